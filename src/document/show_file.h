@@ -1,0 +1,61 @@
+#pragma once
+
+#include "document.h"
+
+#include <QByteArray>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// Builds the items of a show file: one item per line, CR LF, text items in
+// double quotes. The bytes are Windows-1252 unless a text cannot be held
+// there, in which case the whole file is UTF-8.
+class ShowFileWriter
+{
+public:
+    void number(float value);
+    void text(const QString& value);
+    // The 19 items of one slide record; item 1 is picturePath (the export
+    // writes the copy's path there), items 2 to 19 come from the records.
+    void slideRecord(const DiaRecord& dia, const DiaTextRecord& caption,
+                     const QString& picturePath);
+    void slideRecord(const DiaRecord& dia, const DiaTextRecord& caption)
+    {
+        slideRecord(dia, caption, dia.PicturePath);
+    }
+
+    QByteArray bytes() const;
+
+private:
+    QStringList m_lines;
+};
+
+// The file "Speichern" writes: the screen size, MusicPath of slot 1, then
+// every slide up to the first empty slot.
+QByteArray showFileBytes(const Document& document, QSize screenPixels);
+
+// One slide record as far as the file holds it: a record cut short by the end
+// of the file has fewer items, and the fields it lacks keep their old values.
+struct ShowFileRecord
+{
+    QStringList items; // raw items in record order, 1 to 19 of them
+};
+
+struct ShowFileContent
+{
+    double screenWidth = 0;
+    double screenHeight = 0;
+    QString musicPath;
+    std::vector<ShowFileRecord> records; // at most Document::Capacity
+};
+
+// Parses show file bytes. Never fails on content; only an empty header (no
+// items at all) gives std::nullopt.
+std::optional<ShowFileContent> parseShowFile(const QByteArray& bytes);
+
+// Replaces the show by what was read (steps 3 to 7 of opening: every slot
+// emptied, records applied, DiaCount set, rescaled to the screen).
+void applyShowFile(Document& document, const ShowFileContent& content, QSize screenPixels);

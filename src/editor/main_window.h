@@ -1,0 +1,144 @@
+#pragma once
+
+#include "platform/platform.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <optional>
+
+class Program;
+class PictureView;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QStatusBar;
+class QTimer;
+
+// The editor window: the page view, the commands and navigation, picture
+// positioning and the preview strip. The members below are the controls by
+// their design names; other windows use the page box Text1, the redraw
+// Text1_Change(), the centring Command5_Click(), the page elements Image1,
+// text and setPageBackground(), and the file dialog's last path.
+class frmMain : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit frmMain(Program& program, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // --- What other windows use -------------------------------------------
+
+    // The page's coordinate origin: the client area below the menu bar.
+    QWidget* page = nullptr;
+    QLineEdit* Text1 = nullptr;    // page box
+    PictureView* Image1 = nullptr; // the page's picture
+    QLabel* text = nullptr;        // the page's caption
+
+    // Leading-number value of the page box, and that value rounded to a slot
+    // number (nullopt when it fits no int).
+    double currentPageValue() const;
+    std::optional<int> currentPage() const;
+
+    // The page's background from a colour number; false when it is not one.
+    bool setPageBackground(qint64 colorNumber);
+
+    // The file dialog cd: the path it returned last (empty after a cancel
+    // and after a reload) and the folder part of it, where pictures are
+    // sought by their bare name.
+    QString cdFileName() const { return m_cd.fullPath; }
+    QString cdFileTitle() const { return m_cd.bareName; }
+    QString showFolder() const;
+
+    // --- Controls ------------------------------------------------------------
+
+    QWidget* tbToolBar = nullptr;
+    QPushButton* Command6 = nullptr;       // open
+    QPushButton* Command8 = nullptr;       // save
+    QPushButton* Command1 = nullptr;       // add a slide
+    QPushButton* Command3 = nullptr;       // start the show
+    QPushButton* Command5 = nullptr;       // centre
+    QPushButton* Check1 = nullptr;         // preview strip toggle (checkable)
+    QPushButton* Command2 = nullptr;       // page back
+    QPushButton* Command4 = nullptr;       // page forward
+    QWidget* Picture1 = nullptr;           // preview strip
+    std::array<PictureView*, 15> Image2{}; // thumbnails 1 … 14; [0] unused
+    PictureView* Image3 = nullptr;         // the strip's close icon
+    QStatusBar* sbStatusBar = nullptr;
+    QLabel* statusText = nullptr; // panel 1
+    QLabel* statusDate = nullptr; // panel 2
+    QLabel* statusTime = nullptr; // panel 3
+
+    QMenu* mnuFile = nullptr;
+    QAction* mnuFileNew = nullptr;
+    QAction* mnuFileOpen = nullptr;
+    QAction* mnuFileSave = nullptr;
+    QAction* mnuFileSaveAs = nullptr;
+    QAction* importe = nullptr;
+    QAction* mnuFileProperties = nullptr;
+    QAction* mnuFileExit = nullptr;
+    QMenu* Eigenschaftn = nullptr;
+    QAction* adddia = nullptr;
+    QAction* bearbtn = nullptr;
+    QAction* Diaentfernen = nullptr;
+    QAction* DaiZentrieren = nullptr;
+    QMenu* mnuView = nullptr;
+    QAction* mnuViewRefresh = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuHelpAbout = nullptr;
+
+    // --- Handlers ------------------------------------------------------------
+
+    // Slot initialisation, then the window is shown.
+    void Form_Load();
+    // Closes every other window of the program.
+    void Form_Unload();
+    // The reload of new show and open: unload, controls back to their start
+    // state, slot initialisation, shown.
+    void reload();
+
+    void mnuFileNew_Click();
+    void mnuFileOpen_Click();
+    void mnuFileSave_Click();
+    void mnuFileSaveAs_Click();
+    void mnuFileExit_Click();
+    void Diaentfernen_Click();
+    void importe_Click();
+    void mnuFileProperties_Click();
+    void mnuHelpAbout_Click();
+    void bearbtn_Click();
+
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void Text1_DblClick();
+    void Text1_Change();
+    void Check1_Click();
+    void Image2_Click(int index);
+    void Image3_Click();
+    void Form_MouseDown(QPointF point);
+    void Image1_MouseDown(QPointF offset);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    // Controls back to their start state (part of reload()).
+    void resetControls();
+    // Writes the show file to path through QSaveFile; on failure shows the
+    // message and returns false.
+    bool writeShowFile(const QString& path);
+    void setTitleFromPath(const QString& path);
+
+    Program& m_program;
+    FileChoice m_cd;
+};

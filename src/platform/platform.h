@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+enum class MessageIcon
+{
+    None,
+    Exclamation,
+    Stop,
+    Information
+};
+
+// What a file dialog returned: the full path and the bare file name, both
+// empty when the user cancelled.
+struct FileChoice
+{
+    QString fullPath;
+    QString bareName;
+    bool isEmpty() const { return fullPath.isEmpty(); }
+};
+
+// A decoded picture and the upright natural size of its file.
+struct LoadedPicture
+{
+    QImage image; // null for the empty path
+    QSize naturalSize;
+};
+
+// Everything the windows need of the desktop. Windows never call the toolkit's
+// message boxes, file, colour and input dialogs or screens directly, so tests
+// can answer them (tests/support/fake_platform.h).
+class Platform
+{
+public:
+    virtual ~Platform() = default;
+
+    // Yes/No question; true only for Yes.
+    virtual bool askYesNo(const QString& text, const QString& title) = 0;
+    // Message with an OK button. stayOnTop keeps it in front of all windows.
+    virtual void showMessage(const QString& text, MessageIcon icon, const QString& title,
+                             bool stayOnTop = false) = 0;
+
+    // filter is a Qt name filter such as "Dia-Show (*.dia)"; startFolder may
+    // be empty (the dialog's own choice).
+    virtual FileChoice openFileDialog(const QString& title, const QString& filter,
+                                      const QString& startFolder) = 0;
+    virtual FileChoice saveFileDialog(const QString& title, const QString& filter,
+                                      const QString& startFolder) = 0;
+
+    // Colour numbers (red in the low byte); std::nullopt on cancel.
+    virtual std::optional<qint64> chooseColor(qint64 preset) = 0;
+
+    // std::nullopt on cancel.
+    virtual std::optional<QString> inputBox(const QString& prompt, const QString& title,
+                                            const QString& defaultText) = 0;
+
+    virtual QStringList fontFamilies() = 0;
+
+    // The primary screen's full size in logical pixels.
+    virtual QSize screenSizePixels() = 0;
+    virtual double twipsPerPixelX() { return 15; }
+    virtual double twipsPerPixelY() { return 15; }
+
+    // Mounted file systems, "/" first.
+    virtual QStringList mountedDrives() = 0;
+
+    // Loads a picture decoded at targetSize (stretched to it) when that is
+    // valid, else at its natural size. The empty path gives an empty picture
+    // and succeeds. std::nullopt when the file cannot be read as a picture.
+    virtual std::optional<LoadedPicture> loadPicture(const QString& path,
+                                                     QSize targetSize = QSize()) = 0;
+    // The upright natural size from the file's header, without decoding.
+    virtual std::optional<QSize> pictureSize(const QString& path) = 0;
+};

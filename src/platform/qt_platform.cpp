@@ -1,0 +1,135 @@
+#include "qt_platform.h"
+
+#include "picture_loader.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QStorageInfo>
+
+namespace {
+QWidget* dialogParent()
+{
+    return QApplication::activeWindow();
+}
+
+QMessageBox::Icon toQt(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MessageIcon::Stop:
+        return QMessageBox::Critical;
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+FileChoice choiceFrom(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    return {path, QFileInfo(path).fileName()};
+}
+} // namespace
+
+bool QtPlatform::askYesNo(const QString& text, const QString& title)
+{
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, dialogParent());
+    QPushButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+void QtPlatform::showMessage(const QString& text, MessageIcon icon, const QString& title,
+                             bool stayOnTop)
+{
+    QMessageBox box(toQt(icon), title, text, QMessageBox::NoButton, dialogParent());
+    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    if (stayOnTop)
+        box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    box.exec();
+}
+
+FileChoice QtPlatform::openFileDialog(const QString& title, const QString& filter,
+                                      const QString& startFolder)
+{
+    return choiceFrom(QFileDialog::getOpenFileName(dialogParent(), title, startFolder, filter));
+}
+
+FileChoice QtPlatform::saveFileDialog(const QString& title, const QString& filter,
+                                      const QString& startFolder)
+{
+    return choiceFrom(QFileDialog::getSaveFileName(dialogParent(), title, startFolder, filter));
+}
+
+std::optional<qint64> QtPlatform::chooseColor(qint64 preset)
+{
+    const QColor initial(int(preset & 0xFF), int((preset >> 8) & 0xFF), int((preset >> 16) & 0xFF));
+    const QColor chosen = QColorDialog::getColor(initial, dialogParent());
+    if (!chosen.isValid())
+        return std::nullopt;
+    return qint64(chosen.red()) | (qint64(chosen.green()) << 8) | (qint64(chosen.blue()) << 16);
+}
+
+std::optional<QString> QtPlatform::inputBox(const QString& prompt, const QString& title,
+                                            const QString& defaultText)
+{
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(dialogParent(), title, prompt, QLineEdit::Normal, defaultText, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+QStringList QtPlatform::fontFamilies()
+{
+    return QFontDatabase::families();
+}
+
+QSize QtPlatform::screenSizePixels()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        return screen->geometry().size();
+    return {1024, 768};
+}
+
+QStringList QtPlatform::mountedDrives()
+{
+    QStringList drives{QStringLiteral("/")};
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        if (!volume.isValid() || !volume.isReady())
+            continue;
+        const QString root = volume.rootPath();
+        if (!drives.contains(root))
+            drives << root;
+    }
+    return drives;
+}
+
+std::optional<LoadedPicture> QtPlatform::loadPicture(const QString& path, QSize targetSize)
+{
+    return PictureLoader::load(path, targetSize);
+}
+
+std::optional<QSize> QtPlatform::pictureSize(const QString& path)
+{
+    return PictureLoader::size(path);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform.h"
+
+class QWidget;
+
+// The platform on a real desktop: Qt's dialogs with German texts.
+class QtPlatform : public Platform
+{
+public:
+    bool askYesNo(const QString& text, const QString& title) override;
+    void showMessage(const QString& text, MessageIcon icon, const QString& title,
+                     bool stayOnTop) override;
+    FileChoice openFileDialog(const QString& title, const QString& filter,
+                              const QString& startFolder) override;
+    FileChoice saveFileDialog(const QString& title, const QString& filter,
+                              const QString& startFolder) override;
+    std::optional<qint64> chooseColor(qint64 preset) override;
+    std::optional<QString> inputBox(const QString& prompt, const QString& title,
+                                    const QString& defaultText) override;
+    QStringList fontFamilies() override;
+    QSize screenSizePixels() override;
+    QStringList mountedDrives() override;
+    std::optional<LoadedPicture> loadPicture(const QString& path, QSize targetSize) override;
+    std::optional<QSize> pictureSize(const QString& path) override;
+};

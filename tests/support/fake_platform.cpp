@@ -1,0 +1,62 @@
+#include "fake_platform.h"
+
+#include "platform/picture_loader.h"
+
+#include <QFileInfo>
+
+FileChoice FakePlatform::choice(const QString& path)
+{
+    return {path, QFileInfo(path).fileName()};
+}
+
+bool FakePlatform::askYesNo(const QString& text, const QString& title)
+{
+    questions.append({text, title});
+    return !yesNoAnswers.isEmpty() && yesNoAnswers.dequeue();
+}
+
+void FakePlatform::showMessage(const QString& text, MessageIcon icon, const QString& title,
+                               bool stayOnTop)
+{
+    messages.append({text, icon, title, stayOnTop});
+    if (onMessage)
+        onMessage(messages.last());
+}
+
+FileChoice FakePlatform::openFileDialog(const QString& title, const QString& filter,
+                                        const QString& startFolder)
+{
+    fileDialogs.append({false, title, filter, startFolder});
+    return fileAnswers.isEmpty() ? FileChoice{} : fileAnswers.dequeue();
+}
+
+FileChoice FakePlatform::saveFileDialog(const QString& title, const QString& filter,
+                                        const QString& startFolder)
+{
+    fileDialogs.append({true, title, filter, startFolder});
+    return fileAnswers.isEmpty() ? FileChoice{} : fileAnswers.dequeue();
+}
+
+std::optional<qint64> FakePlatform::chooseColor(qint64 preset)
+{
+    colorPresets.append(preset);
+    return colorAnswers.isEmpty() ? std::nullopt : colorAnswers.dequeue();
+}
+
+std::optional<QString> FakePlatform::inputBox(const QString& prompt, const QString& title,
+                                              const QString& defaultText)
+{
+    inputs.append({prompt, title, defaultText});
+    return inputAnswers.isEmpty() ? std::nullopt : inputAnswers.dequeue();
+}
+
+std::optional<LoadedPicture> FakePlatform::loadPicture(const QString& path, QSize targetSize)
+{
+    ++pictureLoads;
+    return PictureLoader::load(path, targetSize);
+}
+
+std::optional<QSize> FakePlatform::pictureSize(const QString& path)
+{
+    return PictureLoader::size(path);
+}

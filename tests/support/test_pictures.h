@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QColor>
+#include <QSize>
+#include <QString>
+
+// Writes a picture of one colour (with a contrasting top-left quarter, so
+// stretching and orientation can be seen) and returns its path. The format
+// follows the file name's extension.
+QString writeTestPicture(const QString& folder, const QString& name, QSize size,
+                         QColor color = Qt::red, int quality = 90);
