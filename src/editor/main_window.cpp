@@ -106,6 +106,7 @@ void frmMain::buildMenus()
 void frmMain::resetControls()
 {
     setWindowTitle(QStringLiteral("Kormel"));
+    m_cd = {};
     Text1->setText(QStringLiteral("1"));
     Image1->clear();
     text->clear();
