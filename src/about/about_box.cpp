@@ -1,13 +1,157 @@
 #include "about_box.h"
 
 #include "app/program.h"
+#include "platform/picture_view.h"
+#include "platform/platform.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+const QString applicationTitle = QStringLiteral("Kormel");
+constexpr int versionMajor = KORMEL_VERSION_MAJOR;
+constexpr int versionMinor = KORMEL_VERSION_MINOR;
+
+constexpr QRect clientArea(156, 129, 375, 217);
+constexpr int iconSize = 36;
+
+QFrame* separatorLine(QWidget* parent, const QRect& place, const QColor& color)
+{
+    auto* line = new QFrame(parent);
+    line->setGeometry(place);
+    line->setAutoFillBackground(true);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, color);
+    line->setPalette(palette);
+    return line;
+}
+} // namespace
 
 frmAbout::frmAbout(Program& program, QWidget* parent) : QDialog(parent), m_program(program)
 {
-    setWindowTitle(QStringLiteral("Info zu Kormel"));
+    // A tool window has no task bar entry; the fixed frame has no minimise
+    // and maximise buttons.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/kormel.svg")));
+    setGeometry(clientArea);
+    setFixedSize(clientArea.size());
+    buildControls();
+}
+
+void frmAbout::buildControls()
+{
+    picIcon = new PictureView(this);
+    picIcon->setObjectName(QStringLiteral("picIcon"));
+    picIcon->setGeometry(16, 16, iconSize, iconSize);
+    QPixmap icon = windowIcon().pixmap(QSize(iconSize, iconSize), devicePixelRatioF());
+    picIcon->setImage(icon.toImage());
+    picIcon->setCursor(Qt::PointingHandCursor);
+    connect(picIcon, &PictureView::released, this, [this](QPoint offset, Qt::MouseButton button) {
+        if (button == Qt::LeftButton && picIcon->rect().contains(offset))
+            picIcon_Click();
+    });
+
+    lblTitle = new QLabel(this);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    lblTitle->setGeometry(70, 16, 259, 32);
+    QFont titleFont = lblTitle->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
+    titleFont.setBold(true);
+    lblTitle->setFont(titleFont);
+    QPalette titlePalette = lblTitle->palette();
+    titlePalette.setColor(QPalette::WindowText, Qt::black);
+    lblTitle->setPalette(titlePalette);
+
+    lblVersion = new QLabel(this);
+    lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    lblVersion->setGeometry(70, 52, 259, 15);
+
+    Text1 = new QPlainTextEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(16, 72, 353, 65);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setReadOnly(true);
+    Text1->setPlainText(QStringLiteral(
+        "Vielen Dank an folgende Personen:\n"
+        "das Qt-Projekt für das Fundament, auf dem jedes Fenster steht,\n"
+        "die Autoren von libjpeg-turbo, libpng, libtiff und libwebp für das Lesen der Bilder,\n"
+        "alle, die Kormel testen, für ihre Geduld und ihre Fehlerberichte.\n"
+        "Viele Grüße und viel Freude mit deinen Dia-Shows!\n"));
+
+    Line1_0 = separatorLine(this, QRect(0, 142, width(), 1), QColor(0x80, 0x80, 0x80));
+    Line1_0->setObjectName(QStringLiteral("Line1_0"));
+    Line1_1 = separatorLine(this, QRect(0, 143, width(), 2), Qt::white);
+    Line1_1->setObjectName(QStringLiteral("Line1_1"));
+
+    lblDisclaimer = new QLabel(this);
+    lblDisclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
+    lblDisclaimer->setGeometry(8, 152, 196, 45);
+    lblDisclaimer->setWordWrap(true);
+    lblDisclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblDisclaimer->setText(QStringLiteral("Kormel wird ohne jede Gewährleistung bereitgestellt. "
+                                          "Die Nutzung steht unter seiner Lizenz."));
+
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(283, 154, 84, 23);
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+
+    cmdSysInfo = new QPushButton(QStringLiteral("Bitte lesen"), this);
+    cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
+    cmdSysInfo->setGeometry(284, 184, 83, 23);
+    cmdSysInfo->setAutoDefault(false);
+    connect(cmdSysInfo, &QPushButton::clicked, this, [this] { cmdSysInfo_Click(); });
 }
 
 bool frmAbout::Form_Load()
 {
+    setWindowTitle(QStringLiteral("Info zu ") + applicationTitle);
+    lblVersion->setText(QStringLiteral("Version %1.%2").arg(versionMajor).arg(versionMinor));
+    lblTitle->setText(applicationTitle);
     return true;
+}
+
+void frmAbout::cmdOK_Click()
+{
+    close();
+}
+
+void frmAbout::reject()
+{
+    cmdOK_Click();
+}
+
+void frmAbout::closeEvent(QCloseEvent* event)
+{
+    // Closing is unloading; QDialog's own handling would only hide the box.
+    event->accept();
+}
+
+void frmAbout::cmdSysInfo_Click()
+{
+    m_program.platform().showMessage(
+        QStringLiteral(" Die Version 1.3 wurde auf Herz und Nieren geprüft und ALLE bekannten "
+                       "Bugs aus den Vorgängerversionen entfernt!"),
+        MessageIcon::Information, applicationTitle);
+}
+
+void frmAbout::picIcon_Click()
+{
+    // The box may be closed while a message waits; the messages go on
+    // without it.
+    Platform& platform = m_program.platform();
+    platform.showMessage(QStringLiteral("Gratulation, du hast das einzige 'EasterEgg' entdeckt!:)"),
+                         MessageIcon::Information, applicationTitle);
+    platform.showMessage(QStringLiteral("Bringt leider nix...:("), MessageIcon::None,
+                         applicationTitle, true);
+    platform.showMessage(QStringLiteral("Schau trotzdem schnell mal auf der Homepage von Kormel "
+                                        "vorbei! Wo sie zu finden ist, steht in der README."),
+                         MessageIcon::Information, applicationTitle);
 }

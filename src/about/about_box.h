@@ -3,8 +3,15 @@
 #include <QDialog>
 
 class Program;
+class PictureView;
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
 
-// The about box.
+// The about box: title, version, thanks, a notice and the release note. It
+// holds no state of its own; closing it unloads it, and the next opening
+// loads it afresh.
 class frmAbout : public QDialog
 {
     Q_OBJECT
@@ -12,9 +19,31 @@ class frmAbout : public QDialog
 public:
     explicit frmAbout(Program& program, QWidget* parent = nullptr);
 
-    // Runs when the window is opened while not open; false closes it again.
+    // Sets the window title and the two labels.
     bool Form_Load();
 
+    void cmdOK_Click();
+    void cmdSysInfo_Click();
+    void picIcon_Click();
+
+    // Escape and the close box act as "OK".
+    void reject() override;
+
+    PictureView* picIcon = nullptr;
+    QLabel* lblTitle = nullptr;
+    QLabel* lblVersion = nullptr;
+    QPlainTextEdit* Text1 = nullptr;
+    QFrame* Line1_0 = nullptr; // grey
+    QFrame* Line1_1 = nullptr; // white, below it
+    QLabel* lblDisclaimer = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdSysInfo = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    void buildControls();
+
     Program& m_program;
 };

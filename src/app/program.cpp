@@ -12,7 +12,12 @@
 
 #include <QCoreApplication>
 
-Program::Program(Platform& platform) : m_platform(platform) {}
+Program::Program(Platform& platform) : m_platform(platform)
+{
+    // The resources live in a static library, whose unreferenced objects the
+    // linker would drop.
+    Q_INIT_RESOURCE(app);
+}
 
 Program::~Program()
 {
