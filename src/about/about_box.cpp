@@ -94,8 +94,11 @@ void frmAbout::buildControls()
     lblDisclaimer->setGeometry(8, 152, 196, 45);
     lblDisclaimer->setWordWrap(true);
     lblDisclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblDisclaimer->setText(QStringLiteral("Kormel wird ohne jede Gewährleistung bereitgestellt. "
-                                          "Die Nutzung steht unter seiner Lizenz."));
+    QFont noticeFont = lblDisclaimer->font();
+    noticeFont.setPointSizeF(noticeFont.pointSizeF() * 0.9);
+    lblDisclaimer->setFont(noticeFont);
+    lblDisclaimer->setText(
+        QStringLiteral("Kormel wird ohne jede Gewährleistung unter seiner Lizenz weitergegeben."));
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
