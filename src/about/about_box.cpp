@@ -104,6 +104,7 @@ void frmAbout::buildControls()
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(283, 154, 84, 23);
     cmdOK->setDefault(true);
+    cmdOK->setFocus();
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 
     cmdSysInfo = new QPushButton(QStringLiteral("Bitte lesen"), this);

@@ -74,13 +74,16 @@ private slots:
         QPointer<frmAbout> first = program.showAbout();
         QVERIFY(first);
         first->lblTitle->setText(QStringLiteral("changed"));
-        QVERIFY(QTest::qWaitForWindowExposed(first.data()));
+        QVERIFY(QTest::qWaitForWindowActive(first.data()));
+        // Keys go where the user's keys would go: to the widget with focus.
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus && first->isAncestorOf(focus));
         if (how == QLatin1String("ok"))
             QTest::mouseClick(first->cmdOK, Qt::LeftButton);
         else if (how == QLatin1String("enter"))
-            QTest::keyClick(first.data(), Qt::Key_Return);
+            QTest::keyClick(focus, Qt::Key_Return);
         else if (how == QLatin1String("escape"))
-            QTest::keyClick(first.data(), Qt::Key_Escape);
+            QTest::keyClick(focus, Qt::Key_Escape);
         else
             QVERIFY(first->close());
         QVERIFY(!program.about());
