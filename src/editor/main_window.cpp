@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -55,7 +56,9 @@ frmMain::frmMain(Program& program, QWidget* parent) : QMainWindow(parent), m_pro
 {
     initialiseEditorResources();
     setWindowTitle(QStringLiteral("Kormel"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/kormel.svg")));
+    // The program's icon; the window simply has none when it is missing.
+    if (const QString icon = QStringLiteral(":/icons/kormel.svg"); QFile::exists(icon))
+        setWindowIcon(QIcon(icon));
     buildControls();
     buildMenus();
     buildStatusBar();
@@ -399,11 +402,9 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::MouseMove:
-    case QEvent::Enter:
-        if (watched == page || watched == tbToolBar) {
-            if (event->type() == QEvent::MouseMove)
-                statusText->setText(QStringLiteral("Quick Tipp: Kein Objekt ausgewählt"));
-        } else if (const auto tip = m_quickTips.constFind(watched); tip != m_quickTips.cend()) {
+        if (watched == page || watched == tbToolBar)
+            statusText->setText(QStringLiteral("Quick Tipp: Kein Objekt ausgewählt"));
+        else if (const auto tip = m_quickTips.constFind(watched); tip != m_quickTips.cend()) {
             statusText->setText(*tip);
         }
         break;

@@ -1,0 +1,5 @@
+#include "editor_fixture.h"
+int main()
+{
+    return 0;
+}
