@@ -110,13 +110,13 @@ QWidget* Form1::buildGeneralTab()
     connect(Command6, &QPushButton::clicked, this, &Form1::Command6_Click);
     Frame3[3] = separator(tab, 202);
 
-    Label1 = label(QStringLiteral("Höhe:"), tab, QRect(8, 218, 40, 24));
-    höhe = textBox(tab, QRect(48, 218, 52, 24));
-    Label3 = label(QStringLiteral("Breite:"), tab, QRect(108, 218, 44, 24));
-    breite = textBox(tab, QRect(152, 218, 52, 24));
-    Label2 = label(QStringLiteral("Skalierung:"), tab, QRect(214, 218, 70, 24));
+    Label1 = label(QStringLiteral("Höhe:"), tab, QRect(8, 218, 36, 24));
+    höhe = textBox(tab, QRect(44, 218, 50, 24));
+    Label3 = label(QStringLiteral("Breite:"), tab, QRect(102, 218, 42, 24));
+    breite = textBox(tab, QRect(144, 218, 50, 24));
+    Label2 = label(QStringLiteral("Skalierung:"), tab, QRect(204, 218, 68, 24));
     Slider1 = new QSlider(Qt::Horizontal, tab);
-    Slider1->setGeometry(284, 214, 110, 32);
+    Slider1->setGeometry(272, 214, 122, 32);
     Slider1->setRange(0, 200);
     Slider1->setValue(0);
     Slider1->setSingleStep(1);
@@ -126,9 +126,9 @@ QWidget* Form1::buildGeneralTab()
     connect(Slider1, &QSlider::valueChanged, this, [this] { Slider1_Change(); });
     Frame3[4] = separator(tab, 250);
 
-    Text2 = textBox(tab, QRect(8, 266, 110, 24));
+    Text2 = textBox(tab, QRect(8, 266, 84, 24));
     Text2->setText(QStringLiteral("black"));
-    Command4 = button(QStringLiteral("Farbe wählen"), tab, QRect(124, 265, 100, 26));
+    Command4 = button(QStringLiteral("Farbe wählen"), tab, QRect(98, 265, 96, 26));
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
     Combo1 = new QComboBox(tab);
     Combo1->setEditable(true);
@@ -137,7 +137,8 @@ QWidget* Form1::buildGeneralTab()
                       QStringLiteral("Unten")});
     Combo1->setCurrentIndex(-1);
     Combo1->setEditText(placementPlaceholder);
-    Combo1->setGeometry(232, 266, 162, 24);
+    Combo1->lineEdit()->setCursorPosition(0);
+    Combo1->setGeometry(200, 266, 194, 24);
 
     return tab;
 }
@@ -215,6 +216,7 @@ bool Form1::Form_Load()
 
     Text1->setText(dia->PicturePath);
     Combo1->setEditText(caption->Alignment);
+    Combo1->lineEdit()->setCursorPosition(0);
     Text3->setPlainText(caption->Text);
     if (const auto value = rounded<qint64>(leadingNumberValue(dia->BackColor)))
         m_backgroundColor = *value;
