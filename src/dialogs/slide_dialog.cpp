@@ -3,6 +3,8 @@
 #include "app/program.h"
 #include "document/conversions.h"
 #include "editor/main_window.h"
+#include "editor/picture_search.h"
+#include "editor/widget_pixels.h"
 #include "platform/picture_view.h"
 #include "slide_rules.h"
 #include "up_down.h"
@@ -23,6 +25,8 @@ const QString placementPlaceholder = QStringLiteral("Bitte Ausrichtung wählen!!
 const QString programTitle = QStringLiteral("Kormel");
 constexpr int durationMaximum = 1000000;
 constexpr int durationStep = 100;
+// Larger fonts are refused, as on the editor's page.
+constexpr float largestCaptionSize = 2048;
 
 QPushButton* button(const QString& caption, QWidget* parent, const QRect& place)
 {
@@ -232,10 +236,10 @@ bool Form1::Form_Load()
     if (!loadPicture(Text1->text())) {
         // The picture may have travelled with the show file: seek it there,
         // and keep the stored path unless it is really found.
-        const auto beside =
-            pictureBesideShow(editor.showFolder(), dia->PictureName, dia->PicturePath);
-        if (beside && loadPicture(*beside)) {
-            Text1->setText(*beside);
+        const QString beside =
+            pictureInShowFolder(editor.showFolder(), dia->PictureName, dia->PicturePath);
+        if (!beside.isEmpty() && loadPicture(beside)) {
+            Text1->setText(beside);
             dia->PicturePath = Text1->text();
         }
     }
@@ -396,9 +400,9 @@ void Form1::applyLookToEditor(int slot)
 
     if (const auto background = rounded<qint64>(leadingNumberValue(dia.BackColor)))
         editor.setPageBackground(*background);
-    if (const auto height = rounded<int>(double(dia.Height)))
+    if (const auto height = widgetExtent(dia.Height))
         editor.Image1->resize(editor.Image1->width(), *height);
-    if (const auto width = rounded<int>(double(dia.Width)))
+    if (const auto width = widgetExtent(dia.Width))
         editor.Image1->resize(*width, editor.Image1->height());
 
     QLabel* text = editor.text;
@@ -409,7 +413,7 @@ void Form1::applyLookToEditor(int slot)
     font.setBold(flagValue(caption.FontBold).value_or(true));
     font.setItalic(flagValue(caption.FontItalic).value_or(true));
     font.setUnderline(flagValue(caption.FontUnderline).value_or(true));
-    if (caption.FontSize > 0)
+    if (caption.FontSize > 0 && caption.FontSize <= largestCaptionSize)
         font.setPointSizeF(double(caption.FontSize));
     text->setFont(font);
     if (const auto color = colorFromNumber(m_captionColor)) {

@@ -33,29 +33,6 @@ std::optional<QString> scaledSizeText(int position, int measured)
     return strForm(double(*size));
 }
 
-std::optional<QString> pictureBesideShow(const QString& showFolder, const QString& pictureName,
-                                         const QString& storedPath)
-{
-    // A picture is sought beside a show file only; without one there is no
-    // folder, and a bare name would be looked up wherever the program runs.
-    if (showFolder.isEmpty())
-        return std::nullopt;
-    const QString name = pictureName.isEmpty() ? bareName(storedPath) : pictureName;
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        return std::nullopt;
-    const QString exact = joinPath(showFolder, name);
-    if (QFileInfo(exact).isFile())
-        return exact;
-    // Shows made on Windows name their pictures in any letter case.
-    const QStringList entries = QDir(showFolder).entryList(QDir::Files | QDir::Hidden);
-    const auto match = std::find_if(entries.begin(), entries.end(), [&](const QString& entry) {
-        return entry.compare(name, Qt::CaseInsensitive) == 0;
-    });
-    if (match != entries.end())
-        return joinPath(showFolder, *match);
-    return exact;
-}
-
 std::optional<int> targetSlot(const Document& document, std::optional<int> currentPage)
 {
     if (document.EditMode == QLatin1String("BA"))

@@ -20,12 +20,6 @@ QString pictureChooserStartFolder(const QString& lastPictureFolder);
 // position / 100 × measured; nothing when that does not fit.
 std::optional<QString> scaledSizeText(int position, int measured);
 
-// Where a picture whose stored path fails is sought: the show folder and the
-// stored bare name (in any letter case), or, when that name is empty, the
-// last part of the stored path. Nothing without a show folder or a name.
-std::optional<QString> pictureBesideShow(const QString& showFolder, const QString& pictureName,
-                                         const QString& storedPath);
-
 // The slot the slide dialog's commit will write: the current page while the
 // dialog edits ("BA"), the next free slot otherwise. Nothing when the page
 // box holds no usable number.

@@ -508,6 +508,91 @@ private slots:
         QCOMPARE(document().DiaCount, qint16(2));
     }
 
+    void editCommandOnAPageWithoutSlide()
+    {
+        putSlide(1, picture(QStringLiteral("a.png")));
+        editor().Text1->setText(QStringLiteral("2"));
+        editor().bearbtn_Click();
+        QVERIFY(!m_program->form1());
+        QVERIFY(document().EditMode.isEmpty());
+        editor().Command1_Click();
+        QCOMPARE(m_program->form1()->windowTitle(), QStringLiteral("Dia hinzufügen"));
+    }
+
+    void pictureBesideTheShow_data()
+    {
+        QTest::addColumn<QString>("storedPath");
+        QTest::addColumn<QString>("pictureName");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("by its bare name") << "/weg/see.png"
+                                          << "see.png" << true;
+        QTest::newRow("in another letter case") << "/weg/see.png"
+                                                << "SEE.PNG" << true;
+        QTest::newRow("no bare name, a Windows path") << "C:\\Bilder\\see.png"
+                                                      << "" << true;
+        QTest::newRow("found nowhere") << "/weg/see.png"
+                                       << "fehlt.png" << false;
+    }
+    void pictureBesideTheShow()
+    {
+        QFETCH(QString, storedPath);
+        QFETCH(QString, pictureName);
+        QFETCH(bool, found);
+        const QString beside = picture(QStringLiteral("see.png"), QSize(64, 48));
+        editor().rememberDialogChoice(FakePlatform::choice(m_dir->filePath("show.dia")));
+        DiaRecord& dia = *document().Dias(1);
+        dia.PicturePath = storedPath;
+        dia.PictureName = pictureName;
+        document().DiaCount = 1;
+
+        Form1* form = openEdit(1);
+        QVERIFY(form);
+        const QString expected = found ? beside : storedPath;
+        QCOMPARE(form->Text1->text(), expected);
+        QCOMPARE(form->Image2, found ? QSize(64, 48) : Form1::emptyMeasuringArea);
+        QCOMPARE(form->Image1->hasPicture(), found);
+        // The corrected path stays even when the dialog is cancelled.
+        form->Command3_Click();
+        QCOMPARE(dia.PicturePath, expected);
+        QCOMPARE(dia.PictureName, pictureName);
+    }
+
+    void commitShowsTheSlide_data()
+    {
+        QTest::addColumn<bool>("autoCenter");
+        QTest::addColumn<QPointF>("place");
+        QTest::newRow("as placed") << false << QPointF(12, 45);
+        // Centred on the 1024 × 768 screen: (1024 − 80) / 2, (768 − 60) / 2.
+        QTest::newRow("centred") << true << QPointF(472, 354);
+    }
+    void commitShowsTheSlide()
+    {
+        QFETCH(bool, autoCenter);
+        QFETCH(QPointF, place);
+        for (int i = 1; i <= 2; ++i) {
+            putSlide(i, picture(QStringLiteral("%1.png").arg(i)));
+            document().DiaTexts(i)->ForeColor = QStringLiteral("16777215");
+        }
+        document().Dias(3)->Left = 12;
+        editor().Text1->setText(QStringLiteral("1"));
+        editor().Command1_Click();
+        Form1* form = m_program->form1();
+        choose(form, picture(QStringLiteral("drei.png"), QSize(80, 60)));
+        form->Text3->setPlainText(QStringLiteral("Drei"));
+        form->Combo1->setEditText(QStringLiteral("Unten"));
+        form->Check2->setChecked(autoCenter);
+        form->Command2_Click();
+
+        QCOMPARE(editor().Text1->text(), QStringLiteral(" 3"));
+        const DiaRecord& dia = *document().Dias(3);
+        QCOMPARE(QPointF(dia.Left, dia.Top), place);
+        QCOMPARE(editor().Image1->geometry(), QRect(place.toPoint(), QSize(80, 60)));
+        QVERIFY(editor().Image1->hasPicture());
+        QCOMPARE(editor().text->text(), QStringLiteral("Drei"));
+        // Below the picture, centred on it.
+        QCOMPARE(editor().text->y(), int(place.y()) + 60 + 10);
+    }
+
     void editCommitWritesTheShownPage()
     {
         putSlide(1, picture(QStringLiteral("a.png")));
@@ -539,11 +624,15 @@ private slots:
     {
         putSlide(1, picture(QStringLiteral("a.png")));
         putSlide(2, picture(QStringLiteral("b.png")));
-        Form1* form = m_program->showForm1();
+        editor().Command1_Click(); // "Dia hinzufügen" shows the last slide
+        Form1* form = m_program->form1();
+        QVERIFY(form);
+        QCOMPARE(editor().Text1->text(), QStringLiteral(" 2"));
         // "Dia bearbeiten" while the add dialog is open: no second opening.
         editor().Text1->setText(QStringLiteral("1"));
-        document().EditMode = QStringLiteral("BA");
-        QCOMPARE(m_program->showForm1(), form);
+        editor().bearbtn_Click();
+        QCOMPARE(document().EditMode, QStringLiteral("BA"));
+        QCOMPARE(m_program->form1(), form);
         QCOMPARE(form->windowTitle(), QStringLiteral("Dia hinzufügen"));
         const QString replacement = picture(QStringLiteral("c.png"));
         choose(form, replacement);
