@@ -27,7 +27,10 @@ QCheckBox* styleBox(const QString& caption, QWidget* parent, int top, void (QFon
 }
 } // namespace
 
-Form2::Form2(Program& program, QWidget* parent) : QDialog(parent), m_program(program)
+// Owned by the editor's window like the slide dialog, not by the slide
+// dialog: it may stay open when that one closes.
+Form2::Form2(Program& program, QWidget* parent)
+    : QDialog(parent ? parent : &program.editor()), m_program(program)
 {
     setWindowTitle(QStringLiteral("Schriftart wählen"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -61,6 +64,7 @@ Form2::Form2(Program& program, QWidget* parent) : QDialog(parent), m_program(pro
 
 bool Form2::Form_Load()
 {
+    // Centred on the screen, and so on the slide dialog it was opened from.
     const QSize screen = m_program.platform().screenSizePixels();
     move((screen.width() - clientWidth) / 2, (screen.height() - clientHeight) / 2);
 

@@ -66,7 +66,10 @@ std::optional<float> singleFrom(std::optional<double> value)
 }
 } // namespace
 
-Form1::Form1(Program& program, QWidget* parent) : QDialog(parent), m_program(program)
+// Owned by the editor's window, so it stays in front of it without blocking
+// it.
+Form1::Form1(Program& program, QWidget* parent)
+    : QDialog(parent ? parent : &program.editor()), m_program(program)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);

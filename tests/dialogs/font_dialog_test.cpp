@@ -278,7 +278,10 @@ private slots:
     {
         QTemporaryDir dir;
         Form1* slideDialog = m_program->showForm1();
-        Form2* form = m_program->showForm2();
+        QTest::mouseClick(slideDialog->Command12233, Qt::LeftButton);
+        Form2* form = m_program->form2();
+        QVERIFY(form);
+        QCOMPARE(m_program->form1(), slideDialog); // both open, neither blocks
         form->cmbFontName->setEditText(QStringLiteral("Courier New"));
         form->cmbFontSize->setEditText(QStringLiteral("20"));
         form->unterstrichen->setChecked(true);
