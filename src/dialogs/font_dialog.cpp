@@ -58,6 +58,8 @@ Form2::Form2(Program& program, QWidget* parent)
     Command2->setGeometry(186, 78, 75, 28);
     for (QPushButton* button : {Command1, Command2})
         button->setAutoDefault(false);
+    // Enter confirms the font, as in any font dialog.
+    Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form2::Command2_Click);
 }

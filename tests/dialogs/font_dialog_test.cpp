@@ -227,6 +227,15 @@ private slots:
         QCOMPARE(caption.FontBold, QStringLiteral("0"));
     }
 
+    void enterConfirms()
+    {
+        Form2* form = m_program->showForm2();
+        form->cmbFontSize->setEditText(QStringLiteral("24"));
+        QTest::keyClick(form->cmbFontSize, Qt::Key_Return);
+        QVERIFY(!m_program->form2());
+        QCOMPARE(document().DiaTexts(1)->FontSize, 24.0f);
+    }
+
     void noSlotForTheFont()
     {
         document().DiaCount = qint16(Document::Capacity); // add mode would target 10001
