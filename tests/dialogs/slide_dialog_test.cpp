@@ -1,6 +1,8 @@
 #include "app/program.h"
+#include "dialogs/font_dialog.h"
 #include "dialogs/slide_dialog.h"
 #include "dialogs/up_down.h"
+#include "document/show_file.h"
 #include "editor/main_window.h"
 #include "fake_platform.h"
 #include "platform/picture_view.h"
@@ -810,6 +812,72 @@ private slots:
         form->Text4->setText(text);
         QTest::keyClick(form->Text4, up ? Qt::Key_Up : Qt::Key_Down);
         QCOMPARE(form->Text4->text(), expected);
+    }
+
+    // A show composed entirely through the dialogs and written as a file.
+    void threeSlideShowFile()
+    {
+        const QString a = picture(QStringLiteral("a.png"), QSize(80, 60));
+        const QString b = picture(QStringLiteral("b.png"), QSize(100, 50));
+        const QString c = picture(QStringLiteral("c.png"), QSize(40, 30));
+
+        editor().Command1_Click();
+        Form1* form = m_program->form1();
+        choose(form, a);
+        m_platform->colorAnswers.enqueue(255);
+        form->Command4_Click();
+        form->Text3->setPlainText(QStringLiteral("Eins"));
+        form->Combo1->setEditText(QStringLiteral("Unten"));
+        form->Text4->setText(QStringLiteral("3000"));
+        form->Command2_Click();
+        QVERIFY(!m_program->form1());
+
+        editor().Command1_Click();
+        form = m_program->form1();
+        choose(form, b);
+        form->Slider1->setValue(150);
+        form->Command12233_Click();
+        Form2* font = m_program->form2();
+        QVERIFY(font);
+        font->cmbFontName->setEditText(QStringLiteral("Arial"));
+        font->cmbFontSize->setEditText(QStringLiteral("18"));
+        font->fett->setChecked(true);
+        font->Command1_Click();
+        m_platform->colorAnswers.enqueue(65280);
+        form->Command6_Click();
+        form->Text3->setPlainText(QStringLiteral("Zwei"));
+        form->Combo1->setEditText(QStringLiteral("Rechts"));
+        form->Text4->setText(QStringLiteral("2500"));
+        form->Command2_Click();
+        QVERIFY(!m_program->form1());
+
+        editor().Command1_Click();
+        form = m_program->form1();
+        choose(form, c);
+        form->Text4->setText(QStringLiteral("5000ms"));
+        form->Check2->setChecked(true);
+        form->Command2_Click();
+        QVERIFY(!m_program->form1());
+        QVERIFY(m_platform->messages.isEmpty());
+        QCOMPARE(document().DiaCount, qint16(3));
+
+        const auto text = [](const QString& value) {
+            return '"' + value.toLatin1() + '"'; // the texts here are all Windows-1252
+        };
+        const QList<QByteArray> lines = {
+            "1024", "768", "\"\"",
+            // slide 1
+            text(a), "0", "45", "\"255\"", "80", "60", "100", "3000", "\"\"", "\"Eins\"", "14",
+            "\"16777215\"", "\"Unten\"", "\"MS Sans Serif\"", "14", "\"0\"", "\"0\"", "\"0\"",
+            "\"a.png\"",
+            // slide 2: its background text taken from the page shown at opening
+            text(b), "0", "45", "\"255\"", "150", "75", "150", "2500", "\"\"", "\"Zwei\"", "18",
+            "\"65280\"", "\"Rechts\"", "\"Arial\"", "18", "\"True\"", "\"0\"", "\"0\"", "\"b.png\"",
+            // slide 3: centred on the 1024 × 768 screen, no caption
+            text(c), "492", "369", "\"255\"", "40", "30", "100", "5000", "\"\"", "\"\"", "14",
+            "\"16777215\"", "\"Bitte Ausrichtung w\xe4hlen!!\"", "\"MS Sans Serif\"", "14", "\"0\"",
+            "\"0\"", "\"0\"", "\"c.png\""};
+        QCOMPARE(showFileBytes(document(), m_platform->screen), lines.join("\r\n") + "\r\n");
     }
 
     void colourChoosers()
