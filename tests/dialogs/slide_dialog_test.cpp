@@ -2,7 +2,6 @@
 #include "dialogs/font_dialog.h"
 #include "dialogs/slide_dialog.h"
 #include "dialogs/up_down.h"
-#include "document/show_file.h"
 #include "editor/main_window.h"
 #include "fake_platform.h"
 #include "platform/picture_view.h"
@@ -877,7 +876,12 @@ private slots:
             text(c), "492", "369", "\"255\"", "40", "30", "100", "5000", "\"\"", "\"\"", "14",
             "\"16777215\"", "\"Bitte Ausrichtung w\xe4hlen!!\"", "\"MS Sans Serif\"", "14", "\"0\"",
             "\"0\"", "\"0\"", "\"c.png\""};
-        QCOMPARE(showFileBytes(document(), m_platform->screen), lines.join("\r\n") + "\r\n");
+        const QString showPath = m_dir->filePath(QStringLiteral("urlaub.dia"));
+        m_platform->fileAnswers.enqueue(FakePlatform::choice(showPath));
+        editor().mnuFileSaveAs_Click();
+        QFile saved(showPath);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), lines.join("\r\n") + "\r\n");
     }
 
     void colourChoosers()
