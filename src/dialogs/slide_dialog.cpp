@@ -316,47 +316,61 @@ void Form1::Command12233_Click()
     m_program.showForm2();
 }
 
-void Form1::refuse(const QString& message, MessageIcon icon)
+bool Form1::refuse(const QString& message, MessageIcon icon)
 {
     m_program.platform().showMessage(message, icon, programTitle);
+    return false;
 }
 
-void Form1::Command2_Click()
+// The three checks, in this order; the first that holds is shown.
+bool Form1::inputPasses()
 {
-    Document& document = m_program.document();
-    frmMain& editor = m_program.editor();
     const bool captionEmpty = Text3->toPlainText().isEmpty();
-
     if (Text1->text().isEmpty())
         return refuse(QStringLiteral("Bitte fügen Sie ein Bild ein!"), MessageIcon::Exclamation);
     if (Combo1->currentText() == placementPlaceholder && !captionEmpty)
         return refuse(QStringLiteral("Bitte wählen Sie eine Ausrichtung aus!"),
                       MessageIcon::Exclamation);
+    // The chooser values, not the text in Text2.
     if (m_backgroundColor == m_captionColor && !captionEmpty)
         return refuse(QStringLiteral("Die Schriftfarbe ist gleich der Hintergrundfarbe und kann "
                                      "somit nicht gesehen werden!"),
                       MessageIcon::Stop);
+    return true;
+}
 
-    int s = 0;
+// Commit step 1: the slot the slide goes to. Adding takes the next slot and
+// counts it; editing takes the page shown now. A show with no room left, or
+// a page without a slide, is refused before anything is written.
+std::optional<int> Form1::claimTargetSlot()
+{
+    Document& document = m_program.document();
     if (document.EditMode != QLatin1String("BA")) {
-        if (!document.DiaTexts(document.DiaCount + 1))
-            return refuse(QStringLiteral("Die Dia-Show ist voll: Es sind höchstens 10000 Dias "
-                                         "möglich."),
-                          MessageIcon::Exclamation);
+        if (!document.DiaTexts(document.DiaCount + 1)) {
+            refuse(QStringLiteral("Die Dia-Show ist voll: Es sind höchstens 10000 Dias möglich."),
+                   MessageIcon::Exclamation);
+            return std::nullopt;
+        }
         document.DiaCount += 1;
-        s = document.DiaCount;
-        document.Dias(s)->Top = 45;
-    } else {
-        const std::optional<int> page = editor.currentPage();
-        if (!page || !document.DiaTexts(*page) || !document.isOccupied(*page))
-            return refuse(QStringLiteral("Auf dieser Seite ist kein Dia, das bearbeitet werden "
-                                         "kann."),
-                          MessageIcon::Exclamation);
-        document.EditMode.clear();
-        s = *page;
+        document.Dias(document.DiaCount)->Top = 45;
+        return int(document.DiaCount);
     }
-    DiaRecord& dia = *document.Dias(s);
-    DiaTextRecord& caption = *document.DiaTexts(s);
+    const std::optional<int> page = m_program.editor().currentPage();
+    if (!page || !document.DiaTexts(*page) || !document.isOccupied(*page)) {
+        refuse(QStringLiteral("Auf dieser Seite ist kein Dia, das bearbeitet werden kann."),
+               MessageIcon::Exclamation);
+        return std::nullopt;
+    }
+    document.EditMode.clear();
+    return page;
+}
+
+// Commit steps 2 to 9: the dialog's fields into the slot.
+void Form1::writeSlide(int slot)
+{
+    Document& document = m_program.document();
+    DiaRecord& dia = *document.Dias(slot);
+    DiaTextRecord& caption = *document.DiaTexts(slot);
 
     document.Dias(1)->MusicPath.clear();
     if (!m_cmdFileTitle.isEmpty())
@@ -373,12 +387,26 @@ void Form1::Command2_Click()
     caption.Text = Text3->toPlainText();
     caption.ForeColor = plainForm(double(m_captionColor));
     caption.Alignment = Combo1->currentText();
+}
 
-    editor.Text1->setText(strForm(s));
-    applyLookToEditor(s);
+void Form1::Command2_Click()
+{
+    if (!inputPasses())
+        return;
+    const std::optional<int> s = claimTargetSlot();
+    if (!s)
+        return;
+    Document& document = m_program.document();
+    frmMain& editor = m_program.editor();
+    writeSlide(*s);
 
+    editor.Text1->setText(strForm(*s));
+    applyLookToEditor(*s);
+
+    DiaRecord& dia = *document.Dias(*s);
     if (const auto duration = toSingle(leadingNumberValue(Text4->text())))
         dia.Duration = *duration;
+    // The whole show's slots, empty ones included.
     if (Check1->isChecked())
         for (int i = 1; i <= Document::Capacity; ++i)
             document.Dias(i)->Duration = dia.Duration;

@@ -6,6 +6,7 @@
 #include <QSize>
 
 #include <array>
+#include <optional>
 
 class Program;
 class PictureView;
@@ -108,8 +109,11 @@ private:
     bool loadPicture(const QString& path);
     // Commit step 11: the committed slot's look on the editor's page.
     void applyLookToEditor(int slot);
-    // A commit refused: the message, and the dialog stays as it is.
-    void refuse(const QString& message, MessageIcon icon);
+    // A commit refused: the message, and the dialog stays as it is. False.
+    bool refuse(const QString& message, MessageIcon icon);
+    bool inputPasses();
+    std::optional<int> claimTargetSlot();
+    void writeSlide(int slot);
 
     Program& m_program;
     QString m_cmdFileName;
