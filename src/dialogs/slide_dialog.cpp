@@ -339,7 +339,7 @@ bool Form1::inputPasses()
     return true;
 }
 
-// Commit step 1: the slot the slide goes to. Adding takes the next slot and
+// The slot the committed slide goes to. Adding takes the next slot and
 // counts it; editing takes the page shown now. A show with no room left, or
 // a page without a slide, is refused before anything is written.
 std::optional<int> Form1::claimTargetSlot()
@@ -365,7 +365,7 @@ std::optional<int> Form1::claimTargetSlot()
     return page;
 }
 
-// Commit steps 2 to 9: the dialog's fields into the slot.
+// The dialog's fields into the slot.
 void Form1::writeSlide(int slot)
 {
     Document& document = m_program.document();

@@ -107,7 +107,7 @@ private:
     // Loads a picture into the preview and the measuring area; false when it
     // cannot be read as a picture (both keep what they held).
     bool loadPicture(const QString& path);
-    // Commit step 11: the committed slot's look on the editor's page.
+    // The committed slot's look on the editor's page, before its redraw.
     void applyLookToEditor(int slot);
     // A commit refused: the message, and the dialog stays as it is. False.
     bool refuse(const QString& message, MessageIcon icon);
