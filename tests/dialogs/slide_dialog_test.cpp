@@ -356,18 +356,23 @@ private slots:
         QFETCH(QString, lastFolder);
         QFETCH(bool, picturesFolderExists);
         QFETCH(QString, expectedStart);
-        const QByteArray home = qgetenv("HOME");
-        const QByteArray config = qgetenv("XDG_CONFIG_HOME");
         const QString fakeHome = m_dir->filePath(QStringLiteral("home"));
         QVERIFY(QDir().mkpath(fakeHome + QStringLiteral("/config")));
         if (picturesFolderExists)
             QVERIFY(QDir().mkpath(fakeHome + QStringLiteral("/Pictures")));
-        qputenv("HOME", fakeHome.toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", (fakeHome + QStringLiteral("/config")).toLocal8Bit());
-        auto restore = qScopeGuard([&] {
-            qputenv("HOME", home);
-            qputenv("XDG_CONFIG_HOME", config);
-        });
+        const auto setFor = [](const char* name, const QString& value) {
+            const bool wasSet = qEnvironmentVariableIsSet(name);
+            const QByteArray before = qgetenv(name);
+            qputenv(name, value.toLocal8Bit());
+            return qScopeGuard([=] {
+                if (wasSet)
+                    qputenv(name, before);
+                else
+                    qunsetenv(name);
+            });
+        };
+        auto restoreHome = setFor("HOME", fakeHome);
+        auto restoreConfig = setFor("XDG_CONFIG_HOME", fakeHome + QStringLiteral("/config"));
 
         document().LastPictureFolder = lastFolder;
         Form1* form = m_program->showForm1();
