@@ -42,17 +42,17 @@ QString listed(const QStringList& paths)
 }
 
 // One message for everything that did not become a slide.
-QString problemMessage(const PictureImport& import)
+QString problemMessage(const PictureImport& job)
 {
     QStringList parts;
-    if (!import.unreadable().isEmpty())
+    if (!job.unreadable().isEmpty())
         parts << QStringLiteral("Folgende Dateien konnten nicht als Bild gelesen werden:\n") +
-                     listed(import.unreadable());
-    if (!import.leftOver().isEmpty())
+                     listed(job.unreadable());
+    if (!job.leftOver().isEmpty())
         parts << QStringLiteral("Die Dia-Show ist voll (höchstens %1 Dias). Folgende Dateien "
                                 "wurden nicht mehr eingefügt:\n")
                          .arg(Document::Capacity) +
-                     listed(import.leftOver());
+                     listed(job.leftOver());
     return parts.join(QStringLiteral("\n\n"));
 }
 
@@ -220,34 +220,36 @@ void Form4::Command4_Click()
     Platform& platform = program.platform();
     const QPointer<Form4> self(this);
     const QPointer<frmMain> editor(&program.editor());
-    PictureImport import(program.document(), platform, {Text1->text(), Text4->text()});
-    import.progressChanged = [self](double percent) {
-        if (self) self->pb->setValue(floored<int>(percent).value_or(0));
-};
-import.slideFilled = [editor](int slot) { if (editor) showInEditor(*editor, slot);
-}
-;
-import.letEventsRun = [ self, editor, &program ] { QCoreApplication::processEvents();
-return self && editor && !program.isQuitting();
-}
-;
+    PictureImport job(program.document(), platform, {Text1->text(), Text4->text()});
+    job.progressChanged = [self](double percent) {
+        if (self)
+            self->pb->setValue(floored<int>(percent).value_or(0));
+    };
+    job.slideFilled = [editor](int slot) {
+        if (editor)
+            showInEditor(*editor, slot);
+    };
+    job.letEventsRun = [self, editor, &program] {
+        QCoreApplication::processEvents();
+        return self && editor && !program.isQuitting();
+    };
 
-m_import = &import;
-setImporting(true);
-import.run(entries);
-if (!self)
-    return;
-m_import = nullptr;
-if (program.isQuitting())
-    return;
-setImporting(false);
+    m_import = &job;
+    setImporting(true);
+    job.run(entries);
+    if (!self)
+        return;
+    m_import = nullptr;
+    if (program.isQuitting())
+        return;
+    setImporting(false);
 
-const QString problems = problemMessage(import);
-close();
-if (m_deleteAfterImport)
-    deleteLater();
-if (!problems.isEmpty())
-    platform.showMessage(problems, MessageIcon::Exclamation, QStringLiteral("Kormel"));
+    const QString problems = problemMessage(job);
+    close();
+    if (m_deleteAfterImport)
+        deleteLater();
+    if (!problems.isEmpty())
+        platform.showMessage(problems, MessageIcon::Exclamation, QStringLiteral("Kormel"));
 }
 
 // Closes the window; during an import that ends it after the current picture.
