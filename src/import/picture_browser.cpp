@@ -43,6 +43,8 @@ void Form6::buildControls()
     Dir1->setRootIsDecorated(false);
     Dir1->setIndentation(12);
     Dir1->setItemsExpandable(false);
+    // Every folder on the way is always open: no expand arrows.
+    Dir1->setStyleSheet(QStringLiteral("QTreeView::branch { image: none; border-image: none; }"));
     connect(Dir1, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem* item) { setFolder(item->data(0, pathRole).toString()); });
 
