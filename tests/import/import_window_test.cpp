@@ -129,6 +129,10 @@ private slots:
         QCOMPARE(slide->Scale, scale);
         QCOMPARE(slide->Height, height);
         QCOMPARE(slide->Width, width);
+        // Centred by the editor on the page drawn at the fitted size.
+        QCOMPARE(slide->Left, 512 - width / 2);
+        QCOMPARE(slide->Top, 384 - height / 2);
+        QCOMPARE(m_program->editor().Image1->size(), QSize(int(width), int(height)));
     }
 
     void appendsAfterTheShow()
@@ -148,6 +152,22 @@ private slots:
         QCOMPARE(m_program->editor().Text1->text(), QStringLiteral("5"));
         QCOMPARE(m_program->form4(), nullptr);
         QVERIFY(m_platform->messages.isEmpty());
+        for (int slot : {4, 5}) {
+            QCOMPARE(document().Dias(slot)->Left, 492.f);
+            QCOMPARE(document().Dias(slot)->Top, 369.f);
+        }
+    }
+
+    void pageBoxAlreadyAtTheNewSlot()
+    {
+        makeShow(3);
+        m_program->editor().Text1->setText(QStringLiteral("4"));
+        Form4* window = openWithEntries({picture(QStringLiteral("d.png"), {100, 80})});
+        window->Command4->click();
+        QCOMPARE(document().Dias(4)->Width, 100.f);
+        QCOMPARE(m_program->editor().Image1->size(), QSize(100, 80));
+        QCOMPARE(document().Dias(4)->Left, 462.f);
+        QCOMPARE(document().Dias(4)->Top, 344.f);
     }
 
     void emptyListCloses()
