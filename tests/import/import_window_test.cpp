@@ -1,5 +1,6 @@
 #include "app/program.h"
 #include "document/document.h"
+#include "document/show_file.h"
 #include "editor/main_window.h"
 #include "fake_platform.h"
 #include "import/import_window.h"
@@ -402,8 +403,28 @@ private slots:
         QTRY_VERIFY(guard.isNull());
     }
 
+    void editorReloadedDuringImport_data()
+    {
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<QStringList>("show");
+        QTest::newRow("new show") << false << QStringList();
+        QTest::newRow("show file opened") << true << QStringList{"/anders/eins.jpg"};
+    }
     void editorReloadedDuringImport()
     {
+        QFETCH(bool, open);
+        QFETCH(QStringList, show);
+        // The show file that "Öffnen..." reads.
+        Document other;
+        other.initialiseSlots();
+        for (int slot = 1; slot <= show.size(); ++slot)
+            other.Dias(slot)->PicturePath = show.at(slot - 1);
+        const QString showFile = m_dir.filePath(QStringLiteral("anders.dia"));
+        QFile file(showFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(showFileBytes(other, m_platform->screen)) > 0);
+        file.close();
+
         makeShow(2);
         QStringList entries;
         for (int i = 0; i < 3; ++i)
@@ -411,14 +432,19 @@ private slots:
         Form4* window = openWithEntries(entries);
         QPointer<Form4> guard(window);
         duringImport([&] {
-            // "&Neu" answered with Yes: the show is emptied, the editor reloads.
-            document().clearShow();
-            m_program->editor().reload();
+            m_platform->yesNoAnswers.enqueue(true);
+            if (open) {
+                m_platform->fileAnswers.enqueue(FakePlatform::choice(showFile));
+                m_program->editor().mnuFileOpen_Click();
+            } else {
+                m_program->editor().mnuFileNew_Click();
+            }
         });
         window->Command4->click();
 
-        QCOMPARE(document().DiaCount, qint16(0));
-        QVERIFY(document().isEmpty());
+        QCOMPARE(document().DiaCount, qint16(show.size()));
+        for (int slot = 1; slot <= show.size() + 1; ++slot)
+            QCOMPARE(document().Dias(slot)->PicturePath, show.value(slot - 1));
         QCOMPARE(m_program->form4(), nullptr);
         QTRY_VERIFY(guard.isNull());
     }
