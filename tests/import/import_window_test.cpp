@@ -139,12 +139,14 @@ private slots:
     void appendsAfterTheShow()
     {
         makeShow(3);
-        const QString first = picture(QStringLiteral("a.png"));
-        const QString second = picture(QStringLiteral("b.png"));
+        const QString first = picture(QStringLiteral("a.png"), {400, 300});
+        const QString second = picture(QStringLiteral("b.png"), {400, 300});
         Form4* window = openWithEntries({first, second});
-        QPointer<Form4> guard(window);
+        const int loadsBefore = m_platform->pictureLoads;
         window->Command4->click();
 
+        // The import reads headers only; the page view decodes each new slide once.
+        QCOMPARE(m_platform->pictureLoads - loadsBefore, 2);
         QCOMPARE(document().DiaCount, qint16(5));
         QCOMPARE(document().Dias(3)->PicturePath, QStringLiteral("/show/3.jpg"));
         QCOMPARE(document().Dias(4)->PicturePath, first);
@@ -154,8 +156,8 @@ private slots:
         QCOMPARE(m_program->form4(), nullptr);
         QVERIFY(m_platform->messages.isEmpty());
         for (int slot : {4, 5}) {
-            QCOMPARE(document().Dias(slot)->Left, 492.f);
-            QCOMPARE(document().Dias(slot)->Top, 369.f);
+            QCOMPARE(document().Dias(slot)->Left, 312.f);
+            QCOMPARE(document().Dias(slot)->Top, 234.f);
         }
     }
 
