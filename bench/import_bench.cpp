@@ -6,14 +6,33 @@
 #include "platform/qt_platform.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QImageReader>
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 namespace {
 constexpr int photoCount = 40;
-constexpr int runs = 3;
+constexpr int runs = 5;
+
+double timeMs(const std::function<void()>& fn)
+{
+    QElapsedTimer timer;
+    timer.start();
+    fn();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
 
 // What the import cannot do without: each header read, and each picture
 // decoded once at the size the page shows it.
@@ -42,20 +61,28 @@ void importPerPicture()
     Program program(platform);
     program.start();
 
-    const double importMs = bench::medianMs(
-        [&] {
-            program.document().clearShow();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            Form4* window = program.showForm4();
-            window->List1->addItems(photos);
-            window->Command4->click();
-            if (program.document().DiaCount != photos.size())
-                qFatal("the import made %d slides of %d", int(program.document().DiaCount),
-                       int(photos.size()));
-        },
-        runs);
     const QSize screen = platform.screenSizePixels();
-    const double floorMs = bench::medianMs([&] { readAlone(photos, screen); }, runs);
+    const auto importAll = [&] {
+        program.document().clearShow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Form4* window = program.showForm4();
+        window->List1->addItems(photos);
+        window->Command4->click();
+        if (program.document().DiaCount != photos.size())
+            qFatal("the import made %d slides of %d", int(program.document().DiaCount),
+                   int(photos.size()));
+    };
+    // Taken in turns, so that the load of a busy machine falls on both alike.
+    std::vector<double> importTimes;
+    std::vector<double> floorTimes;
+    importAll();
+    readAlone(photos, screen);
+    for (int i = 0; i < runs; ++i) {
+        importTimes.push_back(timeMs(importAll));
+        floorTimes.push_back(timeMs([&] { readAlone(photos, screen); }));
+    }
+    const double importMs = median(importTimes);
+    const double floorMs = median(floorTimes);
     bench::report(QStringLiteral("import_per_picture"), importMs / photos.size(),
                   QStringLiteral("ms"));
     bench::report(QStringLiteral("import_per_picture.floor"), floorMs / photos.size(),
