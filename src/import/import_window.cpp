@@ -87,6 +87,9 @@ void Form4::buildControls()
 
     List1 = new QListWidget;
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Long paths keep their beginning and their file name in view.
+    List1->setTextElideMode(Qt::ElideMiddle);
+    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(List1, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
         if (item)
             List1_Click();
