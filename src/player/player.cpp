@@ -4,7 +4,7 @@
 #include "document/conversions.h"
 #include "document/layout.h"
 #include "editor/main_window.h"
-#include "picture_fallback.h"
+#include "editor/picture_search.h"
 #include "platform/picture_view.h"
 #include "player_button.h"
 #include "screensaver_inhibitor.h"
@@ -180,9 +180,12 @@ void Form3::ShowSlide()
     const auto height = pixelLength(dia->Height);
     const QSize shownSize = width && height ? QSize(*width, *height) : QSize();
     if (!loadIntoBuffer(dia->PicturePath, shownSize)) {
-        const QString fallback = showFolderPicturePath(m_program.editor().showFolder(),
-                                                       dia->PictureName, dia->PicturePath);
-        loadIntoBuffer(fallback, shownSize);
+        // Without a show folder the bare name is tried in the working folder.
+        const QString showFolder = m_program.editor().showFolder();
+        loadIntoBuffer(showFolder.isEmpty()
+                           ? dia->PictureName
+                           : pictureInShowFolder(showFolder, dia->PictureName, dia->PicturePath),
+                       shownSize);
     }
 
     if (height)

@@ -183,11 +183,16 @@ private slots:
         QFETCH(QString, page);
         Stage stage;
         putThreeSlides(stage);
+        frmMain& editor = stage.program.editor();
+        editor.Text1->setText(page);
+        const QString pageBox = editor.Text1->text();
+        const QImage editorPicture = editor.Image1->image();
         const int loadsBefore = stage.platform.pictureLoads;
 
-        QVERIFY(!stage.open(page));
+        QVERIFY(!stage.program.showForm3());
         QVERIFY(!stage.program.form3());
-        QCOMPARE(stage.program.editor().Text1->text(), page);
+        QCOMPARE(editor.Text1->text(), pageBox);
+        QCOMPARE(editor.Image1->image(), editorPicture);
         QCOMPARE(stage.platform.pictureLoads, loadsBefore);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (QWidget* window : QApplication::topLevelWidgets())
@@ -436,39 +441,48 @@ private slots:
 
     void showFolderFallback_data()
     {
+        QTest::addColumn<bool>("fromDialog");
         QTest::addColumn<QString>("storedPath");
         QTest::addColumn<QString>("storedName");
         QTest::addColumn<QString>("fileInFolder");
         QTest::addColumn<QColor>("shown");
-        QTest::newRow("bare name in the show folder") << "/gone/photo.png"
+        QTest::newRow("bare name in the show folder") << true << "/gone/photo.png"
                                                       << "photo.png"
                                                       << "photo.png" << QColor(Qt::green);
-        QTest::newRow("name in another letter case") << "/gone/photo.png"
+        QTest::newRow("name in another letter case") << true << "/gone/photo.png"
                                                      << "photo.png"
                                                      << "Photo.PNG" << QColor(Qt::green);
         QTest::newRow("no bare name: last part of a Windows path")
-            << "C:\\Bilder\\photo.png"
+            << true << "C:\\Bilder\\photo.png"
             << ""
             << "photo.png" << QColor(Qt::green);
-        QTest::newRow("nowhere: the previous picture at the new size") << "/gone/photo.png"
+        QTest::newRow("nowhere: the previous picture at the new size") << true << "/gone/photo.png"
                                                                        << "photo.png"
                                                                        << "" << QColor(Qt::red);
+        QTest::newRow("no show folder yet: the working folder") << false << "/gone/photo.png"
+                                                                << "photo.png"
+                                                                << "photo.png" << QColor(Qt::green);
     }
     void showFolderFallback()
     {
+        QFETCH(bool, fromDialog);
         QFETCH(QString, storedPath);
         QFETCH(QString, storedName);
         QFETCH(QString, fileInFolder);
         QFETCH(QColor, shown);
         Stage stage;
-        // Until the editor's file dialog has returned a path, pictures are
-        // sought in the working folder.
-        QCOMPARE(stage.program.editor().showFolder(), QString());
-        QTemporaryDir showFolder;
-        const QString working = QDir::currentPath();
-        QDir::setCurrent(showFolder.path());
+        QTemporaryDir folder;
         if (!fileInFolder.isEmpty())
-            writeTestPicture(showFolder.path(), fileInFolder, QSize(64, 40), Qt::green);
+            writeTestPicture(folder.path(), fileInFolder, QSize(64, 40), Qt::green);
+        // The show folder is where the editor's file dialog went last; until
+        // it has gone anywhere, pictures are sought in the working folder.
+        const QString working = QDir::currentPath();
+        if (fromDialog)
+            stage.program.editor().rememberDialogChoice(
+                FakePlatform::choice(folder.filePath(QStringLiteral("show.dia"))));
+        else
+            QDir::setCurrent(folder.path());
+        QCOMPARE(stage.program.editor().showFolder().isEmpty(), !fromDialog);
 
         Slide first;
         first.picture = stage.picture(QStringLiteral("first.png"), Qt::red);
