@@ -180,11 +180,11 @@ void Form3::ShowSlide()
     const auto height = pixelLength(dia->Height);
     const QSize shownSize = width && height ? QSize(*width, *height) : QSize();
     if (!loadIntoBuffer(dia->PicturePath, shownSize)) {
-        // Without a show folder the bare name is tried in the working folder.
-        const QString showFolder = m_program.editor().showFolder();
-        loadIntoBuffer(showFolder.isEmpty()
-                           ? dia->PictureName
-                           : pictureInShowFolder(showFolder, dia->PictureName, dia->PicturePath),
+        // Without a show folder the bare name is sought in the working folder.
+        QString showFolder = m_program.editor().showFolder();
+        if (showFolder.isEmpty())
+            showFolder = QStringLiteral(".");
+        loadIntoBuffer(pictureInShowFolder(showFolder, dia->PictureName, dia->PicturePath),
                        shownSize);
     }
 

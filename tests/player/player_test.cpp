@@ -462,6 +462,13 @@ private slots:
         QTest::newRow("no show folder yet: the working folder") << false << "/gone/photo.png"
                                                                 << "photo.png"
                                                                 << "photo.png" << QColor(Qt::green);
+        QTest::newRow("no show folder yet: another letter case")
+            << false << "/gone/photo.png"
+            << "photo.png"
+            << "PHOTO.png" << QColor(Qt::green);
+        QTest::newRow("no show folder yet: nowhere") << false << "/gone/photo.png"
+                                                     << "photo.png"
+                                                     << "" << QColor(Qt::red);
     }
     void showFolderFallback()
     {
