@@ -163,6 +163,7 @@ std::optional<qint64> Form3::slideSlot() const
     return slot;
 }
 
+// The ten steps in their order; a step whose value fails is skipped.
 void Form3::ShowSlide()
 {
     Document& document = m_program.document();
@@ -175,18 +176,9 @@ void Form3::ShowSlide()
         return;
     }
 
-    // The picture is decoded at the size it is shown.
     const auto width = pixelLength(dia->Width);
     const auto height = pixelLength(dia->Height);
-    const QSize shownSize = width && height ? QSize(*width, *height) : QSize();
-    if (!loadIntoBuffer(dia->PicturePath, shownSize)) {
-        // Without a show folder the bare name is sought in the working folder.
-        QString showFolder = m_program.editor().showFolder();
-        if (showFolder.isEmpty())
-            showFolder = QStringLiteral(".");
-        loadIntoBuffer(pictureInShowFolder(showFolder, dia->PictureName, dia->PicturePath),
-                       shownSize);
-    }
+    loadPicture(*dia, width && height ? QSize(*width, *height) : QSize());
 
     if (height)
         Image1->resize(Image1->width(), *height);
@@ -202,20 +194,9 @@ void Form3::ShowSlide()
     if (const auto background = pageColor(dia->BackColor))
         setColorRole(this, QPalette::Window, *background);
 
-    QFont font = text->font();
-    if (!caption->FontName.isEmpty())
-        font.setFamily(caption->FontName);
-    // A flag that does not read as a boolean switches its style on.
-    font.setBold(flagValue(caption->FontBold).value_or(true));
-    font.setItalic(flagValue(caption->FontItalic).value_or(true));
-    font.setUnderline(flagValue(caption->FontUnderline).value_or(true));
-    if (std::isfinite(caption->FontSize) && caption->FontSize > 0 &&
-        caption->FontSize <= largestFontSize)
-        font.setPointSizeF(caption->FontSize);
-    text->setFont(font);
+    applyCaptionFont(*caption);
     if (foreColor)
         setColorRole(text, QPalette::WindowText, *foreColor);
-    text->adjustSize();
 
     // A slide without a display time keeps the interval of the one before.
     if (Check1->isChecked() && dia->Duration > 0) {
@@ -223,30 +204,71 @@ void Form3::ShowSlide()
             setTimerInterval(*interval);
     }
 
-    // Stretched to the area without keeping proportions; the buffer is
-    // already at this size unless its picture came from an earlier slide.
-    if (!Image2.isNull()) {
-        if (Image2.size() == Image1->size())
-            Image1->setImage(Image2);
-        else
-            Image1->setImage(
-                Image2.scaled(Image1->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    }
+    drawBuffer();
 
     const auto left = pixels(dia->Left);
     const auto top = pixels(dia->Top);
     Image1->move(left.value_or(Image1->x()), top.value_or(Image1->y()));
 
-    // Placed with the caption's size in its new font.
+    placeCaption(caption->Alignment);
+}
+
+// Decoded at the size it is shown. When neither the stored path nor the show
+// folder gives a picture, the buffer keeps the one it has.
+void Form3::loadPicture(const DiaRecord& dia, QSize shownSize)
+{
+    if (loadIntoBuffer(dia.PicturePath, shownSize))
+        return;
+    // Without a show folder the bare name is sought in the working folder.
+    QString showFolder = m_program.editor().showFolder();
+    if (showFolder.isEmpty())
+        showFolder = QStringLiteral(".");
+    loadIntoBuffer(pictureInShowFolder(showFolder, dia.PictureName, dia.PicturePath), shownSize);
+}
+
+void Form3::applyCaptionFont(const DiaTextRecord& caption)
+{
+    QFont font = text->font();
+    if (!caption.FontName.isEmpty())
+        font.setFamily(caption.FontName);
+    // A flag that does not read as a boolean switches its style on.
+    font.setBold(flagValue(caption.FontBold).value_or(true));
+    font.setItalic(flagValue(caption.FontItalic).value_or(true));
+    font.setUnderline(flagValue(caption.FontUnderline).value_or(true));
+    if (std::isfinite(caption.FontSize) && caption.FontSize > 0 &&
+        caption.FontSize <= largestFontSize)
+        font.setPointSizeF(caption.FontSize);
+    text->setFont(font);
+    text->adjustSize();
+}
+
+// Stretched to the area without keeping proportions; the buffer is already
+// at this size unless its picture came from an earlier slide.
+void Form3::drawBuffer()
+{
+    if (Image2.isNull())
+        return;
+    if (Image2.size() == Image1->size())
+        Image1->setImage(Image2);
+    else
+        Image1->setImage(
+            Image2.scaled(Image1->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+// Unlike the editor's page, the caption already has its new text and font,
+// so it is placed with its final size.
+void Form3::placeCaption(const QString& alignment)
+{
     const PictureBox area{float(Image1->x()), float(Image1->y()), float(Image1->width()),
                           float(Image1->height())};
-    if (const auto place = captionPlacement(caption->Alignment, area, float(text->width()),
-                                            float(text->height()))) {
-        const auto captionLeft = pixels(place->left);
-        const auto captionTop = pixels(place->top);
-        if (captionLeft && captionTop)
-            text->move(*captionLeft, *captionTop);
-    }
+    const auto place =
+        captionPlacement(alignment, area, float(text->width()), float(text->height()));
+    if (!place)
+        return;
+    const auto left = pixels(place->left);
+    const auto top = pixels(place->top);
+    if (left && top)
+        text->move(*left, *top);
 }
 
 bool Form3::loadIntoBuffer(const QString& path, QSize shownSize)

@@ -7,6 +7,8 @@
 #include <optional>
 
 class Program;
+struct DiaRecord;
+struct DiaTextRecord;
 class PictureView;
 class QLabel;
 class QPushButton;
@@ -73,7 +75,12 @@ private:
     void setTimerInterval(int milliseconds);
     // A step by hand: in automatic mode the new slide gets its full time.
     void restartCountdown();
+    // The steps of ShowSlide() that take more than a line.
+    void loadPicture(const DiaRecord& dia, QSize shownSize);
     bool loadIntoBuffer(const QString& path, QSize shownSize);
+    void applyCaptionFont(const DiaTextRecord& caption);
+    void drawBuffer();
+    void placeCaption(const QString& alignment);
 
     Program& m_program;
     std::unique_ptr<ScreenSaverInhibitor> m_inhibitor;
