@@ -66,38 +66,38 @@ void Form5::buildControls()
 {
     frame = new QFrame(this);
     frame->setFrameShape(QFrame::StyledPanel);
-    frame->setGeometry(twips(120, 60, 3570, 3210));
+    frame->setGeometry(twips(120, 60, 3570, 3060));
 
     label = new QLabel(QStringLiteral("Name der Show:"), frame);
-    label->setGeometry(twips(120, 120, 3330, 255));
+    label->setGeometry(twips(120, 120, 3330, 240));
 
     Text1 = new QLineEdit(QStringLiteral("DiaShow - Unbennannt"), frame);
-    Text1->setGeometry(twips(120, 390, 3330, 345));
+    Text1->setGeometry(twips(120, 360, 3330, 345));
 
     Drive1 = new QComboBox(frame);
-    Drive1->setGeometry(twips(120, 855, 3330, 345));
+    Drive1->setGeometry(twips(120, 780, 3330, 345));
 
     Dir1 = new FolderList(frame);
-    Dir1->setGeometry(twips(120, 1260, 3330, 1380));
+    Dir1->setGeometry(twips(120, 1200, 3330, 1350));
     Dir1->setToolTip(QStringLiteral("Exportieren nach..."));
 
     Command1 = new QPushButton(QStringLiteral("Ordner erstellen"), frame);
-    Command1->setGeometry(twips(120, 2730, 1620, 375));
+    Command1->setGeometry(twips(120, 2640, 1620, 360));
     Command2 = new QPushButton(QStringLiteral("Ordner löschen"), frame);
-    Command2->setGeometry(twips(1830, 2730, 1620, 375));
+    Command2->setGeometry(twips(1830, 2640, 1620, 360));
 
     Label2 = new QLabel(QStringLiteral("Dateien werden kopiert..Bitte warten"), this);
-    Label2->setGeometry(twips(120, 3330, 3570, 240));
+    Label2->setGeometry(twips(120, 3210, 3570, 240));
     Label2->hide();
     progress = new QProgressBar(this);
-    progress->setGeometry(twips(120, 3570, 3570, 150));
+    progress->setGeometry(twips(120, 3480, 3570, 150));
     progress->setTextVisible(false);
     progress->hide();
 
     Command3 = new QPushButton(QStringLiteral("Abbrechen"), this);
-    Command3->setGeometry(twips(120, 3720, 1740, 375));
+    Command3->setGeometry(twips(120, 3690, 1740, 375));
     Command4 = new QPushButton(QStringLiteral("Exportieren"), this);
-    Command4->setGeometry(twips(1950, 3720, 1740, 375));
+    Command4->setGeometry(twips(1950, 3690, 1740, 375));
     Command4->setDefault(true);
 
     connect(Drive1, &QComboBox::activated, this, [this] { Drive1_Change(); });
