@@ -1,29 +1,64 @@
+// The editor window: its controls, menus, top bar, status bar and the
+// commands that start the other windows.
 #include "main_window.h"
+#include "preview_strip.h"
+#include "svg_pictures.h"
 
 #include "app/program.h"
 #include "document/conversions.h"
+#include "document/document.h"
 #include "platform/picture_view.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStatusBar>
+#include <QTimer>
+
+static void initialiseEditorResources()
+{
+    Q_INIT_RESOURCE(editor);
+}
 
 namespace {
 constexpr int clientWidth = 735;
 constexpr int clientHeight = 507;
+constexpr int topBarHeight = 44;
+constexpr int statusBarHeight = 20;
+const QRect pictureDesignPlace(280, 160, 153, 97);
+const QPoint captionDesignPlace(480, 288);
+
+QString iconPath(const char* name)
+{
+    return QStringLiteral(":/editor/icons/%1.svg").arg(QLatin1String(name));
+}
+
+QFont captionStartFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(14);
+    font.setBold(true);
+    return font;
+}
 } // namespace
 
 frmMain::frmMain(Program& program, QWidget* parent) : QMainWindow(parent), m_program(program)
 {
+    initialiseEditorResources();
     setWindowTitle(QStringLiteral("Kormel"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/kormel.svg")));
     buildControls();
     buildMenus();
+    buildStatusBar();
     resetControls();
 }
 
@@ -33,25 +68,87 @@ void frmMain::buildControls()
 {
     page = new QWidget(this);
     page->setAutoFillBackground(true);
+    page->setMouseTracking(true);
+    page->installEventFilter(this);
     setCentralWidget(page);
+    m_initialBackground = page->palette().color(QPalette::Window);
 
+    // Picture and caption are made first so that every other control lies
+    // above them.
     Image1 = new PictureView(page);
-    Image1->setGeometry(280, 160, 153, 97);
+    Image1->setAttribute(Qt::WA_NoMousePropagation);
+    connect(Image1, &PictureView::pressed, this,
+            [this](QPoint offset, Qt::MouseButton) { Image1_MouseDown(offset); });
 
     text = new QLabel(page);
-    text->move(480, 288);
+    text->setTextFormat(Qt::PlainText);
+    text->setAttribute(Qt::WA_NoMousePropagation);
+    text->setAttribute(Qt::WA_TransparentForMouseEvents, false);
 
     tbToolBar = new QWidget(page);
-    tbToolBar->setGeometry(0, 0, clientWidth, 44);
+    tbToolBar->setGeometry(0, 0, clientWidth, topBarHeight);
+    tbToolBar->setAutoFillBackground(true);
+    tbToolBar->setMouseTracking(true);
+    tbToolBar->setAttribute(Qt::WA_NoMousePropagation);
+    tbToolBar->installEventFilter(this);
+    {
+        // The bar keeps the toolkit's colour whatever colour the page gets.
+        QPalette palette = tbToolBar->palette();
+        palette.setColor(QPalette::Window, m_initialBackground);
+        tbToolBar->setPalette(palette);
+    }
 
+    auto button = [this](QWidget* parent, const QRect& place, const char* icon, QSize iconSize,
+                         const QString& tip) {
+        auto* b = new QPushButton(parent);
+        b->setGeometry(place);
+        b->setIcon(SvgPictures::icon(iconPath(icon), iconSize));
+        b->setIconSize(iconSize);
+        b->setMouseTracking(true);
+        b->setAttribute(Qt::WA_NoMousePropagation);
+        setQuickTip(b, tip);
+        return b;
+    };
+    const QSize barIcon(24, 24);
+    Command6 = button(tbToolBar, {8, 8, 41, 33}, "open", barIcon,
+                      QStringLiteral("Quick Tipp: Datei öffnen"));
+    Command8 = button(tbToolBar, {72, 8, 33, 33}, "save", barIcon,
+                      QStringLiteral("Quick Tipp: Datei speichern"));
+    Command1 = button(tbToolBar, {136, 8, 33, 33}, "add", barIcon,
+                      QStringLiteral("Quick Tipp: Dia hinzufügen"));
+    Command3 = button(tbToolBar, {192, 8, 33, 33}, "play", barIcon,
+                      QStringLiteral("Quick Tipp: Diashow starten"));
+    Command5 = button(tbToolBar, {248, 8, 41, 33}, "centre", barIcon,
+                      QStringLiteral("Quick Tipp: Dia Zentrieren"));
+    Check1 = button(tbToolBar, {312, 8, 41, 33}, "preview", barIcon,
+                    QStringLiteral("Quick Tipp: Dia Vorschau"));
+    Check1->setCheckable(true);
+
+    const QSize arrowIcon(14, 14);
+    Command2 = button(page, {464, 8, 33, 17}, "back", arrowIcon,
+                      QStringLiteral("Quick Tipp: Seite zurück"));
     Text1 = new QLineEdit(page);
     Text1->setGeometry(512, 8, 33, 19);
-    connect(Text1, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
+    Text1->setMouseTracking(true);
+    Text1->setAttribute(Qt::WA_NoMousePropagation);
+    Text1->installEventFilter(this);
+    setQuickTip(Text1, QStringLiteral("Quick Tipp: Doppelklicken um zu Seite 1 zu kommen"));
+    Command4 = button(page, {560, 8, 33, 17}, "forward", arrowIcon,
+                      QStringLiteral("Quick Tipp: Seite vor"));
 
-    sbStatusBar = new QStatusBar(this);
-    statusText = new QLabel(QStringLiteral("Status"));
-    sbStatusBar->addWidget(statusText, 1);
-    setStatusBar(sbStatusBar);
+    connect(Command6, &QPushButton::clicked, this, &frmMain::mnuFileOpen_Click);
+    connect(Command8, &QPushButton::clicked, this, &frmMain::mnuFileSave_Click);
+    connect(Command1, &QPushButton::clicked, this, &frmMain::Command1_Click);
+    connect(Command3, &QPushButton::clicked, this, &frmMain::Command3_Click);
+    connect(Command5, &QPushButton::clicked, this, &frmMain::Command5_Click);
+    connect(Check1, &QPushButton::toggled, this, &frmMain::Check1_Click);
+    connect(Command2, &QPushButton::clicked, this, &frmMain::Command2_Click);
+    connect(Command4, &QPushButton::clicked, this, &frmMain::Command4_Click);
+    // textChanged, like the original control's change event, is not
+    // emitted when the text stays the same.
+    connect(Text1, &QLineEdit::textChanged, this, &frmMain::Text1_Change);
+
+    buildStrip();
 }
 
 void frmMain::buildMenus()
@@ -103,14 +200,80 @@ void frmMain::buildMenus()
         action(mnuHelp, QStringLiteral("Inf&o "), QKeySequence(), &frmMain::mnuHelpAbout_Click);
 }
 
+void frmMain::buildStatusBar()
+{
+    sbStatusBar = new QStatusBar(this);
+    sbStatusBar->setFixedHeight(statusBarHeight);
+    sbStatusBar->setSizeGripEnabled(true);
+    statusText = new QLabel;
+    statusDate = new QLabel;
+    statusTime = new QLabel;
+    for (QLabel* panel : {statusText, statusDate, statusTime})
+        panel->setContentsMargins(4, 0, 4, 0);
+    sbStatusBar->addWidget(statusText, 1);
+    sbStatusBar->addPermanentWidget(statusDate);
+    sbStatusBar->addPermanentWidget(statusTime);
+    setStatusBar(sbStatusBar);
+
+    m_clock = new QTimer(this);
+    m_clock->setSingleShot(true);
+    connect(m_clock, &QTimer::timeout, this, &frmMain::updateClock);
+    updateClock();
+}
+
+// Date and time panels, brought up to date at every full minute.
+void frmMain::updateClock()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    statusDate->setText(now.toString(QStringLiteral("dd.MM.yyyy")));
+    statusTime->setText(now.toString(QStringLiteral("HH:mm")));
+    const int intoMinute = now.time().second() * 1000 + now.time().msec();
+    m_clock->start(60000 - intoMinute + 50);
+}
+
+void frmMain::setQuickTip(QObject* control, const QString& tip)
+{
+    m_quickTips.insert(control, tip);
+    control->installEventFilter(this);
+}
+
+// Every control back to how the window starts. Nothing here runs a handler:
+// a reload shows the start state, not page 1.
 void frmMain::resetControls()
 {
     setWindowTitle(QStringLiteral("Kormel"));
     m_cd = {};
-    Text1->setText(QStringLiteral("1"));
+    {
+        const QSignalBlocker blocker(Text1);
+        Text1->setText(QStringLiteral("1"));
+    }
     Image1->clear();
+    Image1->setGeometry(pictureDesignPlace);
+    m_picture = {float(pictureDesignPlace.x()), float(pictureDesignPlace.y()),
+                 float(pictureDesignPlace.width()), float(pictureDesignPlace.height())};
     text->clear();
     text->hide();
+    text->setFont(captionStartFont());
+    {
+        QPalette palette = text->palette();
+        palette.setColor(QPalette::WindowText, Qt::white);
+        text->setPalette(palette);
+    }
+    text->move(captionDesignPlace);
+    sizeCaptionToText();
+    {
+        const QSignalBlocker blocker(Check1);
+        Check1->setChecked(false);
+    }
+    Picture1->hide();
+    for (int i = 1; i <= 14; ++i)
+        Image2[size_t(i)]->clear();
+    {
+        QPalette palette = page->palette();
+        palette.setColor(QPalette::Window, m_initialBackground);
+        page->setPalette(palette);
+    }
+    statusText->setText(QStringLiteral("Status"));
 }
 
 void frmMain::Form_Load()
@@ -135,27 +298,6 @@ void frmMain::reload()
     Form_Unload();
     resetControls();
     Form_Load();
-}
-
-double frmMain::currentPageValue() const
-{
-    return leadingNumberValue(Text1->text());
-}
-
-std::optional<int> frmMain::currentPage() const
-{
-    return rounded<int>(currentPageValue());
-}
-
-bool frmMain::setPageBackground(qint64 colorNumber)
-{
-    const auto color = colorFromNumber(colorNumber);
-    if (!color)
-        return false;
-    QPalette palette = page->palette();
-    palette.setColor(QPalette::Window, QColor(color->red, color->green, color->blue));
-    page->setPalette(palette);
-    return true;
 }
 
 QString frmMain::showFolder() const
@@ -183,22 +325,32 @@ void frmMain::mnuHelpAbout_Click()
     m_program.showAbout();
 }
 
-void frmMain::bearbtn_Click() {}
-void frmMain::Command1_Click() {}
-void frmMain::Command2_Click() {}
+// Opens the slide dialog for adding and turns to the show's last slide
+// while it is open.
+void frmMain::Command1_Click()
+{
+    m_program.showForm1();
+    const qint16 count = m_program.document().DiaCount;
+    if (count > 0)
+        Text1->setText(strForm(count));
+}
+
+// Opens the slide dialog on the current slide, when there is a page and a
+// show.
+void frmMain::bearbtn_Click()
+{
+    Document& document = m_program.document();
+    if (currentPageValue() == 0 || !currentPage() || document.isEmpty())
+        return;
+    document.EditMode = QStringLiteral("BA");
+    m_program.showForm1();
+}
+
 void frmMain::Command3_Click()
 {
+    // A player that cannot open (an empty page) simply does not appear.
     m_program.showForm3();
 }
-void frmMain::Command4_Click() {}
-void frmMain::Command5_Click() {}
-void frmMain::Text1_DblClick() {}
-void frmMain::Text1_Change() {}
-void frmMain::Check1_Click() {}
-void frmMain::Image2_Click(int) {}
-void frmMain::Image3_Click() {}
-void frmMain::Form_MouseDown(QPointF) {}
-void frmMain::Image1_MouseDown(QPointF) {}
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
@@ -209,9 +361,58 @@ void frmMain::closeEvent(QCloseEvent* event)
 void frmMain::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    Form_Resize();
+}
+
+bool frmMain::isMenuShortcut(const QKeyEvent* event) const
+{
+    const QKeySequence pressed(event->keyCombination());
+    for (const QMenu* menu : {mnuFile, Eigenschaftn, mnuView, mnuHelp}) {
+        for (const QAction* action : menu->actions()) {
+            if (!action->shortcut().isEmpty() &&
+                action->shortcut().matches(pressed) == QKeySequence::ExactMatch)
+                return true;
+        }
+    }
+    return false;
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // The page box would otherwise keep Ctrl+Z, Ctrl+A and Ctrl+E for
+        // its own editing.
+        if (watched == Text1 && isMenuShortcut(static_cast<QKeyEvent*>(event))) {
+            event->ignore();
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonDblClick:
+        if (watched == Text1)
+            Text1_DblClick();
+        break;
+    case QEvent::MouseButtonPress:
+        if (watched == page) {
+            Form_MouseDown(static_cast<QMouseEvent*>(event)->position());
+            return true;
+        }
+        break;
+    case QEvent::MouseMove:
+    case QEvent::Enter:
+        if (watched == page || watched == tbToolBar) {
+            if (event->type() == QEvent::MouseMove)
+                statusText->setText(QStringLiteral("Quick Tipp: Kein Objekt ausgewählt"));
+        } else if (const auto tip = m_quickTips.constFind(watched); tip != m_quickTips.cend()) {
+            statusText->setText(*tip);
+        }
+        break;
+    case QEvent::Resize:
+        if (watched == page)
+            tbToolBar->resize(page->width(), topBarHeight);
+        break;
+    default:
+        break;
+    }
     return QMainWindow::eventFilter(watched, event);
 }

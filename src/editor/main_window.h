@@ -1,7 +1,10 @@
 #pragma once
 
+#include "document/layout.h"
 #include "platform/platform.h"
 
+#include <QColor>
+#include <QHash>
 #include <QMainWindow>
 
 #include <array>
@@ -10,6 +13,9 @@
 class Program;
 class PictureView;
 class QAction;
+class QKeyEvent;
+struct DiaRecord;
+struct DiaTextRecord;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -52,6 +58,8 @@ public:
     QString cdFileName() const { return m_cd.fullPath; }
     QString cdFileTitle() const { return m_cd.bareName; }
     QString showFolder() const;
+    // What the file dialog cd returned; the file commands record it here.
+    void rememberDialogChoice(const FileChoice& choice) { m_cd = choice; }
 
     // --- Controls ------------------------------------------------------------
 
@@ -123,6 +131,12 @@ public:
     void Image3_Click();
     void Form_MouseDown(QPointF point);
     void Image1_MouseDown(QPointF offset);
+    void Form_Resize();
+
+    // The picture's place and size as the page view and positioning set
+    // them, in unrounded pixels (the widget holds them rounded). Follows the
+    // widget when another window has moved or resized Image1 directly.
+    PictureBox pictureBox() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -139,6 +153,33 @@ private:
     bool writeShowFile(const QString& path);
     void setTitleFromPath(const QString& path);
 
+    void buildStrip();
+    void buildStatusBar();
+    void updateClock();
+    void setQuickTip(QObject* control, const QString& tip);
+    bool isMenuShortcut(const QKeyEvent* event) const;
+
+    // Page view steps (page_view.cpp).
+    void loadPagePicture(QSize shownSize, std::optional<int> page, QImage& decodedFromPath);
+    void setCaptionColor(const QString& foreColor);
+    void applyCaptionFont(const DiaTextRecord& caption);
+    void sizeCaptionToText();
+    void thumbnailStep(double pageValue, const QImage& decodedFromPath);
+    void loadThumbnail(int index, const QString& path, const QImage& alreadyDecoded = QImage());
+
+    // Positioning (positioning.cpp).
+    void setPictureLeft(float left);
+    void setPictureTop(float top);
+    void setPictureWidth(float width);
+    void setPictureHeight(float height);
+    void movePictureTo(DiaRecord& dia, float left, float top);
+    // The caption beside the picture by the placement rule of slot page.
+    void moveCaption(std::optional<int> page);
+
     Program& m_program;
     FileChoice m_cd;
+    PictureBox m_picture;
+    QColor m_initialBackground;
+    QHash<QObject*, QString> m_quickTips;
+    QTimer* m_clock = nullptr;
 };

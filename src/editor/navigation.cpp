@@ -1,0 +1,37 @@
+// Paging through the show with the page box and its two buttons.
+#include "main_window.h"
+
+#include "document/conversions.h"
+
+#include <QLineEdit>
+
+double frmMain::currentPageValue() const
+{
+    return leadingNumberValue(Text1->text());
+}
+
+std::optional<int> frmMain::currentPage() const
+{
+    return rounded<int>(currentPageValue());
+}
+
+// One page back; page 1 is the lower limit.
+void frmMain::Command2_Click()
+{
+    const double page = currentPageValue();
+    if (page > 1)
+        Text1->setText(strForm(page - 1));
+}
+
+// One page forward. There is no upper limit, and a box without a number
+// counts as page 0.
+void frmMain::Command4_Click()
+{
+    const double page = currentPageValue();
+    Text1->setText(strForm(page + 1));
+}
+
+void frmMain::Text1_DblClick()
+{
+    Text1->setText(QStringLiteral("1"));
+}

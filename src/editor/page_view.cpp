@@ -1,0 +1,146 @@
+// The page view: draws the page whose number stands in the page box, the way
+// the player will show it.
+#include "main_window.h"
+#include "picture_search.h"
+#include "widget_pixels.h"
+
+#include "app/program.h"
+#include "document/conversions.h"
+#include "document/document.h"
+#include "platform/picture_view.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+// Fonts beyond this are refused, as the toolkit of the original refuses them.
+constexpr double largestFontSize = 2048;
+
+} // namespace
+
+bool frmMain::setPageBackground(qint64 colorNumber)
+{
+    const auto color = colorFromNumber(colorNumber);
+    if (!color)
+        return false;
+    QPalette palette = page->palette();
+    palette.setColor(QPalette::Window, QColor(color->red, color->green, color->blue));
+    page->setPalette(palette);
+    return true;
+}
+
+// Steps 2 and 3 of the redraw. The picture is decoded once, at the size the
+// picture control will have when the redraw is done. decodedFromPath gets
+// the picture when it came from PicturePath of the page's own slot, so the
+// thumbnail step need not decode the file again.
+void frmMain::loadPagePicture(QSize shownSize, std::optional<int> page, QImage& decodedFromPath)
+{
+    Document& document = m_program.document();
+    Platform& platform = m_program.platform();
+
+    // The first load converts the page box's whole text, not its leading
+    // number: "4abc" fails here and is found by its bare name below.
+    std::optional<qint64> wholeSlot;
+    if (const std::optional<double> whole = strictConversion(Text1->text()))
+        wholeSlot = rounded<qint64>(*whole);
+    if (const DiaRecord* dia = wholeSlot ? document.Dias(*wholeSlot) : nullptr) {
+        if (const auto loaded = platform.loadPicture(dia->PicturePath, shownSize)) {
+            Image1->setImage(loaded->image);
+            if (page && *wholeSlot == *page)
+                decodedFromPath = loaded->image;
+            return;
+        }
+    }
+
+    const DiaRecord* dia = page ? document.Dias(*page) : nullptr;
+    if (!dia)
+        return;
+    const QString besideShow =
+        pictureInShowFolder(showFolder(), dia->PictureName, dia->PicturePath);
+    if (besideShow.isEmpty())
+        return;
+    if (const auto loaded = platform.loadPicture(besideShow, shownSize))
+        Image1->setImage(loaded->image);
+}
+
+void frmMain::setCaptionColor(const QString& foreColor)
+{
+    const std::optional<double> number = strictConversion(foreColor);
+    const std::optional<qint64> whole = number ? rounded<qint64>(*number) : std::nullopt;
+    const std::optional<ColorNumber> color = whole ? colorFromNumber(*whole) : std::nullopt;
+    if (!color)
+        return;
+    QPalette palette = text->palette();
+    palette.setColor(QPalette::WindowText, QColor(color->red, color->green, color->blue));
+    text->setPalette(palette);
+}
+
+// The caption is a label that sizes itself to its text.
+void frmMain::sizeCaptionToText()
+{
+    text->resize(text->sizeHint());
+}
+
+// Steps 9 to 11: name, the three styles, then the size.
+void frmMain::applyCaptionFont(const DiaTextRecord& caption)
+{
+    QFont font = text->font();
+    font.setFamily(caption.FontName);
+    // A flag text that is no boolean switches its style on.
+    font.setBold(flagValue(caption.FontBold).value_or(true));
+    font.setItalic(flagValue(caption.FontItalic).value_or(true));
+    font.setUnderline(flagValue(caption.FontUnderline).value_or(true));
+    if (caption.FontSize > 0 && caption.FontSize <= largestFontSize)
+        font.setPointSizeF(caption.FontSize);
+    text->setFont(font);
+    sizeCaptionToText();
+}
+
+// Draws page p. Every step that cannot be done (no such slot, a picture that
+// cannot be read, a colour that is no number) is skipped, and the redraw goes
+// on with the next step.
+void frmMain::Text1_Change()
+{
+    Document& document = m_program.document();
+    const double value = currentPageValue();
+    if (!(value > 0) || document.isEmpty()) {
+        if (value < 0)
+            Text1->setText(QStringLiteral("0"));
+        return;
+    }
+    const std::optional<int> page = currentPage();
+    const DiaRecord* dia = page ? document.Dias(*page) : nullptr;
+    const DiaTextRecord* caption = page ? document.DiaTexts(*page) : nullptr;
+
+    const std::optional<int> shownWidth = dia ? widgetExtent(dia->Width) : std::nullopt;
+    const std::optional<int> shownHeight = dia ? widgetExtent(dia->Height) : std::nullopt;
+    const QSize shownSize =
+        QSize(shownWidth.value_or(Image1->width()), shownHeight.value_or(Image1->height()))
+            .expandedTo(QSize(1, 1));
+    QImage decodedFromPath;
+    loadPagePicture(shownSize, page, decodedFromPath);
+
+    if (dia) {
+        if (const auto number = rounded<qint64>(leadingNumberValue(dia->BackColor)))
+            setPageBackground(*number);
+        setPictureHeight(dia->Height);
+        setPictureWidth(dia->Width);
+        setPictureTop(dia->Top);
+        setPictureLeft(dia->Left);
+    }
+
+    if (caption) {
+        setCaptionColor(caption->ForeColor);
+        text->setText(caption->Text);
+        // Measured in the font the caption still has from the page before.
+        sizeCaptionToText();
+    }
+    text->show();
+    if (caption) {
+        moveCaption(page);
+        applyCaptionFont(*caption);
+        setCaptionColor(caption->ForeColor);
+    }
+
+    thumbnailStep(value, decodedFromPath);
+}

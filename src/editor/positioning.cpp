@@ -1,0 +1,135 @@
+// Placing the picture with the mouse or centring it on the screen. The place
+// is stored in the slide; the caption follows by the placement rule and is
+// never stored.
+#include "main_window.h"
+#include "widget_pixels.h"
+
+#include "app/program.h"
+#include "document/conversions.h"
+#include "document/document.h"
+#include "document/layout.h"
+#include "platform/picture_view.h"
+
+#include <QLabel>
+
+PictureBox frmMain::pictureBox() const
+{
+    PictureBox box = m_picture;
+    const QRect shown = Image1->geometry();
+    if (widgetCoordinate(box.left) != shown.x())
+        box.left = float(shown.x());
+    if (widgetCoordinate(box.top) != shown.y())
+        box.top = float(shown.y());
+    if (widgetExtent(box.width) != shown.width())
+        box.width = float(shown.width());
+    if (widgetExtent(box.height) != shown.height())
+        box.height = float(shown.height());
+    return box;
+}
+
+void frmMain::setPictureLeft(float left)
+{
+    if (const auto x = widgetCoordinate(left)) {
+        m_picture = pictureBox();
+        m_picture.left = left;
+        Image1->move(*x, Image1->y());
+    }
+}
+
+void frmMain::setPictureTop(float top)
+{
+    if (const auto y = widgetCoordinate(top)) {
+        m_picture = pictureBox();
+        m_picture.top = top;
+        Image1->move(Image1->x(), *y);
+    }
+}
+
+void frmMain::setPictureWidth(float width)
+{
+    if (const auto w = widgetExtent(width)) {
+        m_picture = pictureBox();
+        m_picture.width = width;
+        Image1->resize(*w, Image1->height());
+    }
+}
+
+void frmMain::setPictureHeight(float height)
+{
+    if (const auto h = widgetExtent(height)) {
+        m_picture = pictureBox();
+        m_picture.height = height;
+        Image1->resize(Image1->width(), *h);
+    }
+}
+
+void frmMain::moveCaption(std::optional<int> page)
+{
+    const DiaTextRecord* caption = page ? m_program.document().DiaTexts(*page) : nullptr;
+    if (!caption)
+        return;
+    const std::optional<CaptionPosition> position = captionPlacement(
+        caption->Alignment, pictureBox(), float(text->width()), float(text->height()));
+    if (!position)
+        return;
+    const auto x = widgetCoordinate(position->left);
+    const auto y = widgetCoordinate(position->top);
+    if (x && y)
+        text->move(*x, *y);
+}
+
+// Stores the picture's new corner in the slide, moves the picture there and
+// the caption with it.
+void frmMain::movePictureTo(DiaRecord& dia, float left, float top)
+{
+    dia.Left = left;
+    dia.Top = top;
+    setPictureTop(top);
+    setPictureLeft(left);
+    moveCaption(currentPage());
+}
+
+// A press of any mouse button on the free page puts the picture's corner at
+// the point pressed.
+void frmMain::Form_MouseDown(QPointF point)
+{
+    if (!(currentPageValue() > 0))
+        return;
+    const std::optional<int> page = currentPage();
+    DiaRecord* dia = page ? m_program.document().Dias(*page) : nullptr;
+    const auto left = toSingle(point.x());
+    const auto top = toSingle(point.y());
+    if (dia && left && top)
+        movePictureTo(*dia, *left, *top);
+}
+
+// A press on the picture moves its corner to the point pressed; there is no
+// dragging.
+void frmMain::Image1_MouseDown(QPointF offset)
+{
+    if (!(currentPageValue() > 0))
+        return;
+    const std::optional<int> page = currentPage();
+    DiaRecord* dia = page ? m_program.document().Dias(*page) : nullptr;
+    const PictureBox box = pictureBox();
+    const auto left = toSingle(double(box.left) + offset.x());
+    const auto top = toSingle(double(box.top) + offset.y());
+    if (dia && left && top)
+        movePictureTo(*dia, *left, *top);
+}
+
+// Centres the picture on the whole screen, not the window, as the player
+// will show it. Half pixels are kept.
+void frmMain::Command5_Click()
+{
+    const std::optional<int> page = currentPage();
+    DiaRecord* dia = page ? m_program.document().Dias(*page) : nullptr;
+    if (!dia)
+        return;
+    const QSize screen = m_program.platform().screenSizePixels();
+    const PictureBox box = pictureBox();
+    const auto left = toSingle(screen.width() / 2.0 - double(box.width) / 2);
+    const auto top = toSingle(screen.height() / 2.0 - double(box.height) / 2);
+    if (left && top)
+        movePictureTo(*dia, *left, *top);
+}

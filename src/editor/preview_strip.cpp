@@ -1,0 +1,185 @@
+// The slide preview strip: fourteen thumbnails of slides 1 to 14, shown and
+// hidden by Check1 and the close icon, kept near the window's bottom.
+#include "preview_strip.h"
+#include "main_window.h"
+#include "svg_pictures.h"
+
+#include "app/program.h"
+#include "document/conversions.h"
+#include "platform/picture_view.h"
+
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include <array>
+
+namespace {
+constexpr double twipsPerPixel = 15;
+
+struct TwipsPlace
+{
+    int left;
+    int width;
+};
+// Left edge and width of Image2(1) … Image2(14); all share top and height.
+constexpr std::array<TwipsPlace, 14> thumbnailTwips{{{250, 615},
+                                                     {970, 535},
+                                                     {1615, 560},
+                                                     {2320, 555},
+                                                     {3000, 555},
+                                                     {3675, 560},
+                                                     {4380, 555},
+                                                     {5085, 555},
+                                                     {5785, 565},
+                                                     {6490, 525},
+                                                     {7140, 565},
+                                                     {7830, 555},
+                                                     {8520, 555},
+                                                     {9190, 610}}};
+constexpr int thumbnailTopTwips = 240;
+constexpr int thumbnailHeightTwips = 555;
+
+int pixels(int twips)
+{
+    return rounded<int>(twips / twipsPerPixel).value_or(0);
+}
+} // namespace
+
+QRect thumbnailPlace(int index)
+{
+    if (index < 1 || index > int(thumbnailTwips.size()))
+        return {};
+    const TwipsPlace& place = thumbnailTwips[size_t(index - 1)];
+    return {pixels(place.left), pixels(thumbnailTopTwips), pixels(place.width),
+            pixels(thumbnailHeightTwips)};
+}
+
+QRect closeIconPlace()
+{
+    return {pixels(10320), pixels(280), pixels(480), pixels(480)};
+}
+
+StripBox::StripBox(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void StripBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    const qreal ratio = devicePixelRatioF();
+    if (m_background.size() != size() * ratio)
+        m_background =
+            SvgPictures::pixmap(QStringLiteral(":/editor/icons/strip.svg"), size(), ratio);
+    painter.drawPixmap(0, 0, m_background);
+}
+
+void StripBox::mousePressEvent(QMouseEvent* event)
+{
+    // A press on the strip never places the page's picture.
+    event->accept();
+}
+
+void frmMain::buildStrip()
+{
+    Picture1 = new StripBox(page);
+    Picture1->setGeometry(0, 408, 737, 73);
+    Picture1->setAttribute(Qt::WA_NoMousePropagation);
+    Picture1->hide();
+    for (int i = 1; i <= 14; ++i) {
+        Image2[size_t(i)] = new PictureView(Picture1);
+        Image2[size_t(i)]->setGeometry(thumbnailPlace(i));
+        Image2[size_t(i)]->setCursor(Qt::PointingHandCursor);
+        connect(Image2[size_t(i)], &PictureView::clicked, this, [this, i] { Image2_Click(i); });
+    }
+    Image3 = new PictureView(Picture1);
+    Image3->setGeometry(closeIconPlace());
+    Image3->setImage(
+        SvgPictures::pixmap(QStringLiteral(":/editor/icons/close.svg"), closeIconPlace().size())
+            .toImage());
+    Image3->setCursor(Qt::PointingHandCursor);
+    Image3->setToolTip(QStringLiteral("Vorschau schließen"));
+    connect(Image3, &PictureView::clicked, this, [this] { Image3_Click(); });
+}
+
+// Loads one thumbnail at its own size. A picture that cannot be read leaves
+// the thumbnail as it was; an empty path empties it. A picture already
+// decoded at least at thumbnail size is reused instead of decoding its file
+// a second time.
+void frmMain::loadThumbnail(int index, const QString& path, const QImage& alreadyDecoded)
+{
+    if (index < 1 || index > 14)
+        return;
+    PictureView* thumbnail = Image2[size_t(index)];
+    const QSize size = thumbnail->size();
+    if (!alreadyDecoded.isNull() && alreadyDecoded.width() >= size.width() &&
+        alreadyDecoded.height() >= size.height()) {
+        thumbnail->setImage(
+            alreadyDecoded.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        return;
+    }
+    if (const auto loaded = m_program.platform().loadPicture(path, size))
+        thumbnail->setImage(loaded->image);
+}
+
+void frmMain::Check1_Click()
+{
+    if (!Check1->isChecked()) {
+        Picture1->hide();
+        return;
+    }
+    Picture1->show();
+    Picture1->raise();
+    Document& document = m_program.document();
+    for (int i = 1; i <= 14; ++i) {
+        if (const DiaRecord* dia = document.Dias(i))
+            loadThumbnail(i, dia->PicturePath);
+        document.PreviewSlides[size_t(i)] = i;
+    }
+}
+
+// Turns to the page the thumbnail stands for, once the toggle or the page
+// view has given it one.
+void frmMain::Image2_Click(int index)
+{
+    if (index < 0 || index >= Document::PreviewSlots)
+        return;
+    const std::optional<double> page = m_program.document().PreviewSlides[size_t(index)];
+    if (!page || *page == 0)
+        return;
+    Text1->setText(plainForm(*page));
+}
+
+void frmMain::Image3_Click()
+{
+    Check1->setChecked(false);
+    Picture1->hide();
+}
+
+// The strip's top follows the window's outer height, title bar and borders
+// included, so it keeps its distance from the bottom as the window is sized.
+void frmMain::Form_Resize()
+{
+    if (!Picture1)
+        return;
+    const int outerHeight = frameGeometry().height();
+    Picture1->move(Picture1->x(), outerHeight - 2 * Picture1->height());
+}
+
+// The page view's last step: pages 1 to 14 bring their thumbnail up to date,
+// whether the strip is shown or not.
+void frmMain::thumbnailStep(double pageValue, const QImage& decodedFromPath)
+{
+    if (!(pageValue < 15))
+        return;
+    const std::optional<int> index = rounded<int>(pageValue);
+    if (!index || *index < 0 || *index >= Document::PreviewSlots)
+        return;
+    Document& document = m_program.document();
+    if (const DiaRecord* dia = document.Dias(*index))
+        loadThumbnail(*index, dia->PicturePath, decodedFromPath);
+    document.PreviewSlides[size_t(*index)] = pageValue;
+}
