@@ -34,11 +34,13 @@ bool isRefusedName(const QString& name)
 class PictureFinder
 {
 public:
-    explicit PictureFinder(const QString& showFolder) : m_showFolder(showFolder) {}
+    PictureFinder(const QString& showFolder, const std::function<bool(const QString&)>& canShow)
+        : m_showFolder(showFolder), m_canShow(canShow)
+    {}
 
     std::optional<QString> find(const DiaRecord& dia)
     {
-        if (isReadableFile(dia.PicturePath))
+        if (isShowable(dia.PicturePath))
             return QFileInfo(dia.PicturePath).absoluteFilePath();
         if (m_showFolder.isEmpty())
             return std::nullopt;
@@ -47,7 +49,7 @@ public:
         if (isRefusedName(name))
             return std::nullopt;
         const QString beside = joinPath(m_showFolder, name);
-        if (isReadableFile(beside))
+        if (isShowable(beside))
             return QFileInfo(beside).absoluteFilePath();
         // A show made on Windows may name its pictures in another letter case.
         if (!m_entries)
@@ -56,14 +58,20 @@ public:
             if (entry.compare(name, Qt::CaseInsensitive) != 0)
                 continue;
             const QString path = joinPath(m_showFolder, entry);
-            if (isReadableFile(path))
+            if (isShowable(path))
                 return QFileInfo(path).absoluteFilePath();
         }
         return std::nullopt;
     }
 
 private:
+    bool isShowable(const QString& path) const
+    {
+        return isReadableFile(path) && (!m_canShow || m_canShow(path));
+    }
+
     QString m_showFolder;
+    std::function<bool(const QString&)> m_canShow;
     std::optional<QStringList> m_entries;
 };
 
@@ -124,9 +132,10 @@ replaceThroughTemporary(const QString& target, QFileDevice::Permissions permissi
 
 } // namespace
 
-std::optional<QString> resolvePicture(const DiaRecord& dia, const QString& showFolder)
+std::optional<QString> resolvePicture(const DiaRecord& dia, const QString& showFolder,
+                                      const std::function<bool(const QString&)>& canShow)
 {
-    return PictureFinder(showFolder).find(dia);
+    return PictureFinder(showFolder, canShow).find(dia);
 }
 
 std::optional<QString> copyName(const DiaRecord& dia)
@@ -158,7 +167,7 @@ ExportPlan planExport(const Document& document, const ExportRequest& request)
     writer.text(QStringLiteral("C:\\Musik"));
 
     // Slots 1 to DiaCount, as long as they hold slides.
-    PictureFinder finder(request.showFolder);
+    PictureFinder finder(request.showFolder, request.canShow);
     std::vector<PlannedSlide> slides;
     for (qint64 slot = 1; slot <= document.DiaCount; ++slot) {
         const DiaRecord* dia = document.Dias(slot);

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -46,6 +47,9 @@ struct ExportRequest
     QString showName;   // the show file's name without ".dia"
     QSize screenPixels; // written in the header
     QString showFolder; // where pictures are sought by their bare name
+    // Whether the page view could show a readable file (the window asks the
+    // picture loader); empty takes every readable file.
+    std::function<bool(const QString&)> canShow;
 };
 
 struct ExportPlan
@@ -65,7 +69,8 @@ ExportPlan planExport(const Document& document, const ExportRequest& request);
 // readable file, else the show folder with the stored bare name (in any letter
 // case; when the bare name is empty, the last part of the stored path).
 // Resolved to an absolute path; nullopt when neither exists.
-std::optional<QString> resolvePicture(const DiaRecord& dia, const QString& showFolder);
+std::optional<QString> resolvePicture(const DiaRecord& dia, const QString& showFolder,
+                                      const std::function<bool(const QString&)>& canShow = {});
 
 // The copy's bare name: the part of PictureName after the last "/" or "\"
 // (when PictureName is empty, of PicturePath). ".", ".." and "" are refused.

@@ -198,9 +198,15 @@ void Form5::Command4_Click()
         control->setEnabled(false);
     Label2->show();
 
-    const ExportPlan plan = planExport(
-        m_program.document(), {Dir1->path(), showName, m_program.platform().screenSizePixels(),
-                               m_program.editor().showFolder()});
+    Platform& platform = m_program.platform();
+    // Only what the page view could show is copied, so a show file cannot
+    // make the export carry off any other file.
+    const auto canShow = [&platform](const QString& path) {
+        return platform.pictureSize(path).has_value();
+    };
+    const ExportPlan plan =
+        planExport(m_program.document(), {Dir1->path(), showName, platform.screenSizePixels(),
+                                          m_program.editor().showFolder(), canShow});
     std::vector<ExportFailure> failures = plan.failures;
     if (std::optional<ExportFailure> failure =
             writeFileReplacing(plan.showFilePath, plan.showFileBytes))

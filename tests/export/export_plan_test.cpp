@@ -154,8 +154,8 @@ private slots:
         putSlide(document, 2, b, QStringLiteral("b.jpg"));
         document.DiaCount = 2;
 
-        const ExportPlan plan =
-            planExport(document, {QStringLiteral("/"), QStringLiteral("Urlaub"), {1024, 768}, {}});
+        const ExportPlan plan = planExport(
+            document, {QStringLiteral("/"), QStringLiteral("Urlaub"), {1024, 768}, {}, {}});
         QCOMPARE(plan.showFilePath, QStringLiteral("/Urlaub.dia"));
         QCOMPARE(plan.copies.size(), std::size_t(2));
         QCOMPARE(plan.copies[0].target, QStringLiteral("/a.jpg"));
@@ -208,7 +208,7 @@ private slots:
         document.DiaCount = qint16(slot);
 
         const ExportPlan plan =
-            planExport(document, {folder, QStringLiteral("Urlaub"), {1024, 768}, {}});
+            planExport(document, {folder, QStringLiteral("Urlaub"), {1024, 768}, {}, {}});
         QByteArray expected = exportHeader();
         for (const QString& name : names)
             expected += expectedRecord(joinPath(folder, name), name);
@@ -239,7 +239,7 @@ private slots:
         document.DiaCount = 3;
 
         const ExportPlan plan =
-            planExport(document, {folder, QStringLiteral("Urlaub"), {1024, 768}, {}});
+            planExport(document, {folder, QStringLiteral("Urlaub"), {1024, 768}, {}, {}});
         QCOMPARE(plan.copies.size(), std::size_t(3));
         QCOMPARE(plan.copies[0].target, joinPath(folder, "bild (2).jpg"));
         QVERIFY(!plan.copies[0].sameFile);
@@ -288,7 +288,7 @@ private slots:
         document.DiaCount = 1;
 
         const ExportPlan plan =
-            planExport(document, {folder, QStringLiteral("Urlaub"), {1024, 768}, {}});
+            planExport(document, {folder, QStringLiteral("Urlaub"), {1024, 768}, {}, {}});
         const std::vector<ExportFailure> failures = runPlan(plan);
 
         QStringList added = entriesUnder(root.path());
@@ -340,7 +340,7 @@ private slots:
         document.DiaCount = 1;
 
         const ExportPlan plan =
-            planExport(document, {folder, QStringLiteral("Urlaub"), {1024, 768}, show + u'/'});
+            planExport(document, {folder, QStringLiteral("Urlaub"), {1024, 768}, show + u'/', {}});
         QCOMPARE(plan.copies.size(), std::size_t(1));
         QCOMPARE(plan.copies[0].source, beside);
         QVERIFY(runPlan(plan).empty());
@@ -357,7 +357,7 @@ private slots:
         putSlide(document, 2, QStringLiteral("C:\\Bilder\\see.jpg"), QStringLiteral("see.jpg"));
         document.DiaCount = 2;
         const ExportPlan plan =
-            planExport(document, {root.path(), QStringLiteral("Urlaub"), {800, 600}, {}});
+            planExport(document, {root.path(), QStringLiteral("Urlaub"), {800, 600}, {}, {}});
         QVERIFY(plan.copies.empty());
         QCOMPARE(plan.failures.size(), std::size_t(1));
         QCOMPARE(plan.failures[0].problem, ExportProblem::PictureMissing);
@@ -379,7 +379,7 @@ private slots:
         putSlide(document, 3, picture, QStringLiteral("a.jpg"));
         document.DiaCount = 3;
         const ExportPlan plan =
-            planExport(document, {folder, QStringLiteral("Urlaub"), {1024, 768}, {}});
+            planExport(document, {folder, QStringLiteral("Urlaub"), {1024, 768}, {}, {}});
         QCOMPARE(plan.copies.size(), std::size_t(1));
         QCOMPARE(plan.showFileBytes,
                  exportHeader() + expectedRecord(joinPath(folder, "a.jpg"), "a.jpg"));

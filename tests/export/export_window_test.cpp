@@ -180,6 +180,28 @@ private slots:
         QVERIFY(!session.program.form5());
     }
 
+    // A stored path naming a file that is no picture: the page view would not
+    // show it, so the export does not carry it off.
+    void onlyPicturesAreCopied()
+    {
+        Session session;
+        const QString secret = joinPath(session.folder("Privat"), "schluessel.jpg");
+        {
+            QFile file(secret);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("-----BEGIN PRIVATE KEY-----\n");
+        }
+        putSlide(session.program.document(), 1, secret, QStringLiteral("schluessel.jpg"));
+        session.program.document().DiaCount = 1;
+        const QString folder = session.folder("Export");
+
+        session.exportTo(folder, QStringLiteral("Urlaub"));
+
+        QCOMPARE(entriesUnder(folder), QStringList{"Urlaub.dia"});
+        QCOMPARE(session.platform.messages.size(), 1);
+        QVERIFY(session.platform.messages[0].text.contains(joinPath(folder, "schluessel.jpg")));
+    }
+
     void failureTextIsCapped_data()
     {
         QTest::addColumn<int>("failures");
