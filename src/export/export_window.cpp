@@ -197,6 +197,14 @@ void Form5::Command4_Click()
                              static_cast<QWidget*>(Command4)})
         control->setEnabled(false);
     Label2->show();
+    progress->setRange(0, 0); // busy until the pictures are counted
+    progress->show();
+    // The notice shows before the work starts; the window may be closed or
+    // the program ended meanwhile.
+    QPointer<Form5> self(this);
+    QCoreApplication::processEvents();
+    if (!self || m_program.isQuitting())
+        return;
 
     Platform& platform = m_program.platform();
     // Only what the page view could show is copied, so a show file cannot
@@ -214,8 +222,6 @@ void Form5::Command4_Click()
 
     progress->setRange(0, int(plan.copies.size()));
     progress->setValue(0);
-    progress->show();
-    QPointer<Form5> self(this);
     int done = 0;
     for (const ExportCopy& copy : plan.copies) {
         if (!copy.sameFile) {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QStyle>
 
 namespace {
@@ -66,6 +67,19 @@ void FolderList::refresh()
         auto* item = new QListWidgetItem(closedIcon, indent(level) + child, this);
         item->setData(pathRole, open.absoluteFilePath(child));
     }
+}
+
+// Enter opens the chosen folder and goes no further, so it does not press the
+// dialog's default button.
+void FolderList::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (QListWidgetItem* item = currentItem())
+            setPath(item->data(pathRole).toString());
+        event->accept();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
 }
 
 QListWidgetItem* FolderList::itemFor(const QString& path) const

@@ -360,6 +360,23 @@ private slots:
         QCOMPARE(list->path(), top);
     }
 
+    // Enter in the folder list opens the folder; it does not start the
+    // export, though "Exportieren" is the default button.
+    void enterInTheFolderListOpensTheFolder()
+    {
+        Session session;
+        const QString top = session.folder("Oben");
+        const QString below = session.folder("Oben/Unten");
+        FolderList* list = session.window->Dir1;
+        QVERIFY(list->setPath(top));
+        list->setCurrentItem(list->itemFor(below));
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(list->path(), below);
+        QVERIFY(entriesUnder(session.root.path()) == (QStringList{"Oben", "Oben/Unten"}));
+        QCOMPARE(session.program.form5(), session.window.data());
+    }
+
     void unreadableDriveKeepsTheFolder()
     {
         Session session;
