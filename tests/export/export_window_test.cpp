@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -148,6 +149,54 @@ private slots:
         QCOMPARE(reopened.DiaTexts(2)->Alignment, QStringLiteral("Unten"));
         QVERIFY(!reopened.isOccupied(3));
         QVERIFY(session.platform.loadPicture(reopened.Dias(1)->PicturePath, {}));
+    }
+
+    // Events run between copies: the notice is up and the bar moves.
+    void progressMovesWhileCopying()
+    {
+        Session session;
+        Document& document = session.program.document();
+        const QString pictures = session.folder("Bilder");
+        for (int slot = 1; slot <= 3; ++slot) {
+            const QString name = QStringLiteral("bild%1.jpg").arg(slot);
+            putSlide(document, slot, writeTestPicture(pictures, name, {16, 16}), name);
+        }
+        document.DiaCount = 3;
+        const QString folder = session.folder("Export");
+        QList<QPair<bool, int>> seen; // notice visible, bar value, while events ran
+        QTimer watcher;
+        watcher.setInterval(0);
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            if (session.window && session.window->progress->maximum() == 3)
+                seen.append(
+                    {session.window->Label2->isVisible(), session.window->progress->value()});
+            // A second press while the export runs starts nothing.
+            if (session.window)
+                session.window->Command4_Click();
+        });
+        watcher.start();
+
+        session.exportTo(folder, QStringLiteral("Urlaub"));
+        watcher.stop();
+
+        const QList<QPair<bool, int>> expected{{true, 1}, {true, 2}, {true, 3}};
+        QCOMPARE(seen, expected);
+        QCOMPARE(entriesUnder(folder).size(), 4);
+        QVERIFY(session.platform.messages.isEmpty());
+        QVERIFY(!session.program.form5());
+    }
+
+    // Ending the program while the export lets events run stops it.
+    void quittingStopsTheExport()
+    {
+        Session session;
+        QString a, b;
+        putUrlaubShow(session, a, b);
+        const QString folder = session.folder("Export");
+        QTimer::singleShot(0, [&] { session.program.quit(); });
+        session.exportTo(folder, QStringLiteral("Urlaub"));
+        QVERIFY(entriesUnder(folder).isEmpty());
+        QVERIFY(session.platform.messages.isEmpty());
     }
 
     // What cannot be written is said in one stop message; what can is
