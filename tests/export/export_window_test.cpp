@@ -167,9 +167,12 @@ private slots:
         QTimer watcher;
         watcher.setInterval(0);
         QObject::connect(&watcher, &QTimer::timeout, [&] {
-            if (session.window && session.window->progress->maximum() == 3)
-                seen.append(
-                    {session.window->Label2->isVisible(), session.window->progress->value()});
+            if (session.window && session.window->progress->maximum() == 3) {
+                const QPair<bool, int> now{session.window->Label2->isVisible(),
+                                           session.window->progress->value()};
+                if (seen.isEmpty() || seen.last() != now)
+                    seen.append(now);
+            }
             // A second press while the export runs starts nothing.
             if (session.window)
                 session.window->Command4_Click();
