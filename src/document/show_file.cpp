@@ -1,19 +1,387 @@
 #include "show_file.h"
 
-// Filled in with the show file reader and writer.
-void ShowFileWriter::number(float) {}
-void ShowFileWriter::text(const QString&) {}
-void ShowFileWriter::slideRecord(const DiaRecord&, const DiaTextRecord&, const QString&) {}
+#include "conversions.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <cmath>
+
+namespace {
+
+constexpr int itemsPerRecord = 19;
+
+bool isAscii(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+bool isAscii(const QByteArray& bytes)
+{
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+QString decodeShowFile(const QByteArray& bytes)
+{
+    if (isAscii(bytes))
+        return QString::fromLatin1(bytes);
+    // Bytes above 0x7F that form valid UTF-8 are almost never Windows-1252
+    // text, so a file we wrote as UTF-8 comes back as it was.
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    QStringDecoder windows1252("windows-1252");
+    return windows1252.decode(bytes);
+}
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+bool isLineEnd(QChar c)
+{
+    return c == u'\r' || c == u'\n';
+}
+
+QStringView trimmedBlanks(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlank(text[begin]))
+        ++begin;
+    while (end > begin && isBlank(text[end - 1]))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+// Splits the text into items the way a sequential reader does: blanks before
+// an item are skipped; a quoted item runs to the next quote (line ends
+// included) and the rest up to the separator is dropped; an unquoted item
+// runs to the next comma or line end and loses its blanks at both ends.
+class ItemReader
+{
+public:
+    explicit ItemReader(QStringView text) : m_text(text) {}
+
+    // Only blanks and line ends are left. A file often ends in empty lines,
+    // and they hold no record.
+    bool atEnd() const
+    {
+        for (qsizetype i = m_pos; i < m_text.size(); ++i) {
+            if (!isBlank(m_text[i]) && !isLineEnd(m_text[i]))
+                return false;
+        }
+        return true;
+    }
+
+    std::optional<QStringView> next()
+    {
+        if (atEnd())
+            return std::nullopt;
+        const qsizetype size = m_text.size();
+        while (m_pos < size && isBlank(m_text[m_pos]))
+            ++m_pos;
+        QStringView item;
+        if (m_pos < size && m_text[m_pos] == u'"') {
+            const qsizetype begin = m_pos + 1;
+            qsizetype close = m_text.indexOf(u'"', begin);
+            if (close < 0)
+                close = size;
+            item = m_text.mid(begin, close - begin);
+            m_pos = std::min(close + 1, size);
+            while (m_pos < size && m_text[m_pos] != u',' && !isLineEnd(m_text[m_pos]))
+                ++m_pos;
+        } else {
+            const qsizetype begin = m_pos;
+            while (m_pos < size && m_text[m_pos] != u',' && !isLineEnd(m_text[m_pos]))
+                ++m_pos;
+            item = trimmedBlanks(m_text.mid(begin, m_pos - begin));
+        }
+        skipSeparator();
+        return item;
+    }
+
+private:
+    void skipSeparator()
+    {
+        const qsizetype size = m_text.size();
+        if (m_pos >= size)
+            return;
+        if (m_text[m_pos] == u'\r') {
+            ++m_pos;
+            if (m_pos < size && m_text[m_pos] == u'\n')
+                ++m_pos;
+        } else {
+            ++m_pos; // ',' or '\n'
+        }
+    }
+
+    QStringView m_text;
+    qsizetype m_pos = 0;
+};
+
+// A number item: the whole item a decimal number with "." (sign, fraction
+// with or without leading zero, exponent). Anything else is not converted.
+std::optional<double> numberValue(QStringView item)
+{
+    const QStringView trimmed = trimmedBlanks(item);
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    for (const QChar c : trimmed) {
+        // toDouble also knows "inf" and "nan", which no writer produces.
+        if (!((c >= u'0' && c <= u'9') || c == u'.' || c == u'+' || c == u'-' || c == u'e' ||
+              c == u'E'))
+            return std::nullopt;
+    }
+    bool ok = false;
+    const double value = trimmed.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+void assignNumber(float& field, QStringView item)
+{
+    if (const auto value = numberValue(item)) {
+        if (const auto single = toSingle(*value))
+            field = *single;
+    }
+}
+
+void applyRecord(DiaRecord& dia, DiaTextRecord& caption, const QStringList& items)
+{
+    const qsizetype count = std::min<qsizetype>(items.size(), itemsPerRecord);
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString& item = items[i];
+        switch (i + 1) {
+        case 1:
+            dia.PicturePath = item;
+            break;
+        case 2:
+            assignNumber(dia.Left, item);
+            break;
+        case 3:
+            assignNumber(dia.Top, item);
+            break;
+        case 4:
+            dia.BackColor = item;
+            break;
+        case 5:
+            assignNumber(dia.Width, item);
+            break;
+        case 6:
+            assignNumber(dia.Height, item);
+            break;
+        case 7:
+            assignNumber(dia.Scale, item);
+            break;
+        case 8:
+            assignNumber(dia.Duration, item);
+            break;
+        case 9:
+            dia.Effect = item;
+            break;
+        case 10:
+            caption.Text = item;
+            break;
+        case 11:
+            assignNumber(caption.FontSize, item);
+            break;
+        case 12:
+            caption.ForeColor = item;
+            break;
+        case 13:
+            caption.Alignment = item;
+            break;
+        case 14:
+            caption.FontName = item;
+            break;
+        case 15:
+            assignNumber(caption.FontSize, item);
+            break;
+        case 16:
+            caption.FontBold = item;
+            break;
+        case 17:
+            caption.FontItalic = item;
+            break;
+        case 18:
+            caption.FontUnderline = item;
+            break;
+        case 19:
+            dia.PictureName = item;
+            break;
+        }
+    }
+}
+
+bool isScreenSize(double value)
+{
+    return std::isfinite(value) && value > 0;
+}
+
+void rescale(Document& document, double fileWidth, double fileHeight, QSize screen)
+{
+    const double width = screen.width();
+    const double height = screen.height();
+    if (width == fileWidth && height == fileHeight)
+        return;
+    // A header without a usable screen size cannot say how to scale.
+    if (!isScreenSize(fileWidth) || !isScreenSize(fileHeight) || !isScreenSize(width) ||
+        !isScreenSize(height))
+        return;
+    for (int i = 1; i <= Document::Capacity && document.isOccupied(i); ++i) {
+        DiaRecord& dia = *document.Dias(i);
+        DiaTextRecord& caption = *document.DiaTexts(i);
+        // Multiplied before dividing, in double; a result too large for a
+        // single float leaves the field as it was.
+        if (const auto left = toSingle(width * double(dia.Left) / fileWidth))
+            dia.Left = *left;
+        if (const auto top = toSingle(height * double(dia.Top) / fileHeight))
+            dia.Top = *top;
+        if (const auto h = toSingle(height * double(dia.Height) / fileHeight))
+            dia.Height = *h;
+        if (const auto w = toSingle(width * double(dia.Width) / fileWidth))
+            dia.Width = *w;
+        if (const auto size = toSingle(std::floor(width * double(caption.FontSize) / fileWidth)))
+            caption.FontSize = *size;
+    }
+}
+
+} // namespace
+
+void ShowFileWriter::number(float value)
+{
+    m_text += numberItem(value);
+    m_text += u"\r\n";
+}
+
+void ShowFileWriter::text(const QString& value)
+{
+    // The format has no escape: a quote inside would end the item early and
+    // shift every later item, so it becomes a single quote.
+    m_text += u'"';
+    const qsizetype start = m_text.size();
+    m_text += value;
+    if (value.contains(u'"')) {
+        for (qsizetype i = start; i < m_text.size(); ++i) {
+            if (m_text[i] == u'"')
+                m_text[i] = u'\'';
+        }
+    }
+    m_text += u"\"\r\n";
+}
+
+void ShowFileWriter::slideRecord(const DiaRecord& dia, const DiaTextRecord& caption,
+                                 const QString& picturePath)
+{
+    text(picturePath);
+    number(dia.Left);
+    number(dia.Top);
+    text(dia.BackColor);
+    number(dia.Width);
+    number(dia.Height);
+    number(dia.Scale);
+    number(dia.Duration);
+    text(dia.Effect);
+    text(caption.Text);
+    number(caption.FontSize);
+    text(caption.ForeColor);
+    text(caption.Alignment);
+    text(caption.FontName);
+    number(caption.FontSize);
+    text(caption.FontBold);
+    text(caption.FontItalic);
+    text(caption.FontUnderline);
+    text(dia.PictureName);
+}
+
 QByteArray ShowFileWriter::bytes() const
 {
-    return {};
+    if (isAscii(m_text))
+        return m_text.toLatin1();
+    QStringEncoder windows1252("windows-1252");
+    QByteArray encoded = windows1252.encode(m_text);
+    // A character Windows-1252 cannot hold would be lost: the file becomes
+    // UTF-8 instead, which the reader recognises.
+    if (windows1252.hasError())
+        return m_text.toUtf8();
+    return encoded;
 }
-QByteArray showFileBytes(const Document&, QSize)
+
+QByteArray showFileBytes(const Document& document, QSize screenPixels)
 {
-    return {};
+    ShowFileWriter writer;
+    writer.number(float(screenPixels.width()));
+    writer.number(float(screenPixels.height()));
+    writer.text(document.Dias(1)->MusicPath);
+    for (int i = 1; i <= Document::Capacity && document.isOccupied(i); ++i)
+        writer.slideRecord(*document.Dias(i), *document.DiaTexts(i));
+    return writer.bytes();
 }
-std::optional<ShowFileContent> parseShowFile(const QByteArray&)
+
+std::optional<ShowFileContent> parseShowFile(const QByteArray& bytes)
 {
-    return std::nullopt;
+    const QString text = decodeShowFile(bytes);
+    ItemReader reader(text);
+    if (reader.atEnd())
+        return std::nullopt;
+
+    ShowFileContent content;
+    if (const auto item = reader.next())
+        content.screenWidth = numberValue(*item).value_or(0);
+    if (const auto item = reader.next())
+        content.screenHeight = numberValue(*item).value_or(0);
+    if (const auto item = reader.next()) {
+        content.musicPath = item->toString();
+        content.hasMusicPath = true;
+    }
+
+    // Records after the last slot have nowhere to go.
+    while (!reader.atEnd() && content.records.size() < size_t(Document::Capacity)) {
+        ShowFileRecord& record = content.records.emplace_back();
+        record.items.reserve(itemsPerRecord);
+        for (int i = 0; i < itemsPerRecord; ++i) {
+            const auto item = reader.next();
+            if (!item)
+                break;
+            record.items.append(item->toString());
+        }
+    }
+    return content;
 }
-void applyShowFile(Document&, const ShowFileContent&, QSize) {}
+
+void applyShowFile(Document& document, const ShowFileContent& content, QSize screenPixels)
+{
+    document.DiaCount = 0;
+    for (int i = 1; i <= Document::Capacity; ++i)
+        document.Dias(i)->PicturePath.clear();
+    if (content.hasMusicPath)
+        document.Dias(1)->MusicPath = content.musicPath;
+
+    int slot = 1;
+    for (const ShowFileRecord& record : content.records) {
+        DiaRecord* dia = document.Dias(slot);
+        DiaTextRecord* caption = document.DiaTexts(slot);
+        if (!dia || !caption)
+            break;
+        applyRecord(*dia, *caption, record.items);
+        ++slot;
+    }
+    // A record with an empty picture path ends the show there, as it does
+    // everywhere else; counting the records would leave slides uncounted or
+    // count ones that are not there.
+    document.DiaCount = qint16(document.occupiedCount());
+
+    rescale(document, content.screenWidth, content.screenHeight, screenPixels);
+}

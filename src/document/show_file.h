@@ -30,7 +30,8 @@ public:
     QByteArray bytes() const;
 
 private:
-    QStringList m_lines;
+    // Every item with its line end, in the order written.
+    QString m_text;
 };
 
 // The file "Speichern" writes: the screen size, MusicPath of slot 1, then
@@ -46,16 +47,22 @@ struct ShowFileRecord
 
 struct ShowFileContent
 {
+    // 0 when the file holds no number there; then no rescaling happens.
     double screenWidth = 0;
     double screenHeight = 0;
     QString musicPath;
+    bool hasMusicPath = false;           // false when the file ends before the third item
     std::vector<ShowFileRecord> records; // at most Document::Capacity
 };
 
-// Parses show file bytes. Never fails on content; only an empty header (no
-// items at all) gives std::nullopt.
+// Parses show file bytes: Windows-1252, or UTF-8 when the bytes are valid
+// UTF-8 with multi-byte sequences; CR LF, LF or CR line ends; items split at
+// commas and line ends, quoted items running across line ends. Never fails on
+// content; only a file without any item gives std::nullopt.
 std::optional<ShowFileContent> parseShowFile(const QByteArray& bytes);
 
-// Replaces the show by what was read (steps 3 to 7 of opening: every slot
-// emptied, records applied, DiaCount set, rescaled to the screen).
+// Replaces the show by what was read: every slot emptied, the records applied
+// over what the slots held (fields the file lacks keep their values), DiaCount
+// set to the slides before the first empty slot, positions and font sizes
+// rescaled from the file's screen to screenPixels.
 void applyShowFile(Document& document, const ShowFileContent& content, QSize screenPixels);

@@ -2,15 +2,143 @@
 #include "main_window.h"
 
 #include "app/program.h"
+#include "document/show_file.h"
 
-void frmMain::mnuFileNew_Click() {}
-void frmMain::mnuFileOpen_Click() {}
-void frmMain::mnuFileSave_Click() {}
-void frmMain::mnuFileSaveAs_Click() {}
-void frmMain::Diaentfernen_Click() {}
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 
-bool frmMain::writeShowFile(const QString&)
+namespace {
+const QString programTitle = QStringLiteral("Kormel");
+const QString showFilter = QStringLiteral("Dia-Show (*.dia)");
+
+QString failureText(const QString& what, const QString& path, const QString& reason)
 {
+    return what + u'\n' + path + u'\n' + reason;
+}
+} // namespace
+
+void frmMain::mnuFileNew_Click()
+{
+    Platform& platform = m_program.platform();
+    if (!platform.askYesNo(QStringLiteral("Wollen Sie wirklich eine neue DiaShow erstellen??"),
+                           programTitle))
+        return;
+    m_program.document().clearShow();
+    reload();
+}
+
+void frmMain::mnuFileOpen_Click()
+{
+    Platform& platform = m_program.platform();
+    Document& document = m_program.document();
+    if (!document.isEmpty()) {
+        if (!platform.askYesNo(QStringLiteral("Wollen Sie wirklich eine neue Datei öffnen? Dies "
+                                              "wird dieses Projekt unwiderruflich schliessen!"),
+                               programTitle))
+            return;
+        reload();
+    }
+
+    m_cd = platform.openFileDialog(QStringLiteral("Öffnen"), showFilter, QString());
+    if (m_cd.isEmpty())
+        return;
+    const QString path = m_cd.fullPath;
+
+    // The whole file is read and parsed before the show is touched, so a
+    // file that cannot be read leaves the show as it is.
+    const auto cannotOpen = [&](const QString& reason) {
+        platform.showMessage(
+            failureText(QStringLiteral("Die Datei konnte nicht geöffnet werden:"), path, reason),
+            MessageIcon::Stop, programTitle);
+    };
+    if (QFileInfo(path).isDir()) {
+        cannotOpen(QStringLiteral("Das ist ein Ordner."));
+        return;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        cannotOpen(file.errorString());
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        cannotOpen(file.errorString());
+        return;
+    }
+    file.close();
+    const auto content = parseShowFile(bytes);
+    if (!content) {
+        cannotOpen(QStringLiteral("Die Datei enthält keine Dia-Show."));
+        return;
+    }
+
+    applyShowFile(document, *content, platform.screenSizePixels());
+    setTitleFromPath(path);
+    document.CurrentFileName = path;
+    Text1_Change();
+}
+
+void frmMain::mnuFileSave_Click()
+{
+    Document& document = m_program.document();
+    if (!document.CurrentFileName.isEmpty()) {
+        if (writeShowFile(document.CurrentFileName))
+            setTitleFromPath(document.CurrentFileName);
+        return;
+    }
+    m_cd = m_program.platform().saveFileDialog(QStringLiteral("Speichern"), showFilter, QString());
+    if (m_cd.isEmpty())
+        return;
+    const QString path = m_cd.fullPath;
+    if (!writeShowFile(path))
+        return;
+    setTitleFromPath(path);
+    document.CurrentFileName = path;
+}
+
+void frmMain::mnuFileSaveAs_Click()
+{
+    m_cd = m_program.platform().saveFileDialog(QStringLiteral("Speichern unter"), showFilter,
+                                               QString());
+    if (m_cd.isEmpty())
+        return;
+    const QString path = m_cd.fullPath;
+    if (!writeShowFile(path))
+        return;
+    setTitleFromPath(path);
+    m_program.document().CurrentFileName = path;
+}
+
+void frmMain::Diaentfernen_Click()
+{
+    switch (m_program.document().removeSlide(currentPage())) {
+    case RemoveSlideOutcome::AskForNewShow:
+        mnuFileNew_Click();
+        Text1_Change();
+        break;
+    case RemoveSlideOutcome::NothingToRemove:
+        break;
+    case RemoveSlideOutcome::Removed:
+        Text1_Change();
+        break;
+    }
+}
+
+bool frmMain::writeShowFile(const QString& path)
+{
+    // QSaveFile writes beside the old file and replaces it only when every
+    // byte is on disk, so a failed save never destroys the show it replaces.
+    const QByteArray bytes =
+        showFileBytes(m_program.document(), m_program.platform().screenSizePixels());
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    const QString reason = file.errorString();
+    file.cancelWriting();
+    m_program.platform().showMessage(
+        failureText(QStringLiteral("Die Datei konnte nicht gespeichert werden:"), path, reason),
+        MessageIcon::Stop, programTitle);
     return false;
 }
 

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -55,7 +56,9 @@ frmMain::frmMain(Program& program, QWidget* parent) : QMainWindow(parent), m_pro
 {
     initialiseEditorResources();
     setWindowTitle(QStringLiteral("Kormel"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/kormel.svg")));
+    // The program's icon; the window simply has none when it is missing.
+    if (const QString icon = QStringLiteral(":/icons/kormel.svg"); QFile::exists(icon))
+        setWindowIcon(QIcon(icon));
     buildControls();
     buildMenus();
     buildStatusBar();
@@ -83,7 +86,6 @@ void frmMain::buildControls()
     text = new QLabel(page);
     text->setTextFormat(Qt::PlainText);
     text->setAttribute(Qt::WA_NoMousePropagation);
-    text->setAttribute(Qt::WA_TransparentForMouseEvents, false);
 
     tbToolBar = new QWidget(page);
     tbToolBar->setGeometry(0, 0, clientWidth, topBarHeight);
@@ -91,12 +93,6 @@ void frmMain::buildControls()
     tbToolBar->setMouseTracking(true);
     tbToolBar->setAttribute(Qt::WA_NoMousePropagation);
     tbToolBar->installEventFilter(this);
-    {
-        // The bar keeps the toolkit's colour whatever colour the page gets.
-        QPalette palette = tbToolBar->palette();
-        palette.setColor(QPalette::Window, m_initialBackground);
-        tbToolBar->setPalette(palette);
-    }
 
     auto button = [this](QWidget* parent, const QRect& place, const char* icon, QSize iconSize,
                          const QString& tip) {
@@ -147,6 +143,14 @@ void frmMain::buildControls()
     // textChanged, like the original control's change event, is not
     // emitted when the text stays the same.
     connect(Text1, &QLineEdit::textChanged, this, &frmMain::Text1_Change);
+
+    // The controls keep the toolkit's colours whatever colour the page gets.
+    for (QWidget* control : {tbToolBar, static_cast<QWidget*>(Command2),
+                             static_cast<QWidget*>(Text1), static_cast<QWidget*>(Command4)}) {
+        QPalette palette = control->palette();
+        palette.setColor(QPalette::Window, m_initialBackground);
+        control->setPalette(palette);
+    }
 
     buildStrip();
 }
@@ -399,11 +403,9 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::MouseMove:
-    case QEvent::Enter:
-        if (watched == page || watched == tbToolBar) {
-            if (event->type() == QEvent::MouseMove)
-                statusText->setText(QStringLiteral("Quick Tipp: Kein Objekt ausgewählt"));
-        } else if (const auto tip = m_quickTips.constFind(watched); tip != m_quickTips.cend()) {
+        if (watched == page || watched == tbToolBar)
+            statusText->setText(QStringLiteral("Quick Tipp: Kein Objekt ausgewählt"));
+        else if (const auto tip = m_quickTips.constFind(watched); tip != m_quickTips.cend()) {
             statusText->setText(*tip);
         }
         break;

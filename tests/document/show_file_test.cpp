@@ -1,0 +1,501 @@
+#include "document/conversions.h"
+#include "document/document.h"
+#include "document/show_file.h"
+
+#include <QStringDecoder>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const QSize windowsScreen(1024, 768);
+
+// A slide with every stored field set, different for each index.
+void fillSlide(Document& document, int slot, const QString& caption = QString())
+{
+    DiaRecord& dia = *document.Dias(slot);
+    DiaTextRecord& text = *document.DiaTexts(slot);
+    dia.PicturePath = QStringLiteral("/bilder/bild%1.jpg").arg(slot);
+    dia.PictureName = QStringLiteral("bild%1.jpg").arg(slot);
+    dia.Left = 10.5f * float(slot);
+    dia.Top = 3.25f * float(slot);
+    dia.BackColor = QString::number(1000 + slot);
+    dia.Width = 320 + float(slot);
+    dia.Height = 240 - float(slot);
+    dia.Scale = 100 - float(slot);
+    dia.Duration = 3000 + float(slot);
+    dia.Effect = QStringLiteral("Kein");
+    text.Text = caption.isNull() ? QStringLiteral("Bild %1").arg(slot) : caption;
+    text.FontName = QStringLiteral("Arial");
+    text.FontSize = 8.25f + float(slot);
+    text.ForeColor = QString::number(16777215 - slot);
+    text.Alignment = QStringLiteral("Unten");
+    text.FontBold = QStringLiteral("True");
+    text.FontItalic = QStringLiteral("0");
+    text.FontUnderline = QStringLiteral("0");
+}
+
+// Stored fields only: PictureHeight, PictureWidth and MusicPath of other
+// slots are not in the file.
+void compareStoredFields(const Document& actual, const Document& expected, int slot)
+{
+    const DiaRecord& a = *actual.Dias(slot);
+    const DiaRecord& e = *expected.Dias(slot);
+    QCOMPARE(a.PicturePath, e.PicturePath);
+    QCOMPARE(a.PictureName, e.PictureName);
+    QCOMPARE(a.Left, e.Left);
+    QCOMPARE(a.Top, e.Top);
+    QCOMPARE(a.BackColor, e.BackColor);
+    QCOMPARE(a.Width, e.Width);
+    QCOMPARE(a.Height, e.Height);
+    QCOMPARE(a.Scale, e.Scale);
+    QCOMPARE(a.Duration, e.Duration);
+    QCOMPARE(a.Effect, e.Effect);
+    const DiaTextRecord& at = *actual.DiaTexts(slot);
+    const DiaTextRecord& et = *expected.DiaTexts(slot);
+    QCOMPARE(at.Text, et.Text);
+    QCOMPARE(at.FontName, et.FontName);
+    QCOMPARE(at.FontSize, et.FontSize);
+    QCOMPARE(at.ForeColor, et.ForeColor);
+    QCOMPARE(at.Alignment, et.Alignment);
+    QCOMPARE(at.FontBold, et.FontBold);
+    QCOMPARE(at.FontItalic, et.FontItalic);
+    QCOMPARE(at.FontUnderline, et.FontUnderline);
+}
+
+// Opens bytes the way the editor does, into a document as it stands after
+// the program started.
+std::unique_ptr<Document> opened(const QByteArray& bytes, QSize screen = windowsScreen)
+{
+    auto document = std::make_unique<Document>();
+    document->initialiseSlots();
+    const auto content = parseShowFile(bytes);
+    if (content)
+        applyShowFile(*document, *content, screen);
+    return document;
+}
+
+QByteArray lines(const QStringList& items, const char* lineEnd = "\r\n")
+{
+    QByteArray bytes;
+    for (const QString& item : items)
+        bytes += item.toUtf8() + lineEnd;
+    return bytes;
+}
+
+// One record whose caption is given and whose other items are ordinary.
+QStringList recordItems(const QString& picture, const QString& left = QStringLiteral("100"),
+                        const QString& fontSize = QStringLiteral("14"),
+                        const QString& secondFontSize = QStringLiteral("14"))
+{
+    return {picture,
+            left,
+            QStringLiteral("50"),
+            QStringLiteral("\"0\""),
+            QStringLiteral("320"),
+            QStringLiteral("240"),
+            QStringLiteral("100"),
+            QStringLiteral("3000"),
+            QStringLiteral("\"Kein\""),
+            QStringLiteral("\"Am See\""),
+            fontSize,
+            QStringLiteral("\"16777215\""),
+            QStringLiteral("\"Unten\""),
+            QStringLiteral("\"Arial\""),
+            secondFontSize,
+            QStringLiteral("\"0\""),
+            QStringLiteral("\"0\""),
+            QStringLiteral("\"0\""),
+            QStringLiteral("\"see.jpg\"")};
+}
+
+const QStringList header{QStringLiteral("1024"), QStringLiteral("768"), QStringLiteral("\"\"")};
+
+} // namespace
+
+class ShowFileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void exampleFileByteForByte()
+    {
+        Document document;
+        document.initialiseSlots();
+        DiaRecord& dia = *document.Dias(1);
+        DiaTextRecord& caption = *document.DiaTexts(1);
+        dia.PicturePath = QStringLiteral("C:\\Bilder\\see.jpg");
+        dia.PictureName = QStringLiteral("see.jpg");
+        dia.Left = 100;
+        dia.Top = 50;
+        dia.Width = 320;
+        dia.Height = 240;
+        dia.BackColor = QStringLiteral("0");
+        dia.Scale = 100;
+        dia.Duration = 3000;
+        dia.Effect = QStringLiteral("Kein");
+        caption.Text = QStringLiteral("Am See");
+        caption.FontSize = 14;
+        caption.ForeColor = QStringLiteral("16777215");
+        caption.Alignment = QStringLiteral("Unten");
+        caption.FontName = QStringLiteral("Arial");
+        document.DiaCount = 1;
+
+        const QByteArray expected =
+            "1024\r\n768\r\n\"\"\r\n\"C:\\Bilder\\see.jpg\"\r\n100\r\n50\r\n"
+            "\"0\"\r\n320\r\n240\r\n100\r\n3000\r\n\"Kein\"\r\n\"Am See\"\r\n"
+            "14\r\n\"16777215\"\r\n\"Unten\"\r\n\"Arial\"\r\n14\r\n\"0\"\r\n"
+            "\"0\"\r\n\"0\"\r\n\"see.jpg\"\r\n";
+        const QByteArray written = showFileBytes(document, windowsScreen);
+        QCOMPARE(written, expected);
+
+        const auto back = opened(written);
+        QCOMPARE(back->DiaCount, qint16(1));
+        compareStoredFields(*back, document, 1);
+        QVERIFY(!back->isOccupied(2));
+        QCOMPARE(showFileBytes(*back, windowsScreen), expected);
+    }
+
+    void numberItems_data()
+    {
+        QTest::addColumn<float>("value");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("whole") << 1024.0f << QByteArray("1024");
+        QTest::newRow("negative whole") << -15.0f << QByteArray("-15");
+        QTest::newRow("quarter") << 14.25f << QByteArray("14.25");
+        QTest::newRow("half") << 435.5f << QByteArray("435.5");
+        QTest::newRow("seven digits of a third") << 66.666664f << QByteArray("66.66666");
+        QTest::newRow("zero") << 0.0f << QByteArray("0");
+    }
+    void numberItems()
+    {
+        QFETCH(float, value);
+        QFETCH(QByteArray, expected);
+        ShowFileWriter writer;
+        writer.number(value);
+        QCOMPARE(writer.bytes(), expected + "\r\n");
+    }
+
+    void roundTrip_data()
+    {
+        QTest::addColumn<int>("slides");
+        QTest::addColumn<QString>("caption"); // of every slide; null = "Bild n"
+        QTest::addColumn<QString>("readBack");
+        QTest::addColumn<QString>("encoding"); // of the written bytes
+        QTest::newRow("three slides") << 3 << QString() << QString() << "ascii";
+        QTest::newRow("empty show") << 0 << QString() << QString() << "ascii";
+        QTest::newRow("comma, umlauts and a line break")
+            << 2 << QStringLiteral("Ä, ö und ü\r\nzweite Zeile, ß")
+            << QStringLiteral("Ä, ö und ü\r\nzweite Zeile, ß") << "windows-1252";
+        QTest::newRow("double quote becomes a single quote")
+            << 2 << QStringLiteral("Das \"Haus\" am See") << QStringLiteral("Das 'Haus' am See")
+            << "ascii";
+        QTest::newRow("outside Windows-1252")
+            << 2 << QStringLiteral("Łódź € 東京") << QStringLiteral("Łódź € 東京") << "utf-8";
+    }
+    void roundTrip()
+    {
+        QFETCH(int, slides);
+        QFETCH(QString, caption);
+        QFETCH(QString, readBack);
+        QFETCH(QString, encoding);
+
+        Document document;
+        document.initialiseSlots();
+        for (int i = 1; i <= slides; ++i)
+            fillSlide(document, i, caption);
+        document.DiaCount = qint16(slides);
+
+        const QByteArray bytes = showFileBytes(document, windowsScreen);
+        if (slides == 0)
+            QCOMPARE(bytes, QByteArray("1024\r\n768\r\n\"\"\r\n"));
+        QCOMPARE(bytes.count("\r\n"), 3 + 19 * slides + slides * caption.count(u'\n'));
+        if (encoding == u"ascii") {
+            for (const char c : bytes)
+                QVERIFY(static_cast<unsigned char>(c) < 0x80);
+        } else {
+            QStringDecoder decoder(qPrintable(encoding));
+            QCOMPARE(decoder.decode(bytes).operator QString().count(readBack), slides);
+            QVERIFY(!decoder.hasError());
+        }
+
+        const auto back = opened(bytes);
+        QCOMPARE(back->DiaCount, qint16(slides));
+        QVERIFY(!back->isOccupied(slides + 1));
+        if (!readBack.isNull()) {
+            for (int i = 1; i <= slides; ++i)
+                document.DiaTexts(i)->Text = readBack;
+        }
+        for (int i = 1; i <= slides; ++i)
+            compareStoredFields(*back, document, i);
+        QCOMPARE(showFileBytes(*back, windowsScreen), showFileBytes(document, windowsScreen));
+    }
+
+    void windows1252Bytes()
+    {
+        // Every byte from 0x80 to 0xFF in a caption, as a Windows machine
+        // writes it; 0x81, 0x8D, 0x8F, 0x90 and 0x9D have no character but
+        // must survive too.
+        QByteArray high;
+        for (int b = 0x80; b <= 0xFF; ++b)
+            high += char(b);
+        QByteArray bytes = lines(header);
+        QStringList record = recordItems(QStringLiteral("\"C:\\Bilder\\see.jpg\""));
+        bytes += lines(record.mid(0, 9));
+        bytes += '"' + high + "\"\r\n";
+        bytes += lines(record.mid(10));
+
+        const auto document = opened(bytes);
+        QCOMPARE(document->DiaCount, qint16(1));
+        const QString caption = document->DiaTexts(1)->Text;
+        QCOMPARE(caption.size(), 128);
+        QCOMPARE(caption[0], QChar(0x20AC));           // €
+        QCOMPARE(caption[0x9F - 0x80], QChar(0x0178)); // Ÿ
+        QCOMPARE(caption[0xE4 - 0x80], QChar(0xE4));   // ä
+        QCOMPARE(showFileBytes(*document, windowsScreen), bytes);
+    }
+
+    void reading_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("diaCount");
+        QTest::addColumn<QString>("lastPicture"); // PicturePath of slot diaCount
+        QTest::addColumn<float>("left");          // of slot 1
+        QTest::addColumn<QString>("caption");     // of slot 1
+        QTest::addColumn<float>("fontSize");      // of slot 1
+
+        const QStringList one = recordItems(QStringLiteral("\"a.jpg\""));
+        const QStringList two = recordItems(QStringLiteral("\"b.jpg\""));
+        QTest::newRow("CR LF") << lines(header + one + two) << 2 << "b.jpg" << 100.0f << "Am See"
+                               << 14.0f;
+        QTest::newRow("LF only") << lines(header + one + two, "\n") << 2 << "b.jpg" << 100.0f
+                                 << "Am See" << 14.0f;
+        QTest::newRow("CR only") << lines(header + one + two, "\r") << 2 << "b.jpg" << 100.0f
+                                 << "Am See" << 14.0f;
+        QTest::newRow("trailing empty lines and blanks")
+            << lines(header + one) + "\r\n\r\n  \r\n\t\n"
+            << 1 << "a.jpg" << 100.0f << "Am See" << 14.0f;
+        QTest::newRow("blanks before items, unquoted text trimmed")
+            << lines(header + QStringList{QStringLiteral("  \"a.jpg\""), QStringLiteral("\t 100")} +
+                     one.mid(2, 7) + QStringList{QStringLiteral("  Am See  ")} + one.mid(10))
+            << 1 << "a.jpg" << 100.0f << "Am See" << 14.0f;
+        QTest::newRow("items separated by commas")
+            << lines(header) + "\"a.jpg\",100,50 , \"0\",320,240\r\n" + lines(one.mid(6, 3)) +
+                   "\"Am See, am Abend\" , 14\r\n" + lines(one.mid(11))
+            << 1 << "a.jpg" << 100.0f << "Am See, am Abend" << 14.0f;
+        QTest::newRow("text after a closing quote is skipped")
+            << lines(header + one.mid(0, 9) + QStringList{QStringLiteral("\"Am See\" egal")} +
+                     one.mid(10))
+            << 1 << "a.jpg" << 100.0f << "Am See" << 14.0f;
+        QTest::newRow("quoted caption across lines")
+            << lines(header + one.mid(0, 9) +
+                     QStringList{QStringLiteral("\"Am See\r\nam Abend\"")} + one.mid(10))
+            << 1 << "a.jpg" << 100.0f << "Am See\r\nam Abend" << 14.0f;
+        QTest::newRow("exponent") << lines(header + recordItems(QStringLiteral("\"a.jpg\""),
+                                                                QStringLiteral("1.5E+2")))
+                                  << 1 << "a.jpg" << 150.0f << "Am See" << 14.0f;
+        QTest::newRow("fraction without leading zero")
+            << lines(header + recordItems(QStringLiteral("\"a.jpg\""), QStringLiteral(".5"))) << 1
+            << "a.jpg" << 0.5f << "Am See" << 14.0f;
+        QTest::newRow("negative fraction with leading zero")
+            << lines(header + recordItems(QStringLiteral("\"a.jpg\""), QStringLiteral("-0.25")))
+            << 1 << "a.jpg" << -0.25f << "Am See" << 14.0f;
+        QTest::newRow("second font size wins")
+            << lines(header + recordItems(QStringLiteral("\"a.jpg\""), QStringLiteral("100"),
+                                          QStringLiteral("12"), QStringLiteral("20")))
+            << 1 << "a.jpg" << 100.0f << "Am See" << 20.0f;
+        QTest::newRow("number that is no number keeps the old value")
+            << lines(header + recordItems(QStringLiteral("\"a.jpg\""), QStringLiteral("abc"),
+                                          QStringLiteral("12"), QStringLiteral("1E+40")))
+            << 1 << "a.jpg" << 7.0f << "Am See" << 12.0f;
+        QTest::newRow("empty picture path ends the show")
+            << lines(header + one + recordItems(QStringLiteral("\"\"")) + two) << 1 << "a.jpg"
+            << 100.0f << "Am See" << 14.0f;
+        QTest::newRow("header only") << lines(header) << 0 << "" << 7.0f << "alt" << 9.0f;
+        QTest::newRow("garbage") << QByteArray::fromHex("01ff002c220d0ac3282c2c0a7f8022") << -1
+                                 << "" << 0.0f << "" << 0.0f;
+    }
+    void reading()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, diaCount);
+        QFETCH(QString, lastPicture);
+        QFETCH(float, left);
+        QFETCH(QString, caption);
+        QFETCH(float, fontSize);
+
+        // A show already loaded; what the file does not hold stays.
+        Document document;
+        document.initialiseSlots();
+        for (int i = 1; i <= 5; ++i)
+            fillSlide(document, i, QStringLiteral("alt"));
+        document.Dias(1)->Left = 7;
+        document.DiaTexts(1)->FontSize = 9;
+        document.DiaCount = 5;
+
+        const auto content = parseShowFile(bytes);
+        QVERIFY(content.has_value());
+        applyShowFile(document, *content, windowsScreen);
+
+        QCOMPARE(int(document.DiaCount), document.occupiedCount());
+        if (diaCount < 0)
+            return; // garbage: only that nothing breaks and the count matches
+        QCOMPARE(int(document.DiaCount), diaCount);
+        QVERIFY(!document.isOccupied(diaCount + 1));
+        if (diaCount > 0) {
+            QCOMPARE(document.Dias(diaCount)->PicturePath, lastPicture);
+            QCOMPARE(document.Dias(1)->Left, left);
+            QCOMPARE(document.DiaTexts(1)->Text, caption);
+            QCOMPARE(document.DiaTexts(1)->FontSize, fontSize);
+            QCOMPARE(document.Dias(1)->Top, 50.0f);
+        }
+    }
+
+    void truncatedRecordKeepsOldValues()
+    {
+        Document document;
+        document.initialiseSlots();
+        fillSlide(document, 2);
+        const DiaRecord before = *document.Dias(2);
+        const QStringList record = recordItems(QStringLiteral("\"b.jpg\""));
+        // The second record ends after its Top.
+        const QByteArray bytes =
+            lines(header + recordItems(QStringLiteral("\"a.jpg\"")) + record.mid(0, 3));
+        applyShowFile(document, *parseShowFile(bytes), windowsScreen);
+
+        QCOMPARE(document.DiaCount, qint16(2));
+        const DiaRecord& dia = *document.Dias(2);
+        QCOMPARE(dia.PicturePath, QStringLiteral("b.jpg"));
+        QCOMPARE(dia.Left, 100.0f);
+        QCOMPARE(dia.Top, 50.0f);
+        QCOMPARE(dia.BackColor, before.BackColor);
+        QCOMPARE(dia.Width, before.Width);
+        QCOMPARE(dia.PictureName, before.PictureName);
+        QCOMPARE(document.DiaTexts(2)->Text, QStringLiteral("Bild 2"));
+    }
+
+    void fieldsNotInTheFileKeepTheirValues()
+    {
+        Document document;
+        document.initialiseSlots();
+        fillSlide(document, 1);
+        document.Dias(1)->PictureWidth = 640;
+        document.Dias(1)->PictureHeight = 480;
+        document.Dias(1)->MusicPath = QStringLiteral("alt.mid");
+        document.Dias(2)->MusicPath = QStringLiteral("zwei.mid");
+        const QStringList musicHeader{QStringLiteral("1024"), QStringLiteral("768"),
+                                      QStringLiteral("\"C:\\Musik\"")};
+        applyShowFile(document,
+                      *parseShowFile(lines(musicHeader + recordItems(QStringLiteral("\"a.jpg\"")) +
+                                           recordItems(QStringLiteral("\"b.jpg\"")))),
+                      windowsScreen);
+        QCOMPARE(document.Dias(1)->MusicPath, QStringLiteral("C:\\Musik"));
+        QCOMPARE(document.Dias(2)->MusicPath, QStringLiteral("zwei.mid"));
+        QCOMPARE(document.Dias(1)->PictureWidth, 640.0f);
+        QCOMPARE(document.Dias(1)->PictureHeight, 480.0f);
+
+        // A file that ends before its third item leaves MusicPath alone.
+        applyShowFile(document, *parseShowFile("1024\r\n768\r\n"), windowsScreen);
+        QCOMPARE(document.Dias(1)->MusicPath, QStringLiteral("C:\\Musik"));
+        QCOMPARE(document.DiaCount, qint16(0));
+    }
+
+    void moreRecordsThanSlots()
+    {
+        QByteArray bytes = lines(header);
+        const QByteArray rest = lines(recordItems(QStringLiteral("\"x.jpg\"")).mid(1));
+        for (int i = 1; i <= Document::Capacity + 1; ++i)
+            bytes += "\"" + QByteArray::number(i) + ".jpg\"\r\n" + rest;
+        const auto content = parseShowFile(bytes);
+        QVERIFY(content.has_value());
+        QCOMPARE(content->records.size(), size_t(Document::Capacity));
+
+        Document document;
+        document.initialiseSlots();
+        applyShowFile(document, *content, windowsScreen);
+        QCOMPARE(int(document.DiaCount), Document::Capacity);
+        QCOMPARE(document.Dias(Document::Capacity)->PicturePath, QStringLiteral("10000.jpg"));
+        QVERIFY(!document.isOccupied(Document::Capacity + 1));
+    }
+
+    void nothingToRead_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("only line ends and blanks") << QByteArray("\r\n  \r\n\t\n");
+    }
+    void nothingToRead()
+    {
+        QFETCH(QByteArray, bytes);
+        QVERIFY(!parseShowFile(bytes).has_value());
+    }
+
+    void rescaling_data()
+    {
+        QTest::addColumn<QStringList>("fileScreen");
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<float>("left");
+        QTest::addColumn<float>("top");
+        QTest::addColumn<float>("width");
+        QTest::addColumn<float>("height");
+        QTest::addColumn<float>("fontSize");
+
+        const QStringList windows{QStringLiteral("1024"), QStringLiteral("768")};
+        QTest::newRow("1024x768 to 1280x1024")
+            << windows << QSize(1280, 1024) << 125.0f << float(50.0 * 1024 / 768) << 400.0f
+            << 320.0f << 10.0f; // 10.3125 cut down
+        QTest::newRow("same screen keeps everything")
+            << windows << QSize(1024, 768) << 100.0f << 50.0f << 320.0f << 240.0f << 8.25f;
+        QTest::newRow("height only still cuts the font size")
+            << windows << QSize(1024, 1024) << 100.0f << float(50.0 * 1024 / 768) << 320.0f
+            << 320.0f << 8.0f;
+        QTest::newRow("zero header")
+            << QStringList{QStringLiteral("0"), QStringLiteral("0")} << QSize(1280, 1024) << 100.0f
+            << 50.0f << 320.0f << 240.0f << 8.25f;
+        QTest::newRow("negative width")
+            << QStringList{QStringLiteral("-1024"), QStringLiteral("768")} << QSize(1280, 1024)
+            << 100.0f << 50.0f << 320.0f << 240.0f << 8.25f;
+        QTest::newRow("header that is no number")
+            << QStringList{QStringLiteral("\"breit\""), QStringLiteral("768")} << QSize(1280, 1024)
+            << 100.0f << 50.0f << 320.0f << 240.0f << 8.25f;
+    }
+    void rescaling()
+    {
+        QFETCH(QStringList, fileScreen);
+        QFETCH(QSize, screen);
+        QFETCH(float, left);
+        QFETCH(float, top);
+        QFETCH(float, width);
+        QFETCH(float, height);
+        QFETCH(float, fontSize);
+
+        const QStringList record = recordItems(QStringLiteral("\"a.jpg\""), QStringLiteral("100"),
+                                               QStringLiteral("8.25"), QStringLiteral("8.25"));
+        const QByteArray bytes = lines(fileScreen + QStringList{QStringLiteral("\"\"")} + record +
+                                       recordItems(QStringLiteral("\"b.jpg\"")));
+        const auto document = opened(bytes, screen);
+        QCOMPARE(document->DiaCount, qint16(2));
+        const DiaRecord& dia = *document->Dias(1);
+        QCOMPARE(dia.Left, left);
+        QCOMPARE(dia.Top, top);
+        QCOMPARE(dia.Width, width);
+        QCOMPARE(dia.Height, height);
+        QCOMPARE(document->DiaTexts(1)->FontSize, fontSize);
+        QCOMPARE(dia.Scale, 100.0f); // never rescaled
+        // The second slide follows the same ratio.
+        QCOMPARE(document->Dias(2)->Width, width);
+    }
+
+    void rescalingExampleFontSize()
+    {
+        const auto document =
+            opened(lines(header + recordItems(QStringLiteral("\"a.jpg\""))), QSize(1280, 1024));
+        QCOMPARE(document->DiaTexts(1)->FontSize, 17.0f); // 17.5 cut down
+        QCOMPARE(numberItem(document->Dias(1)->Top), QStringLiteral("66.66666"));
+    }
+};
+
+QTEST_GUILESS_MAIN(ShowFileTest)
+#include "show_file_test.moc"

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "app/program.h"
+#include "document/conversions.h"
+#include "document/document.h"
+#include "editor/main_window.h"
+#include "fake_platform.h"
+#include "platform/picture_view.h"
+#include "test_pictures.h"
+
+#include <QColor>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+// A running program with its editor shown on the fake platform, and a
+// folder for the pictures of the shows the tests make.
+struct EditorFixture
+{
+    FakePlatform platform;
+    Program program{platform};
+    QTemporaryDir folder;
+
+    EditorFixture() { program.start(); }
+
+    frmMain& editor() { return program.editor(); }
+    Document& document() { return program.document(); }
+
+    // Slot slot holds a slide whose picture is one colour; the page, the
+    // picture's place and the caption get plain values the test may change.
+    DiaRecord& addSlide(int slot, QColor color, QSize pictureSize = QSize(64, 48))
+    {
+        const QString name = QStringLiteral("slide%1.png").arg(slot);
+        DiaRecord& dia = *document().Dias(slot);
+        dia.PicturePath = writeTestPicture(folder.path(), name, pictureSize, color);
+        dia.PictureName = name;
+        dia.Left = 200;
+        dia.Top = 100;
+        dia.Width = 160;
+        dia.Height = 120;
+        dia.BackColor = QStringLiteral("0");
+        DiaTextRecord& caption = *document().DiaTexts(slot);
+        caption.Text = QStringLiteral("Seite %1").arg(slot);
+        caption.Alignment = QStringLiteral("Unten");
+        caption.ForeColor = QStringLiteral("16777215");
+        caption.FontName = QStringLiteral("Liberation Sans");
+        caption.FontSize = 14;
+        document().DiaCount = qint16(qMax<int>(document().DiaCount, slot));
+        return dia;
+    }
+
+    // Slides 1 … count in distinct colours.
+    void addShow(int count)
+    {
+        for (int i = 1; i <= count; ++i)
+            addSlide(i, slideColor(i));
+    }
+
+    static QColor slideColor(int slot) { return QColor::fromHsv((slot * 37) % 360, 200, 200); }
+
+    void turnTo(const QString& pageText) { editor().Text1->setText(pageText); }
+};
+
+// The colour in the middle of the lower right part of a picture (the test
+// pictures have a contrasting top-left quarter).
+inline QColor pictureColor(const QImage& image)
+{
+    if (image.isNull())
+        return {};
+    return image.pixelColor(image.width() * 3 / 4, image.height() * 3 / 4);
+}
+
+inline bool sameColor(QColor a, QColor b, int tolerance = 6)
+{
+    return a.isValid() && b.isValid() && qAbs(a.red() - b.red()) <= tolerance &&
+           qAbs(a.green() - b.green()) <= tolerance && qAbs(a.blue() - b.blue()) <= tolerance;
+}

@@ -1,0 +1,59 @@
+// The editor as a real X server shows it: the page's colour and its picture
+// reach the screen.
+#include "editor_fixture.h"
+
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+class EditorScreenTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pageReachesTheScreen();
+};
+
+void EditorScreenTest::pageReachesTheScreen()
+{
+    if (QGuiApplication::platformName() != u"xcb")
+        QSKIP("needs an X server");
+    EditorFixture f;
+    f.addShow(3);
+    DiaRecord& dia = *f.document().Dias(2);
+    dia.BackColor = QString::number(numberFromColor(0, 128, 0));
+    dia.PicturePath = writeTestPicture(f.folder.path(), QStringLiteral("rot.png"), QSize(1200, 900),
+                                       QColor(200, 30, 40));
+    dia.Left = 120;
+    dia.Top = 70;
+    dia.Width = 320;
+    dia.Height = 240;
+    DiaTextRecord& caption = *f.document().DiaTexts(2);
+    caption.Text = QStringLiteral("Ein Tag am Meer");
+    caption.FontName = QStringLiteral("Liberation Sans");
+    caption.FontSize = 16;
+    caption.Alignment = QStringLiteral("Unten");
+    frmMain& e = f.editor();
+    f.turnTo(QStringLiteral("2"));
+    if (qEnvironmentVariableIsSet("KORMEL_SCREENSHOT"))
+        e.Check1->setChecked(true);
+    QVERIFY(QTest::qWaitForWindowExposed(&e));
+
+    QImage shot;
+    const QPoint background = e.page->mapTo(&e, QPoint(600, 120));
+    const QPoint inPicture = e.page->mapTo(&e, e.Image1->geometry().center() + QPoint(60, 40));
+    // The X server shows the window some time after it is mapped.
+    QTRY_VERIFY_WITH_TIMEOUT((shot = e.screen()->grabWindow(e.winId()).toImage(),
+                              shot.pixelColor(background) == QColor(0, 128, 0)),
+                             10000);
+    QCOMPARE(shot.pixelColor(inPicture), QColor(200, 30, 40));
+    QCOMPARE(shot.size(), e.size() * e.devicePixelRatio());
+
+    if (const QString path = qEnvironmentVariable("KORMEL_SCREENSHOT"); !path.isEmpty())
+        shot.save(path);
+}
+
+QTEST_MAIN(EditorScreenTest)
+#include "editor_screen_test.moc"

@@ -1,0 +1,322 @@
+#include "editor_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+
+class NavigationTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pageCommands_data();
+    void pageCommands();
+    void forwardPastTheLastSlide();
+    void addSlideTurnsToLastSlide_data();
+    void addSlideTurnsToLastSlide();
+    void editSlide_data();
+    void editSlide();
+    void quickTips_data();
+    void quickTips();
+    void tipStaysOverPictureAndChangesOnFreeArea();
+    void shortcutsReachCommands_data();
+    void shortcutsReachCommands();
+};
+
+enum class Command
+{
+    Back,
+    Forward,
+    DoubleClick
+};
+Q_DECLARE_METATYPE(Command)
+
+void NavigationTest::pageCommands_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("captionShown"); // of the slot drawn, or empty
+    QTest::newRow("back on page 1") << "1" << Command::Back << "1"
+                                    << "";
+    QTest::newRow("forward on page 1") << "1" << Command::Forward << " 2"
+                                       << "Seite 2";
+    QTest::newRow("back on page 3") << " 3" << Command::Back << " 2"
+                                    << "Seite 2";
+    QTest::newRow("back on letters") << "abc" << Command::Back << "abc"
+                                     << "";
+    QTest::newRow("forward on letters") << "abc" << Command::Forward << " 1"
+                                        << "Seite 1";
+    QTest::newRow("back from 2.5 to slot 2") << "2.5" << Command::Back << " 1.5"
+                                             << "Seite 2";
+    QTest::newRow("forward from 2.5 to slot 4") << "2.5" << Command::Forward << " 3.5"
+                                                << "Seite 4";
+    QTest::newRow("back on page 0") << "0" << Command::Back << "0"
+                                    << "";
+    QTest::newRow("back on negative page") << "-3" << Command::Back << "0"
+                                           << "";
+    QTest::newRow("double click") << " 5" << Command::DoubleClick << "1"
+                                  << "Seite 1";
+    QTest::newRow("forward on a huge number") << "1E+30" << Command::Forward << " 1E+30"
+                                              << "";
+    QTest::newRow("forward beyond int") << "9999999999" << Command::Forward << " 10000000000"
+                                        << "";
+}
+
+void NavigationTest::pageCommands()
+{
+    QFETCH(QString, before);
+    QFETCH(Command, command);
+    QFETCH(QString, after);
+    QFETCH(QString, captionShown);
+    EditorFixture f;
+    f.addShow(7);
+    frmMain& e = f.editor();
+    f.turnTo(before);
+    e.text->setText(QString()); // so the page drawn by the command shows
+
+    switch (command) {
+    case Command::Back:
+        QTest::mouseClick(e.Command2, Qt::LeftButton);
+        break;
+    case Command::Forward:
+        QTest::mouseClick(e.Command4, Qt::LeftButton);
+        break;
+    case Command::DoubleClick:
+        QTest::mouseDClick(e.Text1, Qt::LeftButton);
+        break;
+    }
+
+    QCOMPARE(e.Text1->text(), after);
+    QCOMPARE(e.text->text(), captionShown);
+}
+
+void NavigationTest::forwardPastTheLastSlide()
+{
+    EditorFixture f;
+    f.addShow(7);
+    frmMain& e = f.editor();
+    f.turnTo(QStringLiteral("7"));
+    QVERIFY(e.Image1->hasPicture());
+    for (const char* expected : {" 8", " 9", " 10"}) {
+        e.Command4_Click();
+        QCOMPARE(e.Text1->text(), QString::fromLatin1(expected));
+        QVERIFY(!e.Image1->hasPicture());
+    }
+}
+
+void NavigationTest::addSlideTurnsToLastSlide_data()
+{
+    QTest::addColumn<int>("slides");
+    QTest::addColumn<QString>("pageAfter");
+    QTest::newRow("three slides") << 3 << " 3";
+    QTest::newRow("no slides") << 0 << "1";
+}
+
+void NavigationTest::addSlideTurnsToLastSlide()
+{
+    QFETCH(int, slides);
+    QFETCH(QString, pageAfter);
+    EditorFixture f;
+    f.addShow(slides);
+
+    f.editor().Command1_Click();
+
+    QVERIFY(f.program.form1() != nullptr);
+    QCOMPARE(f.document().EditMode, QString());
+    QCOMPARE(f.editor().Text1->text(), pageAfter);
+}
+
+void NavigationTest::editSlide_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("emptyShow");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("page 4") << "4" << false << true;
+    QTest::newRow("page 0") << "0" << false << false;
+    QTest::newRow("letters") << "x" << false << false;
+    QTest::newRow("empty first slot") << "4" << true << false;
+    QTest::newRow("page beyond int") << "9999999999" << false << false;
+}
+
+void NavigationTest::editSlide()
+{
+    QFETCH(QString, page);
+    QFETCH(bool, emptyShow);
+    QFETCH(bool, opens);
+    EditorFixture f;
+    f.addShow(5);
+    if (emptyShow)
+        f.document().Dias(1)->PicturePath.clear();
+    f.turnTo(page);
+
+    f.editor().bearbtn_Click();
+
+    QCOMPARE(f.program.form1() != nullptr, opens);
+    QCOMPARE(f.document().EditMode, opens ? QStringLiteral("BA") : QString());
+}
+
+void NavigationTest::quickTips_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("Command6") << "Command6"
+                              << "Quick Tipp: Datei öffnen";
+    QTest::newRow("Command8") << "Command8"
+                              << "Quick Tipp: Datei speichern";
+    QTest::newRow("Command1") << "Command1"
+                              << "Quick Tipp: Dia hinzufügen";
+    QTest::newRow("Command3") << "Command3"
+                              << "Quick Tipp: Diashow starten";
+    QTest::newRow("Command5") << "Command5"
+                              << "Quick Tipp: Dia Zentrieren";
+    QTest::newRow("Check1") << "Check1"
+                            << "Quick Tipp: Dia Vorschau";
+    QTest::newRow("Command2") << "Command2"
+                              << "Quick Tipp: Seite zurück";
+    QTest::newRow("Command4") << "Command4"
+                              << "Quick Tipp: Seite vor";
+    QTest::newRow("Text1") << "Text1"
+                           << "Quick Tipp: Doppelklicken um zu Seite 1 zu kommen";
+    QTest::newRow("free page") << "page"
+                               << "Quick Tipp: Kein Objekt ausgewählt";
+    QTest::newRow("free top bar") << "tbToolBar"
+                                  << "Quick Tipp: Kein Objekt ausgewählt";
+}
+
+namespace {
+QWidget* control(frmMain& e, const QString& name)
+{
+    const QHash<QString, QWidget*> controls{
+        {"Command6", e.Command6}, {"Command8", e.Command8},  {"Command1", e.Command1},
+        {"Command3", e.Command3}, {"Command5", e.Command5},  {"Check1", e.Check1},
+        {"Command2", e.Command2}, {"Command4", e.Command4},  {"Text1", e.Text1},
+        {"page", e.page},         {"tbToolBar", e.tbToolBar}};
+    return controls.value(name);
+}
+
+// A point of the widget that no child covers.
+QPoint freePoint(frmMain& e, QWidget* widget)
+{
+    if (widget == e.page)
+        return {650, 300};
+    if (widget == e.tbToolBar)
+        return {420, 40};
+    return widget->rect().center();
+}
+} // namespace
+
+void NavigationTest::quickTips()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, tip);
+    EditorFixture f;
+    frmMain& e = f.editor();
+    QVERIFY(QTest::qWaitForWindowExposed(&e));
+    QWidget* widget = ::control(e, control);
+    QVERIFY(widget);
+
+    QTest::mouseMove(widget, freePoint(e, widget));
+
+    QCOMPARE(e.statusText->text(), tip);
+}
+
+void NavigationTest::tipStaysOverPictureAndChangesOnFreeArea()
+{
+    EditorFixture f;
+    f.addShow(2);
+    frmMain& e = f.editor();
+    f.turnTo(QStringLiteral("2"));
+    QVERIFY(QTest::qWaitForWindowExposed(&e));
+
+    QTest::mouseMove(e.Command4, e.Command4->rect().center());
+    QCOMPARE(e.statusText->text(), QStringLiteral("Quick Tipp: Seite vor"));
+    QTest::mouseMove(e.Image1, e.Image1->rect().center());
+    QCOMPARE(e.statusText->text(), QStringLiteral("Quick Tipp: Seite vor"));
+    QTest::mouseMove(e.text, e.text->rect().center());
+    QCOMPARE(e.statusText->text(), QStringLiteral("Quick Tipp: Seite vor"));
+    QTest::mouseMove(e.page, {650, 300});
+    QCOMPARE(e.statusText->text(), QStringLiteral("Quick Tipp: Kein Objekt ausgewählt"));
+}
+
+// Each shortcut reaches its command through the window, without a menu
+// opening, also while the page box has the focus and would like the key.
+void NavigationTest::shortcutsReachCommands_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("action");
+    const int ctrl = int(Qt::ControlModifier);
+    QTest::newRow("Ctrl+N") << int(Qt::Key_N) << ctrl << "mnuFileNew";
+    QTest::newRow("Ctrl+O") << int(Qt::Key_O) << ctrl << "mnuFileOpen";
+    QTest::newRow("Ctrl+S") << int(Qt::Key_S) << ctrl << "mnuFileSave";
+    QTest::newRow("Ctrl+A") << int(Qt::Key_A) << ctrl << "mnuFileSaveAs";
+    QTest::newRow("Ctrl+I") << int(Qt::Key_I) << ctrl << "importe";
+    QTest::newRow("Ctrl+G") << int(Qt::Key_G) << ctrl << "mnuFileProperties";
+    QTest::newRow("Ctrl+E") << int(Qt::Key_E) << ctrl << "mnuFileExit";
+    QTest::newRow("F2") << int(Qt::Key_F2) << 0 << "adddia";
+    QTest::newRow("F3") << int(Qt::Key_F3) << 0 << "bearbtn";
+    QTest::newRow("F4") << int(Qt::Key_F4) << 0 << "Diaentfernen";
+    QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << ctrl << "DaiZentrieren";
+    QTest::newRow("F5") << int(Qt::Key_F5) << 0 << "mnuViewRefresh";
+}
+
+void NavigationTest::shortcutsReachCommands()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, action);
+    EditorFixture f;
+    f.addShow(3);
+    f.platform.screen = QSize(1024, 768);
+    frmMain& e = f.editor();
+    e.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&e));
+    f.document().Dias(12)->Width = 100;
+    f.document().Dias(12)->Height = 50;
+    e.Text1->setFocus();
+    QTest::keyClick(e.Text1, Qt::Key_2); // page "12": something for the box to undo
+    QCOMPARE(e.Text1->text(), QStringLiteral("12"));
+    const QHash<QString, QAction*> actions{{"mnuFileNew", e.mnuFileNew},
+                                           {"mnuFileOpen", e.mnuFileOpen},
+                                           {"mnuFileSave", e.mnuFileSave},
+                                           {"mnuFileSaveAs", e.mnuFileSaveAs},
+                                           {"importe", e.importe},
+                                           {"mnuFileProperties", e.mnuFileProperties},
+                                           {"mnuFileExit", e.mnuFileExit},
+                                           {"adddia", e.adddia},
+                                           {"bearbtn", e.bearbtn},
+                                           {"Diaentfernen", e.Diaentfernen},
+                                           {"DaiZentrieren", e.DaiZentrieren},
+                                           {"mnuViewRefresh", e.mnuViewRefresh}};
+    QSignalSpy triggered(actions.value(action), &QAction::triggered);
+    QList<QSignalSpy*> others;
+    for (QAction* other : actions) {
+        if (other != actions.value(action))
+            others << new QSignalSpy(other, &QAction::triggered);
+    }
+
+    // Through the window system, as a real key press comes: the focus widget
+    // is asked first whether it wants the key for itself.
+    QTest::keyClick(e.windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(triggered.count(), 1);
+    for (QSignalSpy* spy : others)
+        QCOMPARE(spy->count(), 0);
+    qDeleteAll(others);
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    // The page box neither undid its typing nor selected its text.
+    if (action != u"adddia")
+        QCOMPARE(e.Text1->text(), QStringLiteral("12"));
+    QVERIFY(!e.Text1->hasSelectedText());
+    if (action == u"DaiZentrieren") {
+        QCOMPARE(f.document().Dias(12)->Left, 462.f);
+        QCOMPARE(f.document().Dias(12)->Top, 359.f);
+    }
+}
+
+QTEST_MAIN(NavigationTest)
+#include "navigation_test.moc"

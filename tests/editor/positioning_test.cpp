@@ -1,0 +1,252 @@
+#include "editor_fixture.h"
+
+#include <QPushButton>
+#include <QTest>
+
+class PositioningTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void clickOnFreePage_data();
+    void clickOnFreePage();
+    void clickInsidePicture_data();
+    void clickInsidePicture();
+    void clicksWithoutPage_data();
+    void clicksWithoutPage();
+    void clicksOnControlsDoNotPlace_data();
+    void clicksOnControlsDoNotPlace();
+    void pageWithoutCaptionSlot();
+    void centring_data();
+    void centring();
+    void centringWithoutSlot_data();
+    void centringWithoutSlot();
+    void placeSurvivesPageTurn();
+};
+
+void PositioningTest::clickOnFreePage_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("alignment");
+    QTest::addColumn<bool>("captionMoves");
+    QTest::newRow("left button, Rechts") << int(Qt::LeftButton) << "Rechts" << true;
+    QTest::newRow("right button") << int(Qt::RightButton) << "Rechts" << true;
+    QTest::newRow("middle button") << int(Qt::MiddleButton) << "Rechts" << true;
+    QTest::newRow("lower case alignment") << int(Qt::LeftButton) << "links" << false;
+    QTest::newRow("empty alignment") << int(Qt::LeftButton) << "" << false;
+}
+
+void PositioningTest::clickOnFreePage()
+{
+    QFETCH(int, button);
+    QFETCH(QString, alignment);
+    QFETCH(bool, captionMoves);
+    EditorFixture f;
+    f.addShow(3);
+    f.document().DiaTexts(3)->Alignment = alignment;
+    f.turnTo(QStringLiteral("3"));
+    frmMain& e = f.editor();
+    const QPoint captionBefore = e.text->pos();
+
+    QTest::mousePress(e.page, Qt::MouseButton(button), {}, QPoint(100, 50));
+
+    const DiaRecord& dia = *f.document().Dias(3);
+    QCOMPARE(dia.Left, 100.f);
+    QCOMPARE(dia.Top, 50.f);
+    QCOMPARE(e.Image1->pos(), QPoint(100, 50));
+    QCOMPARE(e.Image1->size(), QSize(160, 120));
+    QCOMPARE(e.text->pos(), captionMoves ? QPoint(100 + 160 + 30, 50) : captionBefore);
+    QCOMPARE(f.document().Dias(2)->Left, 200.f);
+}
+
+// The corner moves to the point pressed inside the picture.
+void PositioningTest::clickInsidePicture_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::newRow("left") << int(Qt::LeftButton);
+    QTest::newRow("right") << int(Qt::RightButton);
+}
+
+void PositioningTest::clickInsidePicture()
+{
+    QFETCH(int, button);
+    EditorFixture f;
+    f.addShow(3);
+    DiaRecord& dia = *f.document().Dias(2);
+    dia.Left = 100;
+    dia.Top = 50;
+    f.turnTo(QStringLiteral("2"));
+    frmMain& e = f.editor();
+
+    QTest::mousePress(e.Image1, Qt::MouseButton(button), {}, QPoint(20, 10));
+
+    QCOMPARE(dia.Left, 120.f);
+    QCOMPARE(dia.Top, 60.f);
+    QCOMPARE(e.Image1->pos(), QPoint(120, 60));
+    // "Unten": centred below the picture.
+    const double captionLeft = 120 + 160 / 2.0 - e.text->width() / 2.0;
+    QCOMPARE(e.text->pos(), QPoint(rounded<int>(captionLeft).value(), 60 + 120 + 10));
+}
+
+void PositioningTest::clicksWithoutPage_data()
+{
+    QTest::addColumn<QString>("pageText");
+    QTest::newRow("page 0") << "0";
+    QTest::newRow("letters") << "abc";
+    QTest::newRow("beyond every slot") << "200000";
+    QTest::newRow("beyond int") << "9999999999";
+}
+
+void PositioningTest::clicksWithoutPage()
+{
+    QFETCH(QString, pageText);
+    EditorFixture f;
+    f.addShow(3);
+    f.turnTo(QStringLiteral("2"));
+    frmMain& e = f.editor();
+    f.turnTo(pageText);
+    const QPoint pictureBefore = e.Image1->pos();
+
+    QTest::mousePress(e.page, Qt::LeftButton, {}, QPoint(300, 300));
+    QTest::mousePress(e.Image1, Qt::LeftButton, {}, QPoint(5, 5));
+
+    QCOMPARE(e.Image1->pos(), pictureBefore);
+    for (int slot = 1; slot <= 3; ++slot) {
+        QCOMPARE(f.document().Dias(slot)->Left, 200.f);
+        QCOMPARE(f.document().Dias(slot)->Top, 100.f);
+    }
+}
+
+// Caption, top bar and strip lie over the page but do not place the picture.
+void PositioningTest::clicksOnControlsDoNotPlace_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::newRow("caption") << "caption";
+    QTest::newRow("top bar") << "top bar";
+    QTest::newRow("strip") << "strip";
+}
+
+void PositioningTest::clicksOnControlsDoNotPlace()
+{
+    QFETCH(QString, where);
+    EditorFixture f;
+    f.addShow(3);
+    f.turnTo(QStringLiteral("2"));
+    frmMain& e = f.editor();
+    e.Check1->setChecked(true);
+    QWidget* target = where == u"caption"   ? static_cast<QWidget*>(e.text)
+                      : where == u"top bar" ? e.tbToolBar
+                                            : e.Picture1;
+    const QPoint point = where == u"top bar" ? QPoint(420, 40)
+                         : where == u"strip" ? QPoint(3, 3)
+                                             : e.text->rect().center();
+    QVERIFY(target->isVisible());
+
+    QTest::mousePress(target, Qt::LeftButton, {}, point);
+
+    QCOMPARE(f.document().Dias(2)->Left, 200.f);
+    QCOMPARE(e.Image1->pos(), QPoint(200, 100));
+}
+
+// Slots above 10000 have a picture place but no caption: the picture moves,
+// the caption stays.
+void PositioningTest::pageWithoutCaptionSlot()
+{
+    EditorFixture f;
+    f.addShow(3);
+    f.turnTo(QStringLiteral("2"));
+    frmMain& e = f.editor();
+    const QPoint captionBefore = e.text->pos();
+    f.turnTo(QStringLiteral("50000"));
+
+    QTest::mousePress(e.page, Qt::LeftButton, {}, QPoint(70, 80));
+
+    QCOMPARE(f.document().Dias(50000)->Left, 70.f);
+    QCOMPARE(f.document().Dias(50000)->Top, 80.f);
+    QCOMPARE(e.Image1->pos(), QPoint(70, 80));
+    QCOMPARE(e.text->pos(), captionBefore);
+}
+
+void PositioningTest::centring_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<float>("left");
+    QTest::addColumn<float>("top");
+    QTest::addColumn<QPoint>("shownAt"); // half pixels round to even
+    QTest::newRow("half pixels kept")
+        << QSize(1024, 768) << QSize(153, 97) << 435.5f << 335.5f << QPoint(436, 336);
+    QTest::newRow("whole pixels") << QSize(1280, 1024) << QSize(640, 480) << 320.f << 272.f
+                                  << QPoint(320, 272);
+}
+
+// Centred on the whole screen, not on the window.
+void PositioningTest::centring()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QSize, picture);
+    QFETCH(float, left);
+    QFETCH(float, top);
+    QFETCH(QPoint, shownAt);
+    EditorFixture f;
+    f.addShow(3);
+    f.platform.screen = screen;
+    DiaRecord& dia = *f.document().Dias(3);
+    dia.Width = float(picture.width());
+    dia.Height = float(picture.height());
+    f.turnTo(QStringLiteral("3"));
+    frmMain& e = f.editor();
+
+    QTest::mouseClick(e.Command5, Qt::LeftButton);
+
+    QCOMPARE(dia.Left, left);
+    QCOMPARE(dia.Top, top);
+    QCOMPARE(e.Image1->pos(), shownAt);
+    QCOMPARE(e.pictureBox().left, left);
+    QCOMPARE(e.text->y(), rounded<int>(double(top) + picture.height() + 10).value());
+}
+
+void PositioningTest::centringWithoutSlot_data()
+{
+    QTest::addColumn<QString>("pageText");
+    QTest::newRow("page 0") << "0";
+    QTest::newRow("rounds to slot 0") << "0.4";
+    QTest::newRow("beyond every slot") << "100001";
+    QTest::newRow("1E+30") << "1E+30";
+}
+
+void PositioningTest::centringWithoutSlot()
+{
+    QFETCH(QString, pageText);
+    EditorFixture f;
+    f.addShow(3);
+    f.turnTo(QStringLiteral("2"));
+    frmMain& e = f.editor();
+    f.turnTo(pageText);
+    const QPoint pictureBefore = e.Image1->pos();
+
+    e.Command5_Click();
+
+    QCOMPARE(e.Image1->pos(), pictureBefore);
+    QCOMPARE(f.document().Dias(2)->Left, 200.f);
+}
+
+void PositioningTest::placeSurvivesPageTurn()
+{
+    EditorFixture f;
+    f.addShow(3);
+    f.turnTo(QStringLiteral("2"));
+    frmMain& e = f.editor();
+    QTest::mousePress(e.page, Qt::LeftButton, {}, QPoint(40, 300));
+    f.turnTo(QStringLiteral("3"));
+    QCOMPARE(e.Image1->pos(), QPoint(200, 100));
+
+    f.turnTo(QStringLiteral("2"));
+
+    QCOMPARE(e.Image1->pos(), QPoint(40, 300));
+    const double captionLeft = 40 + 160 / 2.0 - e.text->width() / 2.0;
+    QCOMPARE(e.text->pos(), QPoint(rounded<int>(captionLeft).value(), 300 + 120 + 10));
+}
+
+QTEST_MAIN(PositioningTest)
+#include "positioning_test.moc"

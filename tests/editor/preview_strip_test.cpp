@@ -1,0 +1,239 @@
+#include "editor_fixture.h"
+
+#include <QPushButton>
+#include <QTest>
+
+class PreviewStripTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void thumbnailPlaces_data();
+    void thumbnailPlaces();
+    void toggleShowsFirstSlides_data();
+    void toggleShowsFirstSlides();
+    void thumbnailLeadsToItsPage();
+    void thumbnailWithoutPageDoesNothing();
+    void toggleAgainReloads();
+    void unreadablePictureKeepsThumbnail();
+    void closeIconClearsToggle();
+    void pagingRefreshesHiddenThumbnails();
+    void resizeKeepsStripNearBottom_data();
+    void resizeKeepsStripNearBottom();
+    void reloadReturnsToStart();
+};
+
+// The design's twips, 15 to the pixel.
+void PreviewStripTest::thumbnailPlaces_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QRect>("place");
+    QTest::newRow("first") << 1 << QRect(17, 16, 41, 37);
+    QTest::newRow("narrowest") << 10 << QRect(433, 16, 35, 37);
+    QTest::newRow("last") << 14 << QRect(613, 16, 41, 37);
+    QTest::newRow("close icon") << 0 << QRect(688, 19, 32, 32);
+}
+
+void PreviewStripTest::thumbnailPlaces()
+{
+    QFETCH(int, index);
+    QFETCH(QRect, place);
+    EditorFixture f;
+    frmMain& e = f.editor();
+    QWidget* control = index == 0 ? static_cast<QWidget*>(e.Image3) : e.Image2[size_t(index)];
+    QCOMPARE(control->geometry(), place);
+    QCOMPARE(control->parentWidget(), e.Picture1);
+    QCOMPARE(e.Picture1->size(), QSize(737, 73));
+}
+
+void PreviewStripTest::toggleShowsFirstSlides_data()
+{
+    QTest::addColumn<int>("slides");
+    QTest::newRow("three slides") << 3;
+    QTest::newRow("twenty slides") << 20;
+}
+
+// Thumbnail i shows slide i, decoded once at the thumbnail's size.
+void PreviewStripTest::toggleShowsFirstSlides()
+{
+    QFETCH(int, slides);
+    EditorFixture f;
+    f.addShow(slides);
+    frmMain& e = f.editor();
+    QVERIFY(!e.Picture1->isVisible());
+    const int loadsBefore = f.platform.pictureLoads;
+
+    QTest::mouseClick(e.Check1, Qt::LeftButton);
+
+    QVERIFY(e.Check1->isChecked());
+    QVERIFY(e.Picture1->isVisible());
+    QCOMPARE(f.platform.pictureLoads, loadsBefore + 14);
+    for (int i = 1; i <= 14; ++i) {
+        const QImage& image = e.Image2[size_t(i)]->image();
+        if (i <= slides) {
+            QCOMPARE(image.size(), e.Image2[size_t(i)]->size());
+            QVERIFY(sameColor(pictureColor(image), EditorFixture::slideColor(i)));
+        } else {
+            QVERIFY(image.isNull());
+        }
+        QCOMPARE(f.document().PreviewSlides[size_t(i)], std::optional<double>(i));
+    }
+}
+
+// Every thumbnail leads to its page once the toggle was set, also where no
+// slide stands.
+void PreviewStripTest::thumbnailLeadsToItsPage()
+{
+    EditorFixture f;
+    f.addShow(3);
+    frmMain& e = f.editor();
+    e.Check1->setChecked(true);
+
+    QTest::mouseClick(e.Image2[2], Qt::LeftButton);
+    QCOMPARE(e.Text1->text(), QStringLiteral("2"));
+    QVERIFY(sameColor(pictureColor(e.Image1->image()), EditorFixture::slideColor(2)));
+
+    QTest::mouseClick(e.Image2[5], Qt::LeftButton);
+    QCOMPARE(e.Text1->text(), QStringLiteral("5"));
+    QVERIFY(!e.Image1->hasPicture());
+}
+
+void PreviewStripTest::thumbnailWithoutPageDoesNothing()
+{
+    EditorFixture f;
+    f.addShow(3);
+    frmMain& e = f.editor();
+    f.turnTo(QStringLiteral("2"));
+    e.Check1->setChecked(true);
+    f.document().PreviewSlides[7].reset();
+    f.document().PreviewSlides[8] = 0;
+
+    e.Image2_Click(7);
+    e.Image2_Click(8);
+
+    QCOMPARE(e.Text1->text(), QStringLiteral("2"));
+}
+
+void PreviewStripTest::toggleAgainReloads()
+{
+    EditorFixture f;
+    f.addShow(3);
+    frmMain& e = f.editor();
+    e.Check1->setChecked(true);
+    e.Check1->setChecked(false);
+    QVERIFY(!e.Picture1->isVisible());
+    f.document().Dias(2)->PicturePath =
+        writeTestPicture(f.folder.path(), QStringLiteral("new.png"), QSize(30, 30), Qt::magenta);
+    f.document().Dias(3)->PicturePath.clear();
+    QVERIFY(sameColor(pictureColor(e.Image2[2]->image()), EditorFixture::slideColor(2)));
+
+    e.Check1->setChecked(true);
+
+    QVERIFY(sameColor(pictureColor(e.Image2[2]->image()), Qt::magenta));
+    QVERIFY(!e.Image2[3]->hasPicture());
+}
+
+void PreviewStripTest::unreadablePictureKeepsThumbnail()
+{
+    EditorFixture f;
+    f.addShow(3);
+    frmMain& e = f.editor();
+    e.Check1->setChecked(true);
+    e.Check1->setChecked(false);
+    f.document().Dias(2)->PicturePath = f.folder.filePath(QStringLiteral("missing.png"));
+
+    e.Check1->setChecked(true);
+
+    QVERIFY(sameColor(pictureColor(e.Image2[2]->image()), EditorFixture::slideColor(2)));
+    QVERIFY(sameColor(pictureColor(e.Image2[3]->image()), EditorFixture::slideColor(3)));
+}
+
+void PreviewStripTest::closeIconClearsToggle()
+{
+    EditorFixture f;
+    f.addShow(3);
+    frmMain& e = f.editor();
+    e.Check1->setChecked(true);
+    QVERIFY(e.Picture1->isVisible());
+
+    QTest::mouseClick(e.Image3, Qt::LeftButton);
+
+    QVERIFY(!e.Check1->isChecked());
+    QVERIFY(!e.Picture1->isVisible());
+}
+
+void PreviewStripTest::pagingRefreshesHiddenThumbnails()
+{
+    EditorFixture f;
+    f.addShow(5);
+    frmMain& e = f.editor();
+
+    for (const char* page : {" 1", " 2", " 3"})
+        f.turnTo(QString::fromLatin1(page));
+
+    QVERIFY(!e.Picture1->isVisible());
+    for (int i = 1; i <= 3; ++i) {
+        QVERIFY(
+            sameColor(pictureColor(e.Image2[size_t(i)]->image()), EditorFixture::slideColor(i)));
+        QCOMPARE(f.document().PreviewSlides[size_t(i)], std::optional<double>(i));
+    }
+    QVERIFY(!e.Image2[4]->hasPicture());
+    QVERIFY(!f.document().PreviewSlides[4].has_value());
+}
+
+void PreviewStripTest::resizeKeepsStripNearBottom_data()
+{
+    QTest::addColumn<int>("outerHeight");
+    QTest::addColumn<int>("stripTop");
+    QTest::newRow("600 pixels") << 600 << 454;
+    QTest::newRow("800 pixels") << 800 << 654;
+}
+
+// The strip's top is the outer height less twice the strip's height.
+void PreviewStripTest::resizeKeepsStripNearBottom()
+{
+    QFETCH(int, outerHeight);
+    QFETCH(int, stripTop);
+    EditorFixture f;
+    frmMain& e = f.editor();
+    QVERIFY(QTest::qWaitForWindowExposed(&e));
+    const int frameExtra = e.frameGeometry().height() - e.height();
+
+    e.resize(e.width(), outerHeight - frameExtra);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(e.frameGeometry().height(), outerHeight);
+    QCOMPARE(e.Picture1->y(), stripTop);
+    QCOMPARE(e.Picture1->x(), 0);
+    QCOMPARE(e.Picture1->size(), QSize(737, 73));
+}
+
+// A reload brings the strip back to its start; PreviewSlides stays.
+void PreviewStripTest::reloadReturnsToStart()
+{
+    EditorFixture f;
+    f.addShow(3);
+    frmMain& e = f.editor();
+    const QColor startBackground = e.page->palette().color(QPalette::Window);
+    f.document().Dias(2)->BackColor = QStringLiteral("255");
+    f.turnTo(QStringLiteral("2"));
+    e.Check1->setChecked(true);
+    QCOMPARE(e.page->palette().color(QPalette::Window), QColor(Qt::red));
+
+    e.reload();
+
+    QVERIFY(!e.Check1->isChecked());
+    QVERIFY(!e.Picture1->isVisible());
+    for (int i = 1; i <= 14; ++i)
+        QVERIFY(!e.Image2[size_t(i)]->hasPicture());
+    QCOMPARE(f.document().PreviewSlides[2], std::optional<double>(2));
+    QCOMPARE(e.Text1->text(), QStringLiteral("1"));
+    QVERIFY(!e.Image1->hasPicture());
+    QVERIFY(!e.text->isVisible());
+    QCOMPARE(e.text->text(), QString());
+    QCOMPARE(e.page->palette().color(QPalette::Window), startBackground);
+    QCOMPARE(e.windowTitle(), QStringLiteral("Kormel"));
+}
+
+QTEST_MAIN(PreviewStripTest)
+#include "preview_strip_test.moc"

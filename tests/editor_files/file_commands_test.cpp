@@ -1,0 +1,441 @@
+#include "app/program.h"
+#include "document/show_file.h"
+#include "editor/main_window.h"
+#include "fake_platform.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString openQuestion = QStringLiteral(
+    "Wollen Sie wirklich eine neue Datei öffnen? Dies wird dieses Projekt unwiderruflich "
+    "schliessen!");
+const QString newShowQuestion = QStringLiteral("Wollen Sie wirklich eine neue DiaShow erstellen??");
+
+void fillShow(Document& document, int count, const QString& prefix)
+{
+    for (int i = 1; i <= count; ++i) {
+        DiaRecord& dia = *document.Dias(i);
+        dia.PicturePath = QStringLiteral("/b/%1%2.jpg").arg(prefix).arg(i);
+        dia.Left = float(10 * i);
+        dia.Width = 320;
+        document.DiaTexts(i)->Text = QStringLiteral("%1 %2").arg(prefix).arg(i);
+        document.DiaTexts(i)->FontName = QStringLiteral("Arial");
+    }
+    document.DiaCount = qint16(count);
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Whether this process can still create a file in the folder; root can
+// write through missing permission bits.
+bool canCreateIn(const QString& folder)
+{
+    QFile probe(QDir(folder).filePath(QStringLiteral(".probe")));
+    const bool created = probe.open(QIODevice::WriteOnly);
+    if (created)
+        probe.remove();
+    return created;
+}
+
+} // namespace
+
+class FileCommandsTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<FakePlatform> m_platform;
+    std::unique_ptr<Program> m_program;
+    std::unique_ptr<QTemporaryDir> m_folder;
+
+    QString filePath(const QString& name) const { return m_folder->filePath(name); }
+
+    Document& document() { return m_program->document(); }
+    frmMain& editor() { return m_program->editor(); }
+
+    QString twoSlideFile()
+    {
+        Document source;
+        source.initialiseSlots();
+        fillShow(source, 2, QStringLiteral("neu"));
+        const QString path = filePath(QStringLiteral("zwei.dia"));
+        writeFile(path, showFileBytes(source, QSize(1024, 768)));
+        return path;
+    }
+
+private slots:
+    void init()
+    {
+        m_folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_folder->isValid());
+        m_platform = std::make_unique<FakePlatform>();
+        m_program = std::make_unique<Program>(*m_platform);
+        m_program->start();
+    }
+    void cleanup()
+    {
+        m_program.reset();
+        m_platform.reset();
+        // Permissions taken away by a test would keep the folder from going.
+        QDirIterator it(m_folder->path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        QFile::setPermissions(m_folder->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ExeOwner);
+        while (it.hasNext())
+            QFile::setPermissions(it.next(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::ExeOwner);
+        m_folder.reset();
+    }
+
+    void newShow_data()
+    {
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("No keeps everything") << false;
+        QTest::newRow("Yes empties the show") << true;
+    }
+    void newShow()
+    {
+        QFETCH(bool, answer);
+        fillShow(document(), 3, QStringLiteral("alt"));
+        document().CurrentFileName = QStringLiteral("/shows/alt.dia");
+        editor().setWindowTitle(QStringLiteral("Kormel [/shows/alt.dia]"));
+        editor().Text1->setText(QStringLiteral("3"));
+        m_platform->yesNoAnswers.enqueue(answer);
+
+        editor().mnuFileNew_Click();
+
+        QCOMPARE(m_platform->questions.size(), 1);
+        QCOMPARE(m_platform->questions[0].text, newShowQuestion);
+        QCOMPARE(m_platform->questions[0].title, QStringLiteral("Kormel"));
+        if (!answer) {
+            QCOMPARE(document().DiaCount, qint16(3));
+            QVERIFY(document().isOccupied(3));
+            QCOMPARE(document().DiaTexts(1)->FontName, QStringLiteral("Arial"));
+            QCOMPARE(editor().Text1->text(), QStringLiteral("3"));
+            QCOMPARE(editor().windowTitle(), QStringLiteral("Kormel [/shows/alt.dia]"));
+            return;
+        }
+        QCOMPARE(document().DiaCount, qint16(0));
+        QVERIFY(document().isEmpty());
+        QVERIFY(document().CurrentFileName.isEmpty());
+        QCOMPARE(document().DiaTexts(1)->Alignment, QStringLiteral("Keine"));
+        QCOMPARE(document().Dias(1)->BackColor, QString());
+        QCOMPARE(editor().Text1->text(), QStringLiteral("1"));
+        QCOMPARE(editor().windowTitle(), QStringLiteral("Kormel"));
+        QVERIFY(editor().isVisible());
+    }
+
+    void openReplacesTheShow()
+    {
+        const QString path = twoSlideFile();
+        fillShow(document(), 5, QStringLiteral("alt"));
+        m_platform->yesNoAnswers.enqueue(true);
+        m_platform->fileAnswers.enqueue(FakePlatform::choice(path));
+
+        editor().mnuFileOpen_Click();
+
+        QCOMPARE(m_platform->questions.size(), 1);
+        QCOMPARE(m_platform->questions[0].text, openQuestion);
+        QCOMPARE(m_platform->questions[0].title, QStringLiteral("Kormel"));
+        QCOMPARE(m_platform->fileDialogs.size(), 1);
+        QCOMPARE(m_platform->fileDialogs[0].save, false);
+        QCOMPARE(m_platform->fileDialogs[0].title, QStringLiteral("Öffnen"));
+        QCOMPARE(m_platform->fileDialogs[0].filter, QStringLiteral("Dia-Show (*.dia)"));
+        QVERIFY(m_platform->fileDialogs[0].startFolder.isEmpty());
+        QVERIFY(m_platform->messages.isEmpty());
+
+        QCOMPARE(document().DiaCount, qint16(2));
+        QCOMPARE(document().Dias(2)->PicturePath, QStringLiteral("/b/neu2.jpg"));
+        for (int i = 3; i <= 5; ++i)
+            QVERIFY(!document().isOccupied(i));
+        QCOMPARE(document().CurrentFileName, path);
+        QCOMPARE(editor().windowTitle(), QStringLiteral("Kormel [") + path + u']');
+        QCOMPARE(editor().cdFileName(), path);
+        QCOMPARE(editor().showFolder(), m_folder->path() + u'/');
+    }
+
+    void openOnEmptyShowDoesNotAsk()
+    {
+        const QString path = twoSlideFile();
+        m_platform->fileAnswers.enqueue(FakePlatform::choice(path));
+        editor().mnuFileOpen_Click();
+        QVERIFY(m_platform->questions.isEmpty());
+        QCOMPARE(document().DiaCount, qint16(2));
+    }
+
+    void openAnsweredNoChangesNothing()
+    {
+        fillShow(document(), 5, QStringLiteral("alt"));
+        document().CurrentFileName = QStringLiteral("/shows/alt.dia");
+        editor().setWindowTitle(QStringLiteral("Kormel [/shows/alt.dia]"));
+        editor().Text1->setText(QStringLiteral("4"));
+        m_platform->yesNoAnswers.enqueue(false);
+        m_platform->fileAnswers.enqueue(FakePlatform::choice(twoSlideFile()));
+
+        editor().mnuFileOpen_Click();
+
+        QVERIFY(m_platform->fileDialogs.isEmpty());
+        QCOMPARE(document().DiaCount, qint16(5));
+        QCOMPARE(document().DiaTexts(4)->FontName, QStringLiteral("Arial"));
+        QCOMPARE(editor().Text1->text(), QStringLiteral("4"));
+        QCOMPARE(editor().windowTitle(), QStringLiteral("Kormel [/shows/alt.dia]"));
+    }
+
+    void openCancelledKeepsTheReloadedShow()
+    {
+        fillShow(document(), 3, QStringLiteral("alt"));
+        document().CurrentFileName = QStringLiteral("/shows/alt.dia");
+        m_platform->yesNoAnswers.enqueue(true);
+        m_platform->fileAnswers.enqueue(FakePlatform::choice(twoSlideFile()));
+        editor().mnuFileOpen_Click(); // a show is loaded, so cd has a path
+        QVERIFY(!editor().cdFileName().isEmpty());
+
+        m_platform->yesNoAnswers.enqueue(true);
+        editor().mnuFileOpen_Click(); // the dialog is cancelled
+
+        QVERIFY(editor().cdFileName().isEmpty());
+        QVERIFY(editor().showFolder().isEmpty());
+        QCOMPARE(document().DiaCount, qint16(2));
+        QVERIFY(document().isOccupied(2));
+        QCOMPARE(document().DiaTexts(1)->FontName, QStringLiteral("MS Sans Serif"));
+        QCOMPARE(editor().windowTitle(), QStringLiteral("Kormel"));
+    }
+
+    void openUnreadable_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content"); // written unless null
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("missing file") << "fehlt.dia" << QByteArray() << false;
+        QTest::newRow("a folder") << "ordner.dia" << QByteArray() << true;
+        QTest::newRow("empty file") << "leer.dia" << QByteArray("") << false;
+        QTest::newRow("no read permission") << "gesperrt.dia" << QByteArray("1024\r\n") << false;
+    }
+    void openUnreadable()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, folder);
+        const QString path = filePath(name);
+        if (folder)
+            QVERIFY(QDir().mkdir(path));
+        if (!content.isNull())
+            QVERIFY(writeFile(path, content));
+        if (name == u"gesperrt.dia") {
+            QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+            QFile probe(path);
+            if (probe.open(QIODevice::ReadOnly))
+                QSKIP("This user reads files without read permission (root).");
+        }
+
+        fillShow(document(), 3, QStringLiteral("alt"));
+        document().CurrentFileName = QStringLiteral("/shows/alt.dia");
+        editor().Text1->setText(QStringLiteral("2"));
+        m_platform->yesNoAnswers.enqueue(true);
+        m_platform->fileAnswers.enqueue(FakePlatform::choice(path));
+
+        editor().mnuFileOpen_Click();
+
+        QCOMPARE(m_platform->messages.size(), 1);
+        const FakePlatform::Message& message = m_platform->messages[0];
+        const QString opening = QStringLiteral("Die Datei konnte nicht geöffnet werden:\n") + path;
+        QVERIFY2(message.text.startsWith(opening + u'\n'), qPrintable(message.text));
+        QVERIFY(!message.text.mid(opening.size()).trimmed().isEmpty()); // the reason
+        QCOMPARE(message.icon, MessageIcon::Stop);
+        QCOMPARE(message.title, QStringLiteral("Kormel"));
+        // The reloaded show stays, with its slides.
+        QCOMPARE(document().DiaCount, qint16(3));
+        QCOMPARE(document().Dias(3)->PicturePath, QStringLiteral("/b/alt3.jpg"));
+        QCOMPARE(document().CurrentFileName, QStringLiteral("/shows/alt.dia"));
+        QCOMPARE(editor().windowTitle(), QStringLiteral("Kormel"));
+        QCOMPARE(editor().Text1->text(), QStringLiteral("1"));
+    }
+
+    void saveAndSaveAs()
+    {
+        fillShow(document(), 3, QStringLiteral("dia"));
+        const QString first = filePath(QStringLiteral("erste.dia"));
+        const QString second = filePath(QStringLiteral("zweite.dia"));
+        const QByteArray expected = showFileBytes(document(), m_platform->screen);
+
+        // No current file: the dialog asks for one.
+        m_platform->fileAnswers.enqueue(FakePlatform::choice(first));
+        editor().mnuFileSave_Click();
+        QCOMPARE(m_platform->fileDialogs.size(), 1);
+        QCOMPARE(m_platform->fileDialogs[0].save, true);
+        QCOMPARE(m_platform->fileDialogs[0].title, QStringLiteral("Speichern"));
+        QCOMPARE(m_platform->fileDialogs[0].filter, QStringLiteral("Dia-Show (*.dia)"));
+        QCOMPARE(readFile(first), expected);
+        QCOMPARE(document().CurrentFileName, first);
+        QCOMPARE(editor().windowTitle(), QStringLiteral("Kormel [") + first + u']');
+        QCOMPARE(editor().cdFileName(), first);
+
+        // Now it writes there without asking.
+        document().DiaTexts(1)->Text = QStringLiteral("geändert");
+        editor().setWindowTitle(QStringLiteral("Kormel"));
+        editor().mnuFileSave_Click();
+        QCOMPARE(m_platform->fileDialogs.size(), 1);
+        QCOMPARE(readFile(first), showFileBytes(document(), m_platform->screen));
+        QCOMPARE(editor().windowTitle(), QStringLiteral("Kormel [") + first + u']');
+
+        m_platform->fileAnswers.enqueue(FakePlatform::choice(second));
+        editor().mnuFileSaveAs_Click();
+        QCOMPARE(m_platform->fileDialogs.size(), 2);
+        QCOMPARE(m_platform->fileDialogs[1].title, QStringLiteral("Speichern unter"));
+        QCOMPARE(readFile(second), readFile(first));
+        QCOMPARE(document().CurrentFileName, second);
+        QCOMPARE(editor().windowTitle(), QStringLiteral("Kormel [") + second + u']');
+        QVERIFY(m_platform->messages.isEmpty());
+
+        // A cancelled dialog changes nothing but forgets the dialog's path.
+        editor().mnuFileSaveAs_Click();
+        QCOMPARE(document().CurrentFileName, second);
+        QVERIFY(editor().cdFileName().isEmpty());
+    }
+
+    void saveFails_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("command"); // 0 save with dialog, 1 save as, 2 save to current
+        for (const int command : {0, 1, 2}) {
+            for (const char* how :
+                 {"parent is a file", "folder in the way", "read-only folder", "read-only file"})
+                QTest::addRow("%s, command %d", how, command)
+                    << QString::fromLatin1(how) << command;
+        }
+    }
+    void saveFails()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, command);
+        const QByteArray old("1024\r\n768\r\n\"alt\"\r\n");
+        QString path;
+        QString watched; // the old file that must stay as it was
+        if (how == u"parent is a file") {
+            const QString parent = filePath(QStringLiteral("datei"));
+            QVERIFY(writeFile(parent, old));
+            path = parent + QStringLiteral("/show.dia");
+            watched = parent;
+        } else if (how == u"folder in the way") {
+            path = filePath(QStringLiteral("ordner.dia"));
+            QVERIFY(QDir().mkdir(path));
+        } else {
+            const QString folder = filePath(QStringLiteral("nurlesen"));
+            QVERIFY(QDir().mkdir(folder));
+            path = QDir(folder).filePath(QStringLiteral("show.dia"));
+            QVERIFY(writeFile(path, old));
+            watched = path;
+            if (how == u"read-only folder") {
+                QVERIFY(
+                    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+                const bool writable = canCreateIn(folder);
+                if (writable) {
+                    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                      QFileDevice::ExeOwner);
+                    QSKIP("This user writes into read-only folders (root).");
+                }
+            } else {
+                QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+                QFile probe(path);
+                const bool writable = probe.open(QIODevice::ReadWrite);
+                probe.close();
+                if (writable)
+                    QSKIP("This user writes over read-only files (root).");
+            }
+        }
+
+        fillShow(document(), 2, QStringLiteral("dia"));
+        const QString current = QStringLiteral("/shows/alt.dia");
+        const QString title = QStringLiteral("Kormel [/shows/alt.dia]");
+        editor().setWindowTitle(title);
+        if (command == 2) {
+            document().CurrentFileName = path;
+            editor().setWindowTitle(QStringLiteral("Kormel"));
+        } else if (command == 1) {
+            document().CurrentFileName = current;
+        }
+        m_platform->fileAnswers.enqueue(FakePlatform::choice(path));
+        const QString titleBefore = editor().windowTitle();
+        const QString currentBefore = document().CurrentFileName;
+
+        if (command == 1)
+            editor().mnuFileSaveAs_Click();
+        else
+            editor().mnuFileSave_Click();
+
+        QCOMPARE(m_platform->messages.size(), 1);
+        const FakePlatform::Message& message = m_platform->messages[0];
+        const QString opening =
+            QStringLiteral("Die Datei konnte nicht gespeichert werden:\n") + path;
+        QVERIFY2(message.text.startsWith(opening + u'\n'), qPrintable(message.text));
+        QVERIFY(!message.text.mid(opening.size()).trimmed().isEmpty()); // the reason
+        QCOMPARE(message.icon, MessageIcon::Stop);
+        QCOMPARE(message.title, QStringLiteral("Kormel"));
+        QCOMPARE(editor().windowTitle(), titleBefore);
+        QCOMPARE(document().CurrentFileName, currentBefore);
+        if (!watched.isEmpty())
+            QCOMPARE(readFile(watched), old);
+        QVERIFY(QFileInfo(path).isDir() || !QFileInfo(path).exists() || readFile(path) == old);
+        // Nothing is left behind beside the target.
+        const QDir folder = QFileInfo(path).dir();
+        if (folder.exists())
+            QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden).size(),
+                     QFileInfo(path).isFile() ? 1 : 0);
+    }
+
+    void removeSlide_data()
+    {
+        QTest::addColumn<int>("slides");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("answer"); // to the new-show question
+        QTest::addColumn<int>("diaCount");
+        QTest::addColumn<int>("questions");
+        QTest::newRow("page 3 of 5") << 5 << "3" << false << 4 << 0;
+        QTest::newRow("page 7 of 5") << 5 << "7" << false << 5 << 0;
+        QTest::newRow("page box without a number") << 5 << "abc" << false << 5 << 0;
+        QTest::newRow("page box far too large") << 5 << "1E+30" << false << 5 << 0;
+        QTest::newRow("only slide, No") << 1 << "1" << false << 1 << 1;
+        QTest::newRow("only slide, Yes") << 1 << "1" << true << 0 << 1;
+    }
+    void removeSlide()
+    {
+        QFETCH(int, slides);
+        QFETCH(QString, page);
+        QFETCH(bool, answer);
+        QFETCH(int, diaCount);
+        QFETCH(int, questions);
+        fillShow(document(), slides, QStringLiteral("dia"));
+        editor().Text1->setText(page);
+        m_platform->yesNoAnswers.enqueue(answer);
+
+        editor().Diaentfernen_Click();
+
+        QCOMPARE(int(document().DiaCount), diaCount);
+        QCOMPARE(document().occupiedCount(), diaCount);
+        QCOMPARE(m_platform->questions.size(), questions);
+        if (questions)
+            QCOMPARE(m_platform->questions[0].text, newShowQuestion);
+        if (slides == 5 && diaCount == 4)
+            QCOMPARE(document().Dias(3)->PicturePath, QStringLiteral("/b/dia4.jpg"));
+    }
+};
+
+QTEST_MAIN(FileCommandsTest)
+#include "file_commands_test.moc"

@@ -1,0 +1,192 @@
+#include "platform/picture_loader.h"
+#include "test_pictures.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+bool isBlue(QRgb pixel)
+{
+    return qBlue(pixel) > 180 && qRed(pixel) < 80 && qGreen(pixel) < 80;
+}
+
+bool isRed(QRgb pixel)
+{
+    return qRed(pixel) > 180 && qBlue(pixel) < 80 && qGreen(pixel) < 80;
+}
+
+// An APP1 segment holding an EXIF block with only the orientation tag.
+QByteArray exifOrientationSegment(quint16 orientation)
+{
+    QByteArray tiff("MM\0\x2a\0\0\0\x08", 8);          // big-endian, first IFD at 8
+    tiff += QByteArray("\0\x01", 2);                   // one entry
+    tiff += QByteArray("\x01\x12\0\x03\0\0\0\x01", 8); // Orientation, SHORT, count 1
+    tiff += char(orientation >> 8);
+    tiff += char(orientation & 0xFF);
+    tiff += QByteArray("\0\0", 2);     // value padding
+    tiff += QByteArray("\0\0\0\0", 4); // no next IFD
+    const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
+    const int length = int(payload.size()) + 2;
+    QByteArray segment("\xFF\xE1", 2);
+    segment += char(length >> 8);
+    segment += char(length & 0xFF);
+    return segment + payload;
+}
+
+// A JPEG stored lying on its side (40 × 20, blue top-left corner) that its
+// EXIF orientation 6 turns clockwise to stand upright (20 × 40).
+QString writeTurnedJpeg(const QString& folder)
+{
+    const QString plain = writeTestPicture(folder, QStringLiteral("plain.jpg"), QSize(40, 20));
+    QFile in(plain);
+    if (!in.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray jpeg = in.readAll();
+    const QString path = folder + QStringLiteral("/turned.jpg");
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        return {};
+    // Right after the start-of-image marker.
+    out.write(jpeg.left(2) + exifOrientationSegment(6) + jpeg.mid(2));
+    return path;
+}
+
+} // namespace
+
+class PictureLoaderTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    void formats_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("BMP") << "bild.bmp";
+        QTest::newRow("JPEG") << "bild.jpg";
+        QTest::newRow("PNG") << "bild.png";
+        QTest::newRow("TIFF") << "bild.tiff";
+        QTest::newRow("WebP") << "bild.webp";
+    }
+    void formats()
+    {
+        QFETCH(QString, name);
+        const QString path = writeTestPicture(m_dir.path(), name, QSize(64, 48), Qt::red, 100);
+        QVERIFY2(QFile::exists(path), "the format has no writer");
+
+        QCOMPARE(PictureLoader::size(path), std::optional(QSize(64, 48)));
+        const auto natural = PictureLoader::load(path);
+        QVERIFY(natural.has_value());
+        QCOMPARE(natural->image.size(), QSize(64, 48));
+        QCOMPARE(natural->naturalSize, QSize(64, 48));
+        QVERIFY(isBlue(natural->image.pixel(2, 2)));
+        QVERIFY(isRed(natural->image.pixel(60, 44)));
+
+        const auto scaled = PictureLoader::load(path, QSize(16, 12));
+        QVERIFY(scaled.has_value());
+        QCOMPARE(scaled->image.size(), QSize(16, 12));
+        QCOMPARE(scaled->naturalSize, QSize(64, 48));
+    }
+
+    void targetSize_data()
+    {
+        QTest::addColumn<QSize>("target");
+        QTest::newRow("an eighth, the codec's own step") << QSize(200, 100);
+        QTest::newRow("uneven shrink") << QSize(333, 77);
+        QTest::newRow("wider than the picture") << QSize(2000, 100);
+        QTest::newRow("larger than the picture") << QSize(2400, 1200);
+    }
+    void targetSize()
+    {
+        QFETCH(QSize, target);
+        const QString path =
+            writeTestPicture(m_dir.path(), QStringLiteral("gross.jpg"), QSize(1600, 800));
+        const auto picture = PictureLoader::load(path, target);
+        QVERIFY(picture.has_value());
+        QCOMPARE(picture->image.size(), target);
+        QCOMPARE(picture->naturalSize, QSize(1600, 800));
+        QVERIFY(isBlue(picture->image.pixel(1, 1)));
+        QVERIFY(isRed(picture->image.pixel(target.width() - 2, target.height() - 2)));
+    }
+
+    void sizeComesFromTheHeader()
+    {
+        // Only the start of the file is there: the header still names the
+        // size, although the picture cannot be decoded.
+        const QString full =
+            writeTestPicture(m_dir.path(), QStringLiteral("ganz.png"), QSize(300, 200));
+        QFile in(full);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        const QString cut = m_dir.filePath(QStringLiteral("abgeschnitten.png"));
+        QFile out(cut);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(in.read(64));
+        out.close();
+        QCOMPARE(PictureLoader::size(cut), std::optional(QSize(300, 200)));
+    }
+
+    void exifOrientation()
+    {
+        const QString path = writeTurnedJpeg(m_dir.path());
+        QVERIFY(!path.isEmpty());
+        QCOMPARE(PictureLoader::size(path), std::optional(QSize(20, 40)));
+
+        const auto natural = PictureLoader::load(path);
+        QVERIFY(natural.has_value());
+        QCOMPARE(natural->naturalSize, QSize(20, 40));
+        QCOMPARE(natural->image.size(), QSize(20, 40));
+        // Turned clockwise, the blue top-left corner is now top-right.
+        QVERIFY(isBlue(natural->image.pixel(18, 1)));
+        QVERIFY(isRed(natural->image.pixel(1, 1)));
+        QVERIFY(isRed(natural->image.pixel(18, 38)));
+
+        const auto scaled = PictureLoader::load(path, QSize(10, 20));
+        QVERIFY(scaled.has_value());
+        QCOMPARE(scaled->image.size(), QSize(10, 20));
+        QCOMPARE(scaled->naturalSize, QSize(20, 40));
+        QVERIFY(isBlue(scaled->image.pixel(9, 0)));
+        QVERIFY(isRed(scaled->image.pixel(0, 0)));
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content"); // null: nothing is written
+        QTest::newRow("text file with a picture's name")
+            << "text.jpg" << QByteArray("Das ist kein Bild.\n");
+        QTest::newRow("empty file") << "leer.png" << QByteArray("");
+        QTest::newRow("missing file") << "fehlt.jpg" << QByteArray();
+        QTest::newRow("folder") << "" << QByteArray();
+    }
+    void failures()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        const QString path = m_dir.filePath(name);
+        if (!content.isNull()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        QVERIFY(!PictureLoader::load(path).has_value());
+        QVERIFY(!PictureLoader::load(path, QSize(10, 10)).has_value());
+        QVERIFY(!PictureLoader::size(path).has_value());
+    }
+
+    void emptyPathIsAnEmptyPicture()
+    {
+        const auto picture = PictureLoader::load(QString(), QSize(10, 10));
+        QVERIFY(picture.has_value());
+        QVERIFY(picture->image.isNull());
+        QVERIFY(!PictureLoader::size(QString()).has_value());
+    }
+};
+
+QTEST_MAIN(PictureLoaderTest)
+#include "picture_loader_test.moc"
