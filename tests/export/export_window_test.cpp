@@ -1,6 +1,5 @@
 #include "app/program.h"
 #include "document/conversions.h"
-#include "document/show_file.h"
 #include "editor/main_window.h"
 #include "export/export_window.h"
 #include "export/folder_list.h"
@@ -123,32 +122,67 @@ private slots:
         QVERIFY(!session.program.form5());
     }
 
-    // The export opens again: the same slides, pictures in the export folder,
-    // "C:\Musik" as the show's music.
-    void exportReadsBack()
+    // The export opens again with "Öffnen": the same slides, pictures in the
+    // export folder, "C:\Musik" as the show's music. Exported again into its
+    // own folder, it copies nothing and the folder stays as it was.
+    void exportOpensAgainAndReexports()
     {
         Session session;
         QString a, b;
         putUrlaubShow(session, a, b);
         const QString folder = session.folder("Export");
+        const QString showFile = joinPath(folder, "Urlaub.dia");
         session.exportTo(folder, QStringLiteral("Urlaub"));
+        const QByteArray exported = fileBytes(showFile);
+        const QByteArray copyA = fileBytes(joinPath(folder, "a.jpg"));
 
-        const std::optional<ShowFileContent> content =
-            parseShowFile(fileBytes(joinPath(folder, "Urlaub.dia")));
-        QVERIFY(content);
-        Document reopened;
-        reopened.initialiseSlots();
-        applyShowFile(reopened, *content, {1024, 768});
-        QCOMPARE(reopened.DiaCount, qint16(2));
-        QCOMPARE(reopened.Dias(1)->PicturePath, joinPath(folder, "a.jpg"));
-        QCOMPARE(reopened.Dias(2)->PicturePath, joinPath(folder, "b.jpg"));
-        QCOMPARE(reopened.Dias(1)->MusicPath, QStringLiteral("C:\\Musik"));
-        QCOMPARE(reopened.Dias(2)->PictureName, QStringLiteral("b.jpg"));
-        QCOMPARE(reopened.Dias(2)->Left, 100.0f);
-        QCOMPARE(reopened.DiaTexts(2)->Text, QStringLiteral("Am See"));
-        QCOMPARE(reopened.DiaTexts(2)->Alignment, QStringLiteral("Unten"));
-        QVERIFY(!reopened.isOccupied(3));
-        QVERIFY(session.platform.loadPicture(reopened.Dias(1)->PicturePath, {}));
+        session.platform.yesNoAnswers.enqueue(true);
+        session.platform.fileAnswers.enqueue(FakePlatform::choice(showFile));
+        session.program.editor().mnuFileOpen_Click();
+
+        const Document& document = session.program.document();
+        QCOMPARE(document.DiaCount, qint16(2));
+        QCOMPARE(document.Dias(1)->PicturePath, joinPath(folder, "a.jpg"));
+        QCOMPARE(document.Dias(2)->PicturePath, joinPath(folder, "b.jpg"));
+        QCOMPARE(document.Dias(1)->MusicPath, QStringLiteral("C:\\Musik"));
+        QCOMPARE(document.Dias(2)->PictureName, QStringLiteral("b.jpg"));
+        QCOMPARE(document.Dias(2)->Left, 100.0f);
+        QCOMPARE(document.DiaTexts(2)->Text, QStringLiteral("Am See"));
+        QCOMPARE(document.DiaTexts(2)->Alignment, QStringLiteral("Unten"));
+        QVERIFY(!document.isOccupied(3));
+        QVERIFY(session.platform.loadPicture(document.Dias(1)->PicturePath, {}));
+
+        session.window = session.program.showForm5();
+        session.exportTo(folder, QStringLiteral("Urlaub"));
+        QCOMPARE(fileBytes(showFile), exported);
+        QCOMPARE(fileBytes(joinPath(folder, "a.jpg")), copyA);
+        QCOMPARE(entriesUnder(folder), (QStringList{"Urlaub.dia", "a.jpg", "b.jpg"}));
+        QVERIFY(session.platform.messages.isEmpty());
+    }
+
+    // A show brought from Windows shows its pictures from its own folder, so
+    // the export takes them from there.
+    void pictureBesideTheOpenedShowIsExported()
+    {
+        Session session;
+        const QString show = session.folder("Mitgebracht");
+        const QString see = writeTestPicture(show, "See.jpg", {32, 24});
+        QFile file(joinPath(show, "reise.dia"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(exportHeader() + expectedRecord("C:\\Bilder\\see.jpg", "see.jpg"));
+        file.close();
+        session.platform.fileAnswers.enqueue(FakePlatform::choice(file.fileName()));
+        session.program.editor().mnuFileOpen_Click();
+        QCOMPARE(session.program.document().DiaCount, qint16(1));
+        const QString folder = session.folder("Export");
+
+        session.window = session.program.showForm5();
+        session.exportTo(folder, QStringLiteral("Reise"));
+
+        QCOMPARE(fileBytes(joinPath(folder, "see.jpg")), fileBytes(see));
+        QCOMPARE(fileBytes(joinPath(folder, "Reise.dia")),
+                 exportHeader() + expectedRecord(joinPath(folder, "see.jpg"), "see.jpg"));
+        QVERIFY(session.platform.messages.isEmpty());
     }
 
     // Events run between copies: the notice is up and the bar moves.
