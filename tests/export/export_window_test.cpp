@@ -288,6 +288,35 @@ private slots:
         QVERIFY(session.platform.messages[0].text.contains(joinPath(folder, "schluessel.jpg")));
     }
 
+    // A folder without write permission: nothing is written, everything is
+    // listed, the window closes. Root writes there anyway, so this runs once
+    // more as an ordinary user.
+    void readOnlyExportFolder()
+    {
+        Session session;
+        QString a, b;
+        putUrlaubShow(session, a, b);
+        const QString folder = session.folder("Export");
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        QFile probe(joinPath(folder, "probe"));
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ExeOwner);
+            QSKIP("This user writes into read-only folders (root).");
+        }
+
+        session.exportTo(folder, QStringLiteral("Urlaub"));
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner);
+
+        QVERIFY(entriesUnder(folder).isEmpty());
+        QCOMPARE(session.platform.messages.size(), 1);
+        QCOMPARE(session.platform.messages[0].icon, MessageIcon::Stop);
+        QCOMPARE(session.platform.messages[0].text.split(u'\n').size(), 4);
+        QVERIFY(!session.program.form5());
+    }
+
     void failureTextIsCapped_data()
     {
         QTest::addColumn<int>("failures");
