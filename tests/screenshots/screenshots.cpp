@@ -98,14 +98,13 @@ QList<Scene> scenes()
          [](QPainter& p, QSize s) {
              sky(p, s, {{0, QColor(92, 150, 214)}, {1, QColor(206, 228, 246)}}, 1.0);
              p.setPen(Qt::NoPen);
-             p.setBrush(QColor(150, 164, 190));
-             p.drawPath(ridge(s, 0.52, 0.3, 11));
+             // Snow along the far ridge: the ridge in white, then the same
+             // ridge a little lower in rock grey.
+             const QPainterPath far = ridge(s, 0.56, 0.36, 11);
              p.setBrush(QColor(246, 248, 252));
-             QPainterPath snow = ridge(s, 0.52, 0.3, 11);
-             p.save();
-             p.setClipRect(QRectF(0, 0, s.width(), s.height() * 0.36));
-             p.drawPath(snow);
-             p.restore();
+             p.drawPath(far);
+             p.setBrush(QColor(150, 164, 190));
+             p.drawPath(far.translated(0, s.height() * 0.03));
              p.setBrush(QColor(98, 124, 150));
              p.drawPath(ridge(s, 0.7, 0.18, 5));
              p.setBrush(QColor(88, 150, 76));
