@@ -134,7 +134,8 @@ void frmAbout::reject()
 
 void frmAbout::closeEvent(QCloseEvent* event)
 {
-    // Closing is unloading; QDialog's own handling would only hide the box.
+    // Closing is unloading. QDialog's own handling would call reject(),
+    // which is "OK" and would close again from inside this close.
     event->accept();
 }
 
