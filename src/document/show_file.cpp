@@ -11,15 +11,6 @@ namespace {
 
 constexpr int itemsPerRecord = 19;
 
-bool isAscii(QStringView text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x80)
-            return false;
-    }
-    return true;
-}
-
 bool isAscii(const QByteArray& bytes)
 {
     for (const char c : bytes) {
@@ -77,11 +68,15 @@ public:
     // and they hold no record.
     bool atEnd() const
     {
-        for (qsizetype i = m_pos; i < m_text.size(); ++i) {
-            if (!isBlank(m_text[i]) && !isLineEnd(m_text[i]))
-                return false;
+        // Remembered, so that a long run of empty lines is scanned once and
+        // not again for every item in it.
+        if (m_nextContent < m_pos) {
+            m_nextContent = m_pos;
+            while (m_nextContent < m_text.size() &&
+                   (isBlank(m_text[m_nextContent]) || isLineEnd(m_text[m_nextContent])))
+                ++m_nextContent;
         }
-        return true;
+        return m_nextContent >= m_text.size();
     }
 
     std::optional<QStringView> next()
@@ -128,6 +123,7 @@ private:
 
     QStringView m_text;
     qsizetype m_pos = 0;
+    mutable qsizetype m_nextContent = -1; // first non-blank at or after m_pos
 };
 
 // A number item: the whole item a decimal number with "." (sign, fraction
@@ -258,28 +254,89 @@ void rescale(Document& document, double fileWidth, double fileHeight, QSize scre
     }
 }
 
+// The characters of every text live in blocks of their own, scattered over
+// the heap; asking for a later slide's blocks early lets the writer run at
+// the speed of the copy instead of waiting for each block in turn.
+void prefetchTexts(const Document& document, int slot)
+{
+    const DiaRecord* dia = document.Dias(slot);
+    const DiaTextRecord* caption = document.DiaTexts(slot);
+    if (!dia || !caption)
+        return;
+    for (const QString* text :
+         {&dia->PicturePath, &dia->BackColor, &dia->Effect, &dia->PictureName, &caption->Text,
+          &caption->ForeColor, &caption->Alignment, &caption->FontName, &caption->FontBold,
+          &caption->FontItalic, &caption->FontUnderline})
+        __builtin_prefetch(text->constData());
+}
+
 } // namespace
 
 void ShowFileWriter::number(float value)
 {
-    m_text += numberItem(value);
-    m_text += u"\r\n";
+    char buffer[numberItemBufferSize + 2];
+    const int length = writeNumberItem(value, buffer);
+    buffer[length] = '\r';
+    buffer[length + 1] = '\n';
+    m_bytes.append(buffer, size_t(length) + 2);
 }
 
 void ShowFileWriter::text(const QString& value)
 {
+    m_bytes += '"';
+    appendEncoded(value);
+    m_bytes.append("\"\r\n", 3);
+}
+
+void ShowFileWriter::appendEncoded(QStringView value)
+{
     // The format has no escape: a quote inside would end the item early and
-    // shift every later item, so it becomes a single quote.
-    m_text += u'"';
-    const qsizetype start = m_text.size();
-    m_text += value;
-    if (value.contains(u'"')) {
-        for (qsizetype i = start; i < m_text.size(); ++i) {
-            if (m_text[i] == u'"')
-                m_text[i] = u'\'';
+    // shift every later item, so it becomes a single quote. Line breaks stay;
+    // the reader reads a quoted item across lines.
+    if (!m_utf8) {
+        // Windows-1252 is Latin-1 outside 0x80 … 0x9F, which covers nearly
+        // every text; the others go through the codec.
+        const size_t start = m_bytes.size();
+        m_bytes.resize(start + size_t(value.size()));
+        char* out = m_bytes.data() + start;
+        const char16_t* in = value.utf16();
+        const char16_t* const end = in + value.size();
+        for (; in != end; ++in, ++out) {
+            const char16_t u = *in;
+            if (u > 0xFF || (u >= 0x80 && u < 0xA0))
+                break;
+            *out = u == u'"' ? '\'' : char(u);
         }
+        if (in == end)
+            return;
+        m_bytes.resize(start);
+        QString quoted = value.toString();
+        quoted.replace(u'"', u'\'');
+        QStringEncoder windows1252("windows-1252");
+        const QByteArray encoded = windows1252.encode(quoted);
+        if (!windows1252.hasError()) {
+            m_bytes.append(encoded.constData(), size_t(encoded.size()));
+            return;
+        }
+        // A character Windows-1252 cannot hold would be lost: the whole file
+        // becomes UTF-8 instead, which the reader recognises.
+        switchToUtf8();
     }
-    m_text += u"\"\r\n";
+    QString quoted = value.toString();
+    quoted.replace(u'"', u'\'');
+    const QByteArray utf8 = quoted.toUtf8();
+    m_bytes.append(utf8.constData(), size_t(utf8.size()));
+}
+
+void ShowFileWriter::switchToUtf8()
+{
+    // Everything so far was encodable, so decoding gives it back exactly.
+    QStringDecoder windows1252("windows-1252");
+    const QString written =
+        windows1252.decode(QByteArrayView(m_bytes.data(), qsizetype(m_bytes.size())));
+    const QByteArray utf8 = written.toUtf8();
+    m_bytes.assign(utf8.constData(), size_t(utf8.size()));
+    m_utf8 = true;
 }
 
 void ShowFileWriter::slideRecord(const DiaRecord& dia, const DiaTextRecord& caption,
@@ -308,25 +365,20 @@ void ShowFileWriter::slideRecord(const DiaRecord& dia, const DiaTextRecord& capt
 
 QByteArray ShowFileWriter::bytes() const
 {
-    if (isAscii(m_text))
-        return m_text.toLatin1();
-    QStringEncoder windows1252("windows-1252");
-    QByteArray encoded = windows1252.encode(m_text);
-    // A character Windows-1252 cannot hold would be lost: the file becomes
-    // UTF-8 instead, which the reader recognises.
-    if (windows1252.hasError())
-        return m_text.toUtf8();
-    return encoded;
+    return QByteArray(m_bytes.data(), qsizetype(m_bytes.size()));
 }
 
 QByteArray showFileBytes(const Document& document, QSize screenPixels)
 {
     ShowFileWriter writer;
+    writer.reserve(qsizetype(document.occupiedCount() + 1) * 320); // a typical record's size
     writer.number(float(screenPixels.width()));
     writer.number(float(screenPixels.height()));
     writer.text(document.Dias(1)->MusicPath);
-    for (int i = 1; i <= Document::Capacity && document.isOccupied(i); ++i)
+    for (int i = 1; i <= Document::Capacity && document.isOccupied(i); ++i) {
+        prefetchTexts(document, i + 4);
         writer.slideRecord(*document.Dias(i), *document.DiaTexts(i));
+    }
     return writer.bytes();
 }
 

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 // Builds the items of a show file: one item per line, CR LF, text items in
@@ -28,10 +29,18 @@ public:
     }
 
     QByteArray bytes() const;
+    // Room for this many bytes ahead, so a long show is not copied while it
+    // grows.
+    void reserve(qsizetype bytes) { m_bytes.reserve(size_t(bytes)); }
 
 private:
-    // Every item with its line end, in the order written.
-    QString m_text;
+    void appendEncoded(QStringView value);
+    void switchToUtf8();
+
+    // Every item with its line end, in the order written, already encoded:
+    // Windows-1252 until a text needs UTF-8, then all of it UTF-8.
+    std::string m_bytes;
+    bool m_utf8 = false;
 };
 
 // The file "Speichern" writes: the screen size, MusicPath of slot 1, then

@@ -168,6 +168,13 @@ private slots:
         QTest::newRow("half") << 435.5f << QByteArray("435.5");
         QTest::newRow("seven digits of a third") << 66.666664f << QByteArray("66.66666");
         QTest::newRow("zero") << 0.0f << QByteArray("0");
+        QTest::newRow("below one") << 0.5f << QByteArray("0.5");
+        QTest::newRow("seven digits, no exponent") << 1234567.0f << QByteArray("1234567");
+        QTest::newRow("eight digits round to seven") << 12345678.0f << QByteArray("1.234568E+07");
+        QTest::newRow("exact tie goes away from zero") << 2411896.5f << QByteArray("2411897");
+        QTest::newRow("large") << 1e20f << QByteArray("1E+20");
+        QTest::newRow("small") << 0.00001f << QByteArray("1E-05");
+        QTest::newRow("small fixed") << 0.0001f << QByteArray("0.0001");
     }
     void numberItems()
     {
@@ -231,6 +238,18 @@ private slots:
         for (int i = 1; i <= slides; ++i)
             compareStoredFields(*back, document, i);
         QCOMPARE(showFileBytes(*back, windowsScreen), showFileBytes(document, windowsScreen));
+    }
+
+    void textsBeforeTheFirstUtf8TextBecomeUtf8Too()
+    {
+        ShowFileWriter writer;
+        writer.text(QStringLiteral("Grüße aus \"Köln\" – €"));
+        writer.number(14.25f);
+        writer.text(QStringLiteral("Łódź"));
+        writer.text(QStringLiteral("ä"));
+        QCOMPARE(writer.bytes(), QStringLiteral("\"Grüße aus 'Köln' – €\"\r\n14.25\r\n\"Łódź\"\r\n"
+                                                "\"ä\"\r\n")
+                                     .toUtf8());
     }
 
     void windows1252Bytes()
