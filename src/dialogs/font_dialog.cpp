@@ -1,13 +1,143 @@
 #include "font_dialog.h"
 
 #include "app/program.h"
+#include "document/conversions.h"
+#include "editor/main_window.h"
+#include "slide_dialog.h"
+#include "slide_rules.h"
 
-Form2::Form2(Program& program, QWidget* parent) : QDialog(parent), m_program(program)
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+QCheckBox* styleBox(const QString& caption, QWidget* parent, int top, void (QFont::*style)(bool))
+{
+    auto* box = new QCheckBox(caption, parent);
+    // Each caption shows the style it switches on.
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    (font.*style)(true);
+    box->setFont(font);
+    box->setGeometry(10, top, 150, 20);
+    return box;
+}
+} // namespace
+
+// Owned by the editor's window like the slide dialog, not by the slide
+// dialog: it may stay open when that one closes.
+Form2::Form2(Program& program, QWidget* parent)
+    : QDialog(parent ? parent : &program.editor()), m_program(program)
 {
     setWindowTitle(QStringLiteral("Schriftart wählen"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(clientWidth, clientHeight);
+
+    cmbFontName = new QComboBox(this);
+    cmbFontName->setEditable(true);
+    cmbFontName->setInsertPolicy(QComboBox::NoInsert);
+    cmbFontName->setGeometry(8, 8, 184, 24);
+    cmbFontSize = new QComboBox(this);
+    cmbFontSize->setEditable(true);
+    cmbFontSize->setInsertPolicy(QComboBox::NoInsert);
+    cmbFontSize->setGeometry(198, 8, 63, 24);
+
+    Frame1 = new QGroupBox(QStringLiteral("Optionen"), this);
+    Frame1->setGeometry(8, 38, 170, 88);
+    fett = styleBox(QStringLiteral("Fett"), Frame1, 20, &QFont::setBold);
+    kursiv = styleBox(QStringLiteral("Kursiv"), Frame1, 41, &QFont::setItalic);
+    unterstrichen = styleBox(QStringLiteral("Unterstrichen"), Frame1, 62, &QFont::setUnderline);
+
+    Command1 = new QPushButton(QStringLiteral("Ok"), this);
+    Command1->setGeometry(186, 44, 75, 28);
+    Command2 = new QPushButton(QStringLiteral("Abbrechen"), this);
+    Command2->setGeometry(186, 78, 75, 28);
+    for (QPushButton* button : {Command1, Command2})
+        button->setAutoDefault(false);
+    // Enter confirms the font, as in any font dialog.
+    Command1->setDefault(true);
+    connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form2::Command2_Click);
 }
 
 bool Form2::Form_Load()
 {
+    // Centred on the screen, and so on the slide dialog it was opened from.
+    const QSize screen = m_program.platform().screenSizePixels();
+    move((screen.width() - clientWidth) / 2, (screen.height() - clientHeight) / 2);
+
+    cmbFontName->addItems(m_program.platform().fontFamilies());
+    cmbFontName->setCurrentIndex(0);
+    for (int size = 8; size <= 72; size += 2)
+        cmbFontSize->addItem(plainForm(size));
+    cmbFontSize->setCurrentIndex(1);
+
+    const Document& document = m_program.document();
+    const auto slot = targetSlot(document, m_program.editor().currentPage());
+    if (const DiaTextRecord* caption = slot ? document.DiaTexts(*slot) : nullptr) {
+        cmbFontName->setEditText(caption->FontName);
+        cmbFontSize->setEditText(plainForm(double(caption->FontSize), 7));
+    }
     return true;
+}
+
+void Form2::Command1_Click()
+{
+    Document& document = m_program.document();
+    const auto slot = targetSlot(document, m_program.editor().currentPage());
+    DiaTextRecord* caption = slot ? document.DiaTexts(*slot) : nullptr;
+    // No slot to hold a font (the show is full, or the page has none): the
+    // slide dialog's commit tells the user why.
+    if (!caption) {
+        close();
+        return;
+    }
+    const auto number = strictConversion(cmbFontSize->currentText());
+    const auto size = number ? toSingle(*number) : std::nullopt;
+    if (!size) {
+        m_program.platform().showMessage(
+            QStringLiteral("Bitte geben Sie eine gültige Schriftgröße ein!"), MessageIcon::Stop,
+            QStringLiteral("Kormel"));
+        return;
+    }
+
+    caption->FontName = cmbFontName->currentText();
+    caption->FontSize = *size;
+    const QString on = QStringLiteral("True");
+    if (fett->isChecked())
+        caption->FontBold = on;
+    if (kursiv->isChecked())
+        caption->FontItalic = on;
+    if (unterstrichen->isChecked())
+        caption->FontUnderline = on;
+
+    if (Form1* slideDialog = m_program.form1()) {
+        QFont font = slideDialog->Text3->font();
+        font.setFamily(cmbFontName->currentText());
+        font.setBold(fett->isChecked());
+        font.setItalic(flagValue(caption->FontItalic).value_or(true));
+        font.setUnderline(flagValue(caption->FontUnderline).value_or(true));
+        slideDialog->Text3->setFont(font);
+    }
+    close();
+}
+
+void Form2::Command2_Click()
+{
+    close();
+}
+
+void Form2::reject()
+{
+    close();
+}
+
+void Form2::closeEvent(QCloseEvent* event)
+{
+    // Closing stores nothing; QDialog's own handling would only hide.
+    event->accept();
 }

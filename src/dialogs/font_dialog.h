@@ -3,8 +3,13 @@
 #include <QDialog>
 
 class Program;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QPushButton;
 
-// The caption font dialog.
+// The caption font dialog: sets the font of the slot the slide dialog will
+// commit, and previews it in the slide dialog's caption box.
 class Form2 : public QDialog
 {
     Q_OBJECT
@@ -12,8 +17,26 @@ class Form2 : public QDialog
 public:
     explicit Form2(Program& program, QWidget* parent = nullptr);
 
-    // Runs when the window is opened while not open; false closes it again.
+    static constexpr int clientWidth = 269;
+    static constexpr int clientHeight = 134;
+
+    QComboBox* cmbFontName = nullptr;
+    QComboBox* cmbFontSize = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QCheckBox* fett = nullptr;
+    QCheckBox* kursiv = nullptr;
+    QCheckBox* unterstrichen = nullptr;
+    QPushButton* Command1 = nullptr; // confirm
+    QPushButton* Command2 = nullptr; // cancel
+
+    // Opening: the lists, then the target slot's font name and size.
     bool Form_Load();
+    void Command1_Click();
+    void Command2_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
 
 private:
     Program& m_program;

@@ -1,13 +1,475 @@
 #include "slide_dialog.h"
 
 #include "app/program.h"
+#include "document/conversions.h"
+#include "editor/main_window.h"
+#include "editor/picture_search.h"
+#include "editor/widget_pixels.h"
+#include "platform/picture_view.h"
+#include "slide_rules.h"
+#include "up_down.h"
 
-Form1::Form1(Program& program, QWidget* parent) : QDialog(parent), m_program(program)
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabWidget>
+
+namespace {
+const QString placementPlaceholder = QStringLiteral("Bitte Ausrichtung wählen!!");
+const QString programTitle = QStringLiteral("Kormel");
+constexpr int durationMaximum = 1000000;
+constexpr int durationStep = 100;
+// Larger fonts are refused, as on the editor's page.
+constexpr float largestCaptionSize = 2048;
+
+QPushButton* button(const QString& caption, QWidget* parent, const QRect& place)
 {
-    setWindowTitle(QStringLiteral("Dia hinzufügen"));
+    auto* b = new QPushButton(caption, parent);
+    // Enter in a text box must not commit or cancel the slide.
+    b->setAutoDefault(false);
+    b->setGeometry(place);
+    return b;
+}
+
+QLabel* label(const QString& caption, QWidget* parent, const QRect& place)
+{
+    auto* l = new QLabel(caption, parent);
+    l->setGeometry(place);
+    return l;
+}
+
+QLineEdit* textBox(QWidget* parent, const QRect& place)
+{
+    auto* t = new QLineEdit(parent);
+    t->setGeometry(place);
+    return t;
+}
+
+QFrame* separator(QWidget* parent, int top)
+{
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setGeometry(8, top, 386, 9);
+    return line;
+}
+
+std::optional<float> singleFrom(std::optional<double> value)
+{
+    return value ? toSingle(*value) : std::nullopt;
+}
+} // namespace
+
+// Owned by the editor's window, so it stays in front of it without blocking
+// it.
+Form1::Form1(Program& program, QWidget* parent)
+    : QDialog(parent ? parent : &program.editor()), m_program(program)
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(clientWidth, clientHeight);
+    buildControls();
+    setMode(false);
+}
+
+void Form1::buildControls()
+{
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setGeometry(6, 6, clientWidth - 12, 332);
+    SSTab1->addTab(buildGeneralTab(), QStringLiteral("Allgemeine Einstellungen"));
+    SSTab1->addTab(buildAdvancedTab(), QStringLiteral("Erweiterte Einstellungen"));
+
+    Command3 = button(QStringLiteral("Abbrechen"), this, QRect(218, 346, 94, 28));
+    Command2 = button(QString(), this, QRect(316, 346, 94, 28));
+    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
+}
+
+QWidget* Form1::buildGeneralTab()
+{
+    auto* tab = new QWidget;
+
+    Text1 = textBox(tab, QRect(8, 10, 272, 24));
+    Command1 = button(QStringLiteral("Datei auswählen"), tab, QRect(286, 9, 108, 26));
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    Frame3[1] = separator(tab, 38);
+
+    Frame1[0] = new QGroupBox(QStringLiteral("Vorschau"), tab);
+    Frame1[0]->setGeometry(8, 48, 166, 150);
+    Image1 = new PictureView(Frame1[0]);
+    Image1->setGeometry(9, 21, 148, 121);
+
+    Frame2 = new QGroupBox(QStringLiteral("Text"), tab);
+    Frame2->setGeometry(182, 48, 212, 150);
+    Text3 = new QPlainTextEdit(Frame2);
+    Text3->setGeometry(9, 21, 194, 85);
+    Text3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text3->setTabChangesFocus(true);
+    Command12233 = button(QStringLiteral("Schriftart"), Frame2, QRect(9, 113, 94, 28));
+    Command6 = button(QStringLiteral("Schriftfarbe"), Frame2, QRect(109, 113, 94, 28));
+    connect(Command12233, &QPushButton::clicked, this, &Form1::Command12233_Click);
+    connect(Command6, &QPushButton::clicked, this, &Form1::Command6_Click);
+    Frame3[3] = separator(tab, 202);
+
+    Label1 = label(QStringLiteral("Höhe:"), tab, QRect(8, 218, 36, 24));
+    höhe = textBox(tab, QRect(44, 218, 50, 24));
+    Label3 = label(QStringLiteral("Breite:"), tab, QRect(102, 218, 42, 24));
+    breite = textBox(tab, QRect(144, 218, 50, 24));
+    Label2 = label(QStringLiteral("Skalierung:"), tab, QRect(204, 218, 68, 24));
+    Slider1 = new QSlider(Qt::Horizontal, tab);
+    Slider1->setGeometry(272, 214, 122, 32);
+    Slider1->setRange(0, 200);
+    Slider1->setValue(0);
+    Slider1->setSingleStep(1);
+    Slider1->setPageStep(10);
+    Slider1->setTickPosition(QSlider::TicksBelow);
+    Slider1->setTickInterval(10);
+    connect(Slider1, &QSlider::valueChanged, this, [this] { Slider1_Change(); });
+    Frame3[4] = separator(tab, 250);
+
+    Text2 = textBox(tab, QRect(8, 266, 84, 24));
+    Text2->setText(QStringLiteral("black"));
+    Command4 = button(QStringLiteral("Farbe wählen"), tab, QRect(98, 265, 96, 26));
+    connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
+    Combo1 = new QComboBox(tab);
+    Combo1->setEditable(true);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    Combo1->addItems({QStringLiteral("Links"), QStringLiteral("Rechts"), QStringLiteral("Oben"),
+                      QStringLiteral("Unten")});
+    Combo1->setCurrentIndex(-1);
+    Combo1->setEditText(placementPlaceholder);
+    Combo1->lineEdit()->setCursorPosition(0);
+    Combo1->setGeometry(200, 266, 194, 24);
+
+    return tab;
+}
+
+QWidget* Form1::buildAdvancedTab()
+{
+    auto* tab = new QWidget;
+
+    Frame1[1] = new QGroupBox(QStringLiteral("Erweiterte Einstellungen"), tab);
+    Frame1[1]->setGeometry(8, 10, 386, 110);
+    Check3 = new QCheckBox(QStringLiteral("Hintergrundfarbe für alle Dias übernehmen"), Frame1[1]);
+    Check3->setGeometry(12, 24, 366, 24);
+    Check2 = new QCheckBox(QStringLiteral("Dias automatisch zentrieren"), Frame1[1]);
+    Check2->setGeometry(12, 50, 366, 24);
+    Check1 = new QCheckBox(QStringLiteral("Anzeige-Dauer automatisch für alle Dias übernehmen"),
+                           Frame1[1]);
+    Check1->setGeometry(12, 76, 366, 24);
+
+    Frame4 = new QGroupBox(QStringLiteral("Anzeige-Dauer"), tab);
+    Frame4->setGeometry(8, 130, 386, 66);
+    Label4 = label(QStringLiteral("Anzeigedauer:"), Frame4, QRect(12, 28, 96, 24));
+    Text4 = textBox(Frame4, QRect(108, 28, 96, 24));
+    UpDown1 = new UpDown(Text4, 0, durationMaximum, durationStep, Frame4);
+    UpDown1->setGeometry(204, 28, 18, 24);
+    Label5 = label(QStringLiteral("(in ms)"), Frame4, QRect(230, 28, 80, 24));
+
+    return tab;
+}
+
+void Form1::setMode(bool editing)
+{
+    setWindowTitle(editing ? QStringLiteral("Seite bearbeiten") : QStringLiteral("Dia hinzufügen"));
+    Command2->setText(editing ? QStringLiteral("Übernehmen") : QStringLiteral("Dia einfügen"));
+}
+
+bool Form1::loadPicture(const QString& path)
+{
+    const auto picture = m_program.platform().loadPicture(path, Image1->size());
+    if (!picture)
+        return false;
+    Image1->setImage(picture->image);
+    if (picture->naturalSize.isValid())
+        Image2 = picture->naturalSize;
+    return true;
 }
 
 bool Form1::Form_Load()
 {
+    Document& document = m_program.document();
+    frmMain& editor = m_program.editor();
+
+    const QSize screen = m_program.platform().screenSizePixels();
+    move((screen.width() - clientWidth) / 2, (screen.height() - clientHeight) / 2);
+
+    const std::optional<int> p = editor.currentPage();
+    DiaRecord* dia = p ? document.Dias(*p) : nullptr;
+    DiaTextRecord* caption = p ? document.DiaTexts(*p) : nullptr;
+
+    if (document.AutoCenter == QLatin1String("111"))
+        Check2->setChecked(true);
+
+    if (document.EditMode != QLatin1String("BA")) {
+        if (dia)
+            Text2->setText(dia->BackColor);
+        m_captionColor = 16777215;
+        return true;
+    }
+
+    // Only a slide can be edited: a page beyond the show has nothing to
+    // prefill, and a commit there would leave a slide behind a gap.
+    if (!caption || !dia->isOccupied()) {
+        document.EditMode.clear();
+        return false;
+    }
+
+    Text1->setText(dia->PicturePath);
+    Combo1->setEditText(caption->Alignment);
+    Combo1->lineEdit()->setCursorPosition(0);
+    Text3->setPlainText(caption->Text);
+    if (const auto value = rounded<qint64>(leadingNumberValue(dia->BackColor)))
+        m_backgroundColor = *value;
+    if (const auto number = strictConversion(caption->ForeColor))
+        if (const auto value = rounded<qint64>(*number))
+            m_captionColor = *value;
+    Text4->setText(plainForm(double(dia->Duration), 7));
+    setMode(true);
+    Text2->setText(dia->BackColor);
+    höhe->setText(plainForm(Image2.height()));
+    breite->setText(plainForm(Image2.width()));
+
+    if (!loadPicture(Text1->text())) {
+        // The picture may have travelled with the show file: seek it there,
+        // and keep the stored path unless it is really found.
+        const QString beside =
+            pictureInShowFolder(editor.showFolder(), dia->PictureName, dia->PicturePath);
+        if (!beside.isEmpty() && loadPicture(beside)) {
+            Text1->setText(beside);
+            dia->PicturePath = Text1->text();
+        }
+    }
+
+    const int before = Slider1->value();
+    if (const auto position = rounded<int>(double(dia->Scale)))
+        Slider1->setValue(*position);
+    if (Slider1->value() == before)
+        Slider1_Change();
     return true;
+}
+
+void Form1::Command1_Click()
+{
+    Document& document = m_program.document();
+    if (document.LastPictureFolder.isEmpty())
+        document.LastPictureFolder = QStringLiteral("C:\\");
+
+    const FileChoice choice = m_program.platform().openFileDialog(
+        QStringLiteral("Bild auswähllen"), pictureChooserFilter(),
+        pictureChooserStartFolder(document.LastPictureFolder));
+    // A cancelled chooser keeps what it held.
+    if (!choice.isEmpty()) {
+        m_cmdFileName = choice.fullPath;
+        m_cmdFileTitle = choice.bareName;
+    }
+
+    Text1->setText(m_cmdFileName);
+    document.LastPictureFolder =
+        m_cmdFileName.left(std::max<qsizetype>(0, m_cmdFileName.size() - m_cmdFileTitle.size()));
+
+    if (Text1->text().isEmpty())
+        return;
+    if (!loadPicture(Text1->text())) {
+        m_program.platform().showMessage(QStringLiteral("Ungültiges Bildformat!"),
+                                         MessageIcon::Stop, programTitle);
+        m_cmdFileName.clear();
+        return;
+    }
+    höhe->setText(plainForm(Image2.height()));
+    breite->setText(plainForm(Image2.width()));
+    Slider1->setValue(100);
+}
+
+void Form1::Slider1_Change()
+{
+    const int s = Slider1->value();
+    if (!höhe->text().isEmpty())
+        if (const auto text = scaledSizeText(s, Image2.height()))
+            höhe->setText(*text);
+    if (!breite->text().isEmpty())
+        if (const auto text = scaledSizeText(s, Image2.width()))
+            breite->setText(*text);
+}
+
+void Form1::Command4_Click()
+{
+    if (const auto color = m_program.platform().chooseColor(m_backgroundColor))
+        m_backgroundColor = *color;
+    Text2->setText(plainForm(double(m_backgroundColor)));
+}
+
+void Form1::Command6_Click()
+{
+    if (const auto color = m_program.platform().chooseColor(m_captionColor))
+        m_captionColor = *color;
+}
+
+void Form1::Command12233_Click()
+{
+    m_program.showForm2();
+}
+
+bool Form1::refuse(const QString& message, MessageIcon icon)
+{
+    m_program.platform().showMessage(message, icon, programTitle);
+    return false;
+}
+
+// The three checks, in this order; the first that holds is shown.
+bool Form1::inputPasses()
+{
+    const bool captionEmpty = Text3->toPlainText().isEmpty();
+    if (Text1->text().isEmpty())
+        return refuse(QStringLiteral("Bitte fügen Sie ein Bild ein!"), MessageIcon::Exclamation);
+    if (Combo1->currentText() == placementPlaceholder && !captionEmpty)
+        return refuse(QStringLiteral("Bitte wählen Sie eine Ausrichtung aus!"),
+                      MessageIcon::Exclamation);
+    // The chooser values, not the text in Text2.
+    if (m_backgroundColor == m_captionColor && !captionEmpty)
+        return refuse(QStringLiteral("Die Schriftfarbe ist gleich der Hintergrundfarbe und kann "
+                                     "somit nicht gesehen werden!"),
+                      MessageIcon::Stop);
+    return true;
+}
+
+// The slot the committed slide goes to. Adding takes the next slot and
+// counts it; editing takes the page shown now. A show with no room left, or
+// a page without a slide, is refused before anything is written.
+std::optional<int> Form1::claimTargetSlot()
+{
+    Document& document = m_program.document();
+    if (document.EditMode != QLatin1String("BA")) {
+        if (!document.DiaTexts(document.DiaCount + 1)) {
+            refuse(QStringLiteral("Die Dia-Show ist voll: Es sind höchstens 10000 Dias möglich."),
+                   MessageIcon::Exclamation);
+            return std::nullopt;
+        }
+        document.DiaCount += 1;
+        document.Dias(document.DiaCount)->Top = 45;
+        return int(document.DiaCount);
+    }
+    const std::optional<int> page = m_program.editor().currentPage();
+    if (!page || !document.DiaTexts(*page) || !document.isOccupied(*page)) {
+        refuse(QStringLiteral("Auf dieser Seite ist kein Dia, das bearbeitet werden kann."),
+               MessageIcon::Exclamation);
+        return std::nullopt;
+    }
+    document.EditMode.clear();
+    return page;
+}
+
+// The dialog's fields into the slot.
+void Form1::writeSlide(int slot)
+{
+    Document& document = m_program.document();
+    DiaRecord& dia = *document.Dias(slot);
+    DiaTextRecord& caption = *document.DiaTexts(slot);
+
+    document.Dias(1)->MusicPath.clear();
+    if (!m_cmdFileTitle.isEmpty())
+        dia.PictureName = m_cmdFileTitle;
+    dia.Scale = float(Slider1->value());
+    dia.PicturePath = Text1->text();
+    dia.BackColor = Text2->text();
+    if (const auto height = singleFrom(strictConversion(höhe->text())))
+        dia.Height = *height;
+    if (const auto width = singleFrom(strictConversion(breite->text())))
+        dia.Width = *width;
+    dia.PictureHeight = float(Image2.height());
+    dia.PictureWidth = float(Image2.width());
+    caption.Text = Text3->toPlainText();
+    caption.ForeColor = plainForm(double(m_captionColor));
+    caption.Alignment = Combo1->currentText();
+}
+
+void Form1::Command2_Click()
+{
+    if (!inputPasses())
+        return;
+    const std::optional<int> s = claimTargetSlot();
+    if (!s)
+        return;
+    Document& document = m_program.document();
+    frmMain& editor = m_program.editor();
+    writeSlide(*s);
+
+    editor.Text1->setText(strForm(*s));
+    applyLookToEditor(*s);
+
+    DiaRecord& dia = *document.Dias(*s);
+    if (const auto duration = toSingle(leadingNumberValue(Text4->text())))
+        dia.Duration = *duration;
+    // The whole show's slots, empty ones included.
+    if (Check1->isChecked())
+        for (int i = 1; i <= Document::Capacity; ++i)
+            document.Dias(i)->Duration = dia.Duration;
+    if (Check3->isChecked())
+        for (int i = 1; i <= Document::Capacity; ++i)
+            document.Dias(i)->BackColor = Text2->text();
+    document.AutoCenter = Check2->isChecked() ? QStringLiteral("111") : QString();
+
+    editor.Text1_Change();
+    if (document.AutoCenter == QLatin1String("111"))
+        editor.Command5_Click();
+
+    m_committed = true;
+    close();
+}
+
+void Form1::applyLookToEditor(int slot)
+{
+    const DiaRecord& dia = *m_program.document().Dias(slot);
+    const DiaTextRecord& caption = *m_program.document().DiaTexts(slot);
+    frmMain& editor = m_program.editor();
+
+    if (const auto background = rounded<qint64>(leadingNumberValue(dia.BackColor)))
+        editor.setPageBackground(*background);
+    if (const auto height = widgetExtent(dia.Height))
+        editor.Image1->resize(editor.Image1->width(), *height);
+    if (const auto width = widgetExtent(dia.Width))
+        editor.Image1->resize(*width, editor.Image1->height());
+
+    QLabel* text = editor.text;
+    text->setText(Text3->toPlainText());
+    QFont font = text->font();
+    font.setFamily(caption.FontName);
+    // A flag that is no flag text switches its style on, as on the page.
+    font.setBold(flagValue(caption.FontBold).value_or(true));
+    font.setItalic(flagValue(caption.FontItalic).value_or(true));
+    font.setUnderline(flagValue(caption.FontUnderline).value_or(true));
+    if (caption.FontSize > 0 && caption.FontSize <= largestCaptionSize)
+        font.setPointSizeF(double(caption.FontSize));
+    text->setFont(font);
+    if (const auto color = colorFromNumber(m_captionColor)) {
+        QPalette palette = text->palette();
+        palette.setColor(QPalette::WindowText, QColor(color->red, color->green, color->blue));
+        text->setPalette(palette);
+    }
+    text->adjustSize();
+}
+
+void Form1::Command3_Click()
+{
+    close();
+}
+
+void Form1::reject()
+{
+    close();
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    // Closing without a commit (the buttons, the close box, the editor's
+    // reload) is a cancel: the next opening adds again.
+    if (!m_committed)
+        m_program.document().EditMode.clear();
+    event->accept();
 }

@@ -1,10 +1,29 @@
 #pragma once
 
+#include "platform/platform.h"
+
 #include <QDialog>
+#include <QSize>
+
+#include <array>
+#include <optional>
 
 class Program;
+class PictureView;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QSlider;
+class QTabWidget;
+class UpDown;
 
-// The slide dialog: adds or edits one slide.
+// The slide dialog: adds a slide (EditMode empty) or edits the current one
+// (EditMode "BA"). Modeless; the editor stays usable while it is open.
 class Form1 : public QDialog
 {
     Q_OBJECT
@@ -12,9 +31,94 @@ class Form1 : public QDialog
 public:
     explicit Form1(Program& program, QWidget* parent = nullptr);
 
-    // Runs when the window is opened while not open; false closes it again.
+    static constexpr int clientWidth = 416;
+    static constexpr int clientHeight = 382;
+    // The measuring area's size while it holds no picture.
+    static constexpr QSize emptyMeasuringArea{57, 25};
+
+    // --- Controls ------------------------------------------------------------
+
+    QTabWidget* SSTab1 = nullptr;
+    QPushButton* Command2 = nullptr; // commit
+    QPushButton* Command3 = nullptr; // cancel
+
+    // Tab "Allgemeine Einstellungen"
+    QLineEdit* Text1 = nullptr; // the picture's full path
+    QPushButton* Command1 = nullptr;
+    std::array<QGroupBox*, 2> Frame1{}; // (0) "Vorschau", (1) on the second tab
+    PictureView* Image1 = nullptr;      // preview
+    QGroupBox* Frame2 = nullptr;
+    QPlainTextEdit* Text3 = nullptr; // caption
+    QPushButton* Command12233 = nullptr;
+    QPushButton* Command6 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* höhe = nullptr;
+    QLabel* Label3 = nullptr;
+    QLineEdit* breite = nullptr;
+    QLabel* Label2 = nullptr;
+    QSlider* Slider1 = nullptr;
+    QLineEdit* Text2 = nullptr; // background colour as text
+    QPushButton* Command4 = nullptr;
+    QComboBox* Combo1 = nullptr;     // placement word
+    std::array<QFrame*, 5> Frame3{}; // separators (1), (3), (4)
+
+    // Tab "Erweiterte Einstellungen"
+    QCheckBox* Check3 = nullptr;
+    QCheckBox* Check2 = nullptr;
+    QCheckBox* Check1 = nullptr;
+    QGroupBox* Frame4 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLineEdit* Text4 = nullptr; // display time
+    UpDown* UpDown1 = nullptr;
+    QLabel* Label5 = nullptr;
+
+    // The measuring area Image2: the natural size of the picture loaded last.
+    // It holds no pixels; the preview decodes at its own size.
+    QSize Image2 = emptyMeasuringArea;
+
+    // The choosers CMD (picture file and background colour) and cmd2
+    // (caption colour): what they hold between uses while the window is open.
+    QString cmdFileName() const { return m_cmdFileName; }
+    QString cmdFileTitle() const { return m_cmdFileTitle; }
+    qint64 backgroundColorValue() const { return m_backgroundColor; }
+    qint64 captionColorValue() const { return m_captionColor; }
+
+    // --- Handlers ------------------------------------------------------------
+
+    // Opening; false (edit mode on a page without a slide) closes it again.
     bool Form_Load();
+    void Command1_Click();     // picture choice
+    void Slider1_Change();     // scaling
+    void Command4_Click();     // background colour
+    void Command6_Click();     // caption colour
+    void Command12233_Click(); // caption font dialog
+    void Command2_Click();     // commit
+    void Command3_Click();     // cancel
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
 
 private:
+    void buildControls();
+    QWidget* buildGeneralTab();
+    QWidget* buildAdvancedTab();
+    void setMode(bool editing);
+    // Loads a picture into the preview and the measuring area; false when it
+    // cannot be read as a picture (both keep what they held).
+    bool loadPicture(const QString& path);
+    // The committed slot's look on the editor's page, before its redraw.
+    void applyLookToEditor(int slot);
+    // A commit refused: the message, and the dialog stays as it is. False.
+    bool refuse(const QString& message, MessageIcon icon);
+    bool inputPasses();
+    std::optional<int> claimTargetSlot();
+    void writeSlide(int slot);
+
     Program& m_program;
+    QString m_cmdFileName;
+    QString m_cmdFileTitle;
+    qint64 m_backgroundColor = 0;
+    qint64 m_captionColor = 0;
+    bool m_committed = false;
 };

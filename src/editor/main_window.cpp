@@ -140,8 +140,8 @@ void frmMain::buildControls()
     connect(Check1, &QPushButton::toggled, this, &frmMain::Check1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmMain::Command2_Click);
     connect(Command4, &QPushButton::clicked, this, &frmMain::Command4_Click);
-    // textChanged, like the original control's change event, is not
-    // emitted when the text stays the same.
+    // Every change of the page box redraws; writing the text it already
+    // holds is no change and redraws nothing.
     connect(Text1, &QLineEdit::textChanged, this, &frmMain::Text1_Change);
 
     // The controls keep the toolkit's colours whatever colour the page gets.

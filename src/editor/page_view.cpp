@@ -13,9 +13,9 @@
 #include <QLineEdit>
 
 namespace {
-// Fonts beyond this are refused, as the toolkit of the original refuses them.
+// Larger sizes are refused like any size the toolkit cannot take: no caption
+// is that large, and laying out such glyphs would stall the window.
 constexpr double largestFontSize = 2048;
-
 } // namespace
 
 bool frmMain::setPageBackground(qint64 colorNumber)

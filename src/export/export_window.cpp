@@ -1,13 +1,256 @@
 #include "export_window.h"
 
 #include "app/program.h"
+#include "editor/main_window.h"
+#include "folder_list.h"
+#include "platform/platform.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+const QString programTitle = QStringLiteral("Kormel");
+
+// Design places in twips.
+QRect twips(int left, int top, int width, int height)
+{
+    return {left / 15, top / 15, width / 15, height / 15};
+}
+
+QString reasonText(const ExportFailure& failure)
+{
+    QString reason;
+    switch (failure.problem) {
+    case ExportProblem::PictureMissing:
+        reason = QStringLiteral("Bild nicht gefunden");
+        break;
+    case ExportProblem::InvalidName:
+        reason = QStringLiteral("ungültiger Dateiname");
+        break;
+    case ExportProblem::NotRegularFile:
+        reason = QStringLiteral("keine gewöhnliche Datei");
+        break;
+    case ExportProblem::ReadFailed:
+        reason = QStringLiteral("konnte nicht gelesen werden");
+        break;
+    case ExportProblem::WriteFailed:
+        reason = QStringLiteral("konnte nicht geschrieben werden");
+        break;
+    }
+    if (!failure.detail.isEmpty())
+        reason += QStringLiteral(" (") + failure.detail + u')';
+    return reason;
+}
+} // namespace
 
 Form5::Form5(Program& program, QWidget* parent) : QDialog(parent), m_program(program)
 {
     setWindowTitle(QStringLiteral("DiaShow exportieren"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setFixedSize(3810 / 15, 4155 / 15);
+    buildControls();
+}
+
+void Form5::buildControls()
+{
+    frame = new QFrame(this);
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setGeometry(twips(120, 60, 3570, 3060));
+
+    label = new QLabel(QStringLiteral("Name der Show:"), frame);
+    label->setGeometry(twips(120, 120, 3330, 240));
+
+    Text1 = new QLineEdit(QStringLiteral("DiaShow - Unbennannt"), frame);
+    Text1->setGeometry(twips(120, 360, 3330, 345));
+
+    Drive1 = new QComboBox(frame);
+    Drive1->setGeometry(twips(120, 780, 3330, 345));
+
+    Dir1 = new FolderList(frame);
+    Dir1->setGeometry(twips(120, 1200, 3330, 1350));
+    Dir1->setToolTip(QStringLiteral("Exportieren nach..."));
+
+    Command1 = new QPushButton(QStringLiteral("Ordner erstellen"), frame);
+    Command1->setGeometry(twips(120, 2640, 1620, 360));
+    Command2 = new QPushButton(QStringLiteral("Ordner löschen"), frame);
+    Command2->setGeometry(twips(1830, 2640, 1620, 360));
+
+    Label2 = new QLabel(QStringLiteral("Dateien werden kopiert..Bitte warten"), this);
+    Label2->setGeometry(twips(120, 3210, 3570, 240));
+    Label2->hide();
+    progress = new QProgressBar(this);
+    progress->setGeometry(twips(120, 3480, 3570, 150));
+    progress->setTextVisible(false);
+    progress->hide();
+
+    Command3 = new QPushButton(QStringLiteral("Abbrechen"), this);
+    Command3->setGeometry(twips(120, 3690, 1740, 375));
+    Command4 = new QPushButton(QStringLiteral("Exportieren"), this);
+    Command4->setGeometry(twips(1950, 3690, 1740, 375));
+    Command4->setDefault(true);
+
+    connect(Drive1, &QComboBox::activated, this, [this] { Drive1_Change(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(Dir1, &FolderList::pathChanged, this,
+            [this](const QString& path) { selectDriveOf(path); });
 }
 
 bool Form5::Form_Load()
 {
+    Drive1->clear();
+    Drive1->addItems(m_program.platform().mountedDrives());
+    Dir1->setPath(QDir::currentPath());
+    selectDriveOf(Dir1->path());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
     return true;
+}
+
+void Form5::selectDriveOf(const QString& folder)
+{
+    // The longest mount point that holds the folder.
+    int best = -1;
+    qsizetype bestLength = -1;
+    for (int row = 0; row < Drive1->count(); ++row) {
+        const QString root = Drive1->itemText(row);
+        const bool holds = root == u"/" || folder == root ||
+                           folder.startsWith(root.endsWith(u'/') ? root : root + u'/');
+        if (holds && root.size() > bestLength) {
+            best = row;
+            bestLength = root.size();
+        }
+    }
+    if (best >= 0)
+        Drive1->setCurrentIndex(best);
+}
+
+// Another drive: its root opens, unless it cannot be read.
+void Form5::Drive1_Change()
+{
+    if (!Dir1->setPath(Drive1->currentText()))
+        selectDriveOf(Dir1->path());
+}
+
+// A cancelled, empty or impossible name creates nothing; the new folder is
+// listed but not opened.
+void Form5::Command1_Click()
+{
+    const std::optional<QString> name = m_program.platform().inputBox(
+        QStringLiteral("Bitte geben Sie den neuen Ordnernamen ein!"), programTitle, QString());
+    if (!name || name->isEmpty() || name->contains(u'/') || *name == u"." || *name == u"..")
+        return;
+    QDir(Dir1->path()).mkdir(*name);
+    Dir1->refresh();
+}
+
+// Only an empty folder goes; every failure, a drive root included, gets the
+// same message.
+void Form5::Command2_Click()
+{
+    const QString folder = Dir1->path();
+    const QFileInfo info(folder);
+    QDir parent = info.dir();
+    const bool removed = !QDir(folder).isRoot() && QDir().rmdir(folder);
+    if (!removed) {
+        m_program.platform().showMessage(
+            QStringLiteral("Ordner konnte nicht gelöscht werden, da er Daten enthält!"),
+            MessageIcon::None, programTitle);
+        Dir1->refresh();
+        return;
+    }
+    if (!Dir1->setPath(parent.absolutePath()))
+        Dir1->refresh();
+}
+
+void Form5::Command3_Click()
+{
+    close();
+}
+
+void Form5::Command4_Click()
+{
+    if (m_exporting)
+        return;
+    const QString showName = Text1->text();
+    if (showName.contains(u'/')) {
+        m_program.platform().showMessage(
+            QStringLiteral("Der Name der Show darf keinen Schrägstrich enthalten."),
+            MessageIcon::Exclamation, programTitle);
+        return;
+    }
+    m_exporting = true;
+    for (QWidget* control : {static_cast<QWidget*>(frame), static_cast<QWidget*>(Command3),
+                             static_cast<QWidget*>(Command4)})
+        control->setEnabled(false);
+    Label2->show();
+    progress->setRange(0, 0); // busy until the pictures are counted
+    progress->show();
+    // The notice shows before the work starts; the window may be closed or
+    // the program ended meanwhile.
+    QPointer<Form5> self(this);
+    QCoreApplication::processEvents();
+    if (!self || m_program.isQuitting())
+        return;
+
+    Platform& platform = m_program.platform();
+    // Only what the page view could show is copied, so a show file cannot
+    // make the export carry off any other file.
+    const auto canShow = [&platform](const QString& path) {
+        return platform.pictureSize(path).has_value();
+    };
+    const ExportPlan plan =
+        planExport(m_program.document(), {Dir1->path(), showName, platform.screenSizePixels(),
+                                          m_program.editor().showFolder(), canShow});
+    std::vector<ExportFailure> failures = plan.failures;
+    if (std::optional<ExportFailure> failure =
+            writeFileReplacing(plan.showFilePath, plan.showFileBytes))
+        failures.push_back(*failure);
+
+    progress->setRange(0, int(plan.copies.size()));
+    progress->setValue(0);
+    int done = 0;
+    for (const ExportCopy& copy : plan.copies) {
+        if (!copy.sameFile) {
+            if (std::optional<ExportFailure> failure = copyFileReplacing(copy.source, copy.target))
+                failures.push_back(*failure);
+        }
+        progress->setValue(++done);
+        // The window stays responsive; it may be gone when the events return.
+        QCoreApplication::processEvents();
+        if (!self || m_program.isQuitting())
+            return;
+    }
+
+    if (!failures.empty())
+        m_program.platform().showMessage(failureText(failures), MessageIcon::Stop, programTitle);
+    if (!self)
+        return;
+    m_exporting = false;
+    close();
+}
+
+QString Form5::failureText(const std::vector<ExportFailure>& failures)
+{
+    QStringList lines{QStringLiteral("Folgende Dateien konnten nicht exportiert werden:")};
+    const int shown = std::min<int>(int(failures.size()), listedFailures);
+    for (int index = 0; index < shown; ++index)
+        lines << failures[std::size_t(index)].file + QStringLiteral(": ") +
+                     reasonText(failures[std::size_t(index)]);
+    if (failures.size() > std::size_t(shown))
+        lines << QStringLiteral("… und %1 weitere").arg(failures.size() - std::size_t(shown));
+    return lines.join(u'\n');
 }

@@ -1,8 +1,17 @@
 #pragma once
 
+#include "export_plan.h"
+
 #include <QDialog>
 
 class Program;
+class FolderList;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
 
 // The show export into a folder with copies of the pictures.
 class Form5 : public QDialog
@@ -15,6 +24,33 @@ public:
     // Runs when the window is opened while not open; false closes it again.
     bool Form_Load();
 
+    QFrame* frame = nullptr;
+    QLabel* label = nullptr;
+    QLineEdit* Text1 = nullptr;      // the show's name
+    FolderList* Dir1 = nullptr;      // its open folder is the export folder
+    QPushButton* Command1 = nullptr; // "Ordner erstellen"
+    QPushButton* Command2 = nullptr; // "Ordner löschen"
+    QComboBox* Drive1 = nullptr;
+    QPushButton* Command3 = nullptr; // "Abbrechen"
+    QPushButton* Command4 = nullptr; // "Exportieren"
+    QLabel* Label2 = nullptr;        // notice while copying
+    QProgressBar* progress = nullptr;
+
+    void Drive1_Change();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+
+    // The failure message: at most this many lines name a file.
+    static constexpr int listedFailures = 20;
+    static QString failureText(const std::vector<ExportFailure>& failures);
+
 private:
+    void buildControls();
+    // The drive entry that holds the open folder.
+    void selectDriveOf(const QString& folder);
+
     Program& m_program;
+    bool m_exporting = false;
 };

@@ -1,13 +1,300 @@
 #include "import_window.h"
 
 #include "app/program.h"
+#include "document/conversions.h"
+#include "editor/main_window.h"
+#include "picture_import.h"
+#include "platform/picture_view.h"
+#include "platform/platform.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+// The client area of the window, 6570 × 5805 twips.
+constexpr QSize clientSize(438, 387);
+constexpr QSize previewSize(152, 114);
+constexpr qint64 durationStep = 100;
+constexpr qint64 longestDuration = 1000000;
+constexpr qsizetype listedAtMost = 20;
+
+QString listed(const QStringList& paths)
+{
+    QStringList lines = paths.mid(0, listedAtMost);
+    if (paths.size() > listedAtMost)
+        lines << QStringLiteral("… und %1 weitere").arg(paths.size() - listedAtMost);
+    return lines.join(u'\n');
+}
+
+// One message for everything that did not become a slide.
+QString problemMessage(const PictureImport& job)
+{
+    QStringList parts;
+    if (!job.unreadable().isEmpty())
+        parts << QStringLiteral("Folgende Dateien konnten nicht als Bild gelesen werden:\n") +
+                     listed(job.unreadable());
+    if (!job.leftOver().isEmpty())
+        parts << QStringLiteral("Die Dia-Show ist voll (höchstens %1 Dias). Folgende Dateien "
+                                "wurden nicht mehr eingefügt:\n")
+                         .arg(Document::Capacity) +
+                     listed(job.leftOver());
+    return parts.join(QStringLiteral("\n\n"));
+}
+
+// The page box takes the slot as plain "n", which makes the page view draw
+// it at its fitted size; centring then uses that size. A box that already
+// shows the number would not announce a change, so the page is redrawn
+// explicitly.
+void showInEditor(frmMain& editor, int slot)
+{
+    const QString page = QString::number(slot);
+    if (editor.Text1->text() == page)
+        editor.Text1_Change();
+    else
+        editor.Text1->setText(page);
+    editor.Command5_Click();
+}
+} // namespace
 
 Form4::Form4(Program& program, QWidget* parent) : QWidget(parent), m_program(program)
 {
     setWindowTitle(QStringLiteral("Bilder importieren"));
+    buildControls();
+}
+
+Form4::~Form4() = default;
+
+void Form4::buildControls()
+{
+    SSTab1 = new QTabWidget(this);
+    auto* tab = new QWidget;
+    SSTab1->addTab(tab, QStringLiteral("Bilder importieren"));
+
+    List1 = new QListWidget;
+    List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Long paths keep their beginning and their file name in view.
+    List1->setTextElideMode(Qt::ElideMiddle);
+    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(List1, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+        if (item)
+            List1_Click();
+    });
+    Command2 = new QPushButton(QStringLiteral("Bild entfernen"));
+    connect(Command2, &QPushButton::clicked, this, &Form4::Command2_Click);
+    Command1 = new QPushButton(QStringLiteral("Bild(er) hinzufügen"));
+    connect(Command1, &QPushButton::clicked, this, &Form4::Command1_Click);
+
+    auto* listButtons = new QHBoxLayout;
+    listButtons->addWidget(Command2);
+    listButtons->addWidget(Command1);
+    auto* listColumn = new QVBoxLayout;
+    listColumn->addWidget(new QLabel(QStringLiteral("Bilder:")));
+    listColumn->addWidget(List1, 1);
+    listColumn->addLayout(listButtons);
+
+    auto* preview = new QGroupBox(QStringLiteral("Vorschau"));
+    Image1 = new PictureView;
+    Image1->setFixedSize(previewSize);
+    auto* previewLayout = new QVBoxLayout(preview);
+    previewLayout->addWidget(Image1, 0, Qt::AlignCenter);
+
+    auto* settings = new QGroupBox(QStringLiteral("Einstellungen"));
+    Text1 = new QLineEdit(QStringLiteral("0"));
+    Command3 = new QPushButton(QStringLiteral("[...]"));
+    Command3->setFixedWidth(Command3->fontMetrics().horizontalAdvance(Command3->text()) + 16);
+    connect(Command3, &QPushButton::clicked, this, &Form4::Command3_Click);
+    Text4 = new QLineEdit;
+    UpDown1Up = new QToolButton;
+    UpDown1Up->setArrowType(Qt::UpArrow);
+    UpDown1Down = new QToolButton;
+    UpDown1Down->setArrowType(Qt::DownArrow);
+    for (QToolButton* button : {UpDown1Up, UpDown1Down}) {
+        button->setAutoRepeat(true);
+        button->setFixedSize(18, 11);
+        button->setFocusPolicy(Qt::NoFocus);
+    }
+    connect(UpDown1Up, &QToolButton::clicked, this, [this] { UpDown1_Change(1); });
+    connect(UpDown1Down, &QToolButton::clicked, this, [this] { UpDown1_Change(-1); });
+    auto* upDown = new QVBoxLayout;
+    upDown->setSpacing(0);
+    upDown->addWidget(UpDown1Up);
+    upDown->addWidget(UpDown1Down);
+
+    auto* settingsLayout = new QGridLayout(settings);
+    settingsLayout->addWidget(new QLabel(QStringLiteral("Hintergrundfarbe:")), 0, 0, 1, 2);
+    settingsLayout->addWidget(Text1, 1, 0);
+    settingsLayout->addWidget(Command3, 1, 1);
+    settingsLayout->addWidget(new QLabel(QStringLiteral("Anzeige-Dauer (in ms)")), 2, 0, 1, 2);
+    settingsLayout->addWidget(Text4, 3, 0);
+    settingsLayout->addLayout(upDown, 3, 1, Qt::AlignLeft);
+
+    auto* sideColumn = new QVBoxLayout;
+    sideColumn->addWidget(preview);
+    sideColumn->addWidget(settings);
+    sideColumn->addStretch();
+
+    pb = new QProgressBar;
+    pb->setRange(0, 100);
+    pb->setValue(0);
+
+    auto* tabLayout = new QGridLayout(tab);
+    tabLayout->addLayout(listColumn, 0, 0);
+    tabLayout->addLayout(sideColumn, 0, 1);
+    tabLayout->addWidget(pb, 1, 0, 1, 2);
+    tabLayout->setColumnStretch(0, 1);
+
+    Command5 = new QPushButton(QStringLiteral("Abbrechen"));
+    connect(Command5, &QPushButton::clicked, this, &Form4::Command5_Click);
+    Command4 = new QPushButton(QStringLiteral("Bilder einfügen"));
+    Command4->setDefault(true);
+    connect(Command4, &QPushButton::clicked, this, &Form4::Command4_Click);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Command5);
+    buttons->addWidget(Command4);
+
+    auto* root = new QVBoxLayout(this);
+    root->addWidget(SSTab1, 1);
+    root->addLayout(buttons);
+
+    resize(clientSize.expandedTo(sizeHint()));
 }
 
 bool Form4::Form_Load()
 {
+    const QSize screen = m_program.platform().screenSizePixels();
+    move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
     return true;
+}
+
+void Form4::Command1_Click()
+{
+    m_program.showForm6();
+}
+
+// Removes the selected entry; the preview keeps what it shows.
+void Form4::Command2_Click()
+{
+    const QSignalBlocker blocker(List1);
+    for (int row = 0; row < List1->count(); ++row) {
+        if (List1->item(row)->isSelected()) {
+            delete List1->takeItem(row);
+            List1->clearSelection();
+            List1->setCurrentItem(nullptr);
+            return;
+        }
+    }
+}
+
+void Form4::Command3_Click()
+{
+    const auto current = rounded<qint64>(leadingNumberValue(Text1->text()));
+    const qint64 preset = current && colorFromNumber(*current) ? *current : 0;
+    if (const auto chosen = m_program.platform().chooseColor(preset))
+        Text1->setText(QString::number(*chosen));
+}
+
+void Form4::Command4_Click()
+{
+    if (m_import)
+        return;
+    QStringList entries;
+    for (int row = 0; row < List1->count(); ++row)
+        entries << List1->item(row)->text();
+
+    // Events run between pictures: this window, the editor and the program's
+    // state may all change meanwhile, so each is checked again every time.
+    Program& program = m_program;
+    Platform& platform = program.platform();
+    const QPointer<Form4> self(this);
+    const QPointer<frmMain> editor(&program.editor());
+    PictureImport job(program.document(), platform, {Text1->text(), Text4->text()});
+    job.progressChanged = [self](double percent) {
+        if (self)
+            self->pb->setValue(floored<int>(percent).value_or(0));
+    };
+    job.slideFilled = [editor](int slot) {
+        if (editor)
+            showInEditor(*editor, slot);
+    };
+    job.letEventsRun = [self, editor, &program] {
+        QCoreApplication::processEvents();
+        return self && editor && !program.isQuitting();
+    };
+
+    m_import = &job;
+    setImporting(true);
+    job.run(entries);
+    if (!self)
+        return;
+    m_import = nullptr;
+    if (program.isQuitting())
+        return;
+    setImporting(false);
+
+    const QString problems = problemMessage(job);
+    close();
+    if (m_deleteAfterImport)
+        deleteLater();
+    if (!problems.isEmpty())
+        platform.showMessage(problems, MessageIcon::Exclamation, QStringLiteral("Kormel"));
+}
+
+// Closes the window; during an import that ends it after the current picture.
+void Form4::Command5_Click()
+{
+    close();
+}
+
+void Form4::List1_Click()
+{
+    const QListWidgetItem* item = List1->currentItem();
+    if (!item)
+        return;
+    if (const auto picture = m_program.platform().loadPicture(item->text(), Image1->size()))
+        Image1->setImage(picture->image);
+    else
+        Image1->clear();
+}
+
+void Form4::UpDown1_Change(int steps)
+{
+    const qint64 current = rounded<qint64>(leadingNumberValue(Text4->text())).value_or(0);
+    const qint64 stepped = std::clamp<qint64>(current + steps * durationStep, 0, longestDuration);
+    Text4->setText(QString::number(stepped));
+}
+
+void Form4::setImporting(bool importing)
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{Command1, Command2, Command3, Command4,
+                                                            UpDown1Up, UpDown1Down})
+        control->setEnabled(!importing);
+}
+
+void Form4::closeEvent(QCloseEvent* event)
+{
+    if (m_import) {
+        m_import->stop();
+        // The running import still holds this window: it goes when that ends.
+        if (testAttribute(Qt::WA_DeleteOnClose)) {
+            setAttribute(Qt::WA_DeleteOnClose, false);
+            m_deleteAfterImport = true;
+        }
+    }
+    event->accept();
 }

@@ -3,18 +3,61 @@
 #include <QWidget>
 
 class Program;
+class PictureImport;
+class PictureView;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
 
-// The bulk picture import.
+// The bulk picture import: a list of picture files becomes new slides after
+// the last one, fitted to the screen and centred by the editor.
 class Form4 : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit Form4(Program& program, QWidget* parent = nullptr);
+    ~Form4() override;
 
     // Runs when the window is opened while not open; false closes it again.
     bool Form_Load();
 
+    QTabWidget* SSTab1 = nullptr;
+    QListWidget* List1 = nullptr;     // the pictures to import, full paths in order
+    QPushButton* Command2 = nullptr;  // "Bild entfernen"
+    QPushButton* Command1 = nullptr;  // "Bild(er) hinzufügen"
+    QLineEdit* Text1 = nullptr;       // background colour number
+    QPushButton* Command3 = nullptr;  // "[...]"
+    QLineEdit* Text4 = nullptr;       // display time in ms
+    QToolButton* UpDown1Up = nullptr; // up-down control bound to Text4
+    QToolButton* UpDown1Down = nullptr;
+    PictureView* Image1 = nullptr; // preview
+    QProgressBar* pb = nullptr;
+    QPushButton* Command5 = nullptr; // "Abbrechen"
+    QPushButton* Command4 = nullptr; // "Bilder einfügen"
+
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void List1_Click();
+    // Steps Text4 by 100 ms per step, within 0 … 1000000.
+    void UpDown1_Change(int steps);
+
+    bool isImporting() const { return m_import != nullptr; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    void buildControls();
+    void setImporting(bool importing);
+
     Program& m_program;
+    PictureImport* m_import = nullptr; // the import running now
+    bool m_deleteAfterImport = false;
 };

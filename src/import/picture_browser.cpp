@@ -1,13 +1,209 @@
 #include "picture_browser.h"
 
 #include "app/program.h"
+#include "document/conversions.h"
+#include "import_window.h"
+#include "platform/picture_loader.h"
+#include "platform/picture_view.h"
+#include "platform/platform.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTreeWidget>
+
+namespace {
+// Places are designed in twips; 15 twips make one pixel.
+constexpr QRect twips(int left, int top, int width, int height)
+{
+    return {left / 15, top / 15, width / 15, height / 15};
+}
+
+constexpr int pathRole = Qt::UserRole;
+} // namespace
 
 Form6::Form6(Program& program, QWidget* parent) : QWidget(parent), m_program(program)
 {
     setWindowTitle(QStringLiteral("Bilder auswählen"));
+    buildControls();
+}
+
+void Form6::buildControls()
+{
+    setFixedSize(twips(0, 0, 8220, 4980).size());
+
+    Dir1 = new QTreeWidget(this);
+    Dir1->setGeometry(twips(120, 240, 3135, 3915));
+    Dir1->setHeaderHidden(true);
+    Dir1->setRootIsDecorated(false);
+    Dir1->setIndentation(12);
+    Dir1->setItemsExpandable(false);
+    // Every folder on the way is always open: no expand arrows.
+    Dir1->setStyleSheet(QStringLiteral("QTreeView::branch { image: none; border-image: none; }"));
+    connect(Dir1, &QTreeWidget::itemActivated, this,
+            [this](QTreeWidgetItem* item) { setFolder(item->data(0, pathRole).toString()); });
+
+    Drive1 = new QComboBox(this);
+    Drive1->setGeometry(twips(120, 4200, 3135, 315));
+    connect(Drive1, &QComboBox::activated, this, &Form6::Drive1_Change);
+
+    // The preview stands beside the file list, above the buttons, so that
+    // it covers none of the list's entries.
+    File1 = new QListWidget(this);
+    File1->setGeometry(twips(3480, 240, 3120, 4185));
+    File1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    connect(File1, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+        if (item)
+            File1_Click();
+    });
+
+    Picture1 = new PictureView(this);
+    Picture1->setGeometry(twips(6720, 240, 1335, 1335));
+    Picture1->setAutoFillBackground(true);
+    QPalette white = Picture1->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    Picture1->setPalette(white);
+
+    Command2 = new QPushButton(QStringLiteral("Abbrechen"), this);
+    Command2->setGeometry(twips(5280, 4560, 1335, 375));
+    connect(Command2, &QPushButton::clicked, this, &Form6::Command2_Click);
+    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1->setGeometry(twips(6720, 4560, 1335, 375));
+    Command1->setDefault(true);
+    connect(Command1, &QPushButton::clicked, this, &Form6::Command1_Click);
 }
 
 bool Form6::Form_Load()
 {
+    m_drives = m_program.platform().mountedDrives();
+    if (m_drives.isEmpty())
+        m_drives << QStringLiteral("/");
+    {
+        const QSignalBlocker blocker(Drive1);
+        Drive1->addItems(m_drives);
+    }
+    if (!setFolder(QDir::currentPath()))
+        setFolder(m_drives.first());
+    const QSize screen = m_program.platform().screenSizePixels();
+    move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
     return true;
+}
+
+bool Form6::setFolder(const QString& path)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isDir())
+        return false;
+    m_folder = QDir::cleanPath(info.absoluteFilePath());
+    showDrive(driveOf(m_folder));
+    fillFolderList();
+    Dir1_Change();
+    return true;
+}
+
+QString Form6::entryPath(const QString& name) const
+{
+    return joinPath(m_folder, name);
+}
+
+QString Form6::driveOf(const QString& path) const
+{
+    QString best;
+    for (const QString& drive : m_drives) {
+        const QString root = drive.endsWith(u'/') ? drive : drive + u'/';
+        const bool holds = path == drive || path.startsWith(root);
+        if (holds && drive.size() > best.size())
+            best = drive;
+    }
+    return best.isEmpty() ? QStringLiteral("/") : best;
+}
+
+void Form6::showDrive(const QString& drive)
+{
+    const QSignalBlocker blocker(Drive1);
+    Drive1->setCurrentIndex(Drive1->findText(drive));
+}
+
+// The folder list shows the way from the drive down to the folder, opened,
+// and the folder's own subfolders below it.
+void Form6::fillFolderList()
+{
+    const QSignalBlocker blocker(Dir1);
+    Dir1->clear();
+    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
+
+    const QString drive = driveOf(m_folder);
+    auto* item = new QTreeWidgetItem(Dir1, {drive});
+    item->setData(0, pathRole, drive);
+    item->setIcon(0, open);
+    QString path = drive;
+    for (const QString& part : m_folder.mid(drive.size()).split(u'/', Qt::SkipEmptyParts)) {
+        path = joinPath(path, part);
+        item = new QTreeWidgetItem(item, {part});
+        item->setData(0, pathRole, path);
+        item->setIcon(0, open);
+    }
+    QTreeWidgetItem* current = item;
+    const QStringList folders =
+        QDir(m_folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QString& name : folders) {
+        auto* child = new QTreeWidgetItem(current, {name});
+        child->setData(0, pathRole, joinPath(m_folder, name));
+        child->setIcon(0, closed);
+    }
+    Dir1->expandAll();
+    Dir1->setCurrentItem(current);
+    Dir1->scrollToItem(current, QAbstractItemView::PositionAtTop);
+}
+
+void Form6::Drive1_Change()
+{
+    const QString drive = Drive1->currentText();
+    // A drive that cannot be read leaves the folder list as it was.
+    if (!QFileInfo(drive).isReadable() || !setFolder(drive))
+        showDrive(driveOf(m_folder));
+}
+
+void Form6::Dir1_Change()
+{
+    File1->clear();
+    File1->addItems(QDir(m_folder).entryList(PictureLoader::patterns(), QDir::Files,
+                                             QDir::Name | QDir::IgnoreCase));
+}
+
+// The file last clicked, stretched into the preview; a file that cannot be
+// read leaves the preview as it was.
+void Form6::File1_Click()
+{
+    const QListWidgetItem* item = File1->currentItem();
+    if (!item)
+        return;
+    if (const auto picture =
+            m_program.platform().loadPicture(entryPath(item->text()), Picture1->size()))
+        Picture1->setImage(picture->image);
+}
+
+// Hands the selected entries, in list order, to the import window when that
+// is still open, and closes.
+void Form6::Command1_Click()
+{
+    if (Form4* importWindow = m_program.form4()) {
+        for (int row = 0; row < File1->count(); ++row) {
+            const QListWidgetItem* item = File1->item(row);
+            if (item->isSelected())
+                importWindow->List1->addItem(entryPath(item->text()));
+        }
+    }
+    close();
+}
+
+void Form6::Command2_Click()
+{
+    close();
 }

@@ -1,10 +1,18 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 class Program;
+class PictureView;
+class QComboBox;
+class QListWidget;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
 
-// The picture browser that fills the import list.
+// The picture browser: picks picture files from one folder, with a preview
+// of the file last clicked, and appends them to the import window's list.
 class Form6 : public QWidget
 {
     Q_OBJECT
@@ -15,6 +23,34 @@ public:
     // Runs when the window is opened while not open; false closes it again.
     bool Form_Load();
 
+    QTreeWidget* Dir1 = nullptr;  // the folder and the way to it from its drive
+    QComboBox* Drive1 = nullptr;  // mounted file systems
+    QListWidget* File1 = nullptr; // the folder's pictures, several selectable
+    PictureView* Picture1 = nullptr;
+    QPushButton* Command2 = nullptr; // "Abbrechen"
+    QPushButton* Command1 = nullptr; // "OK"
+
+    // The folder the file list shows.
+    QString folder() const { return m_folder; }
+    // Opens a folder in the folder list; one that does not exist is refused.
+    bool setFolder(const QString& path);
+    // The full path of a file list entry.
+    QString entryPath(const QString& name) const;
+
+    void Drive1_Change();
+    void Dir1_Change();
+    void File1_Click();
+    void Command1_Click();
+    void Command2_Click();
+
 private:
+    void buildControls();
+    void fillFolderList();
+    // The mounted file system that holds path: the longest root above it.
+    QString driveOf(const QString& path) const;
+    void showDrive(const QString& drive);
+
     Program& m_program;
+    QStringList m_drives;
+    QString m_folder;
 };

@@ -1,20 +1,89 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
-class Program;
+#include <memory>
+#include <optional>
 
-// The full-screen show player.
+class Program;
+struct DiaRecord;
+struct DiaTextRecord;
+class PictureView;
+class QLabel;
+class QPushButton;
+class QTimer;
+class ScreenSaverInhibitor;
+
+// The full-screen show player. It starts on the editor's page, steps by
+// button, mouse or timer, reads the document afresh at every step and closes
+// itself when it steps onto a slot without a slide.
 class Form3 : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit Form3(Program& program, QWidget* parent = nullptr);
+    ~Form3() override;
 
-    // Runs when the window is opened while not open; false closes it again.
+    // Runs when the window is opened while not open; false closes it again
+    // (no slide on the editor's page).
     bool Form_Load();
 
+    // --- Controls ------------------------------------------------------------
+
+    QPushButton* Command1 = nullptr; // "<<"
+    QPushButton* Command3 = nullptr; // "X"
+    QPushButton* Check1 = nullptr;   // "M" / "A", checkable
+    QPushButton* Command2 = nullptr; // ">>"
+    PictureView* Image1 = nullptr;   // the slide's picture area
+    QLabel* text = nullptr;          // the slide's caption
+    QTimer* Timer1 = nullptr;        // automatic advance; stopped while its interval is 0
+
+    // The buffer: the picture of the last load that succeeded, decoded at the
+    // size it was shown at.
+    QImage Image2;
+
+    // The slide on view as the page box gave it, changed by one per step.
+    double SlideNumber = 0;
+
+    // --- Handlers ------------------------------------------------------------
+
+    void Timer1_Timer();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Check1_Click();
+    void Form_MouseUp(Qt::MouseButton button);
+    void Image1_MouseUp(Qt::MouseButton button);
+
+    // Displays slide SlideNumber, or closes the player when it has no slide.
+    void ShowSlide();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void buildControls();
+    // The slot of SlideNumber when both its records exist.
+    std::optional<qint64> slideSlot() const;
+    void endShow();
+    // 0 stops the timer; any other value (re)starts it with that interval.
+    void setTimerInterval(int milliseconds);
+    // A step by hand: in automatic mode the new slide gets its full time.
+    void restartCountdown();
+    // The steps of ShowSlide() that take more than a line.
+    void loadPicture(const DiaRecord& dia, QSize shownSize);
+    bool loadIntoBuffer(const QString& path, QSize shownSize);
+    void applyCaptionFont(const DiaTextRecord& caption);
+    void drawBuffer();
+    void placeCaption(const QString& alignment);
+
     Program& m_program;
+    std::unique_ptr<ScreenSaverInhibitor> m_inhibitor;
+    bool m_loading = false;
+    bool m_ended = false;
 };

@@ -2,10 +2,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDate>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
+#include <QTime>
 
 class NavigationTest : public QObject
 {
@@ -19,6 +22,10 @@ private slots:
     void addSlideTurnsToLastSlide();
     void editSlide_data();
     void editSlide();
+    void controlPlaces_data();
+    void controlPlaces();
+    void topBarFollowsWindowWidth();
+    void statusBarPanels();
     void quickTips_data();
     void quickTips();
     void tipStaysOverPictureAndChangesOnFreeArea();
@@ -159,6 +166,74 @@ void NavigationTest::editSlide()
     QCOMPARE(f.document().EditMode, opens ? QStringLiteral("BA") : QString());
 }
 
+void NavigationTest::controlPlaces_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("onTopBar");
+    QTest::addColumn<QRect>("place");
+    QTest::newRow("Command6") << "Command6" << true << QRect(8, 8, 41, 33);
+    QTest::newRow("Command8") << "Command8" << true << QRect(72, 8, 33, 33);
+    QTest::newRow("Command1") << "Command1" << true << QRect(136, 8, 33, 33);
+    QTest::newRow("Command3") << "Command3" << true << QRect(192, 8, 33, 33);
+    QTest::newRow("Command5") << "Command5" << true << QRect(248, 8, 41, 33);
+    QTest::newRow("Check1") << "Check1" << true << QRect(312, 8, 41, 33);
+    QTest::newRow("Command2") << "Command2" << false << QRect(464, 8, 33, 17);
+    QTest::newRow("Text1") << "Text1" << false << QRect(512, 8, 33, 19);
+    QTest::newRow("Command4") << "Command4" << false << QRect(560, 8, 33, 17);
+    QTest::newRow("top bar") << "tbToolBar" << false << QRect(0, 0, 735, 44);
+}
+
+namespace {
+QWidget* control(frmMain& e, const QString& name);
+}
+
+// The page starts below the menu bar; with the status bar it fills a client
+// area of 735 x 507.
+void NavigationTest::controlPlaces()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, onTopBar);
+    QFETCH(QRect, place);
+    EditorFixture f;
+    frmMain& e = f.editor();
+    QWidget* widget = ::control(e, control);
+    QCOMPARE(widget->parentWidget(), onTopBar ? e.tbToolBar : e.page);
+    QCOMPARE(widget->geometry(), place);
+    QCOMPARE(e.page->width(), 735);
+    QCOMPARE(e.page->height() + e.sbStatusBar->height(), 507);
+    QCOMPARE(e.page->mapTo(&e, QPoint(0, 0)).y(), e.menuBar()->height());
+}
+
+void NavigationTest::topBarFollowsWindowWidth()
+{
+    EditorFixture f;
+    frmMain& e = f.editor();
+
+    e.resize(900, e.height());
+
+    QCOMPARE(e.tbToolBar->geometry(), QRect(0, 0, 900, 44));
+}
+
+void NavigationTest::statusBarPanels()
+{
+    const QDate before = QDate::currentDate();
+    EditorFixture f;
+    frmMain& e = f.editor();
+    const QDate after = QDate::currentDate();
+
+    QCOMPARE(e.statusText->text(), QStringLiteral("Status"));
+    const QString date = e.statusDate->text();
+    QVERIFY2(date == before.toString(QStringLiteral("dd.MM.yyyy")) ||
+                 date == after.toString(QStringLiteral("dd.MM.yyyy")),
+             qPrintable(date));
+    QVERIFY2(QTime::fromString(e.statusTime->text(), QStringLiteral("HH:mm")).isValid(),
+             qPrintable(e.statusTime->text()));
+    QCOMPARE(e.sbStatusBar->height(), 20);
+    for (QLabel* panel : {e.statusText, e.statusDate, e.statusTime})
+        QVERIFY(panel->isVisible());
+    QVERIFY(e.statusText->x() < e.statusDate->x() && e.statusDate->x() < e.statusTime->x());
+}
+
 void NavigationTest::quickTips_data()
 {
     QTest::addColumn<QString>("control");
@@ -249,19 +324,32 @@ void NavigationTest::shortcutsReachCommands_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("caption");
     const int ctrl = int(Qt::ControlModifier);
-    QTest::newRow("Ctrl+N") << int(Qt::Key_N) << ctrl << "mnuFileNew";
-    QTest::newRow("Ctrl+O") << int(Qt::Key_O) << ctrl << "mnuFileOpen";
-    QTest::newRow("Ctrl+S") << int(Qt::Key_S) << ctrl << "mnuFileSave";
-    QTest::newRow("Ctrl+A") << int(Qt::Key_A) << ctrl << "mnuFileSaveAs";
-    QTest::newRow("Ctrl+I") << int(Qt::Key_I) << ctrl << "importe";
-    QTest::newRow("Ctrl+G") << int(Qt::Key_G) << ctrl << "mnuFileProperties";
-    QTest::newRow("Ctrl+E") << int(Qt::Key_E) << ctrl << "mnuFileExit";
-    QTest::newRow("F2") << int(Qt::Key_F2) << 0 << "adddia";
-    QTest::newRow("F3") << int(Qt::Key_F3) << 0 << "bearbtn";
-    QTest::newRow("F4") << int(Qt::Key_F4) << 0 << "Diaentfernen";
-    QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << ctrl << "DaiZentrieren";
-    QTest::newRow("F5") << int(Qt::Key_F5) << 0 << "mnuViewRefresh";
+    QTest::newRow("Ctrl+N") << int(Qt::Key_N) << ctrl << "mnuFileNew"
+                            << "&Neu";
+    QTest::newRow("Ctrl+O") << int(Qt::Key_O) << ctrl << "mnuFileOpen"
+                            << "Ö&ffnen...";
+    QTest::newRow("Ctrl+S") << int(Qt::Key_S) << ctrl << "mnuFileSave"
+                            << "&Speichern";
+    QTest::newRow("Ctrl+A") << int(Qt::Key_A) << ctrl << "mnuFileSaveAs"
+                            << "Speichern &unter...";
+    QTest::newRow("Ctrl+I") << int(Qt::Key_I) << ctrl << "importe"
+                            << "Importieren";
+    QTest::newRow("Ctrl+G") << int(Qt::Key_G) << ctrl << "mnuFileProperties"
+                            << "Exportieren";
+    QTest::newRow("Ctrl+E") << int(Qt::Key_E) << ctrl << "mnuFileExit"
+                            << "&Beenden";
+    QTest::newRow("F2") << int(Qt::Key_F2) << 0 << "adddia"
+                        << "Dia hinzufügen";
+    QTest::newRow("F3") << int(Qt::Key_F3) << 0 << "bearbtn"
+                        << "Dia bearbeiten";
+    QTest::newRow("F4") << int(Qt::Key_F4) << 0 << "Diaentfernen"
+                        << "Dia entfernen";
+    QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << ctrl << "DaiZentrieren"
+                            << "Dia zentrieren";
+    QTest::newRow("F5") << int(Qt::Key_F5) << 0 << "mnuViewRefresh"
+                        << "Dia-Show starten";
 }
 
 void NavigationTest::shortcutsReachCommands()
@@ -269,6 +357,7 @@ void NavigationTest::shortcutsReachCommands()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(QString, action);
+    QFETCH(QString, caption);
     EditorFixture f;
     f.addShow(3);
     f.platform.screen = QSize(1024, 768);
@@ -292,6 +381,7 @@ void NavigationTest::shortcutsReachCommands()
                                            {"Diaentfernen", e.Diaentfernen},
                                            {"DaiZentrieren", e.DaiZentrieren},
                                            {"mnuViewRefresh", e.mnuViewRefresh}};
+    QCOMPARE(actions.value(action)->text(), caption);
     QSignalSpy triggered(actions.value(action), &QAction::triggered);
     QList<QSignalSpy*> others;
     for (QAction* other : actions) {

@@ -1,0 +1,118 @@
+// The editor on large photos: turning a page and showing the preview strip,
+// each beside the bare decoding of the same files at the same sizes.
+#include "bench.h"
+
+#include "app/program.h"
+#include "document/document.h"
+#include "editor/main_window.h"
+#include "platform/picture_view.h"
+#include "platform/qt_platform.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace {
+const QSize shownSize(1000, 600);
+
+// A show of the given photos, one per slide, each shown at shownSize.
+void fillShow(Document& document, const QStringList& photos)
+{
+    for (int i = 0; i < photos.size(); ++i) {
+        DiaRecord& dia = *document.Dias(i + 1);
+        dia.PicturePath = photos[i];
+        dia.PictureName = QFileInfo(photos[i]).fileName();
+        dia.Left = 20;
+        dia.Top = 50;
+        dia.Width = float(shownSize.width());
+        dia.Height = float(shownSize.height());
+        dia.BackColor = QStringLiteral("0");
+        DiaTextRecord& caption = *document.DiaTexts(i + 1);
+        caption.Text = QStringLiteral("Dia %1").arg(i + 1);
+        caption.Alignment = QStringLiteral("Unten");
+        caption.ForeColor = QStringLiteral("16777215");
+    }
+    document.DiaCount = qint16(photos.size());
+}
+
+// Medians of a case and its floor, timed in turns after one warm-up each, so
+// that a machine getting busier or quieter weighs on both alike.
+std::pair<double, double> interleavedMedians(const std::function<void()>& measured,
+                                             const std::function<void()>& floor, int runs = 9)
+{
+    measured();
+    floor();
+    std::vector<double> measuredMs, floorMs;
+    for (int i = 0; i < runs; ++i) {
+        for (auto [fn, times] : {std::pair{&measured, &measuredMs}, std::pair{&floor, &floorMs}}) {
+            QElapsedTimer timer;
+            timer.start();
+            (*fn)();
+            times->push_back(double(timer.nsecsElapsed()) / 1e6);
+        }
+    }
+    auto median = [](std::vector<double>& times) {
+        std::sort(times.begin(), times.end());
+        return times[times.size() / 2];
+    };
+    return {median(measuredMs), median(floorMs)};
+}
+
+void decodeAt(const QString& path, QSize size)
+{
+    QImageReader reader(path);
+    reader.setScaledSize(size);
+    const QImage image = reader.read();
+    Q_UNUSED(image);
+}
+} // namespace
+
+KORMEL_BENCH("page_turn", [] {
+    const QStringList photos = bench::largePhotos(8);
+    QtPlatform platform;
+    Program program(platform);
+    program.start();
+    fillShow(program.document(), photos);
+    frmMain& editor = program.editor();
+
+    const auto [turns, floor] = interleavedMedians(
+        [&] {
+            for (int page = 1; page <= photos.size(); ++page)
+                editor.Text1->setText(QStringLiteral(" %1").arg(page));
+        },
+        [&] {
+            for (const QString& photo : photos)
+                decodeAt(photo, shownSize);
+        });
+    bench::report(QStringLiteral("page_turn"), turns / double(photos.size()), QStringLiteral("ms"));
+    bench::report(QStringLiteral("page_turn.floor"), floor / double(photos.size()),
+                  QStringLiteral("ms"));
+});
+
+KORMEL_BENCH("strip_toggle", [] {
+    const QStringList photos = bench::largePhotos(14);
+    QtPlatform platform;
+    Program program(platform);
+    program.start();
+    fillShow(program.document(), photos);
+    frmMain& editor = program.editor();
+
+    const auto [toggle, floor] = interleavedMedians(
+        [&] {
+            editor.Check1->setChecked(true);
+            editor.Check1->setChecked(false);
+        },
+        [&] {
+            for (int i = 1; i <= 14; ++i)
+                decodeAt(photos[i - 1], editor.Image2[size_t(i)]->size());
+        });
+    bench::report(QStringLiteral("strip_toggle"), toggle, QStringLiteral("ms"));
+    bench::report(QStringLiteral("strip_toggle.floor"), floor, QStringLiteral("ms"));
+});

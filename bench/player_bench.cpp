@@ -1,0 +1,201 @@
+#include "bench.h"
+
+#include "app/program.h"
+#include "document/document.h"
+#include "editor/main_window.h"
+#include "platform/qt_platform.h"
+#include "player/player.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+const QSize shownSize(1900, 1000);
+
+// The JPEG photos among the large pictures: what a show is made of.
+QStringList photos()
+{
+    QStringList result;
+    for (const QString& path : bench::largePhotos(6)) {
+        const QString suffix = QFileInfo(path).suffix().toLower();
+        if (suffix == u"jpg" || suffix == u"jpeg")
+            result << path;
+    }
+    return result;
+}
+
+// A program whose show has one slide per photo (repeated up to `slides`),
+// each shown at about the screen's size, and its player open on slide 1.
+struct PlayingShow
+{
+    QtPlatform platform;
+    Program program{platform};
+    Form3* player = nullptr;
+
+    PlayingShow(const QStringList& pictures, int slides)
+    {
+        program.start();
+        for (int slot = 1; slot <= slides; ++slot) {
+            DiaRecord& dia = *program.document().Dias(slot);
+            dia.PicturePath = pictures[(slot - 1) % pictures.size()];
+            dia.PictureName = QFileInfo(dia.PicturePath).fileName();
+            dia.Left = 10;
+            dia.Top = 40;
+            dia.Width = float(shownSize.width());
+            dia.Height = float(shownSize.height());
+            dia.BackColor = QStringLiteral("0");
+            DiaTextRecord& caption = *program.document().DiaTexts(slot);
+            caption.Text = QStringLiteral("Dia %1").arg(slot);
+            caption.ForeColor = QStringLiteral("16777215");
+            caption.Alignment = QStringLiteral("Unten");
+        }
+        program.editor().Text1->setText(QStringLiteral("1"));
+        player = program.showForm3();
+        // The offscreen screen is small; give the window a full-HD screen's
+        // size so the whole slide is painted.
+        player->setWindowState(Qt::WindowNoState);
+        player->setGeometry(0, 0, 1920, 1080);
+        player->repaint();
+    }
+
+    // One ">>" up to the slide painted.
+    void step()
+    {
+        player->Command2_Click();
+        player->repaint();
+    }
+};
+
+// Whether a JPEG file's frame is progressive (SOF2) rather than baseline.
+bool isProgressive(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(1 << 20);
+    qsizetype at = 2; // after SOI
+    while (at + 4 <= head.size() && uchar(head[at]) == 0xFF) {
+        const uchar marker = uchar(head[at + 1]);
+        if (marker == 0xC2)
+            return true;
+        if (marker == 0xC0 || marker == 0xC1)
+            return false;
+        at += 2 + (uchar(head[at + 2]) << 8 | uchar(head[at + 3]));
+    }
+    return false;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double elapsedMs(const std::function<void()>& fn)
+{
+    QElapsedTimer timer;
+    timer.start();
+    fn();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// The step, its floor and the full decode of one set of photos, measured in
+// turns so that a change in the machine's load touches all three alike.
+// Prints ms per step.
+void measureSteps(const QString& name, const QStringList& pictures)
+{
+    PlayingShow show(pictures, int(pictures.size()));
+    const auto steps = [&] {
+        show.player->SlideNumber = 0;
+        for (int i = 0; i < pictures.size(); ++i)
+            show.step();
+    };
+    const auto floor = [&] {
+        for (const QString& path : pictures) {
+            QImageReader reader(path);
+            reader.setScaledSize(shownSize);
+            if (reader.read().size() != shownSize)
+                qWarning("%s: not decoded", qPrintable(path));
+        }
+    };
+    const auto fullDecode = [&] {
+        for (const QString& path : pictures) {
+            QImageReader reader(path);
+            const QImage image =
+                reader.read().scaled(shownSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            if (image.size() != shownSize)
+                qWarning("%s: not decoded", qPrintable(path));
+        }
+    };
+    steps();
+    floor();
+    fullDecode();
+    std::vector<double> stepTimes;
+    std::vector<double> floorTimes;
+    std::vector<double> fullTimes;
+    for (int run = 0; run < 7; ++run) {
+        stepTimes.push_back(elapsedMs(steps));
+        floorTimes.push_back(elapsedMs(floor));
+        fullTimes.push_back(elapsedMs(fullDecode));
+    }
+    const double count = double(pictures.size());
+    bench::report(name, median(stepTimes) / count, QStringLiteral("ms"));
+    bench::report(name + QStringLiteral(".floor"), median(floorTimes) / count,
+                  QStringLiteral("ms"));
+    bench::report(name + QStringLiteral(".full_decode"), median(fullTimes) / count,
+                  QStringLiteral("ms"));
+}
+
+void playerStep()
+{
+    const QStringList pictures = photos();
+    if (pictures.isEmpty())
+        return;
+    measureSteps(QStringLiteral("player_step"), pictures);
+    // The two kinds of JPEG apart: progressive files gain less from scaled
+    // decoding, since all their scans must be read whatever the size.
+    QStringList progressive;
+    QStringList baseline;
+    for (const QString& path : pictures) {
+        (isProgressive(path) ? progressive : baseline) << path;
+    }
+    if (!baseline.isEmpty() && !progressive.isEmpty()) {
+        measureSteps(QStringLiteral("player_step.baseline"), baseline);
+        measureSteps(QStringLiteral("player_step.progressive"), progressive);
+    }
+}
+
+void playerMemory()
+{
+    const QStringList pictures = photos();
+    if (pictures.isEmpty())
+        return;
+    // Start the peak afresh, so cases run before this one do not count.
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    if (clearRefs.open(QIODevice::WriteOnly))
+        clearRefs.write("5");
+    clearRefs.close();
+
+    PlayingShow show(pictures, 210);
+    for (int i = 1; i < 20; ++i)
+        show.step();
+    bench::report(QStringLiteral("player_memory.after_20"), bench::peakMemoryMb(),
+                  QStringLiteral("MB"));
+    for (int i = 20; i < 200; ++i)
+        show.step();
+    bench::report(QStringLiteral("player_memory.after_200"), bench::peakMemoryMb(),
+                  QStringLiteral("MB"));
+}
+} // namespace
+
+// Memory first: its peak should not include the full decodes of the step case.
+KORMEL_BENCH("player_memory", playerMemory);
+KORMEL_BENCH("player_step", playerStep);

@@ -1,0 +1,288 @@
+#include "export_plan.h"
+
+#include "document/conversions.h"
+#include "document/show_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+bool isReadableFile(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    return info.isFile() && info.isReadable();
+}
+
+bool isRefusedName(const QString& name)
+{
+    return name.isEmpty() || name == u"." || name == u"..";
+}
+
+// Finds pictures by their stored path or in the show folder, listing that
+// folder at most once however many slides need it.
+class PictureFinder
+{
+public:
+    PictureFinder(const QString& showFolder, const std::function<bool(const QString&)>& canShow)
+        : m_showFolder(showFolder), m_canShow(canShow)
+    {}
+
+    std::optional<QString> find(const DiaRecord& dia)
+    {
+        if (isShowable(dia.PicturePath))
+            return QFileInfo(dia.PicturePath).absoluteFilePath();
+        if (m_showFolder.isEmpty())
+            return std::nullopt;
+        const QString name =
+            bareName(dia.PictureName.isEmpty() ? dia.PicturePath : dia.PictureName);
+        if (isRefusedName(name))
+            return std::nullopt;
+        const QString beside = joinPath(m_showFolder, name);
+        if (isShowable(beside))
+            return QFileInfo(beside).absoluteFilePath();
+        // A show made on Windows may name its pictures in another letter case.
+        if (!m_entries)
+            m_entries = QDir(m_showFolder).entryList(QDir::Files | QDir::Hidden, QDir::NoSort);
+        for (const QString& entry : *m_entries) {
+            if (entry.compare(name, Qt::CaseInsensitive) != 0)
+                continue;
+            const QString path = joinPath(m_showFolder, entry);
+            if (isShowable(path))
+                return QFileInfo(path).absoluteFilePath();
+        }
+        return std::nullopt;
+    }
+
+private:
+    bool isShowable(const QString& path) const
+    {
+        return isReadableFile(path) && (!m_canShow || m_canShow(path));
+    }
+
+    QString m_showFolder;
+    std::function<bool(const QString&)> m_canShow;
+    std::optional<QStringList> m_entries;
+};
+
+// Names in the export folder compare without letter case, so the folder also
+// works where the file system ignores it.
+QString nameKey(const QString& name)
+{
+    return name.toCaseFolded();
+}
+
+// Owners of a name that are no picture file; canonical paths start with "/".
+const QString showFileOwner = QStringLiteral(":show file");
+const QString missingOwner = QStringLiteral(":missing");
+
+struct Claim
+{
+    QString owner; // canonical path of the source, or one of the markers
+    QString name;  // as it is written
+};
+
+struct PlannedSlide
+{
+    const DiaRecord* dia = nullptr;
+    const DiaTextRecord* caption = nullptr;
+    std::optional<QString> source;
+    QString owner;
+    std::optional<QString> name;
+};
+
+QString systemReason()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// Fills a temporary file beside target, then renames it over target. The
+// rename replaces a link in the folder itself rather than writing through it.
+template <typename Fill>
+std::optional<ExportFailure>
+replaceThroughTemporary(const QString& target, QFileDevice::Permissions permissions, Fill fill)
+{
+    const QFileInfo targetInfo(target);
+    QTemporaryFile temporary(
+        QDir(targetInfo.absolutePath()).filePath(QStringLiteral(".kormel-XXXXXX")));
+    if (!temporary.open())
+        return ExportFailure{target, ExportProblem::WriteFailed, temporary.errorString()};
+    if (std::optional<ExportFailure> failure = fill(temporary))
+        return failure;
+    if (!temporary.flush())
+        return ExportFailure{target, ExportProblem::WriteFailed, temporary.errorString()};
+    temporary.setPermissions(permissions);
+    temporary.close();
+    if (std::rename(QFile::encodeName(temporary.fileName()).constData(),
+                    QFile::encodeName(targetInfo.absoluteFilePath()).constData()) != 0)
+        return ExportFailure{target, ExportProblem::WriteFailed, systemReason()};
+    temporary.setAutoRemove(false);
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> resolvePicture(const DiaRecord& dia, const QString& showFolder,
+                                      const std::function<bool(const QString&)>& canShow)
+{
+    return PictureFinder(showFolder, canShow).find(dia);
+}
+
+std::optional<QString> copyName(const DiaRecord& dia)
+{
+    const QString name = bareName(dia.PictureName.isEmpty() ? dia.PicturePath : dia.PictureName);
+    if (isRefusedName(name))
+        return std::nullopt;
+    return name;
+}
+
+QString numberedName(const QString& name, int number)
+{
+    const QString tag = QStringLiteral(" (%1)").arg(number);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot <= 0)
+        return name + tag;
+    return name.left(dot) + tag + name.mid(dot);
+}
+
+ExportPlan planExport(const Document& document, const ExportRequest& request)
+{
+    ExportPlan plan;
+    const QString& folder = request.folder;
+    plan.showFilePath = joinPath(folder, request.showName + QStringLiteral(".dia"));
+
+    ShowFileWriter writer;
+    writer.number(float(request.screenPixels.width()));
+    writer.number(float(request.screenPixels.height()));
+    writer.text(QStringLiteral("C:\\Musik"));
+
+    // Slots 1 to DiaCount, as long as they hold slides.
+    PictureFinder finder(request.showFolder, request.canShow);
+    std::vector<PlannedSlide> slides;
+    for (qint64 slot = 1; slot <= document.DiaCount; ++slot) {
+        const DiaRecord* dia = document.Dias(slot);
+        const DiaTextRecord* caption = document.DiaTexts(slot);
+        if (!dia || !caption || !dia->isOccupied())
+            break;
+        PlannedSlide slide{dia, caption, finder.find(*dia), missingOwner, copyName(*dia)};
+        if (slide.source) {
+            const QString canonical = QFileInfo(*slide.source).canonicalFilePath();
+            slide.owner = canonical.isEmpty() ? *slide.source : canonical;
+        }
+        slides.push_back(slide);
+    }
+
+    QHash<QString, Claim> claims;
+    claims.insert(nameKey(bareName(plan.showFilePath)),
+                  {showFileOwner, bareName(plan.showFilePath)});
+    // Pictures that already lie in the export folder keep their names: no
+    // other copy may replace them, even before they are read.
+    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
+    for (const PlannedSlide& slide : slides) {
+        if (!slide.source || canonicalFolder.isEmpty())
+            continue;
+        const QFileInfo own(slide.owner);
+        if (own.absolutePath() == canonicalFolder && !claims.contains(nameKey(own.fileName())))
+            claims.insert(nameKey(own.fileName()), {slide.owner, own.fileName()});
+    }
+
+    QHash<QString, QString> copiedAs; // source → the name of its copy
+    QSet<QString> reportedMissing;
+    for (const PlannedSlide& slide : slides) {
+        if (!slide.name) {
+            plan.failures.push_back(
+                {slide.dia->PictureName.isEmpty() ? slide.dia->PicturePath : slide.dia->PictureName,
+                 ExportProblem::InvalidName,
+                 {}});
+            writer.slideRecord(*slide.dia, *slide.caption);
+            continue;
+        }
+        QString name;
+        if (const auto known = copiedAs.constFind(slide.owner);
+            slide.source && known != copiedAs.constEnd()) {
+            name = *known;
+        } else {
+            name = *slide.name;
+            for (int number = 2;; ++number) {
+                const auto claim = claims.constFind(nameKey(name));
+                if (claim == claims.constEnd()) {
+                    claims.insert(nameKey(name), {slide.owner, name});
+                    break;
+                }
+                if (claim->owner == slide.owner) {
+                    name = claim->name;
+                    break;
+                }
+                name = numberedName(*slide.name, number);
+            }
+            const QString target = joinPath(folder, name);
+            if (slide.source) {
+                copiedAs.insert(slide.owner, name);
+                const QFileInfo targetInfo(target);
+                const bool sameFile =
+                    targetInfo.exists() && targetInfo.canonicalFilePath() == slide.owner;
+                plan.copies.push_back({*slide.source, target, sameFile});
+            } else if (!reportedMissing.contains(nameKey(name))) {
+                reportedMissing.insert(nameKey(name));
+                plan.failures.push_back({target, ExportProblem::PictureMissing, {}});
+            }
+        }
+        DiaRecord written = *slide.dia;
+        written.PictureName = name;
+        writer.slideRecord(written, *slide.caption, joinPath(folder, name));
+    }
+
+    plan.showFileBytes = writer.bytes();
+    return plan;
+}
+
+std::optional<ExportFailure> writeFileReplacing(const QString& path, const QByteArray& bytes)
+{
+    const auto permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                             QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    return replaceThroughTemporary(
+        path, permissions, [&](QFile& file) -> std::optional<ExportFailure> {
+            if (file.write(bytes) != bytes.size())
+                return ExportFailure{path, ExportProblem::WriteFailed, file.errorString()};
+            return std::nullopt;
+        });
+}
+
+std::optional<ExportFailure> copyFileReplacing(const QString& source, const QString& target)
+{
+    const QFileInfo sourceInfo(source);
+    if (!sourceInfo.exists())
+        return ExportFailure{target, ExportProblem::PictureMissing, {}};
+    if (!sourceInfo.isFile())
+        return ExportFailure{target, ExportProblem::NotRegularFile, {}};
+    const QFileInfo targetInfo(target);
+    if (targetInfo.exists() && targetInfo.canonicalFilePath() == sourceInfo.canonicalFilePath())
+        return std::nullopt;
+
+    QFile input(source);
+    if (!input.open(QIODevice::ReadOnly))
+        return ExportFailure{target, ExportProblem::ReadFailed, input.errorString()};
+    return replaceThroughTemporary(
+        target, sourceInfo.permissions() | QFileDevice::WriteOwner,
+        [&](QFile& output) -> std::optional<ExportFailure> {
+            constexpr qint64 chunk = 1 << 20;
+            while (!input.atEnd()) {
+                const QByteArray part = input.read(chunk);
+                if (part.isEmpty() && input.error() != QFileDevice::NoError)
+                    return ExportFailure{target, ExportProblem::ReadFailed, input.errorString()};
+                if (output.write(part) != part.size())
+                    return ExportFailure{target, ExportProblem::WriteFailed, output.errorString()};
+            }
+            return std::nullopt;
+        });
+}

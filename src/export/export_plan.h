@@ -1,0 +1,89 @@
+#pragma once
+
+#include "document/document.h"
+
+#include <QByteArray>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+// The show export as plain logic: which picture file is copied where and
+// what the exported show file holds, worked out before anything is written,
+// and the two writes (show file, picture copy) that never destroy a file on
+// the way.
+
+enum class ExportProblem
+{
+    PictureMissing, // neither the stored path nor the show folder holds it
+    InvalidName,    // the copy's name is ".", ".." or empty
+    NotRegularFile, // the source is a folder, device, …
+    ReadFailed,
+    WriteFailed,
+};
+
+struct ExportFailure
+{
+    QString file; // the file that should have been written (or the slide's name)
+    ExportProblem problem = ExportProblem::WriteFailed;
+    QString detail; // the system's reason, may be empty
+};
+
+struct ExportCopy
+{
+    QString source; // the picture file the page view would show
+    QString target; // inside the export folder
+    // The source is the target already (a show exported into its own
+    // folder): nothing is copied.
+    bool sameFile = false;
+};
+
+struct ExportRequest
+{
+    QString folder;     // F, an existing folder
+    QString showName;   // the show file's name without ".dia"
+    QSize screenPixels; // written in the header
+    QString showFolder; // where pictures are sought by their bare name
+    // Whether the page view could show a readable file (the window asks the
+    // picture loader); empty takes every readable file.
+    std::function<bool(const QString&)> canShow;
+};
+
+struct ExportPlan
+{
+    QString showFilePath;
+    QByteArray showFileBytes;
+    std::vector<ExportCopy> copies;      // each source file once, in slide order
+    std::vector<ExportFailure> failures; // found while planning
+};
+
+// The export of slots 1 to DiaCount, stopping at an empty slot. Reads the
+// file system (to find each picture and to tell files apart) but writes
+// nothing.
+ExportPlan planExport(const Document& document, const ExportRequest& request);
+
+// The file the page view would show for a slide: the stored path when it is a
+// readable file, else the show folder with the stored bare name (in any letter
+// case; when the bare name is empty, the last part of the stored path).
+// Resolved to an absolute path; nullopt when neither exists.
+std::optional<QString> resolvePicture(const DiaRecord& dia, const QString& showFolder,
+                                      const std::function<bool(const QString&)>& canShow = {});
+
+// The copy's bare name: the part of PictureName after the last "/" or "\"
+// (when PictureName is empty, of PicturePath). ".", ".." and "" are refused.
+std::optional<QString> copyName(const DiaRecord& dia);
+
+// "bild.jpg", 2 gives "bild (2).jpg"; a name without an extension gets the
+// number at its end.
+QString numberedName(const QString& name, int number);
+
+// Writes bytes to path through a temporary file beside it and a rename, so
+// an existing file is replaced whole or not at all. nullopt on success.
+std::optional<ExportFailure> writeFileReplacing(const QString& path, const QByteArray& bytes);
+
+// Copies a regular file the same way. Source and target being the same file
+// is not an error and touches nothing.
+std::optional<ExportFailure> copyFileReplacing(const QString& source, const QString& target);

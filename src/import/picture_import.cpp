@@ -1,0 +1,66 @@
+#include "picture_import.h"
+
+#include "document/conversions.h"
+#include "document/document.h"
+#include "document/layout.h"
+#include "platform/platform.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+void fillImportedSlide(DiaRecord& slide, const QString& path, QSize naturalSize, QSize screen,
+                       const ImportSettings& settings)
+{
+    slide.PicturePath = path;
+    slide.PictureName = QFileInfo(path).fileName();
+    slide.BackColor = plainForm(leadingNumberValue(settings.backColor));
+    slide.PictureHeight = float(naturalSize.height());
+    slide.PictureWidth = float(naturalSize.width());
+    if (const auto fitted = fitToScreen(naturalSize.width(), naturalSize.height(), screen.width(),
+                                        screen.height())) {
+        slide.Scale = fitted->scale;
+        slide.Height = fitted->height;
+        slide.Width = fitted->width;
+    }
+    if (const auto duration = toSingle(leadingNumberValue(settings.duration)))
+        slide.Duration = *duration;
+}
+
+PictureImport::PictureImport(Document& document, Platform& platform, ImportSettings settings)
+    : m_document(document), m_platform(platform), m_settings(std::move(settings))
+{}
+
+void PictureImport::run(const QStringList& entries)
+{
+    if (entries.isEmpty())
+        return;
+    const double step = 100.0 / double(entries.size());
+    double progress = 0;
+    for (qsizetype i = 0; i < entries.size() && !m_stopRequested; ++i) {
+        const int slot = m_document.DiaCount + 1;
+        DiaRecord* slide = slot <= Document::Capacity ? m_document.Dias(slot) : nullptr;
+        if (!slide || !m_document.DiaTexts(slot)) {
+            m_leftOver = entries.mid(i);
+            break;
+        }
+        progress += step;
+        if (progressChanged)
+            progressChanged(std::min(progress, 100.0));
+
+        const QString& entry = entries[i];
+        // Only the header is read here; the page view decodes the picture
+        // once, at the size it shows it.
+        if (const auto size = m_platform.pictureSize(entry)) {
+            fillImportedSlide(*slide, entry, *size, m_platform.screenSizePixels(), m_settings);
+            if (slideFilled)
+                slideFilled(slot);
+            ++m_document.DiaCount;
+            m_imported << entry;
+        } else {
+            m_unreadable << entry;
+        }
+        if (letEventsRun && !letEventsRun())
+            break;
+    }
+}

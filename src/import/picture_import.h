@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class Document;
+class Platform;
+struct DiaRecord;
+
+// What the import window gives every new slide, as the user typed it.
+struct ImportSettings
+{
+    QString backColor; // colour number; its leading number counts
+    QString duration;  // display time in ms; its leading number counts
+};
+
+// Fills one slide from a picture file of the given natural size, fitted to
+// the screen. The caption record is left as the empty slot had it, and the
+// place (Left, Top) is left to the editor's centring.
+void fillImportedSlide(DiaRecord& slide, const QString& path, QSize naturalSize, QSize screen,
+                       const ImportSettings& settings);
+
+// The bulk import: every readable picture becomes a new slide after the last
+// one. It knows nothing of windows; the window connects the hooks. Between
+// pictures it lets events run, so everything it touches is looked up again
+// afterwards: the next slot is always DiaCount + 1.
+class PictureImport
+{
+public:
+    PictureImport(Document& document, Platform& platform, ImportSettings settings);
+
+    // The progress in percent, after the step of the next picture is added.
+    std::function<void(double percent)> progressChanged;
+    // A slot has been filled; the editor shows and centres it. DiaCount
+    // still counts the slides before it.
+    std::function<void(int slot)> slideFilled;
+    // Lets pending events run after each picture; false ends the import
+    // (its window closed, the program ending).
+    std::function<bool()> letEventsRun;
+
+    void run(const QStringList& entries);
+    // Ends the import after the current picture.
+    void stop() { m_stopRequested = true; }
+
+    const QStringList& imported() const { return m_imported; }
+    // Entries that could not be read as a picture: they made no slide.
+    const QStringList& unreadable() const { return m_unreadable; }
+    // Entries left over because the show was full.
+    const QStringList& leftOver() const { return m_leftOver; }
+
+private:
+    Document& m_document;
+    Platform& m_platform;
+    ImportSettings m_settings;
+    bool m_stopRequested = false;
+    QStringList m_imported;
+    QStringList m_unreadable;
+    QStringList m_leftOver;
+};

@@ -1,0 +1,316 @@
+#include "app/program.h"
+#include "dialogs/font_dialog.h"
+#include "dialogs/slide_dialog.h"
+#include "editor/main_window.h"
+#include "fake_platform.h"
+#include "test_pictures.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+class FontDialogTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakePlatform> m_platform;
+    std::unique_ptr<Program> m_program;
+
+    Document& document() { return m_program->document(); }
+
+private slots:
+    void init()
+    {
+        m_platform = std::make_unique<FakePlatform>();
+        m_program = std::make_unique<Program>(*m_platform);
+        m_program->start();
+    }
+
+    void cleanup()
+    {
+        m_program.reset();
+        m_platform.reset();
+    }
+
+    void opening_data()
+    {
+        QTest::addColumn<float>("storedSize");
+        QTest::addColumn<QString>("shownSize");
+        QTest::newRow("the default 14") << 14.0f << "14";
+        QTest::newRow("a size the list lacks") << 11.0f << "11";
+        QTest::newRow("a fraction") << 10.5f << "10.5";
+    }
+    void opening()
+    {
+        QFETCH(float, storedSize);
+        QFETCH(QString, shownSize);
+        DiaTextRecord& caption = *document().DiaTexts(1);
+        caption.FontSize = storedSize;
+        caption.FontName = QStringLiteral("Courier New");
+        caption.FontBold = QStringLiteral("True");
+
+        Form2* form = m_program->showForm2();
+        QVERIFY(form);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Schriftart wählen"));
+        QCOMPARE(form->size(), QSize(269, 134));
+        QVERIFY(!form->isModal());
+        QCOMPARE(form->cmbFontSize->currentText(), shownSize);
+        QCOMPARE(form->cmbFontName->currentText(), QStringLiteral("Courier New"));
+
+        QStringList names;
+        for (int i = 0; i < form->cmbFontName->count(); ++i)
+            names << form->cmbFontName->itemText(i);
+        QCOMPARE(names, m_platform->fonts);
+        QStringList sizes;
+        for (int i = 0; i < form->cmbFontSize->count(); ++i)
+            sizes << form->cmbFontSize->itemText(i);
+        QCOMPARE(sizes.size(), 33);
+        QCOMPARE(sizes.first(), QStringLiteral("8"));
+        QCOMPARE(sizes[1], QStringLiteral("10"));
+        QCOMPARE(sizes.last(), QStringLiteral("72"));
+
+        // The boxes start unchecked whatever the slot holds, each captioned
+        // in its own style.
+        QVERIFY(!form->fett->isChecked());
+        QVERIFY(!form->kursiv->isChecked());
+        QVERIFY(!form->unterstrichen->isChecked());
+        QVERIFY(form->fett->font().bold());
+        QVERIFY(form->kursiv->font().italic());
+        QVERIFY(form->unterstrichen->font().underline());
+        QVERIFY(!form->fett->font().italic());
+    }
+
+    void confirm_data()
+    {
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        QTest::addColumn<bool>("underline");
+        QTest::addColumn<QStringList>("storedBefore"); // bold, italic, underline
+        QTest::addColumn<QStringList>("storedAfter");
+        QTest::addColumn<QList<bool>>("preview");
+        QTest::newRow("only italic checked")
+            << false << true << false << QStringList{"0", "0", "0"} << QStringList{"0", "True", "0"}
+            << QList<bool>{false, true, false};
+        QTest::newRow("nothing checked keeps the flags")
+            << false << false << false << QStringList{"True", "True", "0"}
+            << QStringList{"True", "True", "0"} << QList<bool>{false, true, false};
+        QTest::newRow("all checked")
+            << true << true << true << QStringList{"0", "0", "0"}
+            << QStringList{"True", "True", "True"} << QList<bool>{true, true, true};
+        QTest::newRow("stored numbers count as flags")
+            << false << false << false << QStringList{"0", "-1", "1"} << QStringList{"0", "-1", "1"}
+            << QList<bool>{false, true, true};
+        QTest::newRow("a flag that is no flag text previews on")
+            << false << false << false << QStringList{"0", "vielleicht", "0"}
+            << QStringList{"0", "vielleicht", "0"} << QList<bool>{false, true, false};
+    }
+    void confirm()
+    {
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        QFETCH(bool, underline);
+        QFETCH(QStringList, storedBefore);
+        QFETCH(QStringList, storedAfter);
+        QFETCH(QList<bool>, preview);
+        DiaTextRecord& caption = *document().DiaTexts(1);
+        caption.FontBold = storedBefore[0];
+        caption.FontItalic = storedBefore[1];
+        caption.FontUnderline = storedBefore[2];
+
+        Form1* slideDialog = m_program->showForm1();
+        Form2* form = m_program->showForm2();
+        form->fett->setChecked(bold);
+        form->kursiv->setChecked(italic);
+        form->unterstrichen->setChecked(underline);
+        form->cmbFontName->setEditText(QStringLiteral("Times New Roman"));
+        form->cmbFontSize->setEditText(QStringLiteral("18"));
+        QTest::mouseClick(form->Command1, Qt::LeftButton);
+
+        QVERIFY(!m_program->form2());
+        QCOMPARE((QStringList{caption.FontBold, caption.FontItalic, caption.FontUnderline}),
+                 storedAfter);
+        QCOMPARE(caption.FontName, QStringLiteral("Times New Roman"));
+        QCOMPARE(caption.FontSize, 18.0f);
+        const QFont shown = slideDialog->Text3->font();
+        QCOMPARE(shown.family(), QStringLiteral("Times New Roman"));
+        QCOMPARE((QList<bool>{shown.bold(), shown.italic(), shown.underline()}), preview);
+    }
+
+    void typedFontName()
+    {
+        m_program->showForm1();
+        Form2* form = m_program->showForm2();
+        form->cmbFontName->setEditText(QStringLiteral("Gibt Es Nicht Sans"));
+        form->Command1_Click();
+        QCOMPARE(document().DiaTexts(1)->FontName, QStringLiteral("Gibt Es Nicht Sans"));
+        QCOMPARE(m_program->form1()->Text3->font().family(), QStringLiteral("Gibt Es Nicht Sans"));
+    }
+
+    void targetSlot_data()
+    {
+        QTest::addColumn<QString>("editMode");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("slot");
+        QTest::newRow("adding: the next free slot") << ""
+                                                    << "2" << 4;
+        QTest::newRow("editing: the page shown") << "BA"
+                                                 << "2.5" << 2;
+    }
+    void targetSlot()
+    {
+        QFETCH(QString, editMode);
+        QFETCH(QString, page);
+        QFETCH(int, slot);
+        QTemporaryDir dir;
+        for (int i = 1; i <= 3; ++i) {
+            document().Dias(i)->PicturePath =
+                writeTestPicture(dir.path(), QStringLiteral("%1.png").arg(i), QSize(20, 10));
+            document().DiaTexts(i)->ForeColor = QStringLiteral("16777215");
+        }
+        document().DiaCount = 3;
+        document().DiaTexts(slot)->FontSize = 11;
+        m_program->editor().Text1->setText(page);
+        document().EditMode = editMode;
+
+        m_program->showForm1();
+        Form2* form = m_program->showForm2();
+        QCOMPARE(form->cmbFontSize->currentText(), QStringLiteral("11"));
+        form->cmbFontSize->setEditText(QStringLiteral("20"));
+        form->Command1_Click();
+        for (int i = 1; i <= 4; ++i)
+            QCOMPARE(document().DiaTexts(i)->FontSize, i == slot ? 20.0f : 14.0f);
+    }
+
+    void fontStaysWhenTheSlideDialogIsCancelled()
+    {
+        Form1* slideDialog = m_program->showForm1();
+        Form2* form = m_program->showForm2();
+        form->cmbFontName->setEditText(QStringLiteral("Arial"));
+        form->fett->setChecked(true);
+        form->Command1_Click();
+        slideDialog->Command3_Click();
+        QCOMPARE(document().DiaTexts(1)->FontName, QStringLiteral("Arial"));
+        QCOMPARE(document().DiaTexts(1)->FontBold, QStringLiteral("True"));
+    }
+
+    void invalidSize_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::newRow("words") << "groß";
+        QTest::newRow("empty") << "";
+        QTest::newRow("beyond a single") << "1E+39";
+    }
+    void invalidSize()
+    {
+        QFETCH(QString, size);
+        Form2* form = m_program->showForm2();
+        form->cmbFontName->setEditText(QStringLiteral("Arial"));
+        form->cmbFontSize->setEditText(size);
+        form->fett->setChecked(true);
+        form->Command1_Click();
+        QCOMPARE(m_platform->messages.size(), 1);
+        QCOMPARE(m_platform->messages[0].text,
+                 QStringLiteral("Bitte geben Sie eine gültige Schriftgröße ein!"));
+        QCOMPARE(m_platform->messages[0].icon, MessageIcon::Stop);
+        QCOMPARE(m_program->form2(), form);
+        const DiaTextRecord& caption = *document().DiaTexts(1);
+        QCOMPARE(caption.FontName, QStringLiteral("MS Sans Serif"));
+        QCOMPARE(caption.FontSize, 14.0f);
+        QCOMPARE(caption.FontBold, QStringLiteral("0"));
+    }
+
+    void enterConfirms()
+    {
+        Form2* form = m_program->showForm2();
+        form->cmbFontSize->setEditText(QStringLiteral("24"));
+        QTest::keyClick(form->cmbFontSize, Qt::Key_Return);
+        QVERIFY(!m_program->form2());
+        QCOMPARE(document().DiaTexts(1)->FontSize, 24.0f);
+    }
+
+    void noSlotForTheFont()
+    {
+        document().DiaCount = qint16(Document::Capacity); // add mode would target 10001
+        const DiaTextRecord before = *document().DiaTexts(Document::Capacity);
+        Form2* form = m_program->showForm2();
+        form->cmbFontName->setEditText(QStringLiteral("Arial"));
+        form->fett->setChecked(true);
+        form->Command1_Click();
+        QVERIFY(!m_program->form2());
+        QVERIFY(m_platform->messages.isEmpty());
+        QCOMPARE(document().DiaTexts(Document::Capacity)->FontName, before.FontName);
+        QCOMPARE(document().DiaTexts(Document::Capacity)->FontBold, before.FontBold);
+    }
+
+    void slideDialogClosedMeanwhile()
+    {
+        Form1* slideDialog = m_program->showForm1();
+        Form2* form = m_program->showForm2();
+        slideDialog->close();
+        QVERIFY(!m_program->form1());
+        form->kursiv->setChecked(true);
+        form->Command1_Click();
+        QVERIFY(!m_program->form2());
+        QCOMPARE(document().DiaTexts(1)->FontItalic, QStringLiteral("True"));
+    }
+
+    void cancelStoresNothing_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Abbrechen") << false;
+        QTest::newRow("close box") << true;
+    }
+    void cancelStoresNothing()
+    {
+        QFETCH(bool, closeBox);
+        Form2* form = m_program->showForm2();
+        form->cmbFontName->setEditText(QStringLiteral("Arial"));
+        form->fett->setChecked(true);
+        if (closeBox)
+            form->close();
+        else
+            QTest::mouseClick(form->Command2, Qt::LeftButton);
+        QVERIFY(!m_program->form2());
+        QCOMPARE(document().DiaTexts(1)->FontName, QStringLiteral("MS Sans Serif"));
+        QCOMPARE(document().DiaTexts(1)->FontBold, QStringLiteral("0"));
+    }
+
+    void committedFontReachesThePage()
+    {
+        QTemporaryDir dir;
+        Form1* slideDialog = m_program->showForm1();
+        QTest::mouseClick(slideDialog->Command12233, Qt::LeftButton);
+        Form2* form = m_program->form2();
+        QVERIFY(form);
+        QCOMPARE(m_program->form1(), slideDialog); // both open, neither blocks
+        form->cmbFontName->setEditText(QStringLiteral("Courier New"));
+        form->cmbFontSize->setEditText(QStringLiteral("20"));
+        form->unterstrichen->setChecked(true);
+        form->Command1_Click();
+
+        m_platform->fileAnswers.enqueue(FakePlatform::choice(
+            writeTestPicture(dir.path(), QStringLiteral("a.png"), QSize(20, 10))));
+        slideDialog->Command1_Click();
+        slideDialog->Text3->setPlainText(QStringLiteral("Hallo"));
+        slideDialog->Combo1->setEditText(QStringLiteral("Unten"));
+        slideDialog->Command2_Click();
+
+        QCOMPARE(document().DiaCount, qint16(1));
+        const QFont caption = m_program->editor().text->font();
+        QCOMPARE(caption.family(), QStringLiteral("Courier New"));
+        QCOMPARE(caption.pointSizeF(), 20.0);
+        QVERIFY(caption.underline());
+        QVERIFY(!caption.bold());
+    }
+};
+
+QTEST_MAIN(FontDialogTest)
+#include "font_dialog_test.moc"

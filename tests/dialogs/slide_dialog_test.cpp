@@ -1,0 +1,912 @@
+#include "app/program.h"
+#include "dialogs/font_dialog.h"
+#include "dialogs/slide_dialog.h"
+#include "dialogs/up_down.h"
+#include "editor/main_window.h"
+#include "fake_platform.h"
+#include "platform/picture_view.h"
+#include "test_pictures.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+const QString placeholder = QStringLiteral("Bitte Ausrichtung wählen!!");
+const QString noPicture = QStringLiteral("Bitte fügen Sie ein Bild ein!");
+const QString noPlacement = QStringLiteral("Bitte wählen Sie eine Ausrichtung aus!");
+const QString sameColours = QStringLiteral(
+    "Die Schriftfarbe ist gleich der Hintergrundfarbe und kann somit nicht gesehen werden!");
+const QString badPicture = QStringLiteral("Ungültiges Bildformat!");
+const QString showFull =
+    QStringLiteral("Die Dia-Show ist voll: Es sind höchstens 10000 Dias möglich.");
+const QString noSlideHere =
+    QStringLiteral("Auf dieser Seite ist kein Dia, das bearbeitet werden kann.");
+} // namespace
+
+class SlideDialogTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<FakePlatform> m_platform;
+    std::unique_ptr<Program> m_program;
+
+    Document& document() { return m_program->document(); }
+    frmMain& editor() { return m_program->editor(); }
+
+    QString picture(const QString& name, QSize size = QSize(80, 60))
+    {
+        return writeTestPicture(m_dir->path(), name, size);
+    }
+
+    // A slide placed straight into the document, as opening a file would.
+    void putSlide(int slot, const QString& path)
+    {
+        DiaRecord& dia = *document().Dias(slot);
+        dia.PicturePath = path;
+        dia.PictureName = QFileInfo(path).fileName();
+        document().DiaCount = qint16(std::max<int>(document().DiaCount, slot));
+    }
+
+    Form1* openEdit(int page)
+    {
+        editor().Text1->setText(QString::number(page));
+        document().EditMode = QStringLiteral("BA");
+        return m_program->showForm1();
+    }
+
+    void choose(Form1* form, const QString& path)
+    {
+        m_platform->fileAnswers.enqueue(FakePlatform::choice(path));
+        form->Command1_Click();
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_platform = std::make_unique<FakePlatform>();
+        m_program = std::make_unique<Program>(*m_platform);
+        m_program->start();
+    }
+
+    void cleanup()
+    {
+        m_program.reset();
+        m_platform.reset();
+        m_dir.reset();
+    }
+
+    void window_data()
+    {
+        QTest::addColumn<QString>("editMode");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("commitCaption");
+        QTest::newRow("add") << ""
+                             << "Dia hinzufügen"
+                             << "Dia einfügen";
+        QTest::newRow("edit") << "BA"
+                              << "Seite bearbeiten"
+                              << "Übernehmen";
+    }
+    void window()
+    {
+        QFETCH(QString, editMode);
+        QFETCH(QString, title);
+        QFETCH(QString, commitCaption);
+        putSlide(1, picture(QStringLiteral("a.png")));
+        document().EditMode = editMode;
+
+        Form1* form = m_program->showForm1();
+        QVERIFY(form);
+        QCOMPARE(form->windowTitle(), title);
+        QCOMPARE(form->Command2->text(), commitCaption);
+        QCOMPARE(form->Command3->text(), QStringLiteral("Abbrechen"));
+        QCOMPARE(form->size(), QSize(416, 382));
+        QCOMPARE(form->minimumSize(), form->maximumSize());
+        QVERIFY(!form->isModal());
+        QVERIFY(!form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QCOMPARE(form->SSTab1->currentIndex(), 0);
+        QCOMPARE(form->SSTab1->tabText(0), QStringLiteral("Allgemeine Einstellungen"));
+        QCOMPARE(form->SSTab1->tabText(1), QStringLiteral("Erweiterte Einstellungen"));
+        QCOMPARE(form->Slider1->minimum(), 0);
+        QCOMPARE(form->Slider1->maximum(), 200);
+        QCOMPARE(form->Slider1->tickInterval(), 10);
+        QVERIFY(form->Slider1->tickPosition() != QSlider::NoTicks);
+        // A second opening only brings the window to the front.
+        QCOMPARE(m_program->showForm1(), form);
+    }
+
+    void addCommitOnEmptyShow()
+    {
+        DiaRecord& slot1 = *document().Dias(1);
+        slot1.Left = 33;
+        slot1.MusicPath = QStringLiteral("C:\\Musik");
+        const QString path = picture(QStringLiteral("see.png"), QSize(80, 60));
+
+        Form1* form = m_program->showForm1();
+        choose(form, path);
+        QCOMPARE(form->höhe->text(), QStringLiteral(" 60"));
+        QCOMPARE(form->breite->text(), QStringLiteral(" 80"));
+        form->Text3->setPlainText(QStringLiteral("Am See"));
+        form->Combo1->setEditText(QStringLiteral("Unten"));
+        form->Text4->setText(QStringLiteral("3000"));
+        QTest::mouseClick(form->Command2, Qt::LeftButton);
+
+        QVERIFY(m_platform->messages.isEmpty());
+        QVERIFY(!m_program->form1());
+        QCOMPARE(document().DiaCount, qint16(1));
+        QCOMPARE(slot1.PicturePath, path);
+        QCOMPARE(slot1.PictureName, QStringLiteral("see.png"));
+        QCOMPARE(slot1.Top, 45.0f);
+        QCOMPARE(slot1.Left, 33.0f);
+        QCOMPARE(slot1.Height, 60.0f);
+        QCOMPARE(slot1.Width, 80.0f);
+        QCOMPARE(slot1.Scale, 100.0f);
+        QCOMPARE(slot1.PictureHeight, 60.0f);
+        QCOMPARE(slot1.PictureWidth, 80.0f);
+        QCOMPARE(slot1.Duration, 3000.0f);
+        QCOMPARE(slot1.BackColor, QString()); // what Text2 took from the page at opening
+        QVERIFY(slot1.MusicPath.isEmpty());
+        const DiaTextRecord& caption = *document().DiaTexts(1);
+        QCOMPARE(caption.Text, QStringLiteral("Am See"));
+        QCOMPARE(caption.ForeColor, QStringLiteral("16777215"));
+        QCOMPARE(caption.Alignment, QStringLiteral("Unten"));
+        QCOMPARE(editor().Text1->text(), QStringLiteral(" 1"));
+        QCOMPARE(editor().Image1->size(), QSize(80, 60));
+        QCOMPARE(editor().text->text(), QStringLiteral("Am See"));
+        QVERIFY(document().EditMode.isEmpty());
+    }
+
+    void commitChecks_data()
+    {
+        QTest::addColumn<bool>("withPicture");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("alignment");
+        QTest::addColumn<std::optional<qint64>>("captionColor");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<MessageIcon>("icon");
+        const std::optional<qint64> untouched;
+        const std::optional<qint64> black(0);
+        QTest::newRow("no picture comes first")
+            << false << "Hallo" << placeholder << black << noPicture << MessageIcon::Exclamation;
+        QTest::newRow("placeholder before equal colours")
+            << true << "Hallo" << placeholder << black << noPlacement << MessageIcon::Exclamation;
+        QTest::newRow("black caption on the default background")
+            << true << "Hallo"
+            << "Unten" << black << sameColours << MessageIcon::Stop;
+        QTest::newRow("default colours pass") << true << "Hallo"
+                                              << "Unten" << untouched << "" << MessageIcon::None;
+        QTest::newRow("placeholder passes without a caption")
+            << true << "" << placeholder << untouched << "" << MessageIcon::None;
+        QTest::newRow("equal colours pass without a caption")
+            << true << ""
+            << "Oben" << black << "" << MessageIcon::None;
+        QTest::newRow("any other placement word passes")
+            << true << "Hallo"
+            << "mitte" << untouched << "" << MessageIcon::None;
+    }
+    void commitChecks()
+    {
+        QFETCH(bool, withPicture);
+        QFETCH(QString, caption);
+        QFETCH(QString, alignment);
+        QFETCH(std::optional<qint64>, captionColor);
+        QFETCH(QString, message);
+        QFETCH(MessageIcon, icon);
+
+        Form1* form = m_program->showForm1();
+        if (withPicture)
+            choose(form, picture(QStringLiteral("a.png")));
+        form->Text3->setPlainText(caption);
+        form->Combo1->setEditText(alignment);
+        if (captionColor) {
+            m_platform->colorAnswers.enqueue(captionColor);
+            form->Command6_Click();
+        }
+        // The check compares the chooser values, not what Text2 says.
+        form->Text2->setText(QStringLiteral("255"));
+        form->Command2_Click();
+
+        if (message.isEmpty()) {
+            QVERIFY(m_platform->messages.isEmpty());
+            QVERIFY(!m_program->form1());
+            QCOMPARE(document().DiaCount, qint16(1));
+            QCOMPARE(document().DiaTexts(1)->Alignment, alignment);
+            return;
+        }
+        QCOMPARE(m_platform->messages.size(), 1);
+        QCOMPARE(m_platform->messages[0].text, message);
+        QCOMPARE(m_platform->messages[0].icon, icon);
+        QCOMPARE(m_platform->messages[0].title, QStringLiteral("Kormel"));
+        QCOMPARE(m_program->form1(), form);
+        QCOMPARE(document().DiaCount, qint16(0));
+        QVERIFY(!document().isOccupied(1));
+    }
+
+    void scaling_data()
+    {
+        QTest::addColumn<QSize>("pictureSize");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("height");
+        QTest::addColumn<QString>("width");
+        QTest::newRow("150 of 204") << QSize(100, 204) << 150 << " 306"
+                                    << " 150";
+        QTest::newRow("zero") << QSize(100, 204) << 0 << " 0"
+                              << " 0";
+        QTest::newRow("fractions round down") << QSize(100, 204) << 33 << " 67"
+                                              << " 33";
+        QTest::newRow("the whole range") << QSize(3, 7) << 200 << " 14"
+                                         << " 6";
+    }
+    void scaling()
+    {
+        QFETCH(QSize, pictureSize);
+        QFETCH(int, position);
+        QFETCH(QString, height);
+        QFETCH(QString, width);
+        Form1* form = m_program->showForm1();
+        choose(form, picture(QStringLiteral("a.png"), pictureSize));
+        form->Slider1->setValue(position);
+        QCOMPARE(form->höhe->text(), height);
+        QCOMPARE(form->breite->text(), width);
+    }
+
+    void sliderBeforeAPicture()
+    {
+        Form1* form = m_program->showForm1();
+        form->Slider1->setValue(150);
+        QVERIFY(form->höhe->text().isEmpty());
+        QVERIFY(form->breite->text().isEmpty());
+    }
+
+    void pictureFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content"); // empty: a real 40 × 30 picture
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("text named .jpg") << "notes.jpg" << QByteArray("just words") << false;
+        QTest::newRow("damaged png")
+            << "cut.png" << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10) << false;
+        QTest::newRow("tif") << "scan.tif" << QByteArray() << true;
+        QTest::newRow("webp") << "web.webp" << QByteArray() << true;
+        QTest::newRow("capital extension") << "CAMERA.JPG" << QByteArray() << true;
+    }
+    void pictureFiles()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, loads);
+        QString path = m_dir->filePath(name);
+        if (content.isEmpty()) {
+            QImage image(40, 30, QImage::Format_RGB32);
+            image.fill(Qt::green);
+            QVERIFY(
+                image.save(path, QFileInfo(name).suffix().toLower() == u"tif" ? "tiff" : nullptr));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        Form1* form = m_program->showForm1();
+        choose(form, path);
+
+        QCOMPARE(form->Text1->text(), path);
+        if (loads) {
+            QVERIFY(m_platform->messages.isEmpty());
+            QCOMPARE(form->Image2, QSize(40, 30));
+            QVERIFY(form->Image1->hasPicture());
+            QCOMPARE(form->cmdFileName(), path);
+            return;
+        }
+        QCOMPARE(m_platform->messages.size(), 1);
+        QCOMPARE(m_platform->messages[0].text, badPicture);
+        QCOMPARE(m_platform->messages[0].icon, MessageIcon::Stop);
+        QCOMPARE(form->Image2, Form1::emptyMeasuringArea);
+        QVERIFY(!form->Image1->hasPicture());
+        QVERIFY(form->cmdFileName().isEmpty());
+        // The path stays in the box, and a commit stores it as it stands.
+        form->Command2_Click();
+        QCOMPARE(document().Dias(1)->PicturePath, path);
+    }
+
+    void failedChoiceKeepsThePreviousPicture()
+    {
+        Form1* form = m_program->showForm1();
+        choose(form, picture(QStringLiteral("good.png"), QSize(50, 20)));
+        QFile bad(m_dir->filePath(QStringLiteral("bad.jpg")));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("not a picture");
+        bad.close();
+        choose(form, bad.fileName());
+        QCOMPARE(form->Image2, QSize(50, 20));
+        QVERIFY(form->Image1->hasPicture());
+        QCOMPARE(form->höhe->text(), QStringLiteral(" 20"));
+    }
+
+    void chooser_data()
+    {
+        QTest::addColumn<QString>("lastFolder");
+        QTest::addColumn<bool>("picturesFolderExists");
+        QTest::addColumn<QString>("expectedStart"); // relative to the fake home
+        QTest::newRow("folder of the last picture") << "/srv/bilder/" << true << "/srv/bilder/";
+        QTest::newRow("nothing chosen yet") << "" << true << "Pictures";
+        QTest::newRow("the stored default") << "C:\\" << true << "Pictures";
+        QTest::newRow("no Pictures folder") << "" << false << "";
+    }
+    void chooser()
+    {
+        QFETCH(QString, lastFolder);
+        QFETCH(bool, picturesFolderExists);
+        QFETCH(QString, expectedStart);
+        const QString fakeHome = m_dir->filePath(QStringLiteral("home"));
+        QVERIFY(QDir().mkpath(fakeHome + QStringLiteral("/config")));
+        if (picturesFolderExists)
+            QVERIFY(QDir().mkpath(fakeHome + QStringLiteral("/Pictures")));
+        const auto setFor = [](const char* name, const QString& value) {
+            const bool wasSet = qEnvironmentVariableIsSet(name);
+            const QByteArray before = qgetenv(name);
+            qputenv(name, value.toLocal8Bit());
+            return qScopeGuard([=] {
+                if (wasSet)
+                    qputenv(name, before);
+                else
+                    qunsetenv(name);
+            });
+        };
+        auto restoreHome = setFor("HOME", fakeHome);
+        auto restoreConfig = setFor("XDG_CONFIG_HOME", fakeHome + QStringLiteral("/config"));
+
+        document().LastPictureFolder = lastFolder;
+        Form1* form = m_program->showForm1();
+        const QString path = picture(QStringLiteral("Strand.JPG"));
+        choose(form, path);
+
+        QCOMPARE(m_platform->fileDialogs.size(), 1);
+        const FakePlatform::FileDialogCall& call = m_platform->fileDialogs[0];
+        QVERIFY(!call.save);
+        QCOMPARE(call.title, QStringLiteral("Bild auswähllen"));
+        QCOMPARE(call.filter, QStringLiteral("Bild Dateien (*.bmp *.jpg *.gif *.jpeg *.tif *.png "
+                                             "*.tiff *.webp)"));
+        const QString expected = expectedStart.startsWith(u'/')
+                                     ? expectedStart
+                                     : QDir::cleanPath(fakeHome + u'/' + expectedStart);
+        QCOMPARE(QDir::cleanPath(call.startFolder), QDir::cleanPath(expected));
+        QCOMPARE(document().LastPictureFolder, m_dir->path() + u'/');
+    }
+
+    void cancelledChooserInEditMode()
+    {
+        putSlide(1, picture(QStringLiteral("a.png")));
+        document().LastPictureFolder = m_dir->path() + u'/';
+        Form1* form = openEdit(1);
+        QCOMPARE(form->Text1->text(), document().Dias(1)->PicturePath);
+        form->Command1_Click(); // the fake answers Cancel
+        QVERIFY(form->Text1->text().isEmpty());
+        QVERIFY(document().LastPictureFolder.isEmpty());
+        form->Command2_Click();
+        QCOMPARE(m_platform->messages.size(), 1);
+        QCOMPARE(m_platform->messages[0].text, noPicture);
+        QCOMPARE(m_program->form1(), form);
+    }
+
+    void cancelledChooserKeepsItsLastChoice()
+    {
+        Form1* form = m_program->showForm1();
+        const QString path = picture(QStringLiteral("a.png"));
+        choose(form, path);
+        form->Command1_Click(); // Cancel
+        QCOMPARE(form->Text1->text(), path);
+        QCOMPARE(form->cmdFileTitle(), QStringLiteral("a.png"));
+    }
+
+    void editOpening_data()
+    {
+        QTest::addColumn<float>("scale");
+        QTest::addColumn<QString>("height");
+        QTest::addColumn<QString>("width");
+        QTest::newRow("scaled") << 150.0f << " 75"
+                                << " 150";
+        // The slider stays at 0, and the sizes are still computed.
+        QTest::newRow("unchanged position") << 0.0f << " 0"
+                                            << " 0";
+    }
+    void editOpening()
+    {
+        QFETCH(float, scale);
+        QFETCH(QString, height);
+        QFETCH(QString, width);
+        putSlide(1, picture(QStringLiteral("a.png")));
+        const QString path = picture(QStringLiteral("b.png"), QSize(100, 50));
+        putSlide(2, path);
+        DiaRecord& dia = *document().Dias(2);
+        dia.BackColor = QStringLiteral("255");
+        dia.Duration = 2500;
+        dia.Scale = scale;
+        DiaTextRecord& caption = *document().DiaTexts(2);
+        caption.Alignment = QStringLiteral("Rechts");
+        caption.Text = QStringLiteral("Hallo");
+        caption.ForeColor = QStringLiteral("65280");
+
+        Form1* form = openEdit(2);
+        QVERIFY(form);
+        QCOMPARE(form->Text1->text(), path);
+        QCOMPARE(form->Combo1->currentText(), QStringLiteral("Rechts"));
+        QCOMPARE(form->Text3->toPlainText(), QStringLiteral("Hallo"));
+        QCOMPARE(form->Text4->text(), QStringLiteral("2500"));
+        QCOMPARE(form->Text2->text(), QStringLiteral("255"));
+        QCOMPARE(form->backgroundColorValue(), qint64(255));
+        QCOMPARE(form->captionColorValue(), qint64(65280));
+        QCOMPARE(form->Image2, QSize(100, 50));
+        QCOMPARE(form->Slider1->value(), int(scale));
+        QCOMPARE(form->höhe->text(), height);
+        QCOMPARE(form->breite->text(), width);
+    }
+
+    void editOpeningWithUnreadableColours()
+    {
+        putSlide(1, picture(QStringLiteral("a.png")));
+        document().Dias(1)->BackColor = QStringLiteral("blau");
+        document().DiaTexts(1)->ForeColor = QStringLiteral("12abc");
+        Form1* form = openEdit(1);
+        QCOMPARE(form->backgroundColorValue(), qint64(0));
+        QCOMPARE(form->captionColorValue(), qint64(0));
+        QCOMPARE(form->Text2->text(), QStringLiteral("blau"));
+    }
+
+    void autoCenterShownAtOpening()
+    {
+        document().AutoCenter = QStringLiteral("111");
+        QVERIFY(m_program->showForm1()->Check2->isChecked());
+    }
+
+    void editOnlyWhereASlideIs_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::newRow("after the show") << 3;
+        QTest::newRow("page 0") << 0;
+        QTest::newRow("beyond the slots") << 10001;
+    }
+    void editOnlyWhereASlideIs()
+    {
+        QFETCH(int, page);
+        putSlide(1, picture(QStringLiteral("a.png")));
+        putSlide(2, picture(QStringLiteral("b.png")));
+
+        // Opening there does not happen at all…
+        QVERIFY(!openEdit(page));
+        QVERIFY(document().EditMode.isEmpty());
+
+        // …and a commit whose page has moved there writes nothing.
+        Form1* form = openEdit(2);
+        QVERIFY(form);
+        const DiaRecord before = *document().Dias(2);
+        m_platform->colorAnswers.enqueue(16777215);
+        form->Command6_Click();
+        form->Text3->setPlainText(QStringLiteral("neu"));
+        form->Combo1->setEditText(QStringLiteral("Oben"));
+        editor().Text1->setText(QString::number(page));
+        form->Command2_Click();
+        QCOMPARE(m_platform->messages.size(), 1);
+        QCOMPARE(m_platform->messages[0].text, noSlideHere);
+        QCOMPARE(m_platform->messages[0].icon, MessageIcon::Exclamation);
+        QCOMPARE(m_program->form1(), form);
+        QCOMPARE(document().Dias(2)->PicturePath, before.PicturePath);
+        QVERIFY(document().DiaTexts(2)->Text.isEmpty());
+        QVERIFY(!document().isOccupied(3));
+        QCOMPARE(document().DiaCount, qint16(2));
+    }
+
+    void editCommandOnAPageWithoutSlide()
+    {
+        putSlide(1, picture(QStringLiteral("a.png")));
+        editor().Text1->setText(QStringLiteral("2"));
+        editor().bearbtn_Click();
+        QVERIFY(!m_program->form1());
+        QVERIFY(document().EditMode.isEmpty());
+        editor().Command1_Click();
+        QCOMPARE(m_program->form1()->windowTitle(), QStringLiteral("Dia hinzufügen"));
+    }
+
+    void pictureBesideTheShow_data()
+    {
+        QTest::addColumn<QString>("storedPath");
+        QTest::addColumn<QString>("pictureName");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("by its bare name") << "/weg/see.png"
+                                          << "see.png" << true;
+        QTest::newRow("in another letter case") << "/weg/see.png"
+                                                << "SEE.PNG" << true;
+        QTest::newRow("no bare name, a Windows path") << "C:\\Bilder\\see.png"
+                                                      << "" << true;
+        QTest::newRow("found nowhere") << "/weg/see.png"
+                                       << "fehlt.png" << false;
+    }
+    void pictureBesideTheShow()
+    {
+        QFETCH(QString, storedPath);
+        QFETCH(QString, pictureName);
+        QFETCH(bool, found);
+        const QString beside = picture(QStringLiteral("see.png"), QSize(64, 48));
+        editor().rememberDialogChoice(FakePlatform::choice(m_dir->filePath("show.dia")));
+        DiaRecord& dia = *document().Dias(1);
+        dia.PicturePath = storedPath;
+        dia.PictureName = pictureName;
+        document().DiaCount = 1;
+
+        Form1* form = openEdit(1);
+        QVERIFY(form);
+        const QString expected = found ? beside : storedPath;
+        QCOMPARE(form->Text1->text(), expected);
+        QCOMPARE(form->Image2, found ? QSize(64, 48) : Form1::emptyMeasuringArea);
+        QCOMPARE(form->Image1->hasPicture(), found);
+        // The corrected path stays even when the dialog is cancelled.
+        form->Command3_Click();
+        QCOMPARE(dia.PicturePath, expected);
+        QCOMPARE(dia.PictureName, pictureName);
+    }
+
+    void commitShowsTheSlide_data()
+    {
+        QTest::addColumn<bool>("autoCenter");
+        QTest::addColumn<QPointF>("place");
+        QTest::newRow("as placed") << false << QPointF(12, 45);
+        // Centred on the 1024 × 768 screen: (1024 − 80) / 2, (768 − 60) / 2.
+        QTest::newRow("centred") << true << QPointF(472, 354);
+    }
+    void commitShowsTheSlide()
+    {
+        QFETCH(bool, autoCenter);
+        QFETCH(QPointF, place);
+        for (int i = 1; i <= 2; ++i) {
+            putSlide(i, picture(QStringLiteral("%1.png").arg(i)));
+            document().DiaTexts(i)->ForeColor = QStringLiteral("16777215");
+        }
+        document().Dias(3)->Left = 12;
+        editor().Text1->setText(QStringLiteral("1"));
+        editor().Command1_Click();
+        Form1* form = m_program->form1();
+        choose(form, picture(QStringLiteral("drei.png"), QSize(80, 60)));
+        form->Text3->setPlainText(QStringLiteral("Drei"));
+        form->Combo1->setEditText(QStringLiteral("Unten"));
+        form->Check2->setChecked(autoCenter);
+        form->Command2_Click();
+
+        QCOMPARE(editor().Text1->text(), QStringLiteral(" 3"));
+        const DiaRecord& dia = *document().Dias(3);
+        QCOMPARE(QPointF(dia.Left, dia.Top), place);
+        QCOMPARE(editor().Image1->geometry(), QRect(place.toPoint(), QSize(80, 60)));
+        QVERIFY(editor().Image1->hasPicture());
+        QCOMPARE(editor().text->text(), QStringLiteral("Drei"));
+        // Below the picture, centred on it.
+        QCOMPARE(editor().text->y(), int(place.y()) + 60 + 10);
+    }
+
+    void editCommitWritesTheShownPage()
+    {
+        putSlide(1, picture(QStringLiteral("a.png")));
+        putSlide(2, picture(QStringLiteral("b.png")));
+        document().Dias(1)->MusicPath = QStringLiteral("C:\\Musik");
+        Form1* form = openEdit(2);
+        const QString replacement = picture(QStringLiteral("c.png"), QSize(30, 20));
+        choose(form, replacement);
+        form->Command2_Click();
+        QVERIFY(!m_program->form1());
+        QCOMPARE(document().DiaCount, qint16(2));
+        QCOMPARE(document().Dias(2)->PicturePath, replacement);
+        QCOMPARE(document().Dias(2)->PictureName, QStringLiteral("c.png"));
+        QVERIFY(document().Dias(1)->MusicPath.isEmpty());
+        QVERIFY(document().EditMode.isEmpty());
+        QCOMPARE(editor().Text1->text(), QStringLiteral(" 2"));
+    }
+
+    void editWithoutChooserKeepsPictureName()
+    {
+        putSlide(1, picture(QStringLiteral("a.png")));
+        document().Dias(1)->PictureName = QStringLiteral("original.jpg");
+        Form1* form = openEdit(1);
+        form->Command2_Click();
+        QCOMPARE(document().Dias(1)->PictureName, QStringLiteral("original.jpg"));
+    }
+
+    void editModeSwitchedWhileAdding()
+    {
+        putSlide(1, picture(QStringLiteral("a.png")));
+        putSlide(2, picture(QStringLiteral("b.png")));
+        editor().Command1_Click(); // "Dia hinzufügen" shows the last slide
+        Form1* form = m_program->form1();
+        QVERIFY(form);
+        QCOMPARE(editor().Text1->text(), QStringLiteral(" 2"));
+        // "Dia bearbeiten" while the add dialog is open: no second opening.
+        editor().Text1->setText(QStringLiteral("1"));
+        editor().bearbtn_Click();
+        QCOMPARE(document().EditMode, QStringLiteral("BA"));
+        QCOMPARE(m_program->form1(), form);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Dia hinzufügen"));
+        const QString replacement = picture(QStringLiteral("c.png"));
+        choose(form, replacement);
+        form->Command2_Click();
+        QCOMPARE(document().DiaCount, qint16(2));
+        QCOMPARE(document().Dias(1)->PicturePath, replacement);
+        QVERIFY(!document().isOccupied(3));
+        QVERIFY(document().EditMode.isEmpty());
+    }
+
+    void closing_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Abbrechen") << "button";
+        QTest::newRow("close box") << "close";
+        QTest::newRow("Escape") << "escape";
+        QTest::newRow("editor reload") << "reload";
+    }
+    void closing()
+    {
+        QFETCH(QString, how);
+        putSlide(1, picture(QStringLiteral("a.png")));
+        Form1* form = openEdit(1);
+        QVERIFY(form);
+        if (how == u"button")
+            QTest::mouseClick(form->Command3, Qt::LeftButton);
+        else if (how == u"close")
+            form->close();
+        else if (how == u"escape")
+            QTest::keyClick(form, Qt::Key_Escape);
+        else
+            editor().reload();
+        QVERIFY(!m_program->form1());
+        QVERIFY(document().EditMode.isEmpty());
+        QCOMPARE(document().DiaCount, qint16(1));
+
+        Form1* again = m_program->showForm1();
+        QCOMPARE(again->windowTitle(), QStringLiteral("Dia hinzufügen"));
+        QCOMPARE(again->Command2->text(), QStringLiteral("Dia einfügen"));
+    }
+
+    void addToAFullShow()
+    {
+        for (int i = 1; i <= Document::Capacity; ++i)
+            document().Dias(i)->PicturePath = QStringLiteral("/x/%1.jpg").arg(i);
+        document().DiaCount = qint16(Document::Capacity);
+        document().Dias(1)->MusicPath = QStringLiteral("C:\\Musik");
+        document().Dias(10001)->Top = 7;
+
+        Form1* form = m_program->showForm1();
+        choose(form, picture(QStringLiteral("a.png")));
+        form->Command2_Click();
+        QCOMPARE(m_platform->messages.size(), 1);
+        QCOMPARE(m_platform->messages[0].text, showFull);
+        QCOMPARE(m_platform->messages[0].icon, MessageIcon::Exclamation);
+        QCOMPARE(m_program->form1(), form);
+        QCOMPARE(document().DiaCount, qint16(Document::Capacity));
+        QCOMPARE(document().Dias(1)->MusicPath, QStringLiteral("C:\\Musik"));
+        QCOMPARE(document().Dias(10001)->Top, 7.0f);
+        QVERIFY(document().Dias(10001)->PicturePath.isEmpty());
+    }
+
+    void wholeShowOptions_data()
+    {
+        QTest::addColumn<bool>("durations");
+        QTest::addColumn<bool>("backgrounds");
+        QTest::newRow("display time for all") << true << false;
+        QTest::newRow("background for all") << false << true;
+    }
+    void wholeShowOptions()
+    {
+        QFETCH(bool, durations);
+        QFETCH(bool, backgrounds);
+        for (int i = 1; i <= 3; ++i) {
+            putSlide(i, picture(QStringLiteral("%1.png").arg(i)));
+            document().Dias(i)->Duration = 1000;
+        }
+        Form1* form = m_program->showForm1();
+        choose(form, picture(QStringLiteral("new.png")));
+        form->Text4->setText(QStringLiteral("4000"));
+        form->Text2->setText(QStringLiteral("255"));
+        form->Check1->setChecked(durations);
+        form->Check3->setChecked(backgrounds);
+        form->Command2_Click();
+
+        QCOMPARE(document().DiaCount, qint16(4));
+        QCOMPARE(document().Dias(4)->Duration, 4000.0f);
+        QCOMPARE(document().Dias(4)->BackColor, QStringLiteral("255"));
+        for (int slot : {1, 3, 5, 10000}) {
+            QCOMPARE(document().Dias(slot)->Duration, durations  ? 4000.0f
+                                                      : slot < 4 ? 1000.0f
+                                                                 : 0.0f);
+            QCOMPARE(document().Dias(slot)->BackColor,
+                     backgrounds ? QStringLiteral("255") : QString());
+        }
+        QCOMPARE(document().Dias(10001)->Duration, 0.0f);
+    }
+
+    void autoCenterStored_data()
+    {
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("on") << true << "111";
+        QTest::newRow("off") << false << "";
+    }
+    void autoCenterStored()
+    {
+        QFETCH(bool, checked);
+        QFETCH(QString, stored);
+        document().AutoCenter = QStringLiteral("111");
+        Form1* form = m_program->showForm1();
+        choose(form, picture(QStringLiteral("a.png")));
+        form->Check2->setChecked(checked);
+        form->Command2_Click();
+        QCOMPARE(document().AutoCenter, stored);
+    }
+
+    void typedNumbers_data()
+    {
+        QTest::addColumn<QString>("height");
+        QTest::addColumn<QString>("duration");
+        QTest::addColumn<float>("storedHeight");
+        QTest::addColumn<float>("storedDuration");
+        QTest::newRow("numbers") << "77"
+                                 << "5000ms" << 77.0f << 5000.0f;
+        QTest::newRow("words") << "hoch"
+                               << "lang" << 40.0f << 0.0f;
+        QTest::newRow("beyond a single") << "1E+39"
+                                         << "1E+39" << 40.0f << 1000.0f;
+        QTest::newRow("beyond a double") << "1E+400"
+                                         << "1E+400" << 40.0f << 1000.0f;
+    }
+    void typedNumbers()
+    {
+        QFETCH(QString, height);
+        QFETCH(QString, duration);
+        QFETCH(float, storedHeight);
+        QFETCH(float, storedDuration);
+        putSlide(1, picture(QStringLiteral("a.png")));
+        document().Dias(1)->Height = 40;
+        document().Dias(1)->Duration = 1000;
+        Form1* form = openEdit(1);
+        form->höhe->setText(height);
+        form->Text4->setText(duration);
+        form->Command2_Click();
+        QVERIFY(!m_program->form1());
+        QCOMPARE(document().Dias(1)->Height, storedHeight);
+        QCOMPARE(document().Dias(1)->Duration, storedDuration);
+    }
+
+    void displayTimeArrows_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a leading number") << "5000ms" << true << "5100";
+        QTest::newRow("empty box") << "" << true << "100";
+        QTest::newRow("stops at the top") << "999950" << true << "1000000";
+        QTest::newRow("stays at the top") << "1000000" << true << "1000000";
+        QTest::newRow("stops at zero") << "50" << false << "0";
+        QTest::newRow("no number below zero") << "-300" << false << "0";
+        QTest::newRow("too large to read") << "1E+400" << false << "999900";
+    }
+    void displayTimeArrows()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, up);
+        QFETCH(QString, expected);
+        Form1* form = m_program->showForm1();
+        form->Text4->setText(text);
+        QTest::mouseClick(up ? form->UpDown1->upButton() : form->UpDown1->downButton(),
+                          Qt::LeftButton);
+        QCOMPARE(form->Text4->text(), expected);
+        // The arrow keys in the box step the same way.
+        form->Text4->setText(text);
+        QTest::keyClick(form->Text4, up ? Qt::Key_Up : Qt::Key_Down);
+        QCOMPARE(form->Text4->text(), expected);
+    }
+
+    // A show composed entirely through the dialogs and written as a file.
+    void threeSlideShowFile()
+    {
+        const QString a = picture(QStringLiteral("a.png"), QSize(80, 60));
+        const QString b = picture(QStringLiteral("b.png"), QSize(100, 50));
+        const QString c = picture(QStringLiteral("c.png"), QSize(40, 30));
+
+        editor().Command1_Click();
+        Form1* form = m_program->form1();
+        choose(form, a);
+        m_platform->colorAnswers.enqueue(255);
+        form->Command4_Click();
+        form->Text3->setPlainText(QStringLiteral("Eins"));
+        form->Combo1->setEditText(QStringLiteral("Unten"));
+        form->Text4->setText(QStringLiteral("3000"));
+        form->Command2_Click();
+        QVERIFY(!m_program->form1());
+
+        editor().Command1_Click();
+        form = m_program->form1();
+        choose(form, b);
+        form->Slider1->setValue(150);
+        form->Command12233_Click();
+        Form2* font = m_program->form2();
+        QVERIFY(font);
+        font->cmbFontName->setEditText(QStringLiteral("Arial"));
+        font->cmbFontSize->setEditText(QStringLiteral("18"));
+        font->fett->setChecked(true);
+        font->Command1_Click();
+        m_platform->colorAnswers.enqueue(65280);
+        form->Command6_Click();
+        form->Text3->setPlainText(QStringLiteral("Zwei"));
+        form->Combo1->setEditText(QStringLiteral("Rechts"));
+        form->Text4->setText(QStringLiteral("2500"));
+        form->Command2_Click();
+        QVERIFY(!m_program->form1());
+
+        editor().Command1_Click();
+        form = m_program->form1();
+        choose(form, c);
+        form->Text4->setText(QStringLiteral("5000ms"));
+        form->Check2->setChecked(true);
+        form->Command2_Click();
+        QVERIFY(!m_program->form1());
+        QVERIFY(m_platform->messages.isEmpty());
+        QCOMPARE(document().DiaCount, qint16(3));
+
+        const auto text = [](const QString& value) {
+            return '"' + value.toLatin1() + '"'; // the texts here are all Windows-1252
+        };
+        const QList<QByteArray> lines = {
+            "1024", "768", "\"\"",
+            // slide 1
+            text(a), "0", "45", "\"255\"", "80", "60", "100", "3000", "\"\"", "\"Eins\"", "14",
+            "\"16777215\"", "\"Unten\"", "\"MS Sans Serif\"", "14", "\"0\"", "\"0\"", "\"0\"",
+            "\"a.png\"",
+            // slide 2: its background text taken from the page shown at opening
+            text(b), "0", "45", "\"255\"", "150", "75", "150", "2500", "\"\"", "\"Zwei\"", "18",
+            "\"65280\"", "\"Rechts\"", "\"Arial\"", "18", "\"True\"", "\"0\"", "\"0\"", "\"b.png\"",
+            // slide 3: centred on the 1024 × 768 screen, no caption
+            text(c), "492", "369", "\"255\"", "40", "30", "100", "5000", "\"\"", "\"\"", "14",
+            "\"16777215\"", "\"Bitte Ausrichtung w\xe4hlen!!\"", "\"MS Sans Serif\"", "14", "\"0\"",
+            "\"0\"", "\"0\"", "\"c.png\""};
+        const QString showPath = m_dir->filePath(QStringLiteral("urlaub.dia"));
+        m_platform->fileAnswers.enqueue(FakePlatform::choice(showPath));
+        editor().mnuFileSaveAs_Click();
+        QFile saved(showPath);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), lines.join("\r\n") + "\r\n");
+    }
+
+    void colourChoosers()
+    {
+        Form1* form = m_program->showForm1();
+        m_platform->colorAnswers.enqueue(255);
+        m_platform->colorAnswers.enqueue(std::nullopt);
+        form->Command4_Click();
+        QCOMPARE(form->Text2->text(), QStringLiteral("255"));
+        form->Text2->setText(QStringLiteral("getippt"));
+        form->Command4_Click(); // cancelled: the value stays and is written again
+        QCOMPARE(form->Text2->text(), QStringLiteral("255"));
+        QCOMPARE(form->backgroundColorValue(), qint64(255));
+
+        m_platform->colorAnswers.enqueue(std::nullopt);
+        form->Command6_Click();
+        QCOMPARE(form->captionColorValue(), qint64(16777215));
+        QCOMPARE(m_platform->colorPresets, (QList<std::optional<qint64>>{0, 255, 16777215}));
+    }
+};
+
+QTEST_MAIN(SlideDialogTest)
+#include "slide_dialog_test.moc"

@@ -1,0 +1,443 @@
+#include "document/conversions.h"
+#include "export/export_plan.h"
+#include "export_fixtures.h"
+#include "test_pictures.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(std::optional<QString>)
+
+namespace {
+// What the window does with a plan, without the window.
+std::vector<ExportFailure> runPlan(const ExportPlan& plan)
+{
+    std::vector<ExportFailure> failures = plan.failures;
+    if (auto failure = writeFileReplacing(plan.showFilePath, plan.showFileBytes))
+        failures.push_back(*failure);
+    for (const ExportCopy& copy : plan.copies) {
+        if (auto failure = copyFileReplacing(copy.source, copy.target))
+            failures.push_back(*failure);
+    }
+    return failures;
+}
+
+QString makeFolder(const QTemporaryDir& root, const QString& name)
+{
+    QDir(root.path()).mkpath(name);
+    return root.filePath(name);
+}
+} // namespace
+
+class ExportPlanTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void copyName_data()
+    {
+        QTest::addColumn<QString>("pictureName");
+        QTest::addColumn<QString>("picturePath");
+        QTest::addColumn<std::optional<QString>>("expected");
+        const std::optional<QString> refused;
+        QTest::newRow("bare name") << "bild.jpg"
+                                   << "/x/y.jpg" << std::optional<QString>("bild.jpg");
+        QTest::newRow("climbing out") << "../../.bashrc"
+                                      << "/x/y.jpg" << std::optional<QString>(".bashrc");
+        QTest::newRow("windows folders") << "..\\..\\boot.ini"
+                                         << "/x/y.jpg" << std::optional<QString>("boot.ini");
+        QTest::newRow("absolute") << "/etc/passwd"
+                                  << "/x/y.jpg" << std::optional<QString>("passwd");
+        QTest::newRow("empty name takes the stored path's last part")
+            << ""
+            << "C:\\Bilder\\see.jpg" << std::optional<QString>("see.jpg");
+        QTest::newRow("ends in dot dot") << "sub/.."
+                                         << "/x/y.jpg" << refused;
+        QTest::newRow("dot") << "."
+                             << "/x/y.jpg" << refused;
+        QTest::newRow("ends in a separator") << "sub\\"
+                                             << "/x/y.jpg" << refused;
+        QTest::newRow("empty name, path ends in a separator") << ""
+                                                              << "/x/" << refused;
+    }
+    void copyName()
+    {
+        QFETCH(QString, pictureName);
+        QFETCH(QString, picturePath);
+        QFETCH(std::optional<QString>, expected);
+        DiaRecord dia;
+        dia.PictureName = pictureName;
+        dia.PicturePath = picturePath;
+        QCOMPARE(::copyName(dia), expected);
+    }
+
+    void numberedName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("extension") << "bild.jpg" << 2 << "bild (2).jpg";
+        QTest::newRow("last extension only") << "a.tar.gz" << 3 << "a.tar (3).gz";
+        QTest::newRow("no extension") << "bild" << 2 << "bild (2)";
+        QTest::newRow("hidden file") << ".bashrc" << 2 << ".bashrc (2)";
+    }
+    void numberedName()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, number);
+        QFETCH(QString, expected);
+        QCOMPARE(::numberedName(name, number), expected);
+    }
+
+    // The file the page view would show: the stored path, else the show
+    // folder with the bare name.
+    void resolvePicture_data()
+    {
+        QTest::addColumn<QString>("pictureName");
+        QTest::addColumn<QString>("picturePath"); // "@" stands for the stored folder
+        QTest::addColumn<bool>("withShowFolder");
+        QTest::addColumn<QString>("expected"); // file in the show folder, "@" stored, "" none
+        QTest::newRow("stored path") << "a.jpg"
+                                     << "@/a.jpg" << true << "@";
+        QTest::newRow("windows path, name beside the show")
+            << "see.jpg"
+            << "C:\\Bilder\\see.jpg" << true << "see.jpg";
+        QTest::newRow("other letter case") << "SEE.JPG"
+                                           << "C:\\Bilder\\SEE.JPG" << true << "see.jpg";
+        QTest::newRow("empty name, last part of the stored path")
+            << ""
+            << "D:\\Fotos\\See.jpg" << true << "see.jpg";
+        QTest::newRow("stored path is a folder") << "see.jpg"
+                                                 << "@" << true << "see.jpg";
+        QTest::newRow("no show folder") << "see.jpg"
+                                        << "C:\\Bilder\\see.jpg" << false << "";
+        QTest::newRow("found nowhere") << "fehlt.jpg"
+                                       << "C:\\Bilder\\fehlt.jpg" << true << "";
+        QTest::newRow("name climbing out is sought as bare name")
+            << "../see.jpg"
+            << "C:\\see.jpg" << true << "see.jpg";
+    }
+    void resolvePicture()
+    {
+        QFETCH(QString, pictureName);
+        QFETCH(QString, picturePath);
+        QFETCH(bool, withShowFolder);
+        QFETCH(QString, expected);
+        QTemporaryDir root;
+        const QString stored = makeFolder(root, QStringLiteral("stored"));
+        const QString show = makeFolder(root, QStringLiteral("show"));
+        writeTestPicture(stored, QStringLiteral("a.jpg"), {8, 8});
+        writeTestPicture(show, QStringLiteral("see.jpg"), {8, 8});
+        writeTestPicture(root.path(), QStringLiteral("see.jpg"), {8, 8}, Qt::green);
+
+        DiaRecord dia;
+        dia.PictureName = pictureName;
+        dia.PicturePath = QString(picturePath).replace(u'@', stored);
+        const std::optional<QString> found =
+            ::resolvePicture(dia, withShowFolder ? show + u'/' : QString());
+        if (expected.isEmpty())
+            QCOMPARE(found, std::optional<QString>());
+        else if (expected == u"@")
+            QCOMPARE(found, std::optional<QString>(dia.PicturePath));
+        else
+            QCOMPARE(found, std::optional<QString>(QDir(show).filePath(expected)));
+    }
+
+    // The same show exported to a drive root: no doubled separator.
+    void rootFolderJoinsWithoutDoubledSeparator()
+    {
+        QTemporaryDir root;
+        const QString a = writeTestPicture(makeFolder(root, "Bilder"), "a.jpg", {8, 8});
+        const QString b = writeTestPicture(makeFolder(root, "Fotos"), "b.jpg", {8, 8});
+        Document document;
+        putSlide(document, 1, a, QStringLiteral("a.jpg"));
+        putSlide(document, 2, b, QStringLiteral("b.jpg"));
+        document.DiaCount = 2;
+
+        const ExportPlan plan = planExport(
+            document, {QStringLiteral("/"), QStringLiteral("Urlaub"), {1024, 768}, {}, {}});
+        QCOMPARE(plan.showFilePath, QStringLiteral("/Urlaub.dia"));
+        QCOMPARE(plan.copies.size(), std::size_t(2));
+        QCOMPARE(plan.copies[0].target, QStringLiteral("/a.jpg"));
+        QCOMPARE(plan.copies[1].target, QStringLiteral("/b.jpg"));
+        QCOMPARE(plan.copies[0].source, a);
+        QVERIFY(plan.failures.empty());
+        QCOMPARE(plan.showFileBytes, exportHeader() + expectedRecord("/a.jpg", "a.jpg") +
+                                         expectedRecord("/b.jpg", "b.jpg"));
+    }
+
+    // Different files with the same bare name must not replace each other;
+    // one file used twice is copied once.
+    void sameNameCollision_data()
+    {
+        QTest::addColumn<QStringList>("sources"); // relative to the fixture, one per slide
+        QTest::addColumn<QStringList>("names");   // the copies' names, one per slide
+        QTest::addColumn<int>("copies");
+        QTest::newRow("same name in two folders") << QStringList{"A/bild.jpg", "B/bild.jpg"}
+                                                  << QStringList{"bild.jpg", "bild (2).jpg"} << 2;
+        QTest::newRow("names differing in letter case only")
+            << QStringList{"A/Bild.jpg", "B/bild.JPG"} << QStringList{"Bild.jpg", "bild (2).JPG"}
+            << 2;
+        QTest::newRow("one file on two slides")
+            << QStringList{"A/bild.jpg", "B/bild.jpg", "A/bild.jpg"}
+            << QStringList{"bild.jpg", "bild (2).jpg", "bild.jpg"} << 2;
+        QTest::newRow("a free name already used by a later picture")
+            << QStringList{"A/bild.jpg", "B/bild.jpg", "C/bild (2).jpg"}
+            << QStringList{"bild.jpg", "bild (2).jpg", "bild (2) (2).jpg"} << 3;
+        QTest::newRow("a picture named like the show file")
+            << QStringList{"A/Urlaub.dia"} << QStringList{"Urlaub (2).dia"} << 1;
+    }
+    void sameNameCollision()
+    {
+        QFETCH(QStringList, sources);
+        QFETCH(QStringList, names);
+        QFETCH(int, copies);
+        QTemporaryDir root;
+        const QString folder = makeFolder(root, QStringLiteral("Export"));
+        Document document;
+        int slot = 0;
+        for (const QString& source : sources) {
+            const QFileInfo info(root.filePath(source));
+            QDir().mkpath(info.absolutePath());
+            QFile file(info.absoluteFilePath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(source.toUtf8()); // each file tells where it came from
+            file.close();
+            putSlide(document, ++slot, info.absoluteFilePath(), info.fileName());
+        }
+        document.DiaCount = qint16(slot);
+
+        const ExportPlan plan =
+            planExport(document, {folder, QStringLiteral("Urlaub"), {1024, 768}, {}, {}});
+        QByteArray expected = exportHeader();
+        for (const QString& name : names)
+            expected += expectedRecord(joinPath(folder, name), name);
+        QCOMPARE(plan.showFileBytes, expected);
+        QCOMPARE(int(plan.copies.size()), copies);
+
+        QVERIFY(runPlan(plan).empty());
+        for (int i = 0; i < sources.size(); ++i)
+            QCOMPARE(fileBytes(joinPath(folder, names[i])), fileBytes(root.filePath(sources[i])));
+    }
+
+    // Exporting a show into the folder its pictures already lie in copies
+    // nothing and loses nothing, also when a picture from elsewhere has the
+    // name of one that lies there.
+    void reexportIntoItsOwnFolder()
+    {
+        QTemporaryDir root;
+        const QString folder = makeFolder(root, QStringLiteral("Export"));
+        const QString elsewhere = writeTestPicture(makeFolder(root, "Fremd"), "bild.jpg", {8, 8});
+        const QString inside = writeTestPicture(folder, "bild.jpg", {8, 8}, Qt::blue);
+        const QString other = writeTestPicture(folder, "see.jpg", {8, 8}, Qt::green);
+        const QByteArray insideBytes = fileBytes(inside);
+        const QByteArray otherBytes = fileBytes(other);
+        Document document;
+        putSlide(document, 1, elsewhere, QStringLiteral("bild.jpg"));
+        putSlide(document, 2, inside, QStringLiteral("bild.jpg"));
+        putSlide(document, 3, folder + QStringLiteral("/./see.jpg"), QStringLiteral("see.jpg"));
+        document.DiaCount = 3;
+
+        const ExportPlan plan =
+            planExport(document, {folder, QStringLiteral("Urlaub"), {1024, 768}, {}, {}});
+        QCOMPARE(plan.copies.size(), std::size_t(3));
+        QCOMPARE(plan.copies[0].target, joinPath(folder, "bild (2).jpg"));
+        QVERIFY(!plan.copies[0].sameFile);
+        QCOMPARE(plan.copies[1].target, joinPath(folder, "bild.jpg"));
+        QVERIFY(plan.copies[1].sameFile);
+        QVERIFY(plan.copies[2].sameFile);
+
+        QVERIFY(runPlan(plan).empty());
+        QCOMPARE(fileBytes(inside), insideBytes);
+        QCOMPARE(fileBytes(other), otherBytes);
+        QCOMPARE(fileBytes(joinPath(folder, "bild (2).jpg")), fileBytes(elsewhere));
+        QCOMPARE(entriesUnder(folder),
+                 (QStringList{"Urlaub.dia", "bild (2).jpg", "bild.jpg", "see.jpg"}));
+
+        // Copying a file onto itself is no failure and changes nothing.
+        QVERIFY(!copyFileReplacing(inside, inside));
+        QCOMPARE(fileBytes(inside), insideBytes);
+    }
+
+    // Names from a show file never make the export write outside its folder.
+    void hostilePictureName_data()
+    {
+        QTest::addColumn<QString>("pictureName");
+        QTest::addColumn<QString>("copy"); // inside the export folder, "" when refused
+        QTest::newRow("climbing out") << "../../.bashrc"
+                                      << ".bashrc";
+        QTest::newRow("climbing out with backslashes") << "..\\..\\boot.ini"
+                                                       << "boot.ini";
+        QTest::newRow("absolute path") << "/tmp/owned.jpg"
+                                       << "owned.jpg";
+        QTest::newRow("the parent itself") << "sub/.."
+                                           << "";
+        QTest::newRow("nothing after the separator") << "sub/"
+                                                     << "";
+    }
+    void hostilePictureName()
+    {
+        QFETCH(QString, pictureName);
+        QFETCH(QString, copy);
+        QTemporaryDir root;
+        const QString folder = makeFolder(root, QStringLiteral("a/b/Export"));
+        const QString picture = writeTestPicture(makeFolder(root, "Bilder"), "x.jpg", {8, 8});
+        const QStringList before = entriesUnder(root.path());
+        Document document;
+        putSlide(document, 1, picture, pictureName);
+        document.DiaCount = 1;
+
+        const ExportPlan plan =
+            planExport(document, {folder, QStringLiteral("Urlaub"), {1024, 768}, {}, {}});
+        const std::vector<ExportFailure> failures = runPlan(plan);
+
+        QStringList added = entriesUnder(root.path());
+        for (const QString& entry : before)
+            added.removeOne(entry);
+        QStringList expectedAdded{QStringLiteral("a/b/Export/Urlaub.dia")};
+        if (copy.isEmpty()) {
+            QCOMPARE(failures.size(), std::size_t(1));
+            QCOMPARE(failures[0].problem, ExportProblem::InvalidName);
+            QCOMPARE(plan.showFileBytes, exportHeader() + expectedRecord(picture, pictureName));
+        } else {
+            QVERIFY(failures.empty());
+            expectedAdded << QStringLiteral("a/b/Export/") + copy;
+            QCOMPARE(fileBytes(joinPath(folder, copy)), fileBytes(picture));
+            QCOMPARE(plan.showFileBytes,
+                     exportHeader() + expectedRecord(joinPath(folder, copy), copy));
+        }
+        expectedAdded.sort();
+        QCOMPARE(added, expectedAdded);
+    }
+
+    // A show from Windows displays from its folder, so it exports from there.
+    void missingPictureFoundBesideTheShow_data()
+    {
+        QTest::addColumn<QString>("pictureName");
+        QTest::addColumn<QString>("picturePath");
+        QTest::addColumn<QString>("copy");
+        QTest::newRow("same name") << "see.jpg"
+                                   << "C:\\Bilder\\see.jpg"
+                                   << "see.jpg";
+        QTest::newRow("other letter case") << "See.JPG"
+                                           << "C:\\Bilder\\See.JPG"
+                                           << "See.JPG";
+        QTest::newRow("moved, name only") << "see.jpg"
+                                          << "/nicht/mehr/da.jpg"
+                                          << "see.jpg";
+    }
+    void missingPictureFoundBesideTheShow()
+    {
+        QFETCH(QString, pictureName);
+        QFETCH(QString, picturePath);
+        QFETCH(QString, copy);
+        QTemporaryDir root;
+        const QString show = makeFolder(root, QStringLiteral("Show"));
+        const QString folder = makeFolder(root, QStringLiteral("Export"));
+        const QString beside = writeTestPicture(show, "see.jpg", {8, 8});
+        Document document;
+        putSlide(document, 1, picturePath, pictureName);
+        document.DiaCount = 1;
+
+        const ExportPlan plan =
+            planExport(document, {folder, QStringLiteral("Urlaub"), {1024, 768}, show + u'/', {}});
+        QCOMPARE(plan.copies.size(), std::size_t(1));
+        QCOMPARE(plan.copies[0].source, beside);
+        QVERIFY(runPlan(plan).empty());
+        QCOMPARE(fileBytes(joinPath(folder, copy)), fileBytes(beside));
+        QCOMPARE(plan.showFileBytes, exportHeader() + expectedRecord(joinPath(folder, copy), copy));
+    }
+
+    // A picture found nowhere is said; its record still names the copy's path.
+    void missingPictureIsReported()
+    {
+        QTemporaryDir root;
+        Document document;
+        putSlide(document, 1, QStringLiteral("C:\\Bilder\\see.jpg"), QStringLiteral("see.jpg"));
+        putSlide(document, 2, QStringLiteral("C:\\Bilder\\see.jpg"), QStringLiteral("see.jpg"));
+        document.DiaCount = 2;
+        const ExportPlan plan =
+            planExport(document, {root.path(), QStringLiteral("Urlaub"), {800, 600}, {}, {}});
+        QVERIFY(plan.copies.empty());
+        QCOMPARE(plan.failures.size(), std::size_t(1));
+        QCOMPARE(plan.failures[0].problem, ExportProblem::PictureMissing);
+        QCOMPARE(plan.failures[0].file, joinPath(root.path(), "see.jpg"));
+        QCOMPARE(plan.showFileBytes,
+                 exportHeader(800, 600) +
+                     expectedRecord(joinPath(root.path(), "see.jpg"), "see.jpg") +
+                     expectedRecord(joinPath(root.path(), "see.jpg"), "see.jpg"));
+    }
+
+    // DiaCount beyond the occupied slots: the first empty slot ends the show.
+    void emptySlotEndsTheExport()
+    {
+        QTemporaryDir root;
+        const QString picture = writeTestPicture(root.path(), "a.jpg", {8, 8});
+        const QString folder = makeFolder(root, QStringLiteral("Export"));
+        Document document;
+        putSlide(document, 1, picture, QStringLiteral("a.jpg"));
+        putSlide(document, 3, picture, QStringLiteral("a.jpg"));
+        document.DiaCount = 3;
+        const ExportPlan plan =
+            planExport(document, {folder, QStringLiteral("Urlaub"), {1024, 768}, {}, {}});
+        QCOMPARE(plan.copies.size(), std::size_t(1));
+        QCOMPARE(plan.showFileBytes,
+                 exportHeader() + expectedRecord(joinPath(folder, "a.jpg"), "a.jpg"));
+    }
+
+    // A write either replaces the target whole or leaves it, and leaves no
+    // temporary file behind.
+    void replacingWrites_data()
+    {
+        QTest::addColumn<QString>("target"); // "file", "folder" or "missing folder"
+        QTest::addColumn<bool>("succeeds");
+        QTest::newRow("over an existing file") << "file" << true;
+        QTest::newRow("over a folder") << "folder" << false;
+        QTest::newRow("into a folder that is not there") << "missing folder" << false;
+    }
+    void replacingWrites()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, succeeds);
+        QTemporaryDir root;
+        const QString picture = writeTestPicture(makeFolder(root, "Bilder"), "a.jpg", {8, 8});
+        const QString folder = makeFolder(root, QStringLiteral("Export"));
+        QString path = joinPath(folder, "ziel");
+        if (target == u"file") {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("alt");
+        } else if (target == u"folder")
+            QDir(folder).mkdir("ziel");
+        else
+            path = joinPath(folder, "fehlt/ziel");
+        const QStringList before = entriesUnder(folder);
+
+        const std::optional<ExportFailure> written = writeFileReplacing(path, "neu\r\n");
+        QCOMPARE(!written.has_value(), succeeds);
+        if (succeeds)
+            QCOMPARE(fileBytes(path), QByteArray("neu\r\n"));
+        const std::optional<ExportFailure> copied = copyFileReplacing(picture, path);
+        QCOMPARE(!copied.has_value(), succeeds);
+        if (succeeds)
+            QCOMPARE(fileBytes(path), fileBytes(picture));
+        else
+            QCOMPARE(copied->problem, ExportProblem::WriteFailed);
+        QCOMPARE(entriesUnder(folder), before);
+    }
+
+    void onlyRegularFilesAreCopied()
+    {
+        QTemporaryDir root;
+        const QString folder = makeFolder(root, QStringLiteral("Export"));
+        const QString notAFile = makeFolder(root, QStringLiteral("bild.jpg"));
+        const std::optional<ExportFailure> failure =
+            copyFileReplacing(notAFile, joinPath(folder, "bild.jpg"));
+        QVERIFY(failure.has_value());
+        QCOMPARE(failure->problem, ExportProblem::NotRegularFile);
+        QVERIFY(entriesUnder(folder).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(ExportPlanTest)
+#include "export_plan_test.moc"

@@ -1,0 +1,531 @@
+#include "app/program.h"
+#include "document/document.h"
+#include "document/show_file.h"
+#include "editor/main_window.h"
+#include "fake_platform.h"
+#include "import/import_window.h"
+#include "platform/picture_view.h"
+#include "test_pictures.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+
+namespace {
+// Runs once the import has let events run for the first time.
+void duringImport(std::function<void()> action)
+{
+    QTimer::singleShot(0, qApp, std::move(action));
+}
+} // namespace
+
+class ImportWindowTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<FakePlatform> m_platform;
+    std::unique_ptr<Program> m_program;
+
+    Document& document() { return m_program->document(); }
+
+    QString picture(const QString& name, QSize size = {40, 30})
+    {
+        return writeTestPicture(m_dir.path(), name, size);
+    }
+
+    QString notAPicture(const QString& name)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write("kein Bild") < 0)
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+
+    // A show of `count` slides, as if loaded.
+    void makeShow(int count)
+    {
+        for (int slot = 1; slot <= count; ++slot) {
+            document().Dias(slot)->PicturePath = QStringLiteral("/show/%1.jpg").arg(slot);
+            document().Dias(slot)->Left = float(slot);
+        }
+        document().DiaCount = qint16(count);
+    }
+
+    Form4* openWithEntries(const QStringList& entries)
+    {
+        Form4* window = m_program->showForm4();
+        if (!window)
+            qFatal("import window did not open");
+        window->List1->addItems(entries);
+        return window;
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        m_platform = std::make_unique<FakePlatform>();
+        m_program = std::make_unique<Program>(*m_platform);
+        m_program->start();
+    }
+
+    void cleanup()
+    {
+        m_program.reset();
+        m_platform.reset();
+    }
+
+    void startState()
+    {
+        Form4* window = m_program->showForm4();
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Bilder importieren"));
+        QCOMPARE(window->List1->count(), 0);
+        QCOMPARE(window->Text1->text(), QStringLiteral("0"));
+        QCOMPARE(window->Text4->text(), QString());
+        QCOMPARE(window->pb->value(), 0);
+        QVERIFY(!window->Image1->hasPicture());
+        QCOMPARE(m_program->showForm4(), window);
+    }
+
+    void fitToScreen_data()
+    {
+        QTest::addColumn<QSize>("natural");
+        QTest::addColumn<float>("scale");
+        QTest::addColumn<float>("height");
+        QTest::addColumn<float>("width");
+        QTest::newRow("taller and wider") << QSize(2000, 1500) << 51.2f << 768.f << 1024.f;
+        QTest::newRow("wider only") << QSize(1600, 600) << 64.f << 384.f << 1024.f;
+        QTest::newRow("height rule first, stays wider")
+            << QSize(3000, 1000) << 76.8f << 768.f << 2304.f;
+        QTest::newRow("smaller") << QSize(800, 600) << 100.f << 600.f << 800.f;
+        QTest::newRow("exactly the screen's height")
+            << QSize(1000, 768) << 100.f << 768.f << 1000.f;
+    }
+    void fitToScreen()
+    {
+        QFETCH(QSize, natural);
+        QFETCH(float, scale);
+        QFETCH(float, height);
+        QFETCH(float, width);
+        m_platform->screen = {1024, 768};
+        Form4* window = openWithEntries({picture(QStringLiteral("fit.png"), natural)});
+        window->Command4->click();
+
+        const DiaRecord* slide = document().Dias(1);
+        QCOMPARE(slide->PictureWidth, float(natural.width()));
+        QCOMPARE(slide->PictureHeight, float(natural.height()));
+        QCOMPARE(slide->Scale, scale);
+        QCOMPARE(slide->Height, height);
+        QCOMPARE(slide->Width, width);
+        // Centred by the editor on the page drawn at the fitted size.
+        QCOMPARE(slide->Left, 512 - width / 2);
+        QCOMPARE(slide->Top, 384 - height / 2);
+        QCOMPARE(m_program->editor().Image1->size(), QSize(int(width), int(height)));
+    }
+
+    void appendsAfterTheShow()
+    {
+        makeShow(3);
+        const QString first = picture(QStringLiteral("a.png"), {400, 300});
+        const QString second = picture(QStringLiteral("b.png"), {400, 300});
+        Form4* window = openWithEntries({first, second});
+        const int loadsBefore = m_platform->pictureLoads;
+        window->Command4->click();
+
+        // The import reads headers only; the page view decodes each new slide once.
+        QCOMPARE(m_platform->pictureLoads - loadsBefore, 2);
+        QCOMPARE(document().DiaCount, qint16(5));
+        QCOMPARE(document().Dias(3)->PicturePath, QStringLiteral("/show/3.jpg"));
+        QCOMPARE(document().Dias(4)->PicturePath, first);
+        QCOMPARE(document().Dias(5)->PicturePath, second);
+        QVERIFY(!document().isOccupied(6));
+        QCOMPARE(m_program->editor().Text1->text(), QStringLiteral("5"));
+        QCOMPARE(m_program->form4(), nullptr);
+        QVERIFY(m_platform->messages.isEmpty());
+        for (int slot : {4, 5}) {
+            QCOMPARE(document().Dias(slot)->Left, 312.f);
+            QCOMPARE(document().Dias(slot)->Top, 234.f);
+        }
+    }
+
+    void pageBoxAlreadyAtTheNewSlot()
+    {
+        makeShow(3);
+        m_program->editor().Text1->setText(QStringLiteral("4"));
+        Form4* window = openWithEntries({picture(QStringLiteral("d.png"), {100, 80})});
+        window->Command4->click();
+        QCOMPARE(document().Dias(4)->Width, 100.f);
+        QCOMPARE(m_program->editor().Image1->size(), QSize(100, 80));
+        QCOMPARE(document().Dias(4)->Left, 462.f);
+        QCOMPARE(document().Dias(4)->Top, 344.f);
+    }
+
+    void emptyListCloses()
+    {
+        makeShow(2);
+        Form4* window = openWithEntries({});
+        window->Command4->click();
+        QCOMPARE(m_program->form4(), nullptr);
+        QCOMPARE(document().DiaCount, qint16(2));
+        QVERIFY(!document().isOccupied(3));
+        QCOMPARE(m_program->editor().Text1->text(), QStringLiteral("1"));
+    }
+
+    void slideFields_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("colorText");
+        QTest::addColumn<QString>("durationText");
+        QTest::addColumn<QString>("backColor");
+        QTest::addColumn<float>("duration");
+        QTest::newRow("red, five seconds") << "Urlaub"
+                                           << "255"
+                                           << "5000"
+                                           << "255" << 5000.f;
+        QTest::newRow("letters and nothing") << "Bilder"
+                                             << "rot"
+                                             << ""
+                                             << "0" << 0.f;
+        QTest::newRow("leading numbers") << "x"
+                                         << " 65280 grün"
+                                         << "1500ms"
+                                         << "65280" << 1500.f;
+    }
+    void slideFields()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, colorText);
+        QFETCH(QString, durationText);
+        QFETCH(QString, backColor);
+        QFETCH(float, duration);
+        QVERIFY(QDir(m_dir.path()).mkpath(folder));
+        const QString path = picture(folder + QStringLiteral("/see.jpg"));
+        document().DiaTexts(1)->ForeColor = QString();
+        Form4* window = openWithEntries({path});
+        window->Text1->setText(colorText);
+        window->Text4->setText(durationText);
+        window->Command4->click();
+
+        const DiaRecord* slide = document().Dias(1);
+        QCOMPARE(slide->PicturePath, path);
+        QCOMPARE(slide->PictureName, QStringLiteral("see.jpg"));
+        QCOMPARE(slide->BackColor, backColor);
+        QCOMPARE(slide->Duration, duration);
+        // The caption keeps the empty slot's colour, not the background's.
+        QCOMPARE(document().DiaTexts(1)->ForeColor, QString());
+    }
+
+    void duplicatesImportedTwice()
+    {
+        const QString path = picture(QStringLiteral("twice.png"));
+        Form4* window = openWithEntries({path, path});
+        window->Command4->click();
+        QCOMPARE(document().DiaCount, qint16(2));
+        QCOMPARE(document().Dias(1)->PicturePath, path);
+        QCOMPARE(document().Dias(2)->PicturePath, path);
+    }
+
+    void removeEntry_data()
+    {
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QStringList>("remaining");
+        QTest::newRow("middle entry selected") << 1 << QStringList{"a.png", "c.png"};
+        QTest::newRow("last entry selected") << 2 << QStringList{"a.png", "b.png"};
+        QTest::newRow("nothing selected") << -1 << QStringList{"a.png", "b.png", "c.png"};
+    }
+    void removeEntry()
+    {
+        QFETCH(int, selected);
+        QFETCH(QStringList, remaining);
+        QStringList entries;
+        for (const QString name : {"a.png", "b.png", "c.png"})
+            entries << picture(name);
+        Form4* window = openWithEntries(entries);
+        if (selected >= 0)
+            window->List1->setCurrentRow(selected);
+        const bool hadPreview = window->Image1->hasPicture();
+        QCOMPARE(hadPreview, selected >= 0);
+
+        window->Command2->click();
+        QStringList left;
+        for (int row = 0; row < window->List1->count(); ++row)
+            left << QFileInfo(window->List1->item(row)->text()).fileName();
+        QCOMPARE(left, remaining);
+        QCOMPARE(window->Image1->hasPicture(), hadPreview);
+        // Nothing is selected afterwards, so a second press removes nothing.
+        window->Command2->click();
+        QCOMPARE(window->List1->count(), remaining.size());
+    }
+
+    void preview()
+    {
+        const QString good = picture(QStringLiteral("preview.png"), {400, 300});
+        const QString bad = notAPicture(QStringLiteral("broken.jpg"));
+        Form4* window = openWithEntries({good, bad});
+        window->List1->setCurrentRow(0);
+        QVERIFY(window->Image1->hasPicture());
+        QCOMPARE(window->Image1->image().size(), window->Image1->size());
+        window->List1->setCurrentRow(1);
+        QVERIFY(!window->Image1->hasPicture());
+    }
+
+    void colourDialog_data()
+    {
+        QTest::addColumn<std::optional<qint64>>("answer");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("blue chosen") << std::optional<qint64>(16711680) << "16711680";
+        QTest::newRow("cancelled") << std::optional<qint64>() << "255";
+    }
+    void colourDialog()
+    {
+        QFETCH(std::optional<qint64>, answer);
+        QFETCH(QString, expected);
+        Form4* window = openWithEntries({});
+        window->Text1->setText(QStringLiteral("255"));
+        m_platform->colorAnswers.enqueue(answer);
+        window->Command3->click();
+        QCOMPARE(m_platform->colorPresets, QList<std::optional<qint64>>{255});
+        QCOMPARE(window->Text1->text(), expected);
+    }
+
+    void upDown_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("empty, up") << "" << true << "100";
+        QTest::newRow("down") << "5000" << false << "4900";
+        QTest::newRow("not below 0") << "50" << false << "0";
+        QTest::newRow("not above the largest value") << "999950" << true << "1000000";
+    }
+    void upDown()
+    {
+        QFETCH(QString, start);
+        QFETCH(bool, up);
+        QFETCH(QString, expected);
+        Form4* window = openWithEntries({});
+        window->Text4->setText(start);
+        (up ? window->UpDown1Up : window->UpDown1Down)->click();
+        QCOMPARE(window->Text4->text(), expected);
+    }
+
+    void unreadableEntries_data()
+    {
+        QTest::addColumn<int>("broken");
+        QTest::addColumn<QString>("tail");
+        QTest::newRow("one") << 1 << "/broken-0.jpg";
+        QTest::newRow("more than twenty") << 23 << "/broken-19.jpg\n… und 3 weitere";
+    }
+    void unreadableEntries()
+    {
+        QFETCH(int, broken);
+        QFETCH(QString, tail);
+        const QString good = picture(QStringLiteral("good.png"));
+        QStringList entries{good};
+        QStringList brokenPaths;
+        for (int i = 0; i < broken; ++i)
+            brokenPaths << notAPicture(QStringLiteral("broken-%1.jpg").arg(i));
+        entries << brokenPaths << good;
+        Form4* window = openWithEntries(entries);
+        window->Command4->click();
+
+        QCOMPARE(document().DiaCount, qint16(2));
+        QCOMPARE(document().Dias(1)->PicturePath, good);
+        QCOMPARE(document().Dias(2)->PicturePath, good);
+        QVERIFY(!document().isOccupied(3));
+        QCOMPARE(m_program->form4(), nullptr);
+        QCOMPARE(m_platform->messages.size(), 1);
+        const FakePlatform::Message& message = m_platform->messages.first();
+        QCOMPARE(message.icon, MessageIcon::Exclamation);
+        QCOMPARE(message.title, QStringLiteral("Kormel"));
+        const QStringList lines = message.text.split(u'\n');
+        QCOMPARE(lines.first(), QStringLiteral("Folgende Dateien konnten nicht als Bild gelesen "
+                                               "werden:"));
+        QCOMPARE(lines.at(1), brokenPaths.first());
+        QCOMPARE(lines.size(), 1 + std::min(broken, 20) + (broken > 20 ? 1 : 0));
+        QVERIFY2(message.text.endsWith(tail), qPrintable(message.text));
+    }
+
+    void stopsWhenTheShowIsFull()
+    {
+        makeShow(Document::Capacity - 1);
+        const QString last = picture(QStringLiteral("last.png"));
+        const QString over1 = picture(QStringLiteral("over1.png"));
+        const QString over2 = picture(QStringLiteral("over2.png"));
+        Form4* window = openWithEntries({last, over1, over2});
+        window->Command4->click();
+
+        QCOMPARE(document().DiaCount, qint16(Document::Capacity));
+        QCOMPARE(document().Dias(Document::Capacity)->PicturePath, last);
+        QVERIFY(document().Dias(Document::Capacity + 1)->PicturePath.isEmpty());
+        QCOMPARE(m_program->form4(), nullptr);
+        QCOMPARE(m_platform->messages.size(), 1);
+        const QString text = m_platform->messages.first().text;
+        QVERIFY2(text.contains(QStringLiteral("höchstens 10000 Dias")), qPrintable(text));
+        QVERIFY2(text.endsWith(over1 + u'\n' + over2), qPrintable(text));
+        QVERIFY(!text.contains(last));
+    }
+
+    void cancelDuringImport()
+    {
+        QStringList entries;
+        for (int i = 0; i < 4; ++i)
+            entries << picture(QStringLiteral("c%1.png").arg(i));
+        Form4* window = openWithEntries(entries);
+        QPointer<Form4> guard(window);
+        QList<bool> enabled;
+        duringImport([&] {
+            QVERIFY(guard);
+            for (QWidget* control : std::initializer_list<QWidget*>{
+                     window->Command1, window->Command2, window->Command3, window->Command4,
+                     window->UpDown1Up, window->Command5})
+                enabled << control->isEnabled();
+            window->Command5->click();
+        });
+        window->Command4->click();
+
+        QCOMPARE(enabled, (QList<bool>{false, false, false, false, false, true}));
+        QCOMPARE(document().DiaCount, qint16(1));
+        QCOMPARE(document().Dias(1)->PicturePath, entries.first());
+        QVERIFY(!document().isOccupied(2));
+        QCOMPARE(m_program->form4(), nullptr);
+        QTRY_VERIFY(guard.isNull());
+    }
+
+    void editorReloadedDuringImport_data()
+    {
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<QStringList>("show");
+        QTest::newRow("new show") << false << QStringList();
+        QTest::newRow("show file opened") << true << QStringList{"/anders/eins.jpg"};
+    }
+    void editorReloadedDuringImport()
+    {
+        QFETCH(bool, open);
+        QFETCH(QStringList, show);
+        // The show file that "Öffnen..." reads.
+        Document other;
+        other.initialiseSlots();
+        for (int slot = 1; slot <= show.size(); ++slot)
+            other.Dias(slot)->PicturePath = show.at(slot - 1);
+        const QString showFile = m_dir.filePath(QStringLiteral("anders.dia"));
+        QFile file(showFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(showFileBytes(other, m_platform->screen)) > 0);
+        file.close();
+
+        makeShow(2);
+        QStringList entries;
+        for (int i = 0; i < 3; ++i)
+            entries << picture(QStringLiteral("r%1.png").arg(i));
+        Form4* window = openWithEntries(entries);
+        QPointer<Form4> guard(window);
+        duringImport([&] {
+            m_platform->yesNoAnswers.enqueue(true);
+            if (open) {
+                m_platform->fileAnswers.enqueue(FakePlatform::choice(showFile));
+                m_program->editor().mnuFileOpen_Click();
+            } else {
+                m_program->editor().mnuFileNew_Click();
+            }
+        });
+        window->Command4->click();
+
+        QCOMPARE(document().DiaCount, qint16(show.size()));
+        for (int slot = 1; slot <= show.size() + 1; ++slot)
+            QCOMPARE(document().Dias(slot)->PicturePath, show.value(slot - 1));
+        QCOMPARE(m_program->form4(), nullptr);
+        QTRY_VERIFY(guard.isNull());
+    }
+
+    void slideAddedDuringImport()
+    {
+        makeShow(1);
+        const QString first = picture(QStringLiteral("s1.png"));
+        const QString second = picture(QStringLiteral("s2.png"));
+        Form4* window = openWithEntries({first, second});
+        duringImport([&] {
+            // Another window adds a slide while the import waits.
+            document().Dias(3)->PicturePath = QStringLiteral("/added.jpg");
+            ++document().DiaCount;
+        });
+        window->Command4->click();
+
+        QCOMPARE(document().DiaCount, qint16(4));
+        QCOMPARE(document().Dias(2)->PicturePath, first);
+        QCOMPARE(document().Dias(3)->PicturePath, QStringLiteral("/added.jpg"));
+        QCOMPARE(document().Dias(4)->PicturePath, second);
+    }
+
+    void programEndsDuringImport()
+    {
+        QStringList entries;
+        for (int i = 0; i < 3; ++i)
+            entries << picture(QStringLiteral("q%1.png").arg(i));
+        entries << notAPicture(QStringLiteral("q.jpg"));
+        Form4* window = openWithEntries(entries);
+        duringImport([&] { m_program->quit(); });
+        window->Command4->click();
+
+        QCOMPARE(document().DiaCount, qint16(1));
+        QVERIFY(m_platform->messages.isEmpty());
+    }
+
+    void progressAndEditorRepaintDuringImport()
+    {
+        QStringList entries;
+        for (int i = 0; i < 4; ++i)
+            entries << picture(QStringLiteral("p%1.png").arg(i));
+        Form4* window = openWithEntries(entries);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitForWindowExposed(&m_program->editor()));
+
+        // For every paint: the progress shown, or the slides the editor had.
+        struct PaintLog : QObject
+        {
+            QProgressBar* bar = nullptr;
+            QWidget* editor = nullptr;
+            Document* document = nullptr;
+            QList<int> progress;
+            QList<int> editorSlides;
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (event->type() != QEvent::Paint || !watched->isWidgetType())
+                    return false;
+                auto* widget = static_cast<QWidget*>(watched);
+                if (widget == bar)
+                    progress << bar->value();
+                else if (widget->window() == editor)
+                    editorSlides << document->DiaCount;
+                return false;
+            }
+        } log;
+        log.bar = window->pb;
+        log.editor = &m_program->editor();
+        log.document = &document();
+        qApp->installEventFilter(&log);
+        window->Command4->click();
+        qApp->removeEventFilter(&log);
+
+        for (int seen : {25, 50, 75})
+            QVERIFY2(log.progress.contains(seen), qPrintable(QString::number(seen)));
+        for (int slides : {1, 2, 3})
+            QVERIFY2(log.editorSlides.contains(slides), qPrintable(QString::number(slides)));
+    }
+};
+
+QTEST_MAIN(ImportWindowTest)
+#include "import_window_test.moc"

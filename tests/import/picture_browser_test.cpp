@@ -1,0 +1,278 @@
+#include "app/program.h"
+#include "editor/main_window.h"
+#include "fake_platform.h"
+#include "import/import_window.h"
+#include "import/picture_browser.h"
+#include "platform/picture_view.h"
+#include "test_pictures.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+
+class PictureBrowserTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<FakePlatform> m_platform;
+    std::unique_ptr<Program> m_program;
+
+    QString folder(const QString& name)
+    {
+        const QString path = m_dir.filePath(name);
+        if (!QDir().mkpath(path))
+            qFatal("cannot make %s", qPrintable(path));
+        return path;
+    }
+
+    static void touch(const QString& folder, const QString& name)
+    {
+        QFile file(QDir(folder).filePath(name));
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(file.fileName()));
+    }
+
+    static QStringList entries(const QListWidget* list)
+    {
+        QStringList result;
+        for (int row = 0; row < list->count(); ++row)
+            result << list->item(row)->text();
+        return result;
+    }
+
+    static void select(QListWidget* list, const QStringList& names)
+    {
+        for (const QString& name : names) {
+            const auto found = list->findItems(name, Qt::MatchExactly);
+            if (found.size() != 1)
+                qFatal("no entry %s", qPrintable(name));
+            found.first()->setSelected(true);
+        }
+    }
+
+    // The browser opened from the import window, showing `path`.
+    Form6* browse(const QString& path)
+    {
+        Form4* importWindow = m_program->showForm4();
+        if (!importWindow)
+            qFatal("import window did not open");
+        importWindow->Command1->click();
+        Form6* browser = m_program->form6();
+        if (!browser || !browser->setFolder(path))
+            qFatal("browser did not open %s", qPrintable(path));
+        return browser;
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        m_platform = std::make_unique<FakePlatform>();
+        m_program = std::make_unique<Program>(*m_platform);
+        m_program->start();
+    }
+
+    void cleanup()
+    {
+        m_program.reset();
+        m_platform.reset();
+    }
+
+    void patternFilter()
+    {
+        const QString bilder = folder(QStringLiteral("Bilder"));
+        for (const QString name : {"notes.txt", "B.JPG", "b.gif", "a.jpg", "c.jpeg.bak"})
+            touch(bilder, name);
+        folder(QStringLiteral("Bilder/Unterordner.jpg"));
+        Form6* browser = browse(bilder);
+        QCOMPARE(browser->windowTitle(), QStringLiteral("Bilder auswählen"));
+        QCOMPARE(entries(browser->File1), (QStringList{"a.jpg", "b.gif", "B.JPG"}));
+        QCOMPARE(browser->File1->selectionMode(), QAbstractItemView::ExtendedSelection);
+    }
+
+    void handsOverInListOrder()
+    {
+        const QString bilder = folder(QStringLiteral("Bilder"));
+        for (const QString name : {"a.jpg", "b.gif", "c.bmp"})
+            touch(bilder, name);
+        Form6* browser = browse(bilder);
+        QPointer<Form6> guard(browser);
+        select(browser->File1, {"c.bmp", "a.jpg"});
+        browser->Command1->click();
+
+        QCOMPARE(entries(m_program->form4()->List1),
+                 (QStringList{bilder + "/a.jpg", bilder + "/c.bmp"}));
+        QCOMPARE(m_program->form6(), nullptr);
+        QTRY_VERIFY(guard.isNull());
+    }
+
+    void rootFolderPath()
+    {
+        Form6* browser = browse(QStringLiteral("/"));
+        QCOMPARE(browser->folder(), QStringLiteral("/"));
+        QCOMPARE(browser->Dir1->topLevelItem(0)->text(0), QStringLiteral("/"));
+        browser->File1->clear();
+        browser->File1->addItem(QStringLiteral("a.jpg"));
+        select(browser->File1, {"a.jpg"});
+        browser->Command1->click();
+        QCOMPARE(entries(m_program->form4()->List1), QStringList{"/a.jpg"});
+    }
+
+    void nothingSelectedOrCancelled_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("OK with nothing selected") << true;
+        QTest::newRow("Abbrechen with a selection") << false;
+    }
+    void nothingSelectedOrCancelled()
+    {
+        QFETCH(bool, ok);
+        const QString bilder = folder(QStringLiteral("Bilder"));
+        touch(bilder, QStringLiteral("a.jpg"));
+        Form6* browser = browse(bilder);
+        if (!ok)
+            select(browser->File1, {"a.jpg"});
+        (ok ? browser->Command1 : browser->Command2)->click();
+        QCOMPARE(m_program->form4()->List1->count(), 0);
+        QCOMPARE(m_program->form6(), nullptr);
+    }
+
+    void twoFoldersInOneList()
+    {
+        const QString first = folder(QStringLiteral("Sommer"));
+        const QString second = folder(QStringLiteral("Winter"));
+        touch(first, QStringLiteral("see.jpg"));
+        touch(second, QStringLiteral("berg.jpg"));
+        touch(second, QStringLiteral("schnee.jpg"));
+
+        Form6* browser = browse(first);
+        select(browser->File1, {"see.jpg"});
+        browser->Command1->click();
+        browser = browse(second);
+        select(browser->File1, {"schnee.jpg", "berg.jpg"});
+        browser->Command1->click();
+
+        QCOMPARE(entries(m_program->form4()->List1),
+                 (QStringList{first + "/see.jpg", second + "/berg.jpg", second + "/schnee.jpg"}));
+    }
+
+    void okAfterTheImportWindowClosed()
+    {
+        const QString bilder = folder(QStringLiteral("Bilder"));
+        touch(bilder, QStringLiteral("a.jpg"));
+        Form6* browser = browse(bilder);
+        QPointer<Form4> importWindow = m_program->form4();
+        importWindow->Command5->click();
+        QTRY_VERIFY(importWindow.isNull());
+
+        select(browser->File1, {"a.jpg"});
+        browser->Command1->click();
+        QCOMPARE(m_program->form6(), nullptr);
+        Form4* reopened = m_program->showForm4();
+        QVERIFY(reopened);
+        QCOMPARE(reopened->List1->count(), 0);
+    }
+
+    void startsAtTheWorkingFolder()
+    {
+        const QString drive = folder(QStringLiteral("Laufwerk"));
+        const QString work = folder(QStringLiteral("Laufwerk/Arbeit/Fotos"));
+        touch(work, QStringLiteral("x.png"));
+        m_platform->drives = {QStringLiteral("/"), drive};
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(work));
+        m_program->showForm4()->Command1->click();
+        QDir::setCurrent(before);
+
+        Form6* browser = m_program->form6();
+        QVERIFY(browser);
+        QCOMPARE(browser->folder(), work);
+        QCOMPARE(browser->Drive1->currentText(), drive);
+        QCOMPARE(entries(browser->File1), QStringList{"x.png"});
+        // The way from the drive down to the folder.
+        QTreeWidgetItem* item = browser->Dir1->topLevelItem(0);
+        QStringList way;
+        for (; item; item = item->childCount() ? item->child(0) : nullptr)
+            way << item->text(0);
+        QCOMPARE(way, (QStringList{drive, "Arbeit", "Fotos"}));
+    }
+
+    void folderList()
+    {
+        const QString top = folder(QStringLiteral("Oben"));
+        const QString inner = folder(QStringLiteral("Oben/innen"));
+        folder(QStringLiteral("Oben/Andere"));
+        touch(inner, QStringLiteral("tief.gif"));
+        Form6* browser = browse(top);
+        QTreeWidgetItem* current = browser->Dir1->currentItem();
+        QVERIFY(current);
+        QCOMPARE(current->text(0), QStringLiteral("Oben"));
+        QStringList children;
+        for (int i = 0; i < current->childCount(); ++i)
+            children << current->child(i)->text(0);
+        QCOMPARE(children, (QStringList{"Andere", "innen"}));
+
+        emit browser->Dir1->itemActivated(current->child(1), 0);
+        QCOMPARE(browser->folder(), inner);
+        QCOMPARE(entries(browser->File1), QStringList{"tief.gif"});
+        emit browser->Dir1->itemActivated(browser->Dir1->currentItem()->parent(), 0);
+        QCOMPARE(browser->folder(), top);
+    }
+
+    void driveList_data()
+    {
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("a readable drive opens") << true;
+        QTest::newRow("a missing drive leaves the folder") << false;
+    }
+    void driveList()
+    {
+        QFETCH(bool, readable);
+        const QString start = folder(QStringLiteral("Start"));
+        const QString other = readable ? folder(QStringLiteral("Stick")) : m_dir.filePath("weg");
+        touch(start, QStringLiteral("s.jpg"));
+        m_platform->drives = {QStringLiteral("/"), other};
+        Form6* browser = browse(start);
+        QCOMPARE(browser->Drive1->currentText(), QStringLiteral("/"));
+
+        browser->Drive1->setCurrentIndex(1);
+        emit browser->Drive1->activated(1);
+        QCOMPARE(browser->folder(), readable ? other : start);
+        QCOMPARE(browser->Drive1->currentText(), readable ? other : QStringLiteral("/"));
+        QCOMPARE(entries(browser->File1), readable ? QStringList() : QStringList{"s.jpg"});
+    }
+
+    void preview()
+    {
+        const QString bilder = folder(QStringLiteral("Vorschau"));
+        writeTestPicture(bilder, QStringLiteral("a.png"), {300, 200});
+        touch(bilder, QStringLiteral("kaputt.jpg"));
+        Form6* browser = browse(bilder);
+        QCOMPARE(browser->Picture1->palette().color(QPalette::Window), QColor(Qt::white));
+        QVERIFY(!browser->Picture1->geometry().intersects(browser->File1->geometry()));
+
+        browser->File1->setCurrentRow(0);
+        QVERIFY(browser->Picture1->hasPicture());
+        QCOMPARE(browser->Picture1->image().size(), browser->Picture1->size());
+        const QImage shown = browser->Picture1->image();
+        browser->File1->setCurrentRow(1);
+        QCOMPARE(browser->Picture1->image(), shown);
+
+        // The unreadable file can still be handed over.
+        select(browser->File1, {"kaputt.jpg"});
+        browser->Command1->click();
+        QCOMPARE(entries(m_program->form4()->List1), QStringList{bilder + "/kaputt.jpg"});
+    }
+};
+
+QTEST_MAIN(PictureBrowserTest)
+#include "picture_browser_test.moc"

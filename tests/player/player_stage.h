@@ -1,0 +1,76 @@
+#pragma once
+
+#include "app/program.h"
+#include "document/document.h"
+#include "editor/main_window.h"
+#include "fake_platform.h"
+#include "player/player.h"
+#include "test_pictures.h"
+
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+// One slide as the tests describe it; the defaults make a plain slide.
+struct Slide
+{
+    QString picture; // PicturePath
+    QString name;    // PictureName
+    float left = 200;
+    float top = 120;
+    float width = 120;
+    float height = 80;
+    QString back = QStringLiteral("0");
+    float duration = 0;
+    QString text = QStringLiteral("Bild");
+    QString fontName = QStringLiteral("Liberation Sans");
+    float fontSize = 12;
+    QString fore = QStringLiteral("16777215");
+    QString alignment = QStringLiteral("Unten");
+    QString bold = QStringLiteral("0");
+    QString italic = QStringLiteral("0");
+    QString underline = QStringLiteral("0");
+};
+
+// A running program with its editor open and a folder for pictures.
+struct Stage
+{
+    FakePlatform platform;
+    Program program{platform};
+    QTemporaryDir dir;
+
+    Stage() { program.start(); }
+
+    QString picture(const QString& name, QColor color, QSize size = QSize(64, 40))
+    {
+        return writeTestPicture(dir.path(), name, size, color);
+    }
+
+    void put(int slot, const Slide& slide)
+    {
+        DiaRecord& dia = *program.document().Dias(slot);
+        DiaTextRecord& caption = *program.document().DiaTexts(slot);
+        dia.PicturePath = slide.picture;
+        dia.PictureName = slide.name;
+        dia.Left = slide.left;
+        dia.Top = slide.top;
+        dia.Width = slide.width;
+        dia.Height = slide.height;
+        dia.BackColor = slide.back;
+        dia.Duration = slide.duration;
+        caption.Text = slide.text;
+        caption.FontName = slide.fontName;
+        caption.FontSize = slide.fontSize;
+        caption.ForeColor = slide.fore;
+        caption.Alignment = slide.alignment;
+        caption.FontBold = slide.bold;
+        caption.FontItalic = slide.italic;
+        caption.FontUnderline = slide.underline;
+    }
+
+    // The editor's page box, then its start command.
+    Form3* open(const QString& page)
+    {
+        program.editor().Text1->setText(page);
+        return program.showForm3();
+    }
+};

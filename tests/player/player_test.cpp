@@ -1,0 +1,577 @@
+#include "player_stage.h"
+
+#include "platform/picture_view.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+const QColor backColors[] = {Qt::red, Qt::green, Qt::blue};
+const QString backNumbers[] = {QStringLiteral("255"), QStringLiteral("65280"),
+                               QStringLiteral("16711680")};
+
+// Slides 1 to 3 with their own background and picture; display times 1500,
+// 0 and 2500.5 ms.
+void putThreeSlides(Stage& stage)
+{
+    const float durations[] = {1500, 0, 2500.5f};
+    for (int i = 0; i < 3; ++i) {
+        Slide slide;
+        slide.picture = stage.picture(QStringLiteral("slide%1.png").arg(i + 1), backColors[i]);
+        slide.back = backNumbers[i];
+        slide.duration = durations[i];
+        stage.put(i + 1, slide);
+    }
+}
+
+QColor background(const Form3* player)
+{
+    return player->palette().color(QPalette::Window);
+}
+
+QColor centreOf(const QImage& image)
+{
+    return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+// One event of the player, by name: how a user would cause it.
+void act(Form3* player, const QString& event)
+{
+    const QPoint onBackground(700, 500);
+    if (event == u">>")
+        player->Command2->click();
+    else if (event == u"<<")
+        player->Command1->click();
+    else if (event == u"X")
+        player->Command3->click();
+    else if (event == u"toggle")
+        player->Check1->click();
+    else if (event == u"tick")
+        player->Timer1_Timer();
+    else if (event == u"Esc")
+        QTest::keyClick(player->Check1, Qt::Key_Escape);
+    else if (event == u"right")
+        QTest::mouseClick(player, Qt::RightButton, {}, onBackground);
+    else if (event == u"left")
+        QTest::mouseClick(player, Qt::LeftButton, {}, onBackground);
+    else if (event == u"picture right")
+        QTest::mouseClick(player->Image1, Qt::RightButton);
+    else if (event == u"picture middle")
+        QTest::mouseClick(player->Image1, Qt::MiddleButton);
+    else
+        QFAIL(qPrintable(QStringLiteral("unknown event ") + event));
+}
+} // namespace
+
+class PlayerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void stateTable_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<double>("slide");
+        QTest::addColumn<bool>("automatic");
+        QTest::addColumn<int>("interval");
+
+        const QStringList none;
+        const QStringList automatic{QStringLiteral("toggle")};
+        // Opening
+        QTest::newRow("opens in manual mode on the editor's page")
+            << "2" << none << "" << true << 2.0 << false << 0;
+        QTest::newRow("opens on an empty slot: closed")
+            << "4" << none << "" << false << 0.0 << false << 0;
+        // Manual
+        QTest::newRow("manual >>") << "1" << none << ">>" << true << 2.0 << false << 0;
+        QTest::newRow("manual right release on the page")
+            << "1" << none << "right" << true << 2.0 << false << 0;
+        QTest::newRow("manual right release on the picture")
+            << "1" << none << "picture right" << true << 2.0 << false << 0;
+        QTest::newRow(">> on the last slide closes")
+            << "3" << none << ">>" << false << 0.0 << false << 0;
+        QTest::newRow("right release on the last slide closes")
+            << "3" << none << "right" << false << 0.0 << false << 0;
+        QTest::newRow("manual <<") << "2" << none << "<<" << true << 1.0 << false << 0;
+        QTest::newRow("manual left release on the page")
+            << "2" << none << "left" << true << 1.0 << false << 0;
+        QTest::newRow("manual middle release on the picture")
+            << "3" << none << "picture middle" << true << 2.0 << false << 0;
+        QTest::newRow("<< on slide 1 stays on slide 1")
+            << "1" << none << "<<" << true << 1.0 << false << 0;
+        QTest::newRow("toggle on takes the slide's display time")
+            << "1" << none << "toggle" << true << 1.0 << true << 1500;
+        QTest::newRow("toggle on a slide without display time: no ticks")
+            << "2" << none << "toggle" << true << 2.0 << true << 0;
+        QTest::newRow("manual X closes") << "1" << none << "X" << false << 0.0 << false << 0;
+        // Automatic
+        QTest::newRow("tick onto a slide without time keeps the interval")
+            << "1" << automatic << "tick" << true << 2.0 << true << 1500;
+        QTest::newRow("tick takes the next slide's time, halves to even")
+            << "2" << QStringList{"toggle", "<<", ">>"} << "tick" << true << 3.0 << true << 2500;
+        QTest::newRow("tick on the last slide closes")
+            << "3" << automatic << "tick" << false << 0.0 << false << 0;
+        QTest::newRow("automatic >> steps by one")
+            << "1" << automatic << ">>" << true << 2.0 << true << 1500;
+        QTest::newRow("automatic << steps by one")
+            << "3" << automatic << "<<" << true << 2.0 << true << 2500;
+        QTest::newRow("automatic right release steps by one")
+            << "1" << automatic << "right" << true << 2.0 << true << 1500;
+        QTest::newRow("toggle off: manual, no ticks")
+            << "1" << automatic << "toggle" << true << 1.0 << false << 0;
+        QTest::newRow("automatic X closes")
+            << "1" << automatic << "X" << false << 0.0 << false << 0;
+        QTest::newRow("automatic Esc on the toggle closes")
+            << "1" << automatic << "Esc" << false << 0.0 << false << 0;
+    }
+    void stateTable()
+    {
+        QFETCH(QString, page);
+        QFETCH(QStringList, before);
+        QFETCH(QString, event);
+        QFETCH(bool, open);
+        QFETCH(double, slide);
+        QFETCH(bool, automatic);
+        QFETCH(int, interval);
+
+        Stage stage;
+        putThreeSlides(stage);
+        QPointer<Form3> player = stage.open(page);
+        if (!event.isEmpty() || !before.isEmpty()) {
+            QVERIFY(player);
+            for (const QString& step : before)
+                act(player, step);
+            act(player, event);
+        }
+
+        QCOMPARE(stage.program.form3() != nullptr, open);
+        if (!open)
+            return;
+        QCOMPARE(player->SlideNumber, slide);
+        QCOMPARE(background(player), backColors[int(slide) - 1]);
+        QCOMPARE(centreOf(player->Image1->image()), backColors[int(slide) - 1]);
+        QCOMPARE(player->Check1->isChecked(), automatic);
+        QCOMPARE(player->Timer1->interval(), interval);
+        QCOMPARE(player->Timer1->isActive(), interval > 0);
+    }
+
+    // Mends: a page box without a slot behind it closes the player as an
+    // empty slot does, before anything is read or shown.
+    void startWithoutSlide_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::newRow("empty slot after the show") << "4";
+        QTest::newRow("page 0") << "0";
+        QTest::newRow("letters only") << "abc";
+        QTest::newRow("empty box") << "";
+        QTest::newRow("negative") << "-3";
+        QTest::newRow("beyond the captions") << "10001";
+        QTest::newRow("beyond every slot") << "1E30";
+    }
+    void startWithoutSlide()
+    {
+        QFETCH(QString, page);
+        Stage stage;
+        putThreeSlides(stage);
+        frmMain& editor = stage.program.editor();
+        editor.Text1->setText(page);
+        const QString pageBox = editor.Text1->text();
+        const QImage editorPicture = editor.Image1->image();
+        const int loadsBefore = stage.platform.pictureLoads;
+
+        QVERIFY(!stage.program.showForm3());
+        QVERIFY(!stage.program.form3());
+        QCOMPARE(editor.Text1->text(), pageBox);
+        QCOMPARE(editor.Image1->image(), editorPicture);
+        QCOMPARE(stage.platform.pictureLoads, loadsBefore);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QWidget* window : QApplication::topLevelWidgets())
+            QVERIFY(!qobject_cast<Form3*>(window));
+    }
+
+    // The editor's page box is read once: stepping or closing never writes it.
+    void closingLeavesTheEditorAndReopeningStartsAfresh()
+    {
+        Stage stage;
+        putThreeSlides(stage);
+        QPointer<Form3> player = stage.open(QStringLiteral("1"));
+        QVERIFY(player);
+        QCOMPARE(player->focusWidget(), player->Check1);
+        player->Check1->click();
+        player->Command2->click();
+        QCOMPARE(stage.program.editor().Text1->text(), QStringLiteral("1"));
+        player->Command3->click();
+        QVERIFY(!stage.program.form3());
+
+        stage.program.editor().Text1->setText(QStringLiteral("2"));
+        player = stage.program.showForm3();
+        QVERIFY(player);
+        QCOMPARE(player->SlideNumber, 2.0);
+        QVERIFY(!player->Check1->isChecked());
+        QCOMPARE(player->Timer1->interval(), 0);
+        QVERIFY(!player->Timer1->isActive());
+    }
+
+    // The document and the picture file are read at every step.
+    void eachStepReadsTheShowAgain()
+    {
+        Stage stage;
+        putThreeSlides(stage);
+        Form3* player = stage.open(QStringLiteral("1"));
+        QVERIFY(player);
+
+        int loads = stage.platform.pictureLoads;
+        player->Command1->click(); // slide 1 again
+        QCOMPARE(stage.platform.pictureLoads, loads + 1);
+
+        stage.program.document().Dias(2)->BackColor = QStringLiteral("65535");
+        stage.program.document().Dias(2)->Width = 30;
+        stage.program.document().Dias(2)->Height = 90; // other proportions than the file
+        player->Command2->click();
+        QCOMPARE(background(player), QColor(Qt::yellow));
+        QCOMPARE(player->Image1->size(), QSize(30, 90));
+        QCOMPARE(player->Image2.size(), QSize(30, 90)); // decoded at the size shown
+        QCOMPARE(player->Image1->image().size(), QSize(30, 90));
+        QCOMPARE(player->Image1->pos(), QPoint(200, 120));
+    }
+
+    void toggleWithoutTimeThenStepStartsTheAdvance()
+    {
+        Stage stage;
+        for (int i = 0; i < 3; ++i) {
+            Slide slide;
+            slide.picture = stage.picture(QStringLiteral("s%1.png").arg(i), backColors[i]);
+            slide.duration = i == 0 ? 0 : 30;
+            stage.put(i + 1, slide);
+        }
+        QPointer<Form3> player = stage.open(QStringLiteral("1"));
+        QVERIFY(player);
+        player->Check1->click();
+        QVERIFY(player->Check1->isChecked());
+        QVERIFY(!player->Timer1->isActive());
+        QTest::qWait(100);
+        QVERIFY(player);
+        QCOMPARE(player->SlideNumber, 1.0);
+
+        player->Command2->click();
+        QCOMPARE(player->SlideNumber, 2.0);
+        QCOMPARE(player->Timer1->interval(), 30);
+        // The timer carries the show through slide 3 and past its end.
+        QTRY_VERIFY(!stage.program.form3());
+        QCOMPARE(stage.platform.pictureLoads, 3);
+    }
+
+    void intervalPerSlide_data()
+    {
+        QTest::addColumn<bool>("byToggle");
+        QTest::addColumn<float>("duration");
+        QTest::addColumn<int>("interval");
+        const float infinity = std::numeric_limits<float>::infinity();
+        QTest::newRow("step: half goes down to even") << false << 2.5f << 2;
+        QTest::newRow("step: half goes up to even") << false << 3.5f << 4;
+        QTest::newRow("step: fraction") << false << 1234.4f << 1234;
+        QTest::newRow("step: 0 keeps the interval before") << false << 0.0f << 700;
+        QTest::newRow("step: negative keeps the interval before") << false << -5.0f << 700;
+        QTest::newRow("step: too long for a timer keeps it") << false << 3e9f << 700;
+        QTest::newRow("step: not finite keeps it") << false << infinity << 700;
+        QTest::newRow("toggle: half goes down to even") << true << 2.5f << 2;
+        QTest::newRow("toggle: half goes up to even") << true << 1235.5f << 1236;
+        QTest::newRow("toggle: negative leaves it stopped") << true << -5.0f << 0;
+        QTest::newRow("toggle: too long leaves it stopped") << true << 3e9f << 0;
+    }
+    void intervalPerSlide()
+    {
+        QFETCH(bool, byToggle);
+        QFETCH(float, duration);
+        QFETCH(int, interval);
+        Stage stage;
+        Slide first;
+        first.picture = stage.picture(QStringLiteral("a.png"), Qt::red);
+        first.duration = byToggle ? duration : 700;
+        Slide second = first;
+        second.duration = duration;
+        stage.put(1, first);
+        stage.put(2, second);
+        stage.put(3, first);
+
+        Form3* player = stage.open(QStringLiteral("1"));
+        QVERIFY(player);
+        // Handlers are called directly: no event loop runs, so no tick comes
+        // between the steps.
+        player->Check1->setChecked(true);
+        if (!byToggle)
+            player->Command2_Click();
+        QCOMPARE(player->Timer1->interval(), interval);
+        QCOMPARE(player->Timer1->isActive(), interval > 0);
+    }
+
+    // The caption takes its new font first and is placed with that size.
+    void captionPlacedWithTheNewFont_data()
+    {
+        QTest::addColumn<QString>("alignment");
+        QTest::newRow("under") << "Unten";
+        QTest::newRow("over") << "Oben";
+        QTest::newRow("right") << "Rechts";
+        QTest::newRow("left") << "Links";
+        QTest::newRow("no placement word stays") << "Keine";
+        QTest::newRow("another letter case stays") << "unten";
+    }
+    void captionPlacedWithTheNewFont()
+    {
+        QFETCH(QString, alignment);
+        Stage stage;
+        Slide small;
+        small.picture = stage.picture(QStringLiteral("a.png"), Qt::red);
+        small.fontSize = 8;
+        small.alignment = QStringLiteral("Rechts");
+        Slide large = small;
+        large.left = 300;
+        large.top = 250;
+        large.width = 201;
+        large.height = 99;
+        large.fontSize = 40;
+        large.text = QStringLiteral("Ein langer Titel");
+        large.alignment = alignment;
+        stage.put(1, small);
+        stage.put(2, large);
+
+        Form3* player = stage.open(QStringLiteral("1"));
+        QVERIFY(player);
+        const QPoint before = player->text->pos();
+        QCOMPARE(before, QPoint(200 + 120 + 30, 120));
+        player->Command2->click();
+
+        const QLabel* caption = player->text;
+        QVERIFY(caption->isVisible());
+        QCOMPARE(caption->font().pointSizeF(), 40.0);
+        QCOMPARE(caption->size(), caption->sizeHint());
+        const double w = caption->width();
+        const double h = caption->height();
+        QPoint expected = before;
+        if (alignment == u"Unten")
+            expected = QPoint(int(std::nearbyint(300 + 201 / 2.0 - w / 2)), 250 + 99 + 10);
+        else if (alignment == u"Oben")
+            expected = QPoint(int(std::nearbyint(300 + 201 / 2.0 - w / 2)), int(250 - h));
+        else if (alignment == u"Rechts")
+            expected = QPoint(300 + 201 + 30, 250);
+        else if (alignment == u"Links")
+            expected = QPoint(int(300 - w - 30), 250);
+        QCOMPARE(caption->pos(), expected);
+    }
+
+    void stylesFollowEachSlide_data()
+    {
+        QTest::addColumn<QString>("flag");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("0 switches off") << "0" << false;
+        QTest::newRow("False switches off") << "False" << false;
+        QTest::newRow("-1 switches on") << "-1" << true;
+        QTest::newRow("True switches on") << "True" << true;
+        QTest::newRow("a text that is no flag switches on") << "ja" << true;
+    }
+    void stylesFollowEachSlide()
+    {
+        QFETCH(QString, flag);
+        QFETCH(bool, on);
+        Stage stage;
+        Slide styled;
+        styled.picture = stage.picture(QStringLiteral("a.png"), Qt::red);
+        styled.bold = styled.italic = styled.underline = QStringLiteral("True");
+        Slide next = styled;
+        next.bold = next.italic = next.underline = flag;
+        stage.put(1, styled);
+        stage.put(2, next);
+        stage.put(3, styled);
+
+        Form3* player = stage.open(QStringLiteral("1"));
+        QVERIFY(player);
+        QVERIFY(player->text->font().bold() && player->text->font().italic() &&
+                player->text->font().underline());
+        player->Command2->click();
+        QCOMPARE(player->text->font().bold(), on);
+        QCOMPARE(player->text->font().italic(), on);
+        QCOMPARE(player->text->font().underline(), on);
+        player->Command2->click();
+        QVERIFY(player->text->font().bold());
+    }
+
+    // A bad number fails only its own step; the rest of the slide is shown.
+    void badValuesFailTheirStepOnly()
+    {
+        Stage stage;
+        Slide good;
+        good.picture = stage.picture(QStringLiteral("a.png"), Qt::red);
+        good.back = QStringLiteral("65280");
+        good.fore = QStringLiteral("255");
+        good.fontSize = 20;
+        Slide bad = good;
+        bad.picture = stage.picture(QStringLiteral("b.png"), Qt::blue);
+        bad.back = QStringLiteral("abc");
+        bad.fore = QStringLiteral("rot");
+        bad.fontSize = -3;
+        bad.width = std::numeric_limits<float>::quiet_NaN();
+        bad.height = 60;
+        bad.left = 1e30f;
+        bad.top = 300;
+        bad.text = QStringLiteral("Zweites Dia");
+        stage.put(1, good);
+        stage.put(2, bad);
+
+        Form3* player = stage.open(QStringLiteral("1"));
+        QVERIFY(player);
+        player->Command2->click();
+        QVERIFY(stage.program.form3());
+        QCOMPARE(background(player), QColor(Qt::black)); // no leading number reads as 0
+        QCOMPARE(player->text->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QCOMPARE(player->text->font().pointSizeF(), 20.0);
+        QCOMPARE(player->text->text(), QStringLiteral("Zweites Dia"));
+        QCOMPARE(player->Image1->geometry(), QRect(200, 300, 120, 60));
+        QCOMPARE(centreOf(player->Image1->image()), QColor(Qt::blue));
+    }
+
+    void showFolderFallback_data()
+    {
+        QTest::addColumn<bool>("fromDialog");
+        QTest::addColumn<QString>("storedPath");
+        QTest::addColumn<QString>("storedName");
+        QTest::addColumn<QString>("fileInFolder");
+        QTest::addColumn<QColor>("shown");
+        QTest::newRow("bare name in the show folder") << true << "/gone/photo.png"
+                                                      << "photo.png"
+                                                      << "photo.png" << QColor(Qt::green);
+        QTest::newRow("name in another letter case") << true << "/gone/photo.png"
+                                                     << "photo.png"
+                                                     << "Photo.PNG" << QColor(Qt::green);
+        QTest::newRow("no bare name: last part of a Windows path")
+            << true << "C:\\Bilder\\photo.png"
+            << ""
+            << "photo.png" << QColor(Qt::green);
+        QTest::newRow("nowhere: the previous picture at the new size") << true << "/gone/photo.png"
+                                                                       << "photo.png"
+                                                                       << "" << QColor(Qt::red);
+        QTest::newRow("no show folder yet: the working folder") << false << "/gone/photo.png"
+                                                                << "photo.png"
+                                                                << "photo.png" << QColor(Qt::green);
+        QTest::newRow("no show folder yet: another letter case")
+            << false << "/gone/photo.png"
+            << "photo.png"
+            << "PHOTO.png" << QColor(Qt::green);
+        QTest::newRow("no show folder yet: nowhere") << false << "/gone/photo.png"
+                                                     << "photo.png"
+                                                     << "" << QColor(Qt::red);
+    }
+    void showFolderFallback()
+    {
+        QFETCH(bool, fromDialog);
+        QFETCH(QString, storedPath);
+        QFETCH(QString, storedName);
+        QFETCH(QString, fileInFolder);
+        QFETCH(QColor, shown);
+        Stage stage;
+        QTemporaryDir folder;
+        if (!fileInFolder.isEmpty())
+            writeTestPicture(folder.path(), fileInFolder, QSize(64, 40), Qt::green);
+        // The show folder is where the editor's file dialog went last; until
+        // it has gone anywhere, pictures are sought in the working folder.
+        const QString working = QDir::currentPath();
+        if (fromDialog)
+            stage.program.editor().rememberDialogChoice(
+                FakePlatform::choice(folder.filePath(QStringLiteral("show.dia"))));
+        else
+            QDir::setCurrent(folder.path());
+        QCOMPARE(stage.program.editor().showFolder().isEmpty(), !fromDialog);
+
+        Slide first;
+        first.picture = stage.picture(QStringLiteral("first.png"), Qt::red);
+        Slide missing = first;
+        missing.picture = storedPath;
+        missing.name = storedName;
+        missing.width = 90;
+        missing.height = 45;
+        stage.put(1, first);
+        stage.put(2, missing);
+
+        Form3* player = stage.open(QStringLiteral("1"));
+        QVERIFY(player);
+        player->Command2->click();
+        QDir::setCurrent(working);
+        QCOMPARE(player->Image1->image().size(), QSize(90, 45));
+        QCOMPARE(centreOf(player->Image1->image()), shown);
+    }
+
+    void escapeClosesOnlyFromTheControls_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Esc on <<") << "<<" << int(Qt::Key_Escape) << true;
+        QTest::newRow("Esc on X") << "X" << int(Qt::Key_Escape) << true;
+        QTest::newRow("Esc on the toggle") << "toggle" << int(Qt::Key_Escape) << true;
+        QTest::newRow("Esc on >>") << ">>" << int(Qt::Key_Escape) << true;
+        QTest::newRow("a letter on >>") << ">>" << int(Qt::Key_Q) << false;
+        QTest::newRow("Esc on the picture area") << "picture" << int(Qt::Key_Escape) << false;
+        QTest::newRow("Esc on the caption") << "caption" << int(Qt::Key_Escape) << false;
+    }
+    void escapeClosesOnlyFromTheControls()
+    {
+        QFETCH(QString, target);
+        QFETCH(int, key);
+        QFETCH(bool, closes);
+        Stage stage;
+        putThreeSlides(stage);
+        Form3* player = stage.open(QStringLiteral("1"));
+        QVERIFY(player);
+        QWidget* widget = target == u"<<"        ? player->Command1
+                          : target == u"X"       ? player->Command3
+                          : target == u"toggle"  ? player->Check1
+                          : target == u">>"      ? player->Command2
+                          : target == u"picture" ? static_cast<QWidget*>(player->Image1)
+                                                 : static_cast<QWidget*>(player->text);
+        QTest::keyClick(widget, Qt::Key(key));
+        QCOMPARE(stage.program.form3() == nullptr, closes);
+        if (!closes)
+            QCOMPARE(player->SlideNumber, 1.0);
+    }
+
+    // Clicks on the caption or on a button are no page clicks.
+    void clicksOnCaptionAndButtonsDoNotStep_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("button");
+        QTest::newRow("right on the caption") << "caption" << int(Qt::RightButton);
+        QTest::newRow("left on the caption") << "caption" << int(Qt::LeftButton);
+        QTest::newRow("right on >>") << ">>" << int(Qt::RightButton);
+        QTest::newRow("middle on <<") << "<<" << int(Qt::MiddleButton);
+        QTest::newRow("right on the toggle") << "toggle" << int(Qt::RightButton);
+    }
+    void clicksOnCaptionAndButtonsDoNotStep()
+    {
+        QFETCH(QString, target);
+        QFETCH(int, button);
+        Stage stage;
+        putThreeSlides(stage);
+        Form3* player = stage.open(QStringLiteral("2"));
+        QVERIFY(player);
+        QWidget* widget = target == u"caption" ? static_cast<QWidget*>(player->text)
+                          : target == u">>"    ? player->Command2
+                          : target == u"<<"    ? player->Command1
+                                               : player->Check1;
+        QTest::mouseClick(widget, Qt::MouseButton(button));
+        QVERIFY(stage.program.form3());
+        QCOMPARE(player->SlideNumber, 2.0);
+        QVERIFY(!player->Check1->isChecked());
+    }
+};
+
+QTEST_MAIN(PlayerTest)
+#include "player_test.moc"
