@@ -85,14 +85,14 @@ void openCase()
     const QSize screen(1280, 1024); // a different screen: rescaling included
     qsizetype lineCount = 0;
 
+    const double floor = bench::medianMs([&] {
+        const QByteArray bytes = readAll(fixture.path);
+        lineCount = bytes.split('\n').size();
+    });
     const double open = bench::medianMs([&] {
         const auto content = parseShowFile(readAll(fixture.path));
         if (content)
             applyShowFile(*document, *content, screen);
-    });
-    const double floor = bench::medianMs([&] {
-        const QByteArray bytes = readAll(fixture.path);
-        lineCount = bytes.split('\n').size();
     });
     if (document->DiaCount != slides || lineCount != 3 + 19 * slides + 1)
         qFatal("open_10000: the show was not read whole");

@@ -2,9 +2,12 @@
 
 #include "conversions.h"
 
+#include <QHash>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -30,9 +33,38 @@ QString decodeShowFile(const QByteArray& bytes)
     QString text = utf8.decode(bytes);
     if (!utf8.hasError())
         return text;
+    // Outside 0x80 … 0x9F, Windows-1252 is Latin-1, which Qt converts fast.
+    const bool latin1 = std::none_of(bytes.begin(), bytes.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b >= 0x80 && b < 0xA0;
+    });
+    if (latin1)
+        return QString::fromLatin1(bytes);
     QStringDecoder windows1252("windows-1252");
     return windows1252.decode(bytes);
 }
+
+// Shows repeat the same short items ("0", "Kein", "Arial", sizes) on every
+// slide; one shared copy of each saves an allocation per item, and memory.
+class SharedItems
+{
+public:
+    QString get(QStringView item)
+    {
+        if (item.size() > 24)
+            return item.toString();
+        const auto found = m_items.constFind(item);
+        if (found != m_items.cend())
+            return *found;
+        QString copy = item.toString();
+        // The key looks into the value's characters, which the hash keeps.
+        m_items.insert(QStringView(copy), copy);
+        return copy;
+    }
+
+private:
+    QHash<QStringView, QString> m_items;
+};
 
 bool isBlank(QChar c)
 {
@@ -131,17 +163,28 @@ private:
 std::optional<double> numberValue(QStringView item)
 {
     const QStringView trimmed = trimmedBlanks(item);
-    if (trimmed.isEmpty())
+    // Longer items are no number any writer produces; they would not fit
+    // the buffer either.
+    char narrow[64];
+    if (trimmed.isEmpty() || trimmed.size() >= qsizetype(sizeof narrow))
         return std::nullopt;
+    qsizetype length = 0;
     for (const QChar c : trimmed) {
-        // toDouble also knows "inf" and "nan", which no writer produces.
+        // Only what a number item holds: from_chars would also read "inf",
+        // "nan" and hexadecimal digits.
         if (!((c >= u'0' && c <= u'9') || c == u'.' || c == u'+' || c == u'-' || c == u'e' ||
               c == u'E'))
             return std::nullopt;
+        narrow[length++] = char(c.unicode());
     }
-    bool ok = false;
-    const double value = trimmed.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
+    const char* first = narrow;
+    const char* const last = narrow + length;
+    // A leading "+" is a sign to a reader of the format, not to from_chars.
+    if (*first == '+' && first + 1 < last && first[1] != '-' && first[1] != '+')
+        ++first;
+    double value = 0;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error != std::errc() || end != last || !std::isfinite(value))
         return std::nullopt;
     return value;
 }
@@ -390,6 +433,7 @@ std::optional<ShowFileContent> parseShowFile(const QByteArray& bytes)
         return std::nullopt;
 
     ShowFileContent content;
+    SharedItems shared;
     if (const auto item = reader.next())
         content.screenWidth = numberValue(*item).value_or(0);
     if (const auto item = reader.next())
@@ -407,7 +451,7 @@ std::optional<ShowFileContent> parseShowFile(const QByteArray& bytes)
             const auto item = reader.next();
             if (!item)
                 break;
-            record.items.append(item->toString());
+            record.items.append(shared.get(*item));
         }
     }
     return content;

@@ -321,6 +321,27 @@ private slots:
         QTest::newRow("negative fraction with leading zero")
             << lines(header + recordItems(QStringLiteral("\"a.jpg\""), QStringLiteral("-0.25")))
             << 1 << "a.jpg" << -0.25f << "Am See" << 14.0f;
+        QTest::newRow("plus sign")
+            << lines(header + recordItems(QStringLiteral("\"a.jpg\""), QStringLiteral("+2"))) << 1
+            << "a.jpg" << 2.0f << "Am See" << 14.0f;
+        QTest::newRow("lower-case exponent")
+            << lines(header + recordItems(QStringLiteral("\"a.jpg\""), QStringLiteral("2.5e1")))
+            << 1 << "a.jpg" << 25.0f << "Am See" << 14.0f;
+        QTest::newRow("point without fraction")
+            << lines(header + recordItems(QStringLiteral("\"a.jpg\""), QStringLiteral("5."))) << 1
+            << "a.jpg" << 5.0f << "Am See" << 14.0f;
+        QTest::newRow("two points keep the old value")
+            << lines(header + recordItems(QStringLiteral("\"a.jpg\""), QStringLiteral("1.2.3")))
+            << 1 << "a.jpg" << 7.0f << "Am See" << 14.0f;
+        QTest::newRow("sign twice keeps the old value")
+            << lines(header + recordItems(QStringLiteral("\"a.jpg\""), QStringLiteral("+-5"))) << 1
+            << "a.jpg" << 7.0f << "Am See" << 14.0f;
+        QTest::newRow("infinity keeps the old value")
+            << lines(header + recordItems(QStringLiteral("\"a.jpg\""), QStringLiteral("inf"))) << 1
+            << "a.jpg" << 7.0f << "Am See" << 14.0f;
+        QTest::newRow("hexadecimal keeps the old value")
+            << lines(header + recordItems(QStringLiteral("\"a.jpg\""), QStringLiteral("0x10"))) << 1
+            << "a.jpg" << 7.0f << "Am See" << 14.0f;
         QTest::newRow("second font size wins")
             << lines(header + recordItems(QStringLiteral("\"a.jpg\""), QStringLiteral("100"),
                                           QStringLiteral("12"), QStringLiteral("20")))
