@@ -155,6 +155,47 @@ int writeNumberItem(float value, char* buffer)
     if (std::fabs(value) < 1e7f && value == std::trunc(value))
         return int(std::to_chars(buffer, buffer + numberItemBufferSize, int(value)).ptr - buffer);
 
+    // Positions and sizes are mostly halves and quarters: a value with at
+    // most eight binary fraction digits has an exact decimal form, which is
+    // the item whenever it has at most seven significant digits.
+    const float magnitude = std::fabs(value);
+    if (magnitude < 8388608.0f) {
+        const float scaled = magnitude * 256.0f; // exact: a power of two
+        if (scaled == std::trunc(scaled)) {
+            const auto units = quint32(scaled);
+            const quint32 whole = units >> 8;
+            quint32 fraction = (units & 0xFF) * 390625; // 1/256 = 0.00390625
+            int fractionDigits = 8;
+            while (fraction != 0 && fraction % 10 == 0) {
+                fraction /= 10;
+                --fractionDigits;
+            }
+            char fractionText[8] = {};
+            for (int i = fractionDigits - 1; i >= 0; --i, fraction /= 10)
+                fractionText[i] = char('0' + fraction % 10);
+            int significant = 0;
+            if (whole == 0) {
+                int leadingZeros = 0;
+                while (leadingZeros < fractionDigits && fractionText[leadingZeros] == '0')
+                    ++leadingZeros;
+                significant = fractionDigits - leadingZeros;
+            } else {
+                for (quint32 w = whole; w != 0; w /= 10)
+                    ++significant;
+                significant += fractionDigits;
+            }
+            if (significant <= 7) {
+                char* out = buffer;
+                if (value < 0)
+                    *out++ = '-';
+                out = std::to_chars(out, buffer + numberItemBufferSize, whole).ptr;
+                *out++ = '.';
+                std::memcpy(out, fractionText, size_t(fractionDigits));
+                return int(out + fractionDigits - buffer);
+            }
+        }
+    }
+
     // The shortest digits that give the value back are its seven-digit form
     // whenever they are at most seven and the float's spacing there is finer
     // than one unit of the seventh digit (only one seven-digit number then
@@ -175,10 +216,9 @@ int writeNumberItem(float value, char* buffer)
     }
     int exponent = 0;
     std::from_chars(p + 1 + (p[1] == '+'), end, exponent);
-    const double magnitude = std::fabs(double(value));
     const double spacing =
-        double(std::nextafter(std::fabs(value), std::numeric_limits<float>::infinity())) -
-        magnitude;
+        double(std::nextafter(magnitude, std::numeric_limits<float>::infinity())) -
+        double(magnitude);
     // Exact powers of ten for the exponents positions and sizes use.
     static constexpr double powers[] = {1e-12, 1e-11, 1e-10, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4,
                                         1e-3,  1e-2,  1e-1,  1e0,  1e1,  1e2,  1e3,  1e4,  1e5,

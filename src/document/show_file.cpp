@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -321,14 +322,14 @@ void ShowFileWriter::number(float value)
     const int length = writeNumberItem(value, buffer);
     buffer[length] = '\r';
     buffer[length + 1] = '\n';
-    m_bytes.append(buffer, size_t(length) + 2);
+    append(buffer, length + 2);
 }
 
 void ShowFileWriter::text(const QString& value)
 {
-    m_bytes += '"';
+    *extend(1) = '"';
     appendEncoded(value);
-    m_bytes.append("\"\r\n", 3);
+    append("\"\r\n", 3);
 }
 
 void ShowFileWriter::appendEncoded(QStringView value)
@@ -339,9 +340,8 @@ void ShowFileWriter::appendEncoded(QStringView value)
     if (!m_utf8) {
         // Windows-1252 is Latin-1 outside 0x80 … 0x9F, which covers nearly
         // every text; the others go through the codec.
-        const size_t start = m_bytes.size();
-        m_bytes.resize(start + size_t(value.size()));
-        char* out = m_bytes.data() + start;
+        const qsizetype start = m_used;
+        char* out = extend(value.size());
         const char16_t* in = value.utf16();
         const char16_t* const end = in + value.size();
         for (; in != end; ++in, ++out) {
@@ -352,13 +352,13 @@ void ShowFileWriter::appendEncoded(QStringView value)
         }
         if (in == end)
             return;
-        m_bytes.resize(start);
+        m_used = start;
         QString quoted = value.toString();
         quoted.replace(u'"', u'\'');
         QStringEncoder windows1252("windows-1252");
         const QByteArray encoded = windows1252.encode(quoted);
         if (!windows1252.hasError()) {
-            m_bytes.append(encoded.constData(), size_t(encoded.size()));
+            append(encoded.constData(), encoded.size());
             return;
         }
         // A character Windows-1252 cannot hold would be lost: the whole file
@@ -368,17 +368,16 @@ void ShowFileWriter::appendEncoded(QStringView value)
     QString quoted = value.toString();
     quoted.replace(u'"', u'\'');
     const QByteArray utf8 = quoted.toUtf8();
-    m_bytes.append(utf8.constData(), size_t(utf8.size()));
+    append(utf8.constData(), utf8.size());
 }
 
 void ShowFileWriter::switchToUtf8()
 {
     // Everything so far was encodable, so decoding gives it back exactly.
     QStringDecoder windows1252("windows-1252");
-    const QString written =
-        windows1252.decode(QByteArrayView(m_bytes.data(), qsizetype(m_bytes.size())));
-    const QByteArray utf8 = written.toUtf8();
-    m_bytes.assign(utf8.constData(), size_t(utf8.size()));
+    const QString written = windows1252.decode(QByteArrayView(m_bytes.constData(), m_used));
+    m_bytes = written.toUtf8();
+    m_used = m_bytes.size();
     m_utf8 = true;
 }
 
@@ -408,7 +407,29 @@ void ShowFileWriter::slideRecord(const DiaRecord& dia, const DiaTextRecord& capt
 
 QByteArray ShowFileWriter::bytes() const
 {
-    return QByteArray(m_bytes.data(), qsizetype(m_bytes.size()));
+    // Cut in place: the caller gets the same array, not a copy of it.
+    m_bytes.truncate(m_used);
+    return m_bytes;
+}
+
+void ShowFileWriter::reserve(qsizetype bytes)
+{
+    if (m_bytes.size() < m_used + bytes)
+        m_bytes.resize(m_used + bytes);
+}
+
+char* ShowFileWriter::extend(qsizetype n)
+{
+    if (m_bytes.size() < m_used + n)
+        m_bytes.resize(std::max({m_used + n, 2 * m_bytes.size(), qsizetype(256)}));
+    char* at = m_bytes.data() + m_used;
+    m_used += n;
+    return at;
+}
+
+void ShowFileWriter::append(const char* data, qsizetype n)
+{
+    std::memcpy(extend(n), data, size_t(n));
 }
 
 QByteArray showFileBytes(const Document& document, QSize screenPixels)
