@@ -169,6 +169,11 @@ private slots:
         QTest::newRow("seven digits of a third") << 66.666664f << QByteArray("66.66666");
         QTest::newRow("zero") << 0.0f << QByteArray("0");
         QTest::newRow("below one") << 0.5f << QByteArray("0.5");
+        QTest::newRow("eighth") << -0.125f << QByteArray("-0.125");
+        QTest::newRow("finest binary fraction") << 0.00390625f << QByteArray("0.00390625");
+        QTest::newRow("quarter with seven digits") << -12345.75f << QByteArray("-12345.75");
+        QTest::newRow("half with eight digits is rounded") << 1234567.5f << QByteArray("1234568");
+        QTest::newRow("third") << 33.333333f << QByteArray("33.33333");
         QTest::newRow("seven digits, no exponent") << 1234567.0f << QByteArray("1234567");
         QTest::newRow("eight digits round to seven") << 12345678.0f << QByteArray("1.234568E+07");
         QTest::newRow("exact tie goes away from zero") << 2411896.5f << QByteArray("2411897");
