@@ -2,23 +2,18 @@
 
 #include "conversions.h"
 
+#include <QHash>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
 constexpr int itemsPerRecord = 19;
-
-bool isAscii(QStringView text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x80)
-            return false;
-    }
-    return true;
-}
 
 bool isAscii(const QByteArray& bytes)
 {
@@ -39,9 +34,38 @@ QString decodeShowFile(const QByteArray& bytes)
     QString text = utf8.decode(bytes);
     if (!utf8.hasError())
         return text;
+    // Outside 0x80 … 0x9F, Windows-1252 is Latin-1, which Qt converts fast.
+    const bool latin1 = std::none_of(bytes.begin(), bytes.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b >= 0x80 && b < 0xA0;
+    });
+    if (latin1)
+        return QString::fromLatin1(bytes);
     QStringDecoder windows1252("windows-1252");
     return windows1252.decode(bytes);
 }
+
+// Shows repeat the same short items ("0", "Kein", "Arial", sizes) on every
+// slide; one shared copy of each saves an allocation per item, and memory.
+class SharedItems
+{
+public:
+    QString get(QStringView item)
+    {
+        if (item.size() > 24)
+            return item.toString();
+        const auto found = m_items.constFind(item);
+        if (found != m_items.cend())
+            return *found;
+        QString copy = item.toString();
+        // The key looks into the value's characters, which the hash keeps.
+        m_items.insert(QStringView(copy), copy);
+        return copy;
+    }
+
+private:
+    QHash<QStringView, QString> m_items;
+};
 
 bool isBlank(QChar c)
 {
@@ -77,11 +101,15 @@ public:
     // and they hold no record.
     bool atEnd() const
     {
-        for (qsizetype i = m_pos; i < m_text.size(); ++i) {
-            if (!isBlank(m_text[i]) && !isLineEnd(m_text[i]))
-                return false;
+        // Remembered, so that a long run of empty lines is scanned once and
+        // not again for every item in it.
+        if (m_nextContent < m_pos) {
+            m_nextContent = m_pos;
+            while (m_nextContent < m_text.size() &&
+                   (isBlank(m_text[m_nextContent]) || isLineEnd(m_text[m_nextContent])))
+                ++m_nextContent;
         }
-        return true;
+        return m_nextContent >= m_text.size();
     }
 
     std::optional<QStringView> next()
@@ -128,6 +156,7 @@ private:
 
     QStringView m_text;
     qsizetype m_pos = 0;
+    mutable qsizetype m_nextContent = -1; // first non-blank at or after m_pos
 };
 
 // A number item: the whole item a decimal number with "." (sign, fraction
@@ -135,17 +164,28 @@ private:
 std::optional<double> numberValue(QStringView item)
 {
     const QStringView trimmed = trimmedBlanks(item);
-    if (trimmed.isEmpty())
+    // Longer items are no number any writer produces; they would not fit
+    // the buffer either.
+    char narrow[64];
+    if (trimmed.isEmpty() || trimmed.size() >= qsizetype(sizeof narrow))
         return std::nullopt;
+    qsizetype length = 0;
     for (const QChar c : trimmed) {
-        // toDouble also knows "inf" and "nan", which no writer produces.
+        // Only what a number item holds: from_chars would also read "inf",
+        // "nan" and hexadecimal digits.
         if (!((c >= u'0' && c <= u'9') || c == u'.' || c == u'+' || c == u'-' || c == u'e' ||
               c == u'E'))
             return std::nullopt;
+        narrow[length++] = char(c.unicode());
     }
-    bool ok = false;
-    const double value = trimmed.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
+    const char* first = narrow;
+    const char* const last = narrow + length;
+    // A leading "+" is a sign to a reader of the format, not to from_chars.
+    if (*first == '+' && first + 1 < last && first[1] != '-' && first[1] != '+')
+        ++first;
+    double value = 0;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error != std::errc() || end != last || !std::isfinite(value))
         return std::nullopt;
     return value;
 }
@@ -258,28 +298,87 @@ void rescale(Document& document, double fileWidth, double fileHeight, QSize scre
     }
 }
 
+// The characters of every text live in blocks of their own, scattered over
+// the heap; asking for a later slide's blocks early lets the writer run at
+// the speed of the copy instead of waiting for each block in turn.
+void prefetchTexts(const Document& document, int slot)
+{
+    const DiaRecord* dia = document.Dias(slot);
+    const DiaTextRecord* caption = document.DiaTexts(slot);
+    if (!dia || !caption)
+        return;
+    for (const QString* text :
+         {&dia->PicturePath, &dia->BackColor, &dia->Effect, &dia->PictureName, &caption->Text,
+          &caption->ForeColor, &caption->Alignment, &caption->FontName, &caption->FontBold,
+          &caption->FontItalic, &caption->FontUnderline})
+        __builtin_prefetch(text->constData());
+}
+
 } // namespace
 
 void ShowFileWriter::number(float value)
 {
-    m_text += numberItem(value);
-    m_text += u"\r\n";
+    char buffer[numberItemBufferSize + 2];
+    const int length = writeNumberItem(value, buffer);
+    buffer[length] = '\r';
+    buffer[length + 1] = '\n';
+    append(buffer, length + 2);
 }
 
 void ShowFileWriter::text(const QString& value)
 {
+    *extend(1) = '"';
+    appendEncoded(value);
+    append("\"\r\n", 3);
+}
+
+void ShowFileWriter::appendEncoded(QStringView value)
+{
     // The format has no escape: a quote inside would end the item early and
-    // shift every later item, so it becomes a single quote.
-    m_text += u'"';
-    const qsizetype start = m_text.size();
-    m_text += value;
-    if (value.contains(u'"')) {
-        for (qsizetype i = start; i < m_text.size(); ++i) {
-            if (m_text[i] == u'"')
-                m_text[i] = u'\'';
+    // shift every later item, so it becomes a single quote. Line breaks stay;
+    // the reader reads a quoted item across lines.
+    if (!m_utf8) {
+        // Windows-1252 is Latin-1 outside 0x80 … 0x9F, which covers nearly
+        // every text; the others go through the codec.
+        const qsizetype start = m_used;
+        char* out = extend(value.size());
+        const char16_t* in = value.utf16();
+        const char16_t* const end = in + value.size();
+        for (; in != end; ++in, ++out) {
+            const char16_t u = *in;
+            if (u > 0xFF || (u >= 0x80 && u < 0xA0))
+                break;
+            *out = u == u'"' ? '\'' : char(u);
         }
+        if (in == end)
+            return;
+        m_used = start;
+        QString quoted = value.toString();
+        quoted.replace(u'"', u'\'');
+        QStringEncoder windows1252("windows-1252");
+        const QByteArray encoded = windows1252.encode(quoted);
+        if (!windows1252.hasError()) {
+            append(encoded.constData(), encoded.size());
+            return;
+        }
+        // A character Windows-1252 cannot hold would be lost: the whole file
+        // becomes UTF-8 instead, which the reader recognises.
+        switchToUtf8();
     }
-    m_text += u"\"\r\n";
+    QString quoted = value.toString();
+    quoted.replace(u'"', u'\'');
+    const QByteArray utf8 = quoted.toUtf8();
+    append(utf8.constData(), utf8.size());
+}
+
+void ShowFileWriter::switchToUtf8()
+{
+    // Everything so far was encodable, so decoding gives it back exactly.
+    QStringDecoder windows1252("windows-1252");
+    const QString written = windows1252.decode(QByteArrayView(m_bytes.constData(), m_used));
+    m_bytes = written.toUtf8();
+    m_used = m_bytes.size();
+    m_utf8 = true;
 }
 
 void ShowFileWriter::slideRecord(const DiaRecord& dia, const DiaTextRecord& caption,
@@ -308,25 +407,42 @@ void ShowFileWriter::slideRecord(const DiaRecord& dia, const DiaTextRecord& capt
 
 QByteArray ShowFileWriter::bytes() const
 {
-    if (isAscii(m_text))
-        return m_text.toLatin1();
-    QStringEncoder windows1252("windows-1252");
-    QByteArray encoded = windows1252.encode(m_text);
-    // A character Windows-1252 cannot hold would be lost: the file becomes
-    // UTF-8 instead, which the reader recognises.
-    if (windows1252.hasError())
-        return m_text.toUtf8();
-    return encoded;
+    // Cut in place: the caller gets the same array, not a copy of it.
+    m_bytes.truncate(m_used);
+    return m_bytes;
+}
+
+void ShowFileWriter::reserve(qsizetype bytes)
+{
+    if (m_bytes.size() < m_used + bytes)
+        m_bytes.resize(m_used + bytes);
+}
+
+char* ShowFileWriter::extend(qsizetype n)
+{
+    if (m_bytes.size() < m_used + n)
+        m_bytes.resize(std::max({m_used + n, 2 * m_bytes.size(), qsizetype(256)}));
+    char* at = m_bytes.data() + m_used;
+    m_used += n;
+    return at;
+}
+
+void ShowFileWriter::append(const char* data, qsizetype n)
+{
+    std::memcpy(extend(n), data, size_t(n));
 }
 
 QByteArray showFileBytes(const Document& document, QSize screenPixels)
 {
     ShowFileWriter writer;
+    writer.reserve(qsizetype(document.occupiedCount() + 1) * 320); // a typical record's size
     writer.number(float(screenPixels.width()));
     writer.number(float(screenPixels.height()));
     writer.text(document.Dias(1)->MusicPath);
-    for (int i = 1; i <= Document::Capacity && document.isOccupied(i); ++i)
+    for (int i = 1; i <= Document::Capacity && document.isOccupied(i); ++i) {
+        prefetchTexts(document, i + 4);
         writer.slideRecord(*document.Dias(i), *document.DiaTexts(i));
+    }
     return writer.bytes();
 }
 
@@ -338,6 +454,7 @@ std::optional<ShowFileContent> parseShowFile(const QByteArray& bytes)
         return std::nullopt;
 
     ShowFileContent content;
+    SharedItems shared;
     if (const auto item = reader.next())
         content.screenWidth = numberValue(*item).value_or(0);
     if (const auto item = reader.next())
@@ -355,7 +472,7 @@ std::optional<ShowFileContent> parseShowFile(const QByteArray& bytes)
             const auto item = reader.next();
             if (!item)
                 break;
-            record.items.append(item->toString());
+            record.items.append(shared.get(*item));
         }
     }
     return content;

@@ -28,10 +28,24 @@ public:
     }
 
     QByteArray bytes() const;
+    // Room for this many bytes ahead, so a long show is not copied while it
+    // grows.
+    void reserve(qsizetype bytes);
 
 private:
-    // Every item with its line end, in the order written.
-    QString m_text;
+    void appendEncoded(QStringView value);
+    void switchToUtf8();
+    // Room for n more bytes at the end; returns where they go.
+    char* extend(qsizetype n);
+    void append(const char* data, qsizetype n);
+
+    // Every item with its line end, in the order written, already encoded:
+    // Windows-1252 until a text needs UTF-8, then all of it UTF-8. The
+    // array runs ahead of what is written (m_used) so that appending is a
+    // plain copy; bytes() cuts it to size.
+    mutable QByteArray m_bytes;
+    qsizetype m_used = 0;
+    bool m_utf8 = false;
 };
 
 // The file "Speichern" writes: the screen size, MusicPath of slot 1, then

@@ -168,6 +168,18 @@ private slots:
         QTest::newRow("half") << 435.5f << QByteArray("435.5");
         QTest::newRow("seven digits of a third") << 66.666664f << QByteArray("66.66666");
         QTest::newRow("zero") << 0.0f << QByteArray("0");
+        QTest::newRow("below one") << 0.5f << QByteArray("0.5");
+        QTest::newRow("eighth") << -0.125f << QByteArray("-0.125");
+        QTest::newRow("finest binary fraction") << 0.00390625f << QByteArray("0.00390625");
+        QTest::newRow("quarter with seven digits") << -12345.75f << QByteArray("-12345.75");
+        QTest::newRow("half with eight digits is rounded") << 1234567.5f << QByteArray("1234568");
+        QTest::newRow("third") << 33.333333f << QByteArray("33.33333");
+        QTest::newRow("seven digits, no exponent") << 1234567.0f << QByteArray("1234567");
+        QTest::newRow("eight digits round to seven") << 12345678.0f << QByteArray("1.234568E+07");
+        QTest::newRow("exact tie goes away from zero") << 2411896.5f << QByteArray("2411897");
+        QTest::newRow("large") << 1e20f << QByteArray("1E+20");
+        QTest::newRow("small") << 0.00001f << QByteArray("1E-05");
+        QTest::newRow("small fixed") << 0.0001f << QByteArray("0.0001");
     }
     void numberItems()
     {
@@ -231,6 +243,18 @@ private slots:
         for (int i = 1; i <= slides; ++i)
             compareStoredFields(*back, document, i);
         QCOMPARE(showFileBytes(*back, windowsScreen), showFileBytes(document, windowsScreen));
+    }
+
+    void textsBeforeTheFirstUtf8TextBecomeUtf8Too()
+    {
+        ShowFileWriter writer;
+        writer.text(QStringLiteral("Grüße aus \"Köln\" – €"));
+        writer.number(14.25f);
+        writer.text(QStringLiteral("Łódź"));
+        writer.text(QStringLiteral("ä"));
+        QCOMPARE(writer.bytes(), QStringLiteral("\"Grüße aus 'Köln' – €\"\r\n14.25\r\n\"Łódź\"\r\n"
+                                                "\"ä\"\r\n")
+                                     .toUtf8());
     }
 
     void windows1252Bytes()
@@ -302,6 +326,27 @@ private slots:
         QTest::newRow("negative fraction with leading zero")
             << lines(header + recordItems(QStringLiteral("\"a.jpg\""), QStringLiteral("-0.25")))
             << 1 << "a.jpg" << -0.25f << "Am See" << 14.0f;
+        QTest::newRow("plus sign")
+            << lines(header + recordItems(QStringLiteral("\"a.jpg\""), QStringLiteral("+2"))) << 1
+            << "a.jpg" << 2.0f << "Am See" << 14.0f;
+        QTest::newRow("lower-case exponent")
+            << lines(header + recordItems(QStringLiteral("\"a.jpg\""), QStringLiteral("2.5e1")))
+            << 1 << "a.jpg" << 25.0f << "Am See" << 14.0f;
+        QTest::newRow("point without fraction")
+            << lines(header + recordItems(QStringLiteral("\"a.jpg\""), QStringLiteral("5."))) << 1
+            << "a.jpg" << 5.0f << "Am See" << 14.0f;
+        QTest::newRow("two points keep the old value")
+            << lines(header + recordItems(QStringLiteral("\"a.jpg\""), QStringLiteral("1.2.3")))
+            << 1 << "a.jpg" << 7.0f << "Am See" << 14.0f;
+        QTest::newRow("sign twice keeps the old value")
+            << lines(header + recordItems(QStringLiteral("\"a.jpg\""), QStringLiteral("+-5"))) << 1
+            << "a.jpg" << 7.0f << "Am See" << 14.0f;
+        QTest::newRow("infinity keeps the old value")
+            << lines(header + recordItems(QStringLiteral("\"a.jpg\""), QStringLiteral("inf"))) << 1
+            << "a.jpg" << 7.0f << "Am See" << 14.0f;
+        QTest::newRow("hexadecimal keeps the old value")
+            << lines(header + recordItems(QStringLiteral("\"a.jpg\""), QStringLiteral("0x10"))) << 1
+            << "a.jpg" << 7.0f << "Am See" << 14.0f;
         QTest::newRow("second font size wins")
             << lines(header + recordItems(QStringLiteral("\"a.jpg\""), QStringLiteral("100"),
                                           QStringLiteral("12"), QStringLiteral("20")))

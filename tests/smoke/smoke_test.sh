@@ -11,7 +11,11 @@ if [ -z "${KORMEL_SMOKE_INNER:-}" ]; then
             exit 1
         fi
     done
-    KORMEL_SMOKE_INNER=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+    # -a looks for a free display from the start number on; starting apart
+    # from other X tests that run at the same time keeps them from racing
+    # for the same number.
+    KORMEL_SMOKE_INNER=1 exec xvfb-run -a -n $((200 + $$ % 300)) -s "-screen 0 1280x1024x24" \
+        "$0" "$@"
 fi
 
 unset QT_QPA_PLATFORM
