@@ -2,8 +2,8 @@
 
 #include "app/program.h"
 #include "document/conversions.h"
+#include "document/picture_search.h"
 #include "editor/main_window.h"
-#include "editor/picture_search.h"
 #include "editor/widget_pixels.h"
 #include "platform/picture_view.h"
 #include "slide_rules.h"

@@ -1,12 +1,12 @@
 // The page view: draws the page whose number stands in the page box, the way
 // the player will show it.
 #include "main_window.h"
-#include "picture_search.h"
 #include "widget_pixels.h"
 
 #include "app/program.h"
 #include "document/conversions.h"
 #include "document/document.h"
+#include "document/picture_search.h"
 #include "platform/picture_view.h"
 
 #include <QLabel>
