@@ -12,6 +12,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStorageInfo>
 
@@ -44,6 +45,21 @@ FileChoice choiceFrom(const QString& path)
 }
 } // namespace
 
+QString defaultSuffix(const QString& filter)
+{
+    static const QRegularExpression inParentheses(QStringLiteral("\\(([^()]*)\\)"));
+    QStringList patterns;
+    for (const QString& entry : filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch match = inParentheses.match(entry);
+        patterns += (match.hasMatch() ? match.captured(1) : entry).split(u' ', Qt::SkipEmptyParts);
+    }
+    if (patterns.size() != 1 || !patterns[0].startsWith(QStringLiteral("*.")))
+        return {};
+    const QString suffix = patterns[0].mid(2);
+    static const QRegularExpression plain(QStringLiteral("^[^*?\\[\\]./\\\\]+$"));
+    return plain.match(suffix).hasMatch() ? suffix : QString();
+}
+
 bool QtPlatform::askYesNo(const QString& text, const QString& title)
 {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, dialogParent());
@@ -73,10 +89,20 @@ FileChoice QtPlatform::openFileDialog(const QString& title, const QString& filte
     return choiceFrom(QFileDialog::getOpenFileName(dialogParent(), title, startFolder, filter));
 }
 
+// A name typed without an extension gets the filter's one, so the file
+// shows up again in the open dialog's filter.
 FileChoice QtPlatform::saveFileDialog(const QString& title, const QString& filter,
                                       const QString& startFolder)
 {
-    return choiceFrom(QFileDialog::getSaveFileName(dialogParent(), title, startFolder, filter));
+    QFileDialog dialog(dialogParent(), title, startFolder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // Qt's own dialog, so its texts come from the German translation.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setDefaultSuffix(defaultSuffix(filter));
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return choiceFrom(dialog.selectedFiles().value(0));
 }
 
 std::optional<qint64> QtPlatform::chooseColor(qint64 preset)
