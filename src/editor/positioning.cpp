@@ -2,7 +2,7 @@
 // is stored in the slide; the caption follows by the placement rule and is
 // never stored.
 #include "main_window.h"
-#include "widget_pixels.h"
+#include "page_look.h"
 
 #include "app/program.h"
 #include "document/conversions.h"
