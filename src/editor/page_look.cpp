@@ -2,6 +2,7 @@
 
 #include "document/conversions.h"
 #include "document/document.h"
+#include "document/layout.h"
 
 #include <QWidget>
 
@@ -51,6 +52,18 @@ void setWidgetColor(QWidget* widget, QPalette::ColorRole role, const QColor& col
     QPalette palette = widget->palette();
     palette.setColor(role, color);
     widget->setPalette(palette);
+}
+
+void placeCaptionBeside(QWidget* caption, const QString& alignment, const PictureBox& picture)
+{
+    const std::optional<CaptionPosition> position =
+        captionPlacement(alignment, picture, float(caption->width()), float(caption->height()));
+    if (!position)
+        return;
+    const std::optional<int> x = widgetCoordinate(position->left);
+    const std::optional<int> y = widgetCoordinate(position->top);
+    if (x && y)
+        caption->move(*x, *y);
 }
 
 QFont captionFont(QFont font, const DiaTextRecord& caption)

@@ -9,6 +9,7 @@
 
 class QWidget;
 struct DiaTextRecord;
+struct PictureBox;
 
 // How a slide's stored values become widget values, alike on the editor's
 // page, in the slide dialog's preview on it and in the player.
@@ -27,6 +28,10 @@ std::optional<qint64> captionColorNumber(const QString& foreColor);
 std::optional<QColor> colorOf(std::optional<qint64> number);
 
 void setWidgetColor(QWidget* widget, QPalette::ColorRole role, const QColor& color);
+
+// Moves the caption beside the picture by the placement word; a word that
+// places nothing, or a place no widget can take, leaves it where it is.
+void placeCaptionBeside(QWidget* caption, const QString& alignment, const PictureBox& picture);
 
 // The caption font: the family, then bold, italic and underline from their
 // flags (a flag text that is no boolean switches its style on), then the

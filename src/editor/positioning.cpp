@@ -68,14 +68,7 @@ void frmMain::moveCaption(std::optional<int> page)
     const DiaTextRecord* caption = page ? m_program.document().DiaTexts(*page) : nullptr;
     if (!caption)
         return;
-    const std::optional<CaptionPosition> position = captionPlacement(
-        caption->Alignment, pictureBox(), float(text->width()), float(text->height()));
-    if (!position)
-        return;
-    const auto x = widgetCoordinate(position->left);
-    const auto y = widgetCoordinate(position->top);
-    if (x && y)
-        text->move(*x, *y);
+    placeCaptionBeside(text, caption->Alignment, pictureBox());
 }
 
 // Stores the picture's new corner in the slide, moves the picture there and

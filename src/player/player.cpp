@@ -202,14 +202,7 @@ void Form3::placeCaption(const QString& alignment)
 {
     const PictureBox area{float(Image1->x()), float(Image1->y()), float(Image1->width()),
                           float(Image1->height())};
-    const auto place =
-        captionPlacement(alignment, area, float(text->width()), float(text->height()));
-    if (!place)
-        return;
-    const auto left = widgetCoordinate(place->left);
-    const auto top = widgetCoordinate(place->top);
-    if (left && top)
-        text->move(*left, *top);
+    placeCaptionBeside(text, alignment, area);
 }
 
 bool Form3::loadIntoBuffer(const QString& path, QSize shownSize)
