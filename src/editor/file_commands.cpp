@@ -87,20 +87,18 @@ void frmMain::mnuFileSave_Click()
             setTitleFromPath(document.CurrentFileName);
         return;
     }
-    m_cd = m_program.platform().saveFileDialog(QStringLiteral("Speichern"), showFilter, QString());
-    if (m_cd.isEmpty())
-        return;
-    const QString path = m_cd.fullPath;
-    if (!writeShowFile(path))
-        return;
-    setTitleFromPath(path);
-    document.CurrentFileName = path;
+    saveThroughDialog(QStringLiteral("Speichern"));
 }
 
 void frmMain::mnuFileSaveAs_Click()
 {
-    m_cd = m_program.platform().saveFileDialog(QStringLiteral("Speichern unter"), showFilter,
-                                               QString());
+    saveThroughDialog(QStringLiteral("Speichern unter"));
+}
+
+// The chosen file becomes the current one only once the show is in it.
+void frmMain::saveThroughDialog(const QString& title)
+{
+    m_cd = m_program.platform().saveFileDialog(title, showFilter, QString());
     if (m_cd.isEmpty())
         return;
     const QString path = m_cd.fullPath;
