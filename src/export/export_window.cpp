@@ -4,6 +4,7 @@
 #include "editor/main_window.h"
 #include "folder_list.h"
 #include "platform/platform.h"
+#include "platform/twips.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -20,12 +21,6 @@
 
 namespace {
 const QString programTitle = QStringLiteral("Kormel");
-
-// Design places in twips.
-QRect twips(int left, int top, int width, int height)
-{
-    return {left / 15, top / 15, width / 15, height / 15};
-}
 
 QString reasonText(const ExportFailure& failure)
 {
@@ -58,7 +53,7 @@ Form5::Form5(Program& program, QWidget* parent) : QDialog(parent), m_program(pro
     setWindowTitle(QStringLiteral("DiaShow exportieren"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    setFixedSize(3810 / 15, 4155 / 15);
+    setFixedSize(twips(0, 0, 3810, 4155).size());
     buildControls();
 }
 

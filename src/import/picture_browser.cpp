@@ -6,6 +6,7 @@
 #include "platform/picture_loader.h"
 #include "platform/picture_view.h"
 #include "platform/platform.h"
+#include "platform/twips.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -18,12 +19,6 @@
 #include <QTreeWidget>
 
 namespace {
-// Places are designed in twips; 15 twips make one pixel.
-constexpr QRect twips(int left, int top, int width, int height)
-{
-    return {left / 15, top / 15, width / 15, height / 15};
-}
-
 constexpr int pathRole = Qt::UserRole;
 } // namespace
 
