@@ -25,6 +25,7 @@ const QString placementPlaceholder = QStringLiteral("Bitte Ausrichtung wählen!!
 const QString programTitle = QStringLiteral("Kormel");
 constexpr int durationMaximum = 1000000;
 constexpr int durationStep = 100;
+
 QPushButton* button(const QString& caption, QWidget* parent, const QRect& place)
 {
     auto* b = new QPushButton(caption, parent);
