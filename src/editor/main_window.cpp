@@ -1,6 +1,7 @@
 // The editor window: its controls, menus, top bar, status bar and the
 // commands that start the other windows.
 #include "main_window.h"
+#include "page_look.h"
 #include "preview_strip.h"
 #include "svg_pictures.h"
 
@@ -146,11 +147,8 @@ void frmMain::buildControls()
 
     // The controls keep the toolkit's colours whatever colour the page gets.
     for (QWidget* control : {tbToolBar, static_cast<QWidget*>(Command2),
-                             static_cast<QWidget*>(Text1), static_cast<QWidget*>(Command4)}) {
-        QPalette palette = control->palette();
-        palette.setColor(QPalette::Window, m_initialBackground);
-        control->setPalette(palette);
-    }
+                             static_cast<QWidget*>(Text1), static_cast<QWidget*>(Command4)})
+        setWidgetColor(control, QPalette::Window, m_initialBackground);
 
     buildStrip();
 }
@@ -258,11 +256,7 @@ void frmMain::resetControls()
     text->clear();
     text->hide();
     text->setFont(captionStartFont());
-    {
-        QPalette palette = text->palette();
-        palette.setColor(QPalette::WindowText, Qt::white);
-        text->setPalette(palette);
-    }
+    setWidgetColor(text, QPalette::WindowText, Qt::white);
     text->move(captionDesignPlace);
     sizeCaptionToText();
     {
@@ -272,11 +266,7 @@ void frmMain::resetControls()
     Picture1->hide();
     for (int i = 1; i <= 14; ++i)
         Image2[size_t(i)]->clear();
-    {
-        QPalette palette = page->palette();
-        palette.setColor(QPalette::Window, m_initialBackground);
-        page->setPalette(palette);
-    }
+    setWidgetColor(page, QPalette::Window, m_initialBackground);
     statusText->setText(QStringLiteral("Status"));
 }
 
