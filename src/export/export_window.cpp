@@ -1,6 +1,7 @@
 #include "export_window.h"
 
 #include "app/program.h"
+#include "document/conversions.h"
 #include "editor/main_window.h"
 #include "folder_list.h"
 #include "platform/platform.h"
@@ -117,20 +118,11 @@ bool Form5::Form_Load()
 
 void Form5::selectDriveOf(const QString& folder)
 {
-    // The longest mount point that holds the folder.
-    int best = -1;
-    qsizetype bestLength = -1;
-    for (int row = 0; row < Drive1->count(); ++row) {
-        const QString root = Drive1->itemText(row);
-        const bool holds = root == u"/" || folder == root ||
-                           folder.startsWith(root.endsWith(u'/') ? root : root + u'/');
-        if (holds && root.size() > bestLength) {
-            best = row;
-            bestLength = root.size();
-        }
-    }
-    if (best >= 0)
-        Drive1->setCurrentIndex(best);
+    QStringList drives;
+    for (int row = 0; row < Drive1->count(); ++row)
+        drives << Drive1->itemText(row);
+    if (const QString drive = driveHolding(drives, folder); !drive.isEmpty())
+        Drive1->setCurrentIndex(Drive1->findText(drive));
 }
 
 // Another drive: its root opens, unless it cannot be read.

@@ -108,14 +108,8 @@ QString Form6::entryPath(const QString& name) const
 
 QString Form6::driveOf(const QString& path) const
 {
-    QString best;
-    for (const QString& drive : m_drives) {
-        const QString root = drive.endsWith(u'/') ? drive : drive + u'/';
-        const bool holds = path == drive || path.startsWith(root);
-        if (holds && drive.size() > best.size())
-            best = drive;
-    }
-    return best.isEmpty() ? QStringLiteral("/") : best;
+    const QString drive = driveHolding(m_drives, path);
+    return drive.isEmpty() ? QStringLiteral("/") : drive;
 }
 
 void Form6::showDrive(const QString& drive)
