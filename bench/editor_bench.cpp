@@ -38,6 +38,20 @@ void fillShow(Document& document, const QStringList& photos)
     document.DiaCount = qint16(photos.size());
 }
 
+// The program on the real platform, its editor showing the photos.
+struct EditorOnPhotos
+{
+    QtPlatform platform;
+    Program program{platform};
+
+    explicit EditorOnPhotos(const QStringList& photos)
+    {
+        program.start();
+        fillShow(program.document(), photos);
+    }
+    frmMain& editor() { return program.editor(); }
+};
+
 void decodeAt(const QString& path, QSize size)
 {
     QImageReader reader(path);
@@ -49,22 +63,17 @@ void decodeAt(const QString& path, QSize size)
 
 KORMEL_BENCH("page_turn", [] {
     const QStringList photos = bench::largePhotos(8);
-    QtPlatform platform;
-    Program program(platform);
-    program.start();
-    fillShow(program.document(), photos);
-    frmMain& editor = program.editor();
-
-    const std::vector<double> medians =
-        bench::medianMsInTurns({[&] {
-                                    for (int page = 1; page <= photos.size(); ++page)
-                                        editor.Text1->setText(QStringLiteral(" %1").arg(page));
-                                },
-                                [&] {
-                                    for (const QString& photo : photos)
-                                        decodeAt(photo, shownSize);
-                                }},
-                               9);
+    EditorOnPhotos running(photos);
+    frmMain& editor = running.editor();
+    const auto turnPages = [&] {
+        for (int page = 1; page <= photos.size(); ++page)
+            editor.Text1->setText(QStringLiteral(" %1").arg(page));
+    };
+    const auto decodeAlone = [&] {
+        for (const QString& photo : photos)
+            decodeAt(photo, shownSize);
+    };
+    const std::vector<double> medians = bench::medianMsInTurns({turnPages, decodeAlone}, 9);
     bench::report(QStringLiteral("page_turn"), medians[0] / double(photos.size()),
                   QStringLiteral("ms"));
     bench::report(QStringLiteral("page_turn.floor"), medians[1] / double(photos.size()),
@@ -73,22 +82,17 @@ KORMEL_BENCH("page_turn", [] {
 
 KORMEL_BENCH("strip_toggle", [] {
     const QStringList photos = bench::largePhotos(14);
-    QtPlatform platform;
-    Program program(platform);
-    program.start();
-    fillShow(program.document(), photos);
-    frmMain& editor = program.editor();
-
-    const std::vector<double> medians =
-        bench::medianMsInTurns({[&] {
-                                    editor.Check1->setChecked(true);
-                                    editor.Check1->setChecked(false);
-                                },
-                                [&] {
-                                    for (int i = 1; i <= 14; ++i)
-                                        decodeAt(photos[i - 1], editor.Image2[size_t(i)]->size());
-                                }},
-                               9);
+    EditorOnPhotos running(photos);
+    frmMain& editor = running.editor();
+    const auto toggle = [&] {
+        editor.Check1->setChecked(true);
+        editor.Check1->setChecked(false);
+    };
+    const auto decodeAlone = [&] {
+        for (int i = 1; i <= 14; ++i)
+            decodeAt(photos[i - 1], editor.Image2[size_t(i)]->size());
+    };
+    const std::vector<double> medians = bench::medianMsInTurns({toggle, decodeAlone}, 9);
     bench::report(QStringLiteral("strip_toggle"), medians[0], QStringLiteral("ms"));
     bench::report(QStringLiteral("strip_toggle.floor"), medians[1], QStringLiteral("ms"));
 });
