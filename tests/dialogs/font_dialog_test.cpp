@@ -156,11 +156,10 @@ private slots:
         QFETCH(QString, page);
         QFETCH(int, slot);
         for (int i = 1; i <= 3; ++i) {
-            document().Dias(i)->PicturePath =
-                m_test->picture(QStringLiteral("%1.png").arg(i), QSize(20, 10));
+            putPicture(document(), i,
+                       m_test->picture(QStringLiteral("%1.png").arg(i), QSize(20, 10)));
             document().DiaTexts(i)->ForeColor = QStringLiteral("16777215");
         }
-        document().DiaCount = 3;
         document().DiaTexts(slot)->FontSize = 11;
         m_test->program.editor().Text1->setText(page);
         document().EditMode = editMode;
