@@ -101,7 +101,7 @@ void Form2::Command1_Click()
     if (!size) {
         m_program.platform().showMessage(
             QStringLiteral("Bitte geben Sie eine gültige Schriftgröße ein!"), MessageIcon::Stop,
-            QStringLiteral("Kormel"));
+            Program::title());
         return;
     }
 

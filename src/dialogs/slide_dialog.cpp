@@ -22,7 +22,6 @@
 
 namespace {
 const QString placementPlaceholder = QStringLiteral("Bitte Ausrichtung wählen!!");
-const QString programTitle = QStringLiteral("Kormel");
 constexpr int durationMaximum = 1000000;
 constexpr int durationStep = 100;
 
@@ -275,7 +274,7 @@ void Form1::Command1_Click()
         return;
     if (!loadPicture(Text1->text())) {
         m_program.platform().showMessage(QStringLiteral("Ungültiges Bildformat!"),
-                                         MessageIcon::Stop, programTitle);
+                                         MessageIcon::Stop, Program::title());
         m_cmdFileName.clear();
         return;
     }
@@ -315,7 +314,7 @@ void Form1::Command12233_Click()
 
 bool Form1::refuse(const QString& message, MessageIcon icon)
 {
-    m_program.platform().showMessage(message, icon, programTitle);
+    m_program.platform().showMessage(message, icon, Program::title());
     return false;
 }
 

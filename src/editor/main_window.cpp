@@ -56,7 +56,7 @@ QFont captionStartFont()
 frmMain::frmMain(Program& program, QWidget* parent) : QMainWindow(parent), m_program(program)
 {
     initialiseEditorResources();
-    setWindowTitle(QStringLiteral("Kormel"));
+    setWindowTitle(Program::title());
     // The program's icon; the window simply has none when it is missing.
     if (const QString icon = QStringLiteral(":/icons/kormel.svg"); QFile::exists(icon))
         setWindowIcon(QIcon(icon));
@@ -243,7 +243,7 @@ void frmMain::setQuickTip(QObject* control, const QString& tip)
 // a reload shows the start state, not page 1.
 void frmMain::resetControls()
 {
-    setWindowTitle(QStringLiteral("Kormel"));
+    setWindowTitle(Program::title());
     m_cd = {};
     {
         const QSignalBlocker blocker(Text1);

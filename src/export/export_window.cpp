@@ -21,8 +21,6 @@
 #include <QScreen>
 
 namespace {
-const QString programTitle = QStringLiteral("Kormel");
-
 QString reasonText(const ExportFailure& failure)
 {
     QString reason;
@@ -137,7 +135,7 @@ void Form5::Drive1_Change()
 void Form5::Command1_Click()
 {
     const std::optional<QString> name = m_program.platform().inputBox(
-        QStringLiteral("Bitte geben Sie den neuen Ordnernamen ein!"), programTitle, QString());
+        QStringLiteral("Bitte geben Sie den neuen Ordnernamen ein!"), Program::title(), QString());
     if (!name || name->isEmpty() || name->contains(u'/') || *name == u"." || *name == u"..")
         return;
     QDir(Dir1->path()).mkdir(*name);
@@ -155,7 +153,7 @@ void Form5::Command2_Click()
     if (!removed) {
         m_program.platform().showMessage(
             QStringLiteral("Ordner konnte nicht gelöscht werden, da er Daten enthält!"),
-            MessageIcon::None, programTitle);
+            MessageIcon::None, Program::title());
         Dir1->refresh();
         return;
     }
@@ -176,7 +174,7 @@ void Form5::Command4_Click()
     if (showName.contains(u'/')) {
         m_program.platform().showMessage(
             QStringLiteral("Der Name der Show darf keinen Schrägstrich enthalten."),
-            MessageIcon::Exclamation, programTitle);
+            MessageIcon::Exclamation, Program::title());
         return;
     }
     m_exporting = true;
@@ -223,7 +221,8 @@ void Form5::Command4_Click()
     }
 
     if (!failures.empty())
-        m_program.platform().showMessage(failureText(failures), MessageIcon::Stop, programTitle);
+        m_program.platform().showMessage(failureText(failures), MessageIcon::Stop,
+                                         Program::title());
     if (!self)
         return;
     m_exporting = false;

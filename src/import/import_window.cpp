@@ -252,7 +252,7 @@ void Form4::Command4_Click()
     if (m_deleteAfterImport)
         deleteLater();
     if (!problems.isEmpty())
-        platform.showMessage(problems, MessageIcon::Exclamation, QStringLiteral("Kormel"));
+        platform.showMessage(problems, MessageIcon::Exclamation, Program::title());
 }
 
 // Closes the window; during an import that ends it after the current picture.
