@@ -96,19 +96,12 @@ void frmMain::Form_MouseDown(QPointF point)
         movePictureTo(*dia, *left, *top);
 }
 
-// A press on the picture moves its corner to the point pressed; there is no
-// dragging.
+// A press on the picture is a press on the page at the same point: the
+// corner moves there. There is no dragging.
 void frmMain::Image1_MouseDown(QPointF offset)
 {
-    if (!(currentPageValue() > 0))
-        return;
-    const std::optional<int> page = currentPage();
-    DiaRecord* dia = page ? m_program.document().Dias(*page) : nullptr;
     const PictureBox box = pictureBox();
-    const auto left = toSingle(double(box.left) + offset.x());
-    const auto top = toSingle(double(box.top) + offset.y());
-    if (dia && left && top)
-        movePictureTo(*dia, *left, *top);
+    Form_MouseDown(QPointF(double(box.left) + offset.x(), double(box.top) + offset.y()));
 }
 
 // Centres the picture on the whole screen, not the window, as the player
