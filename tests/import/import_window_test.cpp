@@ -292,6 +292,7 @@ private slots:
         QTest::newRow("down") << "5000" << false << "4900";
         QTest::newRow("not below 0") << "50" << false << "0";
         QTest::newRow("not above the largest value") << "999950" << true << "1000000";
+        QTest::newRow("too large to read") << "1E+400" << false << "999900";
     }
     void upDown()
     {
@@ -301,6 +302,10 @@ private slots:
         Form4* window = openWithEntries({});
         window->Text4->setText(start);
         (up ? window->UpDown1Up : window->UpDown1Down)->click();
+        QCOMPARE(window->Text4->text(), expected);
+        // The arrow keys in the box step the same way.
+        window->Text4->setText(start);
+        QTest::keyClick(window->Text4, up ? Qt::Key_Up : Qt::Key_Down);
         QCOMPARE(window->Text4->text(), expected);
     }
 
