@@ -1,5 +1,6 @@
 #include "qt_platform.h"
 
+#include "document/conversions.h"
 #include "picture_loader.h"
 
 #include <QApplication>
@@ -105,13 +106,16 @@ FileChoice QtPlatform::saveFileDialog(const QString& title, const QString& filte
     return choiceFrom(dialog.selectedFiles().value(0));
 }
 
+// A preset that is no colour number starts the dialog at black.
 std::optional<qint64> QtPlatform::chooseColor(qint64 preset)
 {
-    const QColor initial(int(preset & 0xFF), int((preset >> 8) & 0xFF), int((preset >> 16) & 0xFF));
+    const std::optional<ColorNumber> start = colorFromNumber(preset);
+    const QColor initial =
+        start ? QColor(start->red, start->green, start->blue) : QColor(Qt::black);
     const QColor chosen = QColorDialog::getColor(initial, dialogParent());
     if (!chosen.isValid())
         return std::nullopt;
-    return qint64(chosen.red()) | (qint64(chosen.green()) << 8) | (qint64(chosen.blue()) << 16);
+    return numberFromColor(chosen.red(), chosen.green(), chosen.blue());
 }
 
 std::optional<QString> QtPlatform::inputBox(const QString& prompt, const QString& title,
