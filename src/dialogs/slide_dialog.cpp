@@ -6,6 +6,7 @@
 #include "editor/main_window.h"
 #include "editor/page_look.h"
 #include "platform/picture_view.h"
+#include "platform/window_geometry.h"
 #include "slide_rules.h"
 #include "up_down.h"
 
@@ -194,8 +195,7 @@ bool Form1::Form_Load()
     Document& document = m_program.document();
     frmMain& editor = m_program.editor();
 
-    const QSize screen = m_program.platform().screenSizePixels();
-    move((screen.width() - clientWidth) / 2, (screen.height() - clientHeight) / 2);
+    move(centredOn(m_program.platform().screenSizePixels(), size()));
 
     const std::optional<int> p = editor.currentPage();
     DiaRecord* dia = p ? document.Dias(*p) : nullptr;

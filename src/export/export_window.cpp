@@ -5,7 +5,7 @@
 #include "editor/main_window.h"
 #include "folder_list.h"
 #include "platform/platform.h"
-#include "platform/twips.h"
+#include "platform/window_geometry.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -7,6 +7,7 @@
 #include "picture_import.h"
 #include "platform/picture_view.h"
 #include "platform/platform.h"
+#include "platform/window_geometry.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -23,7 +24,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-
 
 namespace {
 // The client area of the window, 6570 × 5805 twips.
@@ -167,8 +167,7 @@ void Form4::buildControls()
 
 bool Form4::Form_Load()
 {
-    const QSize screen = m_program.platform().screenSizePixels();
-    move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+    move(centredOn(m_program.platform().screenSizePixels(), size()));
     return true;
 }
 

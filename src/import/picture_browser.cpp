@@ -6,7 +6,7 @@
 #include "platform/picture_loader.h"
 #include "platform/picture_view.h"
 #include "platform/platform.h"
-#include "platform/twips.h"
+#include "platform/window_geometry.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -84,8 +84,7 @@ bool Form6::Form_Load()
     }
     if (!setFolder(QDir::currentPath()))
         setFolder(m_drives.first());
-    const QSize screen = m_program.platform().screenSizePixels();
-    move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+    move(centredOn(m_program.platform().screenSizePixels(), size()));
     return true;
 }
 
