@@ -4,6 +4,7 @@
 #include "document/conversions.h"
 #include "editor/main_window.h"
 #include "folder_list.h"
+#include "platform/message_text.h"
 #include "platform/platform.h"
 #include "platform/window_geometry.h"
 
@@ -231,12 +232,8 @@ void Form5::Command4_Click()
 
 QString Form5::failureText(const std::vector<ExportFailure>& failures)
 {
-    QStringList lines{QStringLiteral("Folgende Dateien konnten nicht exportiert werden:")};
-    const int shown = std::min<int>(int(failures.size()), listedFailures);
-    for (int index = 0; index < shown; ++index)
-        lines << failures[std::size_t(index)].file + QStringLiteral(": ") +
-                     reasonText(failures[std::size_t(index)]);
-    if (failures.size() > std::size_t(shown))
-        lines << QStringLiteral("… und %1 weitere").arg(failures.size() - std::size_t(shown));
-    return lines.join(u'\n');
+    QStringList lines;
+    for (const ExportFailure& failure : failures)
+        lines << failure.file + QStringLiteral(": ") + reasonText(failure);
+    return QStringLiteral("Folgende Dateien konnten nicht exportiert werden:\n") + shortList(lines);
 }

@@ -5,6 +5,7 @@
 #include "document/conversions.h"
 #include "editor/main_window.h"
 #include "picture_import.h"
+#include "platform/message_text.h"
 #include "platform/picture_view.h"
 #include "platform/platform.h"
 #include "platform/window_geometry.h"
@@ -31,15 +32,6 @@ constexpr QSize clientSize(438, 387);
 constexpr QSize previewSize(152, 114);
 constexpr int durationStep = 100;
 constexpr int longestDuration = 1000000;
-constexpr qsizetype listedAtMost = 20;
-
-QString listed(const QStringList& paths)
-{
-    QStringList lines = paths.mid(0, listedAtMost);
-    if (paths.size() > listedAtMost)
-        lines << QStringLiteral("… und %1 weitere").arg(paths.size() - listedAtMost);
-    return lines.join(u'\n');
-}
 
 // One message for everything that did not become a slide.
 QString problemMessage(const PictureImport& job)
@@ -47,12 +39,12 @@ QString problemMessage(const PictureImport& job)
     QStringList parts;
     if (!job.unreadable().isEmpty())
         parts << QStringLiteral("Folgende Dateien konnten nicht als Bild gelesen werden:\n") +
-                     listed(job.unreadable());
+                     shortList(job.unreadable());
     if (!job.leftOver().isEmpty())
         parts << QStringLiteral("Die Dia-Show ist voll (höchstens %1 Dias). Folgende Dateien "
                                 "wurden nicht mehr eingefügt:\n")
                          .arg(Document::Capacity) +
-                     listed(job.leftOver());
+                     shortList(job.leftOver());
     return parts.join(QStringLiteral("\n\n"));
 }
 
