@@ -29,6 +29,11 @@ struct Registrar
 // Median wall time in ms of `runs` calls of fn after one warm-up call.
 double medianMs(const std::function<void()>& fn, int runs = 7);
 
+// The same for several functions (a case and its floors), each warmed up
+// once and then timed in turns, so that a machine getting busier or quieter
+// weighs on all of them alike. One median per function, in their order.
+std::vector<double> medianMsInTurns(const std::vector<std::function<void()>>& fns, int runs = 7);
+
 // Prints "name: value unit".
 void report(const QString& name, double value, const QString& unit);
 

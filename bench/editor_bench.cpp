@@ -8,15 +8,11 @@
 #include "platform/picture_view.h"
 #include "platform/qt_platform.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <algorithm>
-#include <functional>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -42,28 +38,19 @@ void fillShow(Document& document, const QStringList& photos)
     document.DiaCount = qint16(photos.size());
 }
 
-// Medians of a case and its floor, timed in turns after one warm-up each, so
-// that a machine getting busier or quieter weighs on both alike.
-std::pair<double, double> interleavedMedians(const std::function<void()>& measured,
-                                             const std::function<void()>& floor, int runs = 9)
+// The program on the real platform, its editor showing the photos.
+struct EditorOnPhotos
 {
-    measured();
-    floor();
-    std::vector<double> measuredMs, floorMs;
-    for (int i = 0; i < runs; ++i) {
-        for (auto [fn, times] : {std::pair{&measured, &measuredMs}, std::pair{&floor, &floorMs}}) {
-            QElapsedTimer timer;
-            timer.start();
-            (*fn)();
-            times->push_back(double(timer.nsecsElapsed()) / 1e6);
-        }
+    QtPlatform platform;
+    Program program{platform};
+
+    explicit EditorOnPhotos(const QStringList& photos)
+    {
+        program.start();
+        fillShow(program.document(), photos);
     }
-    auto median = [](std::vector<double>& times) {
-        std::sort(times.begin(), times.end());
-        return times[times.size() / 2];
-    };
-    return {median(measuredMs), median(floorMs)};
-}
+    frmMain& editor() { return program.editor(); }
+};
 
 void decodeAt(const QString& path, QSize size)
 {
@@ -76,43 +63,36 @@ void decodeAt(const QString& path, QSize size)
 
 KORMEL_BENCH("page_turn", [] {
     const QStringList photos = bench::largePhotos(8);
-    QtPlatform platform;
-    Program program(platform);
-    program.start();
-    fillShow(program.document(), photos);
-    frmMain& editor = program.editor();
-
-    const auto [turns, floor] = interleavedMedians(
-        [&] {
-            for (int page = 1; page <= photos.size(); ++page)
-                editor.Text1->setText(QStringLiteral(" %1").arg(page));
-        },
-        [&] {
-            for (const QString& photo : photos)
-                decodeAt(photo, shownSize);
-        });
-    bench::report(QStringLiteral("page_turn"), turns / double(photos.size()), QStringLiteral("ms"));
-    bench::report(QStringLiteral("page_turn.floor"), floor / double(photos.size()),
+    EditorOnPhotos running(photos);
+    frmMain& editor = running.editor();
+    const auto turnPages = [&] {
+        for (int page = 1; page <= photos.size(); ++page)
+            editor.Text1->setText(QStringLiteral(" %1").arg(page));
+    };
+    const auto decodeAlone = [&] {
+        for (const QString& photo : photos)
+            decodeAt(photo, shownSize);
+    };
+    const std::vector<double> medians = bench::medianMsInTurns({turnPages, decodeAlone}, 9);
+    bench::report(QStringLiteral("page_turn"), medians[0] / double(photos.size()),
+                  QStringLiteral("ms"));
+    bench::report(QStringLiteral("page_turn.floor"), medians[1] / double(photos.size()),
                   QStringLiteral("ms"));
 });
 
 KORMEL_BENCH("strip_toggle", [] {
     const QStringList photos = bench::largePhotos(14);
-    QtPlatform platform;
-    Program program(platform);
-    program.start();
-    fillShow(program.document(), photos);
-    frmMain& editor = program.editor();
-
-    const auto [toggle, floor] = interleavedMedians(
-        [&] {
-            editor.Check1->setChecked(true);
-            editor.Check1->setChecked(false);
-        },
-        [&] {
-            for (int i = 1; i <= 14; ++i)
-                decodeAt(photos[i - 1], editor.Image2[size_t(i)]->size());
-        });
-    bench::report(QStringLiteral("strip_toggle"), toggle, QStringLiteral("ms"));
-    bench::report(QStringLiteral("strip_toggle.floor"), floor, QStringLiteral("ms"));
+    EditorOnPhotos running(photos);
+    frmMain& editor = running.editor();
+    const auto toggle = [&] {
+        editor.Check1->setChecked(true);
+        editor.Check1->setChecked(false);
+    };
+    const auto decodeAlone = [&] {
+        for (int i = 1; i <= 14; ++i)
+            decodeAt(photos[i - 1], editor.Image2[size_t(i)]->size());
+    };
+    const std::vector<double> medians = bench::medianMsInTurns({toggle, decodeAlone}, 9);
+    bench::report(QStringLiteral("strip_toggle"), medians[0], QStringLiteral("ms"));
+    bench::report(QStringLiteral("strip_toggle.floor"), medians[1], QStringLiteral("ms"));
 });

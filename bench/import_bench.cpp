@@ -6,33 +6,16 @@
 #include "platform/qt_platform.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QImageReader>
 #include <QListWidget>
 #include <QPushButton>
 
-#include <algorithm>
-#include <functional>
 #include <vector>
 
 namespace {
 constexpr int photoCount = 40;
 constexpr int runs = 5;
-
-double timeMs(const std::function<void()>& fn)
-{
-    QElapsedTimer timer;
-    timer.start();
-    fn();
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // What the import cannot do without: each header read, and each picture
 // decoded once at the size the page shows it.
@@ -72,17 +55,10 @@ void importPerPicture()
             qFatal("the import made %d slides of %d", int(program.document().DiaCount),
                    int(photos.size()));
     };
-    // Taken in turns, so that the load of a busy machine falls on both alike.
-    std::vector<double> importTimes;
-    std::vector<double> floorTimes;
-    importAll();
-    readAlone(photos, screen);
-    for (int i = 0; i < runs; ++i) {
-        importTimes.push_back(timeMs(importAll));
-        floorTimes.push_back(timeMs([&] { readAlone(photos, screen); }));
-    }
-    const double importMs = median(importTimes);
-    const double floorMs = median(floorTimes);
+    const std::vector<double> medians =
+        bench::medianMsInTurns({importAll, [&] { readAlone(photos, screen); }}, runs);
+    const double importMs = medians[0];
+    const double floorMs = medians[1];
     bench::report(QStringLiteral("import_per_picture"), importMs / photos.size(),
                   QStringLiteral("ms"));
     bench::report(QStringLiteral("import_per_picture.floor"), floorMs / photos.size(),

@@ -25,16 +25,28 @@ std::vector<Case>& registry()
 
 double medianMs(const std::function<void()>& fn, int runs)
 {
-    fn();
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
+    return medianMsInTurns({fn}, runs).front();
+}
+
+std::vector<double> medianMsInTurns(const std::vector<std::function<void()>>& fns, int runs)
+{
+    for (const auto& fn : fns)
         fn();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    std::vector<std::vector<double>> times(fns.size());
+    for (int i = 0; i < runs; ++i) {
+        for (size_t f = 0; f < fns.size(); ++f) {
+            QElapsedTimer timer;
+            timer.start();
+            fns[f]();
+            times[f].push_back(double(timer.nsecsElapsed()) / 1e6);
+        }
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    std::vector<double> medians;
+    for (std::vector<double>& run : times) {
+        std::sort(run.begin(), run.end());
+        medians.push_back(run[run.size() / 2]);
+    }
+    return medians;
 }
 
 void report(const QString& name, double value, const QString& unit)

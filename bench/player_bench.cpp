@@ -6,14 +6,11 @@
 #include "platform/qt_platform.h"
 #include "player/player.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLineEdit>
 
-#include <algorithm>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -93,20 +90,6 @@ bool isProgressive(const QString& path)
     return false;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-double elapsedMs(const std::function<void()>& fn)
-{
-    QElapsedTimer timer;
-    timer.start();
-    fn();
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
 // The step, its floor and the full decode of one set of photos, measured in
 // turns so that a change in the machine's load touches all three alike.
 // Prints ms per step.
@@ -135,23 +118,11 @@ void measureSteps(const QString& name, const QStringList& pictures)
                 qWarning("%s: not decoded", qPrintable(path));
         }
     };
-    steps();
-    floor();
-    fullDecode();
-    std::vector<double> stepTimes;
-    std::vector<double> floorTimes;
-    std::vector<double> fullTimes;
-    for (int run = 0; run < 7; ++run) {
-        stepTimes.push_back(elapsedMs(steps));
-        floorTimes.push_back(elapsedMs(floor));
-        fullTimes.push_back(elapsedMs(fullDecode));
-    }
+    const std::vector<double> medians = bench::medianMsInTurns({steps, floor, fullDecode});
     const double count = double(pictures.size());
-    bench::report(name, median(stepTimes) / count, QStringLiteral("ms"));
-    bench::report(name + QStringLiteral(".floor"), median(floorTimes) / count,
-                  QStringLiteral("ms"));
-    bench::report(name + QStringLiteral(".full_decode"), median(fullTimes) / count,
-                  QStringLiteral("ms"));
+    bench::report(name, medians[0] / count, QStringLiteral("ms"));
+    bench::report(name + QStringLiteral(".floor"), medians[1] / count, QStringLiteral("ms"));
+    bench::report(name + QStringLiteral(".full_decode"), medians[2] / count, QStringLiteral("ms"));
 }
 
 void playerStep()

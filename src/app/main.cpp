@@ -9,7 +9,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kormel"));
+    QApplication::setApplicationName(Program::title());
     QApplication::setApplicationVersion(QStringLiteral(KORMEL_VERSION));
 
     // The standard dialogs speak German like the rest of the program.

@@ -3,6 +3,7 @@
 #include "document/document.h"
 
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
 #include <memory>
@@ -27,6 +28,10 @@ public:
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
+
+    // The program's name: the editor's title and the title of its message
+    // boxes.
+    static QString title() { return QStringLiteral("Kormel"); }
 
     Document& document() { return m_document; }
     Platform& platform() { return m_platform; }

@@ -3,6 +3,7 @@
 #include "app/program.h"
 #include "document/conversions.h"
 #include "editor/main_window.h"
+#include "platform/window_geometry.h"
 #include "slide_dialog.h"
 #include "slide_rules.h"
 
@@ -67,8 +68,7 @@ Form2::Form2(Program& program, QWidget* parent)
 bool Form2::Form_Load()
 {
     // Centred on the screen, and so on the slide dialog it was opened from.
-    const QSize screen = m_program.platform().screenSizePixels();
-    move((screen.width() - clientWidth) / 2, (screen.height() - clientHeight) / 2);
+    move(centredOn(m_program.platform().screenSizePixels(), size()));
 
     cmbFontName->addItems(m_program.platform().fontFamilies());
     cmbFontName->setCurrentIndex(0);
@@ -101,7 +101,7 @@ void Form2::Command1_Click()
     if (!size) {
         m_program.platform().showMessage(
             QStringLiteral("Bitte geben Sie eine gültige Schriftgröße ein!"), MessageIcon::Stop,
-            QStringLiteral("Kormel"));
+            Program::title());
         return;
     }
 

@@ -2,10 +2,11 @@
 
 #include "app/program.h"
 #include "document/conversions.h"
+#include "document/picture_search.h"
 #include "editor/main_window.h"
-#include "editor/picture_search.h"
-#include "editor/widget_pixels.h"
+#include "editor/page_look.h"
 #include "platform/picture_view.h"
+#include "platform/window_geometry.h"
 #include "slide_rules.h"
 #include "up_down.h"
 
@@ -22,11 +23,8 @@
 
 namespace {
 const QString placementPlaceholder = QStringLiteral("Bitte Ausrichtung wählen!!");
-const QString programTitle = QStringLiteral("Kormel");
 constexpr int durationMaximum = 1000000;
 constexpr int durationStep = 100;
-// Larger fonts are refused, as on the editor's page.
-constexpr float largestCaptionSize = 2048;
 
 QPushButton* button(const QString& caption, QWidget* parent, const QRect& place)
 {
@@ -197,8 +195,7 @@ bool Form1::Form_Load()
     Document& document = m_program.document();
     frmMain& editor = m_program.editor();
 
-    const QSize screen = m_program.platform().screenSizePixels();
-    move((screen.width() - clientWidth) / 2, (screen.height() - clientHeight) / 2);
+    move(centredOn(m_program.platform().screenSizePixels(), size()));
 
     const std::optional<int> p = editor.currentPage();
     DiaRecord* dia = p ? document.Dias(*p) : nullptr;
@@ -225,11 +222,10 @@ bool Form1::Form_Load()
     Combo1->setEditText(caption->Alignment);
     Combo1->lineEdit()->setCursorPosition(0);
     Text3->setPlainText(caption->Text);
-    if (const auto value = rounded<qint64>(leadingNumberValue(dia->BackColor)))
+    if (const auto value = pageColorNumber(dia->BackColor))
         m_backgroundColor = *value;
-    if (const auto number = strictConversion(caption->ForeColor))
-        if (const auto value = rounded<qint64>(*number))
-            m_captionColor = *value;
+    if (const auto value = captionColorNumber(caption->ForeColor))
+        m_captionColor = *value;
     Text4->setText(plainForm(double(dia->Duration), 7));
     setMode(true);
     Text2->setText(dia->BackColor);
@@ -278,7 +274,7 @@ void Form1::Command1_Click()
         return;
     if (!loadPicture(Text1->text())) {
         m_program.platform().showMessage(QStringLiteral("Ungültiges Bildformat!"),
-                                         MessageIcon::Stop, programTitle);
+                                         MessageIcon::Stop, Program::title());
         m_cmdFileName.clear();
         return;
     }
@@ -318,7 +314,7 @@ void Form1::Command12233_Click()
 
 bool Form1::refuse(const QString& message, MessageIcon icon)
 {
-    m_program.platform().showMessage(message, icon, programTitle);
+    m_program.platform().showMessage(message, icon, Program::title());
     return false;
 }
 
@@ -429,7 +425,7 @@ void Form1::applyLookToEditor(int slot)
     const DiaTextRecord& caption = *m_program.document().DiaTexts(slot);
     frmMain& editor = m_program.editor();
 
-    if (const auto background = rounded<qint64>(leadingNumberValue(dia.BackColor)))
+    if (const auto background = pageColorNumber(dia.BackColor))
         editor.setPageBackground(*background);
     if (const auto height = widgetExtent(dia.Height))
         editor.Image1->resize(editor.Image1->width(), *height);
@@ -438,20 +434,9 @@ void Form1::applyLookToEditor(int slot)
 
     QLabel* text = editor.text;
     text->setText(Text3->toPlainText());
-    QFont font = text->font();
-    font.setFamily(caption.FontName);
-    // A flag that is no flag text switches its style on, as on the page.
-    font.setBold(flagValue(caption.FontBold).value_or(true));
-    font.setItalic(flagValue(caption.FontItalic).value_or(true));
-    font.setUnderline(flagValue(caption.FontUnderline).value_or(true));
-    if (caption.FontSize > 0 && caption.FontSize <= largestCaptionSize)
-        font.setPointSizeF(double(caption.FontSize));
-    text->setFont(font);
-    if (const auto color = colorFromNumber(m_captionColor)) {
-        QPalette palette = text->palette();
-        palette.setColor(QPalette::WindowText, QColor(color->red, color->green, color->blue));
-        text->setPalette(palette);
-    }
+    text->setFont(captionFont(text->font(), caption));
+    if (const auto color = colorOf(m_captionColor))
+        setWidgetColor(text, QPalette::WindowText, *color);
     text->adjustSize();
 }
 

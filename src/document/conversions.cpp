@@ -302,3 +302,15 @@ QString joinPath(const QString& folder, const QString& name)
         return folder + name;
     return folder + u'/' + name;
 }
+
+QString driveHolding(const QStringList& drives, const QString& path)
+{
+    QString best;
+    for (const QString& drive : drives) {
+        const QString root = drive.endsWith(u'/') ? drive : drive + u'/';
+        const bool holds = path == drive || path.startsWith(root);
+        if (holds && drive.size() > best.size())
+            best = drive;
+    }
+    return best;
+}

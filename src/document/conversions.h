@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cmath>
 #include <limits>
@@ -87,3 +88,6 @@ QString folderPart(const QString& path);
 QString bareName(const QString& path);
 // Folder joined with a name without doubling or dropping a separator.
 QString joinPath(const QString& folder, const QString& name);
+// The drive (mount point) among drives that holds the absolute path: the
+// longest that is the path itself or a folder above it. Empty when none is.
+QString driveHolding(const QStringList& drives, const QString& path);

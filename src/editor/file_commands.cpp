@@ -9,7 +9,6 @@
 #include <QSaveFile>
 
 namespace {
-const QString programTitle = QStringLiteral("Kormel");
 const QString showFilter = QStringLiteral("Dia-Show (*.dia)");
 
 QString failureText(const QString& what, const QString& path, const QString& reason)
@@ -22,7 +21,7 @@ void frmMain::mnuFileNew_Click()
 {
     Platform& platform = m_program.platform();
     if (!platform.askYesNo(QStringLiteral("Wollen Sie wirklich eine neue DiaShow erstellen??"),
-                           programTitle))
+                           Program::title()))
         return;
     m_program.document().clearShow();
     reload();
@@ -35,7 +34,7 @@ void frmMain::mnuFileOpen_Click()
     if (!document.isEmpty()) {
         if (!platform.askYesNo(QStringLiteral("Wollen Sie wirklich eine neue Datei öffnen? Dies "
                                               "wird dieses Projekt unwiderruflich schliessen!"),
-                               programTitle))
+                               Program::title()))
             return;
         reload();
     }
@@ -50,7 +49,7 @@ void frmMain::mnuFileOpen_Click()
     const auto cannotOpen = [&](const QString& reason) {
         platform.showMessage(
             failureText(QStringLiteral("Die Datei konnte nicht geöffnet werden:"), path, reason),
-            MessageIcon::Stop, programTitle);
+            MessageIcon::Stop, Program::title());
     };
     if (QFileInfo(path).isDir()) {
         cannotOpen(QStringLiteral("Das ist ein Ordner."));
@@ -87,20 +86,18 @@ void frmMain::mnuFileSave_Click()
             setTitleFromPath(document.CurrentFileName);
         return;
     }
-    m_cd = m_program.platform().saveFileDialog(QStringLiteral("Speichern"), showFilter, QString());
-    if (m_cd.isEmpty())
-        return;
-    const QString path = m_cd.fullPath;
-    if (!writeShowFile(path))
-        return;
-    setTitleFromPath(path);
-    document.CurrentFileName = path;
+    saveThroughDialog(QStringLiteral("Speichern"));
 }
 
 void frmMain::mnuFileSaveAs_Click()
 {
-    m_cd = m_program.platform().saveFileDialog(QStringLiteral("Speichern unter"), showFilter,
-                                               QString());
+    saveThroughDialog(QStringLiteral("Speichern unter"));
+}
+
+// The chosen file becomes the current one only once the show is in it.
+void frmMain::saveThroughDialog(const QString& title)
+{
+    m_cd = m_program.platform().saveFileDialog(title, showFilter, QString());
     if (m_cd.isEmpty())
         return;
     const QString path = m_cd.fullPath;
@@ -138,11 +135,11 @@ bool frmMain::writeShowFile(const QString& path)
     file.cancelWriting();
     m_program.platform().showMessage(
         failureText(QStringLiteral("Die Datei konnte nicht gespeichert werden:"), path, reason),
-        MessageIcon::Stop, programTitle);
+        MessageIcon::Stop, Program::title());
     return false;
 }
 
 void frmMain::setTitleFromPath(const QString& path)
 {
-    setWindowTitle(QStringLiteral("Kormel [") + path + u']');
+    setWindowTitle(Program::title() + QStringLiteral(" [") + path + u']');
 }

@@ -1,6 +1,7 @@
 // The editor window: its controls, menus, top bar, status bar and the
 // commands that start the other windows.
 #include "main_window.h"
+#include "page_look.h"
 #include "preview_strip.h"
 #include "svg_pictures.h"
 
@@ -55,7 +56,7 @@ QFont captionStartFont()
 frmMain::frmMain(Program& program, QWidget* parent) : QMainWindow(parent), m_program(program)
 {
     initialiseEditorResources();
-    setWindowTitle(QStringLiteral("Kormel"));
+    setWindowTitle(Program::title());
     // The program's icon; the window simply has none when it is missing.
     if (const QString icon = QStringLiteral(":/icons/kormel.svg"); QFile::exists(icon))
         setWindowIcon(QIcon(icon));
@@ -146,11 +147,8 @@ void frmMain::buildControls()
 
     // The controls keep the toolkit's colours whatever colour the page gets.
     for (QWidget* control : {tbToolBar, static_cast<QWidget*>(Command2),
-                             static_cast<QWidget*>(Text1), static_cast<QWidget*>(Command4)}) {
-        QPalette palette = control->palette();
-        palette.setColor(QPalette::Window, m_initialBackground);
-        control->setPalette(palette);
-    }
+                             static_cast<QWidget*>(Text1), static_cast<QWidget*>(Command4)})
+        setWidgetColor(control, QPalette::Window, m_initialBackground);
 
     buildStrip();
 }
@@ -245,7 +243,7 @@ void frmMain::setQuickTip(QObject* control, const QString& tip)
 // a reload shows the start state, not page 1.
 void frmMain::resetControls()
 {
-    setWindowTitle(QStringLiteral("Kormel"));
+    setWindowTitle(Program::title());
     m_cd = {};
     {
         const QSignalBlocker blocker(Text1);
@@ -258,11 +256,7 @@ void frmMain::resetControls()
     text->clear();
     text->hide();
     text->setFont(captionStartFont());
-    {
-        QPalette palette = text->palette();
-        palette.setColor(QPalette::WindowText, Qt::white);
-        text->setPalette(palette);
-    }
+    setWidgetColor(text, QPalette::WindowText, Qt::white);
     text->move(captionDesignPlace);
     sizeCaptionToText();
     {
@@ -272,11 +266,7 @@ void frmMain::resetControls()
     Picture1->hide();
     for (int i = 1; i <= 14; ++i)
         Image2[size_t(i)]->clear();
-    {
-        QPalette palette = page->palette();
-        palette.setColor(QPalette::Window, m_initialBackground);
-        page->setPalette(palette);
-    }
+    setWidgetColor(page, QPalette::Window, m_initialBackground);
     statusText->setText(QStringLiteral("Status"));
 }
 

@@ -151,6 +151,7 @@ private:
     // Writes the show file to path through QSaveFile; on failure shows the
     // message and returns false.
     bool writeShowFile(const QString& path);
+    void saveThroughDialog(const QString& title);
     void setTitleFromPath(const QString& path);
 
     void buildStrip();

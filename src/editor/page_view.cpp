@@ -1,31 +1,23 @@
 // The page view: draws the page whose number stands in the page box, the way
 // the player will show it.
 #include "main_window.h"
-#include "picture_search.h"
-#include "widget_pixels.h"
+#include "page_look.h"
 
 #include "app/program.h"
 #include "document/conversions.h"
 #include "document/document.h"
+#include "document/picture_search.h"
 #include "platform/picture_view.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
-namespace {
-// Larger sizes are refused like any size the toolkit cannot take: no caption
-// is that large, and laying out such glyphs would stall the window.
-constexpr double largestFontSize = 2048;
-} // namespace
-
 bool frmMain::setPageBackground(qint64 colorNumber)
 {
-    const auto color = colorFromNumber(colorNumber);
+    const std::optional<QColor> color = colorOf(colorNumber);
     if (!color)
         return false;
-    QPalette palette = page->palette();
-    palette.setColor(QPalette::Window, QColor(color->red, color->green, color->blue));
-    page->setPalette(palette);
+    setWidgetColor(page, QPalette::Window, *color);
     return true;
 }
 
@@ -65,14 +57,8 @@ void frmMain::loadPagePicture(QSize shownSize, std::optional<int> page, QImage& 
 
 void frmMain::setCaptionColor(const QString& foreColor)
 {
-    const std::optional<double> number = strictConversion(foreColor);
-    const std::optional<qint64> whole = number ? rounded<qint64>(*number) : std::nullopt;
-    const std::optional<ColorNumber> color = whole ? colorFromNumber(*whole) : std::nullopt;
-    if (!color)
-        return;
-    QPalette palette = text->palette();
-    palette.setColor(QPalette::WindowText, QColor(color->red, color->green, color->blue));
-    text->setPalette(palette);
+    if (const std::optional<QColor> color = colorOf(captionColorNumber(foreColor)))
+        setWidgetColor(text, QPalette::WindowText, *color);
 }
 
 // The caption is a label that sizes itself to its text.
@@ -84,15 +70,7 @@ void frmMain::sizeCaptionToText()
 // Steps 9 to 11: name, the three styles, then the size.
 void frmMain::applyCaptionFont(const DiaTextRecord& caption)
 {
-    QFont font = text->font();
-    font.setFamily(caption.FontName);
-    // A flag text that is no boolean switches its style on.
-    font.setBold(flagValue(caption.FontBold).value_or(true));
-    font.setItalic(flagValue(caption.FontItalic).value_or(true));
-    font.setUnderline(flagValue(caption.FontUnderline).value_or(true));
-    if (caption.FontSize > 0 && caption.FontSize <= largestFontSize)
-        font.setPointSizeF(caption.FontSize);
-    text->setFont(font);
+    text->setFont(captionFont(text->font(), caption));
     sizeCaptionToText();
 }
 
@@ -121,7 +99,7 @@ void frmMain::Text1_Change()
     loadPagePicture(shownSize, page, decodedFromPath);
 
     if (dia) {
-        if (const auto number = rounded<qint64>(leadingNumberValue(dia->BackColor)))
+        if (const auto number = pageColorNumber(dia->BackColor))
             setPageBackground(*number);
         setPictureHeight(dia->Height);
         setPictureWidth(dia->Width);

@@ -2,7 +2,7 @@
 // is stored in the slide; the caption follows by the placement rule and is
 // never stored.
 #include "main_window.h"
-#include "widget_pixels.h"
+#include "page_look.h"
 
 #include "app/program.h"
 #include "document/conversions.h"
@@ -68,14 +68,7 @@ void frmMain::moveCaption(std::optional<int> page)
     const DiaTextRecord* caption = page ? m_program.document().DiaTexts(*page) : nullptr;
     if (!caption)
         return;
-    const std::optional<CaptionPosition> position = captionPlacement(
-        caption->Alignment, pictureBox(), float(text->width()), float(text->height()));
-    if (!position)
-        return;
-    const auto x = widgetCoordinate(position->left);
-    const auto y = widgetCoordinate(position->top);
-    if (x && y)
-        text->move(*x, *y);
+    placeCaptionBeside(text, caption->Alignment, pictureBox());
 }
 
 // Stores the picture's new corner in the slide, moves the picture there and
@@ -103,19 +96,12 @@ void frmMain::Form_MouseDown(QPointF point)
         movePictureTo(*dia, *left, *top);
 }
 
-// A press on the picture moves its corner to the point pressed; there is no
-// dragging.
+// A press on the picture is a press on the page at the same point: the
+// corner moves there. There is no dragging.
 void frmMain::Image1_MouseDown(QPointF offset)
 {
-    if (!(currentPageValue() > 0))
-        return;
-    const std::optional<int> page = currentPage();
-    DiaRecord* dia = page ? m_program.document().Dias(*page) : nullptr;
     const PictureBox box = pictureBox();
-    const auto left = toSingle(double(box.left) + offset.x());
-    const auto top = toSingle(double(box.top) + offset.y());
-    if (dia && left && top)
-        movePictureTo(*dia, *left, *top);
+    Form_MouseDown(QPointF(double(box.left) + offset.x(), double(box.top) + offset.y()));
 }
 
 // Centres the picture on the whole screen, not the window, as the player

@@ -1,6 +1,7 @@
 #include "export_plan.h"
 
 #include "document/conversions.h"
+#include "document/picture_search.h"
 #include "document/show_file.h"
 
 #include <QDir>
@@ -29,50 +30,31 @@ bool isRefusedName(const QString& name)
     return name.isEmpty() || name == u"." || name == u"..";
 }
 
-// Finds pictures by their stored path or in the show folder, listing that
-// folder at most once however many slides need it.
+// Finds pictures by their stored path or in the show folder. Only what is a
+// readable file and what the caller says the page view could show counts.
 class PictureFinder
 {
 public:
     PictureFinder(const QString& showFolder, const std::function<bool(const QString&)>& canShow)
-        : m_showFolder(showFolder), m_canShow(canShow)
+        : m_search(showFolder), m_canShow(canShow)
     {}
 
     std::optional<QString> find(const DiaRecord& dia)
     {
-        if (isShowable(dia.PicturePath))
+        const auto showable = [this](const QString& path) {
+            return isReadableFile(path) && (!m_canShow || m_canShow(path));
+        };
+        if (showable(dia.PicturePath))
             return QFileInfo(dia.PicturePath).absoluteFilePath();
-        if (m_showFolder.isEmpty())
+        const QString beside = m_search.find(dia.PictureName, dia.PicturePath, showable);
+        if (beside.isEmpty())
             return std::nullopt;
-        const QString name =
-            bareName(dia.PictureName.isEmpty() ? dia.PicturePath : dia.PictureName);
-        if (isRefusedName(name))
-            return std::nullopt;
-        const QString beside = joinPath(m_showFolder, name);
-        if (isShowable(beside))
-            return QFileInfo(beside).absoluteFilePath();
-        // A show made on Windows may name its pictures in another letter case.
-        if (!m_entries)
-            m_entries = QDir(m_showFolder).entryList(QDir::Files | QDir::Hidden, QDir::NoSort);
-        for (const QString& entry : *m_entries) {
-            if (entry.compare(name, Qt::CaseInsensitive) != 0)
-                continue;
-            const QString path = joinPath(m_showFolder, entry);
-            if (isShowable(path))
-                return QFileInfo(path).absoluteFilePath();
-        }
-        return std::nullopt;
+        return QFileInfo(beside).absoluteFilePath();
     }
 
 private:
-    bool isShowable(const QString& path) const
-    {
-        return isReadableFile(path) && (!m_canShow || m_canShow(path));
-    }
-
-    QString m_showFolder;
+    ShowFolderSearch m_search;
     std::function<bool(const QString&)> m_canShow;
-    std::optional<QStringList> m_entries;
 };
 
 // Names in the export folder compare without letter case, so the folder also

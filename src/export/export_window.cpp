@@ -1,9 +1,12 @@
 #include "export_window.h"
 
 #include "app/program.h"
+#include "document/conversions.h"
 #include "editor/main_window.h"
 #include "folder_list.h"
+#include "platform/message_text.h"
 #include "platform/platform.h"
+#include "platform/window_geometry.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -19,14 +22,6 @@
 #include <QScreen>
 
 namespace {
-const QString programTitle = QStringLiteral("Kormel");
-
-// Design places in twips.
-QRect twips(int left, int top, int width, int height)
-{
-    return {left / 15, top / 15, width / 15, height / 15};
-}
-
 QString reasonText(const ExportFailure& failure)
 {
     QString reason;
@@ -58,7 +53,7 @@ Form5::Form5(Program& program, QWidget* parent) : QDialog(parent), m_program(pro
     setWindowTitle(QStringLiteral("DiaShow exportieren"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    setFixedSize(3810 / 15, 4155 / 15);
+    setFixedSize(twips(0, 0, 3810, 4155).size());
     buildControls();
 }
 
@@ -122,20 +117,11 @@ bool Form5::Form_Load()
 
 void Form5::selectDriveOf(const QString& folder)
 {
-    // The longest mount point that holds the folder.
-    int best = -1;
-    qsizetype bestLength = -1;
-    for (int row = 0; row < Drive1->count(); ++row) {
-        const QString root = Drive1->itemText(row);
-        const bool holds = root == u"/" || folder == root ||
-                           folder.startsWith(root.endsWith(u'/') ? root : root + u'/');
-        if (holds && root.size() > bestLength) {
-            best = row;
-            bestLength = root.size();
-        }
-    }
-    if (best >= 0)
-        Drive1->setCurrentIndex(best);
+    QStringList drives;
+    for (int row = 0; row < Drive1->count(); ++row)
+        drives << Drive1->itemText(row);
+    if (const QString drive = driveHolding(drives, folder); !drive.isEmpty())
+        Drive1->setCurrentIndex(Drive1->findText(drive));
 }
 
 // Another drive: its root opens, unless it cannot be read.
@@ -150,7 +136,7 @@ void Form5::Drive1_Change()
 void Form5::Command1_Click()
 {
     const std::optional<QString> name = m_program.platform().inputBox(
-        QStringLiteral("Bitte geben Sie den neuen Ordnernamen ein!"), programTitle, QString());
+        QStringLiteral("Bitte geben Sie den neuen Ordnernamen ein!"), Program::title(), QString());
     if (!name || name->isEmpty() || name->contains(u'/') || *name == u"." || *name == u"..")
         return;
     QDir(Dir1->path()).mkdir(*name);
@@ -168,7 +154,7 @@ void Form5::Command2_Click()
     if (!removed) {
         m_program.platform().showMessage(
             QStringLiteral("Ordner konnte nicht gelöscht werden, da er Daten enthält!"),
-            MessageIcon::None, programTitle);
+            MessageIcon::None, Program::title());
         Dir1->refresh();
         return;
     }
@@ -189,7 +175,7 @@ void Form5::Command4_Click()
     if (showName.contains(u'/')) {
         m_program.platform().showMessage(
             QStringLiteral("Der Name der Show darf keinen Schrägstrich enthalten."),
-            MessageIcon::Exclamation, programTitle);
+            MessageIcon::Exclamation, Program::title());
         return;
     }
     m_exporting = true;
@@ -236,7 +222,8 @@ void Form5::Command4_Click()
     }
 
     if (!failures.empty())
-        m_program.platform().showMessage(failureText(failures), MessageIcon::Stop, programTitle);
+        m_program.platform().showMessage(failureText(failures), MessageIcon::Stop,
+                                         Program::title());
     if (!self)
         return;
     m_exporting = false;
@@ -245,12 +232,8 @@ void Form5::Command4_Click()
 
 QString Form5::failureText(const std::vector<ExportFailure>& failures)
 {
-    QStringList lines{QStringLiteral("Folgende Dateien konnten nicht exportiert werden:")};
-    const int shown = std::min<int>(int(failures.size()), listedFailures);
-    for (int index = 0; index < shown; ++index)
-        lines << failures[std::size_t(index)].file + QStringLiteral(": ") +
-                     reasonText(failures[std::size_t(index)]);
-    if (failures.size() > std::size_t(shown))
-        lines << QStringLiteral("… und %1 weitere").arg(failures.size() - std::size_t(shown));
-    return lines.join(u'\n');
+    QStringList lines;
+    for (const ExportFailure& failure : failures)
+        lines << failure.file + QStringLiteral(": ") + reasonText(failure);
+    return QStringLiteral("Folgende Dateien konnten nicht exportiert werden:\n") + shortList(lines);
 }

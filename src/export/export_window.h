@@ -42,8 +42,7 @@ public:
     void Command3_Click();
     void Command4_Click();
 
-    // The failure message: at most this many lines name a file.
-    static constexpr int listedFailures = 20;
+    // The failure message: one line per file, the first 20 of them.
     static QString failureText(const std::vector<ExportFailure>& failures);
 
 private:

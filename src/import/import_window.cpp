@@ -1,11 +1,14 @@
 #include "import_window.h"
 
 #include "app/program.h"
+#include "dialogs/up_down.h"
 #include "document/conversions.h"
 #include "editor/main_window.h"
 #include "picture_import.h"
+#include "platform/message_text.h"
 #include "platform/picture_view.h"
 #include "platform/platform.h"
+#include "platform/window_geometry.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -23,23 +26,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace {
 // The client area of the window, 6570 × 5805 twips.
 constexpr QSize clientSize(438, 387);
 constexpr QSize previewSize(152, 114);
-constexpr qint64 durationStep = 100;
-constexpr qint64 longestDuration = 1000000;
-constexpr qsizetype listedAtMost = 20;
-
-QString listed(const QStringList& paths)
-{
-    QStringList lines = paths.mid(0, listedAtMost);
-    if (paths.size() > listedAtMost)
-        lines << QStringLiteral("… und %1 weitere").arg(paths.size() - listedAtMost);
-    return lines.join(u'\n');
-}
+constexpr int durationStep = 100;
+constexpr int longestDuration = 1000000;
 
 // One message for everything that did not become a slide.
 QString problemMessage(const PictureImport& job)
@@ -47,12 +39,12 @@ QString problemMessage(const PictureImport& job)
     QStringList parts;
     if (!job.unreadable().isEmpty())
         parts << QStringLiteral("Folgende Dateien konnten nicht als Bild gelesen werden:\n") +
-                     listed(job.unreadable());
+                     shortList(job.unreadable());
     if (!job.leftOver().isEmpty())
         parts << QStringLiteral("Die Dia-Show ist voll (höchstens %1 Dias). Folgende Dateien "
                                 "wurden nicht mehr eingefügt:\n")
                          .arg(Document::Capacity) +
-                     listed(job.leftOver());
+                     shortList(job.leftOver());
     return parts.join(QStringLiteral("\n\n"));
 }
 
@@ -119,21 +111,11 @@ void Form4::buildControls()
     Command3->setFixedWidth(Command3->fontMetrics().horizontalAdvance(Command3->text()) + 16);
     connect(Command3, &QPushButton::clicked, this, &Form4::Command3_Click);
     Text4 = new QLineEdit;
-    UpDown1Up = new QToolButton;
-    UpDown1Up->setArrowType(Qt::UpArrow);
-    UpDown1Down = new QToolButton;
-    UpDown1Down->setArrowType(Qt::DownArrow);
-    for (QToolButton* button : {UpDown1Up, UpDown1Down}) {
-        button->setAutoRepeat(true);
-        button->setFixedSize(18, 11);
-        button->setFocusPolicy(Qt::NoFocus);
-    }
-    connect(UpDown1Up, &QToolButton::clicked, this, [this] { UpDown1_Change(1); });
-    connect(UpDown1Down, &QToolButton::clicked, this, [this] { UpDown1_Change(-1); });
-    auto* upDown = new QVBoxLayout;
-    upDown->setSpacing(0);
-    upDown->addWidget(UpDown1Up);
-    upDown->addWidget(UpDown1Down);
+    // Steps of 100 ms within 0 … 1000000, as in the slide dialog.
+    auto* upDown = new UpDown(Text4, 0, longestDuration, durationStep);
+    upDown->setFixedSize(18, 22);
+    UpDown1Up = upDown->upButton();
+    UpDown1Down = upDown->downButton();
 
     auto* settingsLayout = new QGridLayout(settings);
     settingsLayout->addWidget(new QLabel(QStringLiteral("Hintergrundfarbe:")), 0, 0, 1, 2);
@@ -141,7 +123,7 @@ void Form4::buildControls()
     settingsLayout->addWidget(Command3, 1, 1);
     settingsLayout->addWidget(new QLabel(QStringLiteral("Anzeige-Dauer (in ms)")), 2, 0, 1, 2);
     settingsLayout->addWidget(Text4, 3, 0);
-    settingsLayout->addLayout(upDown, 3, 1, Qt::AlignLeft);
+    settingsLayout->addWidget(upDown, 3, 1, Qt::AlignLeft);
 
     auto* sideColumn = new QVBoxLayout;
     sideColumn->addWidget(preview);
@@ -177,8 +159,7 @@ void Form4::buildControls()
 
 bool Form4::Form_Load()
 {
-    const QSize screen = m_program.platform().screenSizePixels();
-    move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+    move(centredOn(m_program.platform().screenSizePixels(), size()));
     return true;
 }
 
@@ -252,7 +233,7 @@ void Form4::Command4_Click()
     if (m_deleteAfterImport)
         deleteLater();
     if (!problems.isEmpty())
-        platform.showMessage(problems, MessageIcon::Exclamation, QStringLiteral("Kormel"));
+        platform.showMessage(problems, MessageIcon::Exclamation, Program::title());
 }
 
 // Closes the window; during an import that ends it after the current picture.
@@ -270,13 +251,6 @@ void Form4::List1_Click()
         Image1->setImage(picture->image);
     else
         Image1->clear();
-}
-
-void Form4::UpDown1_Change(int steps)
-{
-    const qint64 current = rounded<qint64>(leadingNumberValue(Text4->text())).value_or(0);
-    const qint64 stepped = std::clamp<qint64>(current + steps * durationStep, 0, longestDuration);
-    Text4->setText(QString::number(stepped));
 }
 
 void Form4::setImporting(bool importing)

@@ -45,8 +45,6 @@ public:
     void Command4_Click();
     void Command5_Click();
     void List1_Click();
-    // Steps Text4 by 100 ms per step, within 0 … 1000000.
-    void UpDown1_Change(int steps);
 
     bool isImporting() const { return m_import != nullptr; }
 

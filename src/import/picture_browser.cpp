@@ -6,6 +6,7 @@
 #include "platform/picture_loader.h"
 #include "platform/picture_view.h"
 #include "platform/platform.h"
+#include "platform/window_geometry.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -18,12 +19,6 @@
 #include <QTreeWidget>
 
 namespace {
-// Places are designed in twips; 15 twips make one pixel.
-constexpr QRect twips(int left, int top, int width, int height)
-{
-    return {left / 15, top / 15, width / 15, height / 15};
-}
-
 constexpr int pathRole = Qt::UserRole;
 } // namespace
 
@@ -89,8 +84,7 @@ bool Form6::Form_Load()
     }
     if (!setFolder(QDir::currentPath()))
         setFolder(m_drives.first());
-    const QSize screen = m_program.platform().screenSizePixels();
-    move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+    move(centredOn(m_program.platform().screenSizePixels(), size()));
     return true;
 }
 
@@ -113,14 +107,8 @@ QString Form6::entryPath(const QString& name) const
 
 QString Form6::driveOf(const QString& path) const
 {
-    QString best;
-    for (const QString& drive : m_drives) {
-        const QString root = drive.endsWith(u'/') ? drive : drive + u'/';
-        const bool holds = path == drive || path.startsWith(root);
-        if (holds && drive.size() > best.size())
-            best = drive;
-    }
-    return best.isEmpty() ? QStringLiteral("/") : best;
+    const QString drive = driveHolding(m_drives, path);
+    return drive.isEmpty() ? QStringLiteral("/") : drive;
 }
 
 void Form6::showDrive(const QString& drive)

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 PictureView::PictureView(QWidget* parent) : QWidget(parent)
 {
@@ -35,8 +36,12 @@ void PictureView::mousePressEvent(QMouseEvent* event)
 
 void PictureView::mouseReleaseEvent(QMouseEvent* event)
 {
-    emit released(event->position().toPoint(), event->button());
-    if (rect().contains(event->position().toPoint()))
-        emit clicked();
     event->accept();
+    const QPoint point = event->position().toPoint();
+    const bool inside = rect().contains(point);
+    // A handler of released() may close the window that holds this view.
+    const QPointer<PictureView> alive(this);
+    emit released(point, event->button());
+    if (alive && inside)
+        emit clicked();
 }

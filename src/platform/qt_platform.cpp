@@ -1,5 +1,6 @@
 #include "qt_platform.h"
 
+#include "document/conversions.h"
 #include "picture_loader.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStorageInfo>
 
@@ -44,6 +46,21 @@ FileChoice choiceFrom(const QString& path)
 }
 } // namespace
 
+QString defaultSuffix(const QString& filter)
+{
+    static const QRegularExpression inParentheses(QStringLiteral("\\(([^()]*)\\)"));
+    QStringList patterns;
+    for (const QString& entry : filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch match = inParentheses.match(entry);
+        patterns += (match.hasMatch() ? match.captured(1) : entry).split(u' ', Qt::SkipEmptyParts);
+    }
+    if (patterns.size() != 1 || !patterns[0].startsWith(QStringLiteral("*.")))
+        return {};
+    const QString suffix = patterns[0].mid(2);
+    static const QRegularExpression plain(QStringLiteral("^[^*?\\[\\]./\\\\]+$"));
+    return plain.match(suffix).hasMatch() ? suffix : QString();
+}
+
 bool QtPlatform::askYesNo(const QString& text, const QString& title)
 {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, dialogParent());
@@ -73,19 +90,32 @@ FileChoice QtPlatform::openFileDialog(const QString& title, const QString& filte
     return choiceFrom(QFileDialog::getOpenFileName(dialogParent(), title, startFolder, filter));
 }
 
+// A name typed without an extension gets the filter's one, so the file
+// shows up again in the open dialog's filter.
 FileChoice QtPlatform::saveFileDialog(const QString& title, const QString& filter,
                                       const QString& startFolder)
 {
-    return choiceFrom(QFileDialog::getSaveFileName(dialogParent(), title, startFolder, filter));
+    QFileDialog dialog(dialogParent(), title, startFolder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // Qt's own dialog, so its texts come from the German translation.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setDefaultSuffix(defaultSuffix(filter));
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return choiceFrom(dialog.selectedFiles().value(0));
 }
 
+// A preset that is no colour number starts the dialog at black.
 std::optional<qint64> QtPlatform::chooseColor(qint64 preset)
 {
-    const QColor initial(int(preset & 0xFF), int((preset >> 8) & 0xFF), int((preset >> 16) & 0xFF));
+    const std::optional<ColorNumber> start = colorFromNumber(preset);
+    const QColor initial =
+        start ? QColor(start->red, start->green, start->blue) : QColor(Qt::black);
     const QColor chosen = QColorDialog::getColor(initial, dialogParent());
     if (!chosen.isValid())
         return std::nullopt;
-    return qint64(chosen.red()) | (qint64(chosen.green()) << 8) | (qint64(chosen.blue()) << 16);
+    return numberFromColor(chosen.red(), chosen.green(), chosen.blue());
 }
 
 std::optional<QString> QtPlatform::inputBox(const QString& prompt, const QString& title,

@@ -4,6 +4,11 @@
 
 class QWidget;
 
+// The extension a save dialog adds to a name typed without one: the filter's
+// pattern when it has exactly one of the form "*.ext" ("dia" for
+// "Dia-Show (*.dia)"), else empty.
+QString defaultSuffix(const QString& filter);
+
 // The platform on a real desktop: Qt's dialogs with German texts.
 class QtPlatform : public Platform
 {

@@ -3,8 +3,9 @@
 #include "app/program.h"
 #include "document/conversions.h"
 #include "document/layout.h"
+#include "document/picture_search.h"
 #include "editor/main_window.h"
-#include "editor/picture_search.h"
+#include "editor/page_look.h"
 #include "platform/picture_view.h"
 #include "player_button.h"
 #include "screensaver_inhibitor.h"
@@ -17,27 +18,6 @@
 #include <QTimer>
 
 namespace {
-// Larger sizes than this are no caption size on any screen; they would only
-// overflow the text layout.
-constexpr double largestFontSize = 2048;
-
-// A stored size or position as whole pixels that a widget can take.
-std::optional<int> pixels(float value)
-{
-    const auto whole = rounded<int>(value);
-    if (!whole || *whole < -QWIDGETSIZE_MAX || *whole > QWIDGETSIZE_MAX)
-        return std::nullopt;
-    return whole;
-}
-
-std::optional<int> pixelLength(float value)
-{
-    const auto length = pixels(value);
-    if (!length || *length < 0)
-        return std::nullopt;
-    return length;
-}
-
 // A display time as a timer interval; times a timer cannot take fail.
 std::optional<int> intervalFromDuration(float duration)
 {
@@ -47,35 +27,6 @@ std::optional<int> intervalFromDuration(float duration)
     return milliseconds;
 }
 
-std::optional<QColor> colorFrom(std::optional<qint64> number)
-{
-    if (!number)
-        return std::nullopt;
-    const auto color = colorFromNumber(*number);
-    if (!color)
-        return std::nullopt;
-    return QColor(color->red, color->green, color->blue);
-}
-
-// The caption colour: the whole text as a colour number.
-std::optional<QColor> captionColor(const QString& foreColor)
-{
-    const auto value = strictConversion(foreColor);
-    return value ? colorFrom(rounded<qint64>(*value)) : std::nullopt;
-}
-
-// The page colour: the leading number of the text, 0 (black) when it has none.
-std::optional<QColor> pageColor(const QString& backColor)
-{
-    return colorFrom(rounded<qint64>(leadingNumberValue(backColor)));
-}
-
-void setColorRole(QWidget* widget, QPalette::ColorRole role, const QColor& color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, color);
-    widget->setPalette(palette);
-}
 } // namespace
 
 Form3::Form3(Program& program, QWidget* parent) : QWidget(parent), m_program(program)
@@ -83,7 +34,7 @@ Form3::Form3(Program& program, QWidget* parent) : QWidget(parent), m_program(pro
     setWindowTitle(QStringLiteral("Form3"));
     setWindowFlag(Qt::FramelessWindowHint);
     setAutoFillBackground(true);
-    setColorRole(this, QPalette::Window, Qt::black);
+    setWidgetColor(this, QPalette::Window, Qt::black);
 
     // The whole primary screen, so a slide stands where the editor put it.
     QRect screen(QPoint(0, 0), m_program.platform().screenSizePixels());
@@ -110,7 +61,7 @@ void Form3::buildControls()
     font.setPointSizeF(14.25);
     font.setBold(true);
     text->setFont(font);
-    setColorRole(text, QPalette::WindowText, Qt::white);
+    setWidgetColor(text, QPalette::WindowText, Qt::white);
     text->hide();
     text->installEventFilter(this);
 
@@ -176,8 +127,8 @@ void Form3::ShowSlide()
         return;
     }
 
-    const auto width = pixelLength(dia->Width);
-    const auto height = pixelLength(dia->Height);
+    const auto width = widgetExtent(dia->Width);
+    const auto height = widgetExtent(dia->Height);
     loadPicture(*dia, width && height ? QSize(*width, *height) : QSize());
 
     if (height)
@@ -185,18 +136,18 @@ void Form3::ShowSlide()
     if (width)
         Image1->resize(*width, Image1->height());
 
-    const std::optional<QColor> foreColor = captionColor(caption->ForeColor);
+    const std::optional<QColor> foreColor = colorOf(captionColorNumber(caption->ForeColor));
     if (foreColor)
-        setColorRole(text, QPalette::WindowText, *foreColor);
+        setWidgetColor(text, QPalette::WindowText, *foreColor);
     text->setText(caption->Text);
     text->show();
 
-    if (const auto background = pageColor(dia->BackColor))
-        setColorRole(this, QPalette::Window, *background);
+    if (const auto background = colorOf(pageColorNumber(dia->BackColor)))
+        setWidgetColor(this, QPalette::Window, *background);
 
     applyCaptionFont(*caption);
     if (foreColor)
-        setColorRole(text, QPalette::WindowText, *foreColor);
+        setWidgetColor(text, QPalette::WindowText, *foreColor);
 
     // A slide without a display time keeps the interval of the one before.
     if (Check1->isChecked() && dia->Duration > 0) {
@@ -206,8 +157,8 @@ void Form3::ShowSlide()
 
     drawBuffer();
 
-    const auto left = pixels(dia->Left);
-    const auto top = pixels(dia->Top);
+    const auto left = widgetCoordinate(dia->Left);
+    const auto top = widgetCoordinate(dia->Top);
     Image1->move(left.value_or(Image1->x()), top.value_or(Image1->y()));
 
     placeCaption(caption->Alignment);
@@ -228,17 +179,7 @@ void Form3::loadPicture(const DiaRecord& dia, QSize shownSize)
 
 void Form3::applyCaptionFont(const DiaTextRecord& caption)
 {
-    QFont font = text->font();
-    if (!caption.FontName.isEmpty())
-        font.setFamily(caption.FontName);
-    // A flag that does not read as a boolean switches its style on.
-    font.setBold(flagValue(caption.FontBold).value_or(true));
-    font.setItalic(flagValue(caption.FontItalic).value_or(true));
-    font.setUnderline(flagValue(caption.FontUnderline).value_or(true));
-    if (std::isfinite(caption.FontSize) && caption.FontSize > 0 &&
-        caption.FontSize <= largestFontSize)
-        font.setPointSizeF(caption.FontSize);
-    text->setFont(font);
+    text->setFont(captionFont(text->font(), caption));
     text->adjustSize();
 }
 
@@ -261,14 +202,7 @@ void Form3::placeCaption(const QString& alignment)
 {
     const PictureBox area{float(Image1->x()), float(Image1->y()), float(Image1->width()),
                           float(Image1->height())};
-    const auto place =
-        captionPlacement(alignment, area, float(text->width()), float(text->height()));
-    if (!place)
-        return;
-    const auto left = pixels(place->left);
-    const auto top = pixels(place->top);
-    if (left && top)
-        text->move(*left, *top);
+    placeCaptionBeside(text, alignment, area);
 }
 
 bool Form3::loadIntoBuffer(const QString& path, QSize shownSize)

@@ -1,9 +1,6 @@
-#include "app/program.h"
 #include "dialogs/font_dialog.h"
 #include "dialogs/slide_dialog.h"
-#include "editor/main_window.h"
-#include "fake_platform.h"
-#include "test_pictures.h"
+#include "test_program.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,7 +8,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -21,24 +17,13 @@ class FontDialogTest : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<FakePlatform> m_platform;
-    std::unique_ptr<Program> m_program;
+    std::unique_ptr<TestProgram> m_test;
 
-    Document& document() { return m_program->document(); }
+    Document& document() { return m_test->document(); }
 
 private slots:
-    void init()
-    {
-        m_platform = std::make_unique<FakePlatform>();
-        m_program = std::make_unique<Program>(*m_platform);
-        m_program->start();
-    }
-
-    void cleanup()
-    {
-        m_program.reset();
-        m_platform.reset();
-    }
+    void init() { m_test = std::make_unique<TestProgram>(); }
+    void cleanup() { m_test.reset(); }
 
     void opening_data()
     {
@@ -57,7 +42,7 @@ private slots:
         caption.FontName = QStringLiteral("Courier New");
         caption.FontBold = QStringLiteral("True");
 
-        Form2* form = m_program->showForm2();
+        Form2* form = m_test->program.showForm2();
         QVERIFY(form);
         QCOMPARE(form->windowTitle(), QStringLiteral("Schriftart wählen"));
         QCOMPARE(form->size(), QSize(269, 134));
@@ -68,7 +53,7 @@ private slots:
         QStringList names;
         for (int i = 0; i < form->cmbFontName->count(); ++i)
             names << form->cmbFontName->itemText(i);
-        QCOMPARE(names, m_platform->fonts);
+        QCOMPARE(names, m_test->platform.fonts);
         QStringList sizes;
         for (int i = 0; i < form->cmbFontSize->count(); ++i)
             sizes << form->cmbFontSize->itemText(i);
@@ -125,8 +110,8 @@ private slots:
         caption.FontItalic = storedBefore[1];
         caption.FontUnderline = storedBefore[2];
 
-        Form1* slideDialog = m_program->showForm1();
-        Form2* form = m_program->showForm2();
+        Form1* slideDialog = m_test->program.showForm1();
+        Form2* form = m_test->program.showForm2();
         form->fett->setChecked(bold);
         form->kursiv->setChecked(italic);
         form->unterstrichen->setChecked(underline);
@@ -134,7 +119,7 @@ private slots:
         form->cmbFontSize->setEditText(QStringLiteral("18"));
         QTest::mouseClick(form->Command1, Qt::LeftButton);
 
-        QVERIFY(!m_program->form2());
+        QVERIFY(!m_test->program.form2());
         QCOMPARE((QStringList{caption.FontBold, caption.FontItalic, caption.FontUnderline}),
                  storedAfter);
         QCOMPARE(caption.FontName, QStringLiteral("Times New Roman"));
@@ -146,12 +131,13 @@ private slots:
 
     void typedFontName()
     {
-        m_program->showForm1();
-        Form2* form = m_program->showForm2();
+        m_test->program.showForm1();
+        Form2* form = m_test->program.showForm2();
         form->cmbFontName->setEditText(QStringLiteral("Gibt Es Nicht Sans"));
         form->Command1_Click();
         QCOMPARE(document().DiaTexts(1)->FontName, QStringLiteral("Gibt Es Nicht Sans"));
-        QCOMPARE(m_program->form1()->Text3->font().family(), QStringLiteral("Gibt Es Nicht Sans"));
+        QCOMPARE(m_test->program.form1()->Text3->font().family(),
+                 QStringLiteral("Gibt Es Nicht Sans"));
     }
 
     void targetSlot_data()
@@ -169,19 +155,17 @@ private slots:
         QFETCH(QString, editMode);
         QFETCH(QString, page);
         QFETCH(int, slot);
-        QTemporaryDir dir;
         for (int i = 1; i <= 3; ++i) {
-            document().Dias(i)->PicturePath =
-                writeTestPicture(dir.path(), QStringLiteral("%1.png").arg(i), QSize(20, 10));
+            putPicture(document(), i,
+                       m_test->picture(QStringLiteral("%1.png").arg(i), QSize(20, 10)));
             document().DiaTexts(i)->ForeColor = QStringLiteral("16777215");
         }
-        document().DiaCount = 3;
         document().DiaTexts(slot)->FontSize = 11;
-        m_program->editor().Text1->setText(page);
+        m_test->program.editor().Text1->setText(page);
         document().EditMode = editMode;
 
-        m_program->showForm1();
-        Form2* form = m_program->showForm2();
+        m_test->program.showForm1();
+        Form2* form = m_test->program.showForm2();
         QCOMPARE(form->cmbFontSize->currentText(), QStringLiteral("11"));
         form->cmbFontSize->setEditText(QStringLiteral("20"));
         form->Command1_Click();
@@ -191,8 +175,8 @@ private slots:
 
     void fontStaysWhenTheSlideDialogIsCancelled()
     {
-        Form1* slideDialog = m_program->showForm1();
-        Form2* form = m_program->showForm2();
+        Form1* slideDialog = m_test->program.showForm1();
+        Form2* form = m_test->program.showForm2();
         form->cmbFontName->setEditText(QStringLiteral("Arial"));
         form->fett->setChecked(true);
         form->Command1_Click();
@@ -211,16 +195,16 @@ private slots:
     void invalidSize()
     {
         QFETCH(QString, size);
-        Form2* form = m_program->showForm2();
+        Form2* form = m_test->program.showForm2();
         form->cmbFontName->setEditText(QStringLiteral("Arial"));
         form->cmbFontSize->setEditText(size);
         form->fett->setChecked(true);
         form->Command1_Click();
-        QCOMPARE(m_platform->messages.size(), 1);
-        QCOMPARE(m_platform->messages[0].text,
+        QCOMPARE(m_test->platform.messages.size(), 1);
+        QCOMPARE(m_test->platform.messages[0].text,
                  QStringLiteral("Bitte geben Sie eine gültige Schriftgröße ein!"));
-        QCOMPARE(m_platform->messages[0].icon, MessageIcon::Stop);
-        QCOMPARE(m_program->form2(), form);
+        QCOMPARE(m_test->platform.messages[0].icon, MessageIcon::Stop);
+        QCOMPARE(m_test->program.form2(), form);
         const DiaTextRecord& caption = *document().DiaTexts(1);
         QCOMPARE(caption.FontName, QStringLiteral("MS Sans Serif"));
         QCOMPARE(caption.FontSize, 14.0f);
@@ -229,10 +213,10 @@ private slots:
 
     void enterConfirms()
     {
-        Form2* form = m_program->showForm2();
+        Form2* form = m_test->program.showForm2();
         form->cmbFontSize->setEditText(QStringLiteral("24"));
         QTest::keyClick(form->cmbFontSize, Qt::Key_Return);
-        QVERIFY(!m_program->form2());
+        QVERIFY(!m_test->program.form2());
         QCOMPARE(document().DiaTexts(1)->FontSize, 24.0f);
     }
 
@@ -240,25 +224,25 @@ private slots:
     {
         document().DiaCount = qint16(Document::Capacity); // add mode would target 10001
         const DiaTextRecord before = *document().DiaTexts(Document::Capacity);
-        Form2* form = m_program->showForm2();
+        Form2* form = m_test->program.showForm2();
         form->cmbFontName->setEditText(QStringLiteral("Arial"));
         form->fett->setChecked(true);
         form->Command1_Click();
-        QVERIFY(!m_program->form2());
-        QVERIFY(m_platform->messages.isEmpty());
+        QVERIFY(!m_test->program.form2());
+        QVERIFY(m_test->platform.messages.isEmpty());
         QCOMPARE(document().DiaTexts(Document::Capacity)->FontName, before.FontName);
         QCOMPARE(document().DiaTexts(Document::Capacity)->FontBold, before.FontBold);
     }
 
     void slideDialogClosedMeanwhile()
     {
-        Form1* slideDialog = m_program->showForm1();
-        Form2* form = m_program->showForm2();
+        Form1* slideDialog = m_test->program.showForm1();
+        Form2* form = m_test->program.showForm2();
         slideDialog->close();
-        QVERIFY(!m_program->form1());
+        QVERIFY(!m_test->program.form1());
         form->kursiv->setChecked(true);
         form->Command1_Click();
-        QVERIFY(!m_program->form2());
+        QVERIFY(!m_test->program.form2());
         QCOMPARE(document().DiaTexts(1)->FontItalic, QStringLiteral("True"));
     }
 
@@ -271,40 +255,39 @@ private slots:
     void cancelStoresNothing()
     {
         QFETCH(bool, closeBox);
-        Form2* form = m_program->showForm2();
+        Form2* form = m_test->program.showForm2();
         form->cmbFontName->setEditText(QStringLiteral("Arial"));
         form->fett->setChecked(true);
         if (closeBox)
             form->close();
         else
             QTest::mouseClick(form->Command2, Qt::LeftButton);
-        QVERIFY(!m_program->form2());
+        QVERIFY(!m_test->program.form2());
         QCOMPARE(document().DiaTexts(1)->FontName, QStringLiteral("MS Sans Serif"));
         QCOMPARE(document().DiaTexts(1)->FontBold, QStringLiteral("0"));
     }
 
     void committedFontReachesThePage()
     {
-        QTemporaryDir dir;
-        Form1* slideDialog = m_program->showForm1();
+        Form1* slideDialog = m_test->program.showForm1();
         QTest::mouseClick(slideDialog->Command12233, Qt::LeftButton);
-        Form2* form = m_program->form2();
+        Form2* form = m_test->program.form2();
         QVERIFY(form);
-        QCOMPARE(m_program->form1(), slideDialog); // both open, neither blocks
+        QCOMPARE(m_test->program.form1(), slideDialog); // both open, neither blocks
         form->cmbFontName->setEditText(QStringLiteral("Courier New"));
         form->cmbFontSize->setEditText(QStringLiteral("20"));
         form->unterstrichen->setChecked(true);
         form->Command1_Click();
 
-        m_platform->fileAnswers.enqueue(FakePlatform::choice(
-            writeTestPicture(dir.path(), QStringLiteral("a.png"), QSize(20, 10))));
+        m_test->platform.fileAnswers.enqueue(
+            FakePlatform::choice(m_test->picture(QStringLiteral("a.png"), QSize(20, 10))));
         slideDialog->Command1_Click();
         slideDialog->Text3->setPlainText(QStringLiteral("Hallo"));
         slideDialog->Combo1->setEditText(QStringLiteral("Unten"));
         slideDialog->Command2_Click();
 
         QCOMPARE(document().DiaCount, qint16(1));
-        const QFont caption = m_program->editor().text->font();
+        const QFont caption = m_test->program.editor().text->font();
         QCOMPARE(caption.family(), QStringLiteral("Courier New"));
         QCOMPARE(caption.pointSizeF(), 20.0);
         QVERIFY(caption.underline());

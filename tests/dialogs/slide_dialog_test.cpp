@@ -1,11 +1,8 @@
-#include "app/program.h"
 #include "dialogs/font_dialog.h"
 #include "dialogs/slide_dialog.h"
 #include "dialogs/up_down.h"
-#include "editor/main_window.h"
-#include "fake_platform.h"
 #include "platform/picture_view.h"
-#include "test_pictures.h"
+#include "test_program.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,7 +15,6 @@
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -42,56 +38,35 @@ class SlideDialogTest : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<FakePlatform> m_platform;
-    std::unique_ptr<Program> m_program;
+    std::unique_ptr<TestProgram> m_test;
 
-    Document& document() { return m_program->document(); }
-    frmMain& editor() { return m_program->editor(); }
+    Document& document() { return m_test->document(); }
+    frmMain& editor() { return m_test->editor(); }
 
     QString picture(const QString& name, QSize size = QSize(80, 60))
     {
-        return writeTestPicture(m_dir->path(), name, size);
+        return m_test->picture(name, size);
     }
 
     // A slide placed straight into the document, as opening a file would.
-    void putSlide(int slot, const QString& path)
-    {
-        DiaRecord& dia = *document().Dias(slot);
-        dia.PicturePath = path;
-        dia.PictureName = QFileInfo(path).fileName();
-        document().DiaCount = qint16(std::max<int>(document().DiaCount, slot));
-    }
+    void putSlide(int slot, const QString& path) { putPicture(document(), slot, path); }
 
     Form1* openEdit(int page)
     {
         editor().Text1->setText(QString::number(page));
         document().EditMode = QStringLiteral("BA");
-        return m_program->showForm1();
+        return m_test->program.showForm1();
     }
 
     void choose(Form1* form, const QString& path)
     {
-        m_platform->fileAnswers.enqueue(FakePlatform::choice(path));
+        m_test->platform.fileAnswers.enqueue(FakePlatform::choice(path));
         form->Command1_Click();
     }
 
 private slots:
-    void init()
-    {
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        m_platform = std::make_unique<FakePlatform>();
-        m_program = std::make_unique<Program>(*m_platform);
-        m_program->start();
-    }
-
-    void cleanup()
-    {
-        m_program.reset();
-        m_platform.reset();
-        m_dir.reset();
-    }
+    void init() { m_test = std::make_unique<TestProgram>(); }
+    void cleanup() { m_test.reset(); }
 
     void window_data()
     {
@@ -113,7 +88,7 @@ private slots:
         putSlide(1, picture(QStringLiteral("a.png")));
         document().EditMode = editMode;
 
-        Form1* form = m_program->showForm1();
+        Form1* form = m_test->program.showForm1();
         QVERIFY(form);
         QCOMPARE(form->windowTitle(), title);
         QCOMPARE(form->Command2->text(), commitCaption);
@@ -131,7 +106,7 @@ private slots:
         QCOMPARE(form->Slider1->tickInterval(), 10);
         QVERIFY(form->Slider1->tickPosition() != QSlider::NoTicks);
         // A second opening only brings the window to the front.
-        QCOMPARE(m_program->showForm1(), form);
+        QCOMPARE(m_test->program.showForm1(), form);
     }
 
     void addCommitOnEmptyShow()
@@ -141,7 +116,7 @@ private slots:
         slot1.MusicPath = QStringLiteral("C:\\Musik");
         const QString path = picture(QStringLiteral("see.png"), QSize(80, 60));
 
-        Form1* form = m_program->showForm1();
+        Form1* form = m_test->program.showForm1();
         choose(form, path);
         QCOMPARE(form->höhe->text(), QStringLiteral(" 60"));
         QCOMPARE(form->breite->text(), QStringLiteral(" 80"));
@@ -150,8 +125,8 @@ private slots:
         form->Text4->setText(QStringLiteral("3000"));
         QTest::mouseClick(form->Command2, Qt::LeftButton);
 
-        QVERIFY(m_platform->messages.isEmpty());
-        QVERIFY(!m_program->form1());
+        QVERIFY(m_test->platform.messages.isEmpty());
+        QVERIFY(!m_test->program.form1());
         QCOMPARE(document().DiaCount, qint16(1));
         QCOMPARE(slot1.PicturePath, path);
         QCOMPARE(slot1.PictureName, QStringLiteral("see.png"));
@@ -212,13 +187,13 @@ private slots:
         QFETCH(QString, message);
         QFETCH(MessageIcon, icon);
 
-        Form1* form = m_program->showForm1();
+        Form1* form = m_test->program.showForm1();
         if (withPicture)
             choose(form, picture(QStringLiteral("a.png")));
         form->Text3->setPlainText(caption);
         form->Combo1->setEditText(alignment);
         if (captionColor) {
-            m_platform->colorAnswers.enqueue(captionColor);
+            m_test->platform.colorAnswers.enqueue(captionColor);
             form->Command6_Click();
         }
         // The check compares the chooser values, not what Text2 says.
@@ -226,17 +201,17 @@ private slots:
         form->Command2_Click();
 
         if (message.isEmpty()) {
-            QVERIFY(m_platform->messages.isEmpty());
-            QVERIFY(!m_program->form1());
+            QVERIFY(m_test->platform.messages.isEmpty());
+            QVERIFY(!m_test->program.form1());
             QCOMPARE(document().DiaCount, qint16(1));
             QCOMPARE(document().DiaTexts(1)->Alignment, alignment);
             return;
         }
-        QCOMPARE(m_platform->messages.size(), 1);
-        QCOMPARE(m_platform->messages[0].text, message);
-        QCOMPARE(m_platform->messages[0].icon, icon);
-        QCOMPARE(m_platform->messages[0].title, QStringLiteral("Kormel"));
-        QCOMPARE(m_program->form1(), form);
+        QCOMPARE(m_test->platform.messages.size(), 1);
+        QCOMPARE(m_test->platform.messages[0].text, message);
+        QCOMPARE(m_test->platform.messages[0].icon, icon);
+        QCOMPARE(m_test->platform.messages[0].title, QStringLiteral("Kormel"));
+        QCOMPARE(m_test->program.form1(), form);
         QCOMPARE(document().DiaCount, qint16(0));
         QVERIFY(!document().isOccupied(1));
     }
@@ -262,7 +237,7 @@ private slots:
         QFETCH(int, position);
         QFETCH(QString, height);
         QFETCH(QString, width);
-        Form1* form = m_program->showForm1();
+        Form1* form = m_test->program.showForm1();
         choose(form, picture(QStringLiteral("a.png"), pictureSize));
         form->Slider1->setValue(position);
         QCOMPARE(form->höhe->text(), height);
@@ -271,7 +246,7 @@ private slots:
 
     void sliderBeforeAPicture()
     {
-        Form1* form = m_program->showForm1();
+        Form1* form = m_test->program.showForm1();
         form->Slider1->setValue(150);
         QVERIFY(form->höhe->text().isEmpty());
         QVERIFY(form->breite->text().isEmpty());
@@ -294,7 +269,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QByteArray, content);
         QFETCH(bool, loads);
-        QString path = m_dir->filePath(name);
+        QString path = m_test->folder.filePath(name);
         if (content.isEmpty()) {
             QImage image(40, 30, QImage::Format_RGB32);
             image.fill(Qt::green);
@@ -305,20 +280,20 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(content);
         }
-        Form1* form = m_program->showForm1();
+        Form1* form = m_test->program.showForm1();
         choose(form, path);
 
         QCOMPARE(form->Text1->text(), path);
         if (loads) {
-            QVERIFY(m_platform->messages.isEmpty());
+            QVERIFY(m_test->platform.messages.isEmpty());
             QCOMPARE(form->Image2, QSize(40, 30));
             QVERIFY(form->Image1->hasPicture());
             QCOMPARE(form->cmdFileName(), path);
             return;
         }
-        QCOMPARE(m_platform->messages.size(), 1);
-        QCOMPARE(m_platform->messages[0].text, badPicture);
-        QCOMPARE(m_platform->messages[0].icon, MessageIcon::Stop);
+        QCOMPARE(m_test->platform.messages.size(), 1);
+        QCOMPARE(m_test->platform.messages[0].text, badPicture);
+        QCOMPARE(m_test->platform.messages[0].icon, MessageIcon::Stop);
         QCOMPARE(form->Image2, Form1::emptyMeasuringArea);
         QVERIFY(!form->Image1->hasPicture());
         QVERIFY(form->cmdFileName().isEmpty());
@@ -329,9 +304,9 @@ private slots:
 
     void failedChoiceKeepsThePreviousPicture()
     {
-        Form1* form = m_program->showForm1();
+        Form1* form = m_test->program.showForm1();
         choose(form, picture(QStringLiteral("good.png"), QSize(50, 20)));
-        QFile bad(m_dir->filePath(QStringLiteral("bad.jpg")));
+        QFile bad(m_test->folder.filePath(QStringLiteral("bad.jpg")));
         QVERIFY(bad.open(QIODevice::WriteOnly));
         bad.write("not a picture");
         bad.close();
@@ -356,7 +331,7 @@ private slots:
         QFETCH(QString, lastFolder);
         QFETCH(bool, picturesFolderExists);
         QFETCH(QString, expectedStart);
-        const QString fakeHome = m_dir->filePath(QStringLiteral("home"));
+        const QString fakeHome = m_test->folder.filePath(QStringLiteral("home"));
         QVERIFY(QDir().mkpath(fakeHome + QStringLiteral("/config")));
         if (picturesFolderExists)
             QVERIFY(QDir().mkpath(fakeHome + QStringLiteral("/Pictures")));
@@ -375,12 +350,12 @@ private slots:
         auto restoreConfig = setFor("XDG_CONFIG_HOME", fakeHome + QStringLiteral("/config"));
 
         document().LastPictureFolder = lastFolder;
-        Form1* form = m_program->showForm1();
+        Form1* form = m_test->program.showForm1();
         const QString path = picture(QStringLiteral("Strand.JPG"));
         choose(form, path);
 
-        QCOMPARE(m_platform->fileDialogs.size(), 1);
-        const FakePlatform::FileDialogCall& call = m_platform->fileDialogs[0];
+        QCOMPARE(m_test->platform.fileDialogs.size(), 1);
+        const FakePlatform::FileDialogCall& call = m_test->platform.fileDialogs[0];
         QVERIFY(!call.save);
         QCOMPARE(call.title, QStringLiteral("Bild auswähllen"));
         QCOMPARE(call.filter, QStringLiteral("Bild Dateien (*.bmp *.jpg *.gif *.jpeg *.tif *.png "
@@ -389,27 +364,27 @@ private slots:
                                      ? expectedStart
                                      : QDir::cleanPath(fakeHome + u'/' + expectedStart);
         QCOMPARE(QDir::cleanPath(call.startFolder), QDir::cleanPath(expected));
-        QCOMPARE(document().LastPictureFolder, m_dir->path() + u'/');
+        QCOMPARE(document().LastPictureFolder, m_test->folder.path() + u'/');
     }
 
     void cancelledChooserInEditMode()
     {
         putSlide(1, picture(QStringLiteral("a.png")));
-        document().LastPictureFolder = m_dir->path() + u'/';
+        document().LastPictureFolder = m_test->folder.path() + u'/';
         Form1* form = openEdit(1);
         QCOMPARE(form->Text1->text(), document().Dias(1)->PicturePath);
         form->Command1_Click(); // the fake answers Cancel
         QVERIFY(form->Text1->text().isEmpty());
         QVERIFY(document().LastPictureFolder.isEmpty());
         form->Command2_Click();
-        QCOMPARE(m_platform->messages.size(), 1);
-        QCOMPARE(m_platform->messages[0].text, noPicture);
-        QCOMPARE(m_program->form1(), form);
+        QCOMPARE(m_test->platform.messages.size(), 1);
+        QCOMPARE(m_test->platform.messages[0].text, noPicture);
+        QCOMPARE(m_test->program.form1(), form);
     }
 
     void cancelledChooserKeepsItsLastChoice()
     {
-        Form1* form = m_program->showForm1();
+        Form1* form = m_test->program.showForm1();
         const QString path = picture(QStringLiteral("a.png"));
         choose(form, path);
         form->Command1_Click(); // Cancel
@@ -474,7 +449,7 @@ private slots:
     void autoCenterShownAtOpening()
     {
         document().AutoCenter = QStringLiteral("111");
-        QVERIFY(m_program->showForm1()->Check2->isChecked());
+        QVERIFY(m_test->program.showForm1()->Check2->isChecked());
     }
 
     void editOnlyWhereASlideIs_data()
@@ -498,16 +473,16 @@ private slots:
         Form1* form = openEdit(2);
         QVERIFY(form);
         const DiaRecord before = *document().Dias(2);
-        m_platform->colorAnswers.enqueue(16777215);
+        m_test->platform.colorAnswers.enqueue(16777215);
         form->Command6_Click();
         form->Text3->setPlainText(QStringLiteral("neu"));
         form->Combo1->setEditText(QStringLiteral("Oben"));
         editor().Text1->setText(QString::number(page));
         form->Command2_Click();
-        QCOMPARE(m_platform->messages.size(), 1);
-        QCOMPARE(m_platform->messages[0].text, noSlideHere);
-        QCOMPARE(m_platform->messages[0].icon, MessageIcon::Exclamation);
-        QCOMPARE(m_program->form1(), form);
+        QCOMPARE(m_test->platform.messages.size(), 1);
+        QCOMPARE(m_test->platform.messages[0].text, noSlideHere);
+        QCOMPARE(m_test->platform.messages[0].icon, MessageIcon::Exclamation);
+        QCOMPARE(m_test->program.form1(), form);
         QCOMPARE(document().Dias(2)->PicturePath, before.PicturePath);
         QVERIFY(document().DiaTexts(2)->Text.isEmpty());
         QVERIFY(!document().isOccupied(3));
@@ -519,10 +494,10 @@ private slots:
         putSlide(1, picture(QStringLiteral("a.png")));
         editor().Text1->setText(QStringLiteral("2"));
         editor().bearbtn_Click();
-        QVERIFY(!m_program->form1());
+        QVERIFY(!m_test->program.form1());
         QVERIFY(document().EditMode.isEmpty());
         editor().Command1_Click();
-        QCOMPARE(m_program->form1()->windowTitle(), QStringLiteral("Dia hinzufügen"));
+        QCOMPARE(m_test->program.form1()->windowTitle(), QStringLiteral("Dia hinzufügen"));
     }
 
     void pictureBesideTheShow_data()
@@ -545,7 +520,7 @@ private slots:
         QFETCH(QString, pictureName);
         QFETCH(bool, found);
         const QString beside = picture(QStringLiteral("see.png"), QSize(64, 48));
-        editor().rememberDialogChoice(FakePlatform::choice(m_dir->filePath("show.dia")));
+        editor().rememberDialogChoice(FakePlatform::choice(m_test->folder.filePath("show.dia")));
         DiaRecord& dia = *document().Dias(1);
         dia.PicturePath = storedPath;
         dia.PictureName = pictureName;
@@ -582,7 +557,7 @@ private slots:
         document().Dias(3)->Left = 12;
         editor().Text1->setText(QStringLiteral("1"));
         editor().Command1_Click();
-        Form1* form = m_program->form1();
+        Form1* form = m_test->program.form1();
         choose(form, picture(QStringLiteral("drei.png"), QSize(80, 60)));
         form->Text3->setPlainText(QStringLiteral("Drei"));
         form->Combo1->setEditText(QStringLiteral("Unten"));
@@ -608,7 +583,7 @@ private slots:
         const QString replacement = picture(QStringLiteral("c.png"), QSize(30, 20));
         choose(form, replacement);
         form->Command2_Click();
-        QVERIFY(!m_program->form1());
+        QVERIFY(!m_test->program.form1());
         QCOMPARE(document().DiaCount, qint16(2));
         QCOMPARE(document().Dias(2)->PicturePath, replacement);
         QCOMPARE(document().Dias(2)->PictureName, QStringLiteral("c.png"));
@@ -631,14 +606,14 @@ private slots:
         putSlide(1, picture(QStringLiteral("a.png")));
         putSlide(2, picture(QStringLiteral("b.png")));
         editor().Command1_Click(); // "Dia hinzufügen" shows the last slide
-        Form1* form = m_program->form1();
+        Form1* form = m_test->program.form1();
         QVERIFY(form);
         QCOMPARE(editor().Text1->text(), QStringLiteral(" 2"));
         // "Dia bearbeiten" while the add dialog is open: no second opening.
         editor().Text1->setText(QStringLiteral("1"));
         editor().bearbtn_Click();
         QCOMPARE(document().EditMode, QStringLiteral("BA"));
-        QCOMPARE(m_program->form1(), form);
+        QCOMPARE(m_test->program.form1(), form);
         QCOMPARE(form->windowTitle(), QStringLiteral("Dia hinzufügen"));
         const QString replacement = picture(QStringLiteral("c.png"));
         choose(form, replacement);
@@ -671,11 +646,11 @@ private slots:
             QTest::keyClick(form, Qt::Key_Escape);
         else
             editor().reload();
-        QVERIFY(!m_program->form1());
+        QVERIFY(!m_test->program.form1());
         QVERIFY(document().EditMode.isEmpty());
         QCOMPARE(document().DiaCount, qint16(1));
 
-        Form1* again = m_program->showForm1();
+        Form1* again = m_test->program.showForm1();
         QCOMPARE(again->windowTitle(), QStringLiteral("Dia hinzufügen"));
         QCOMPARE(again->Command2->text(), QStringLiteral("Dia einfügen"));
     }
@@ -688,13 +663,13 @@ private slots:
         document().Dias(1)->MusicPath = QStringLiteral("C:\\Musik");
         document().Dias(10001)->Top = 7;
 
-        Form1* form = m_program->showForm1();
+        Form1* form = m_test->program.showForm1();
         choose(form, picture(QStringLiteral("a.png")));
         form->Command2_Click();
-        QCOMPARE(m_platform->messages.size(), 1);
-        QCOMPARE(m_platform->messages[0].text, showFull);
-        QCOMPARE(m_platform->messages[0].icon, MessageIcon::Exclamation);
-        QCOMPARE(m_program->form1(), form);
+        QCOMPARE(m_test->platform.messages.size(), 1);
+        QCOMPARE(m_test->platform.messages[0].text, showFull);
+        QCOMPARE(m_test->platform.messages[0].icon, MessageIcon::Exclamation);
+        QCOMPARE(m_test->program.form1(), form);
         QCOMPARE(document().DiaCount, qint16(Document::Capacity));
         QCOMPARE(document().Dias(1)->MusicPath, QStringLiteral("C:\\Musik"));
         QCOMPARE(document().Dias(10001)->Top, 7.0f);
@@ -716,7 +691,7 @@ private slots:
             putSlide(i, picture(QStringLiteral("%1.png").arg(i)));
             document().Dias(i)->Duration = 1000;
         }
-        Form1* form = m_program->showForm1();
+        Form1* form = m_test->program.showForm1();
         choose(form, picture(QStringLiteral("new.png")));
         form->Text4->setText(QStringLiteral("4000"));
         form->Text2->setText(QStringLiteral("255"));
@@ -749,7 +724,7 @@ private slots:
         QFETCH(bool, checked);
         QFETCH(QString, stored);
         document().AutoCenter = QStringLiteral("111");
-        Form1* form = m_program->showForm1();
+        Form1* form = m_test->program.showForm1();
         choose(form, picture(QStringLiteral("a.png")));
         form->Check2->setChecked(checked);
         form->Command2_Click();
@@ -784,7 +759,7 @@ private slots:
         form->höhe->setText(height);
         form->Text4->setText(duration);
         form->Command2_Click();
-        QVERIFY(!m_program->form1());
+        QVERIFY(!m_test->program.form1());
         QCOMPARE(document().Dias(1)->Height, storedHeight);
         QCOMPARE(document().Dias(1)->Duration, storedDuration);
     }
@@ -807,7 +782,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, up);
         QFETCH(QString, expected);
-        Form1* form = m_program->showForm1();
+        Form1* form = m_test->program.showForm1();
         form->Text4->setText(text);
         QTest::mouseClick(up ? form->UpDown1->upButton() : form->UpDown1->downButton(),
                           Qt::LeftButton);
@@ -826,43 +801,43 @@ private slots:
         const QString c = picture(QStringLiteral("c.png"), QSize(40, 30));
 
         editor().Command1_Click();
-        Form1* form = m_program->form1();
+        Form1* form = m_test->program.form1();
         choose(form, a);
-        m_platform->colorAnswers.enqueue(255);
+        m_test->platform.colorAnswers.enqueue(255);
         form->Command4_Click();
         form->Text3->setPlainText(QStringLiteral("Eins"));
         form->Combo1->setEditText(QStringLiteral("Unten"));
         form->Text4->setText(QStringLiteral("3000"));
         form->Command2_Click();
-        QVERIFY(!m_program->form1());
+        QVERIFY(!m_test->program.form1());
 
         editor().Command1_Click();
-        form = m_program->form1();
+        form = m_test->program.form1();
         choose(form, b);
         form->Slider1->setValue(150);
         form->Command12233_Click();
-        Form2* font = m_program->form2();
+        Form2* font = m_test->program.form2();
         QVERIFY(font);
         font->cmbFontName->setEditText(QStringLiteral("Arial"));
         font->cmbFontSize->setEditText(QStringLiteral("18"));
         font->fett->setChecked(true);
         font->Command1_Click();
-        m_platform->colorAnswers.enqueue(65280);
+        m_test->platform.colorAnswers.enqueue(65280);
         form->Command6_Click();
         form->Text3->setPlainText(QStringLiteral("Zwei"));
         form->Combo1->setEditText(QStringLiteral("Rechts"));
         form->Text4->setText(QStringLiteral("2500"));
         form->Command2_Click();
-        QVERIFY(!m_program->form1());
+        QVERIFY(!m_test->program.form1());
 
         editor().Command1_Click();
-        form = m_program->form1();
+        form = m_test->program.form1();
         choose(form, c);
         form->Text4->setText(QStringLiteral("5000ms"));
         form->Check2->setChecked(true);
         form->Command2_Click();
-        QVERIFY(!m_program->form1());
-        QVERIFY(m_platform->messages.isEmpty());
+        QVERIFY(!m_test->program.form1());
+        QVERIFY(m_test->platform.messages.isEmpty());
         QCOMPARE(document().DiaCount, qint16(3));
 
         const auto text = [](const QString& value) {
@@ -881,8 +856,8 @@ private slots:
             text(c), "492", "369", "\"255\"", "40", "30", "100", "5000", "\"\"", "\"\"", "14",
             "\"16777215\"", "\"Bitte Ausrichtung w\xe4hlen!!\"", "\"MS Sans Serif\"", "14", "\"0\"",
             "\"0\"", "\"0\"", "\"c.png\""};
-        const QString showPath = m_dir->filePath(QStringLiteral("urlaub.dia"));
-        m_platform->fileAnswers.enqueue(FakePlatform::choice(showPath));
+        const QString showPath = m_test->folder.filePath(QStringLiteral("urlaub.dia"));
+        m_test->platform.fileAnswers.enqueue(FakePlatform::choice(showPath));
         editor().mnuFileSaveAs_Click();
         QFile saved(showPath);
         QVERIFY(saved.open(QIODevice::ReadOnly));
@@ -891,9 +866,9 @@ private slots:
 
     void colourChoosers()
     {
-        Form1* form = m_program->showForm1();
-        m_platform->colorAnswers.enqueue(255);
-        m_platform->colorAnswers.enqueue(std::nullopt);
+        Form1* form = m_test->program.showForm1();
+        m_test->platform.colorAnswers.enqueue(255);
+        m_test->platform.colorAnswers.enqueue(std::nullopt);
         form->Command4_Click();
         QCOMPARE(form->Text2->text(), QStringLiteral("255"));
         form->Text2->setText(QStringLiteral("getippt"));
@@ -901,10 +876,10 @@ private slots:
         QCOMPARE(form->Text2->text(), QStringLiteral("255"));
         QCOMPARE(form->backgroundColorValue(), qint64(255));
 
-        m_platform->colorAnswers.enqueue(std::nullopt);
+        m_test->platform.colorAnswers.enqueue(std::nullopt);
         form->Command6_Click();
         QCOMPARE(form->captionColorValue(), qint64(16777215));
-        QCOMPARE(m_platform->colorPresets, (QList<std::optional<qint64>>{0, 255, 16777215}));
+        QCOMPARE(m_test->platform.colorPresets, (QList<std::optional<qint64>>{0, 255, 16777215}));
     }
 };
 

@@ -215,6 +215,33 @@ private slots:
         QCOMPARE(joinPath(folder, name), joined);
     }
 
+    void driveHolding_data()
+    {
+        QTest::addColumn<QStringList>("drives");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("drive");
+        const QStringList mounted{"/", "/media/stick", "/media/stick2", "/home/"};
+        QTest::newRow("root holds every folder") << mounted << "/usr/share"
+                                                 << "/";
+        QTest::newRow("the longest mount point") << mounted << "/media/stick/Bilder"
+                                                 << "/media/stick";
+        QTest::newRow("the mount point itself") << mounted << "/media/stick2"
+                                                << "/media/stick2";
+        QTest::newRow("a name that only begins like it") << mounted << "/media/stickig"
+                                                         << "/";
+        QTest::newRow("a drive with a trailing slash") << mounted << "/home/anna"
+                                                       << "/home/";
+        QTest::newRow("no drive holds it") << QStringList{"/media/stick"} << "/usr"
+                                           << "";
+    }
+    void driveHolding()
+    {
+        QFETCH(QStringList, drives);
+        QFETCH(QString, path);
+        QFETCH(QString, drive);
+        QCOMPARE(::driveHolding(drives, path), drive);
+    }
+
     void pathParts()
     {
         QCOMPARE(folderPart(QStringLiteral("C:\\Bilder\\see.jpg")), QStringLiteral("C:\\Bilder\\"));

@@ -1,52 +1,34 @@
 #pragma once
 
-#include "app/program.h"
 #include "document/conversions.h"
-#include "document/document.h"
-#include "editor/main_window.h"
-#include "fake_platform.h"
 #include "platform/picture_view.h"
 #include "test_pictures.h"
+#include "test_program.h"
 
 #include <QColor>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTemporaryDir>
 
 // A running program with its editor shown on the fake platform, and a
 // folder for the pictures of the shows the tests make.
-struct EditorFixture
+struct EditorFixture : TestProgram
 {
-    FakePlatform platform;
-    Program program{platform};
-    QTemporaryDir folder;
-
-    EditorFixture() { program.start(); }
-
-    frmMain& editor() { return program.editor(); }
-    Document& document() { return program.document(); }
-
     // Slot slot holds a slide whose picture is one colour; the page, the
     // picture's place and the caption get plain values the test may change.
     DiaRecord& addSlide(int slot, QColor color, QSize pictureSize = QSize(64, 48))
     {
-        const QString name = QStringLiteral("slide%1.png").arg(slot);
-        DiaRecord& dia = *document().Dias(slot);
-        dia.PicturePath = writeTestPicture(folder.path(), name, pictureSize, color);
-        dia.PictureName = name;
+        DiaRecord& dia = putPicture(
+            document(), slot, picture(QStringLiteral("slide%1.png").arg(slot), pictureSize, color),
+            QSizeF(160, 120), QStringLiteral("Seite %1").arg(slot));
         dia.Left = 200;
         dia.Top = 100;
-        dia.Width = 160;
-        dia.Height = 120;
         dia.BackColor = QStringLiteral("0");
         DiaTextRecord& caption = *document().DiaTexts(slot);
-        caption.Text = QStringLiteral("Seite %1").arg(slot);
         caption.Alignment = QStringLiteral("Unten");
         caption.ForeColor = QStringLiteral("16777215");
         caption.FontName = QStringLiteral("Liberation Sans");
         caption.FontSize = 14;
-        document().DiaCount = qint16(qMax<int>(document().DiaCount, slot));
         return dia;
     }
 

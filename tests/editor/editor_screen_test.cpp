@@ -22,16 +22,14 @@ void EditorScreenTest::pageReachesTheScreen()
         QSKIP("needs an X server");
     EditorFixture f;
     f.addShow(3);
-    DiaRecord& dia = *f.document().Dias(2);
+    DiaRecord& dia =
+        putPicture(f.document(), 2,
+                   f.picture(QStringLiteral("rot.png"), QSize(1200, 900), QColor(200, 30, 40)),
+                   QSizeF(320, 240), QStringLiteral("Ein Tag am Meer"));
     dia.BackColor = QString::number(numberFromColor(0, 128, 0));
-    dia.PicturePath = writeTestPicture(f.folder.path(), QStringLiteral("rot.png"), QSize(1200, 900),
-                                       QColor(200, 30, 40));
     dia.Left = 120;
     dia.Top = 70;
-    dia.Width = 320;
-    dia.Height = 240;
     DiaTextRecord& caption = *f.document().DiaTexts(2);
-    caption.Text = QStringLiteral("Ein Tag am Meer");
     caption.FontName = QStringLiteral("Liberation Sans");
     caption.FontSize = 16;
     caption.Alignment = QStringLiteral("Unten");

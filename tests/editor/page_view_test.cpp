@@ -22,8 +22,6 @@ private slots:
     void pageAboveFourteenLeavesThumbnails();
     void styleFlagsSwitchedOff();
     void captionPlacedInPreviousFont();
-    void hugePageNumbersTurnNoPage_data();
-    void hugePageNumbersTurnNoPage();
 };
 
 void PageViewTest::captionPlacement_data()
@@ -106,6 +104,10 @@ void PageViewTest::pagesThatDrawNothing_data()
     QTest::newRow("negative page") << "-2" << false << "0";
     QTest::newRow("letters only") << "abc" << false << "abc";
     QTest::newRow("empty show") << "1" << true << "1";
+    // Numbers that fit no slot turn no page and break nothing.
+    QTest::newRow("1E+30") << "1E+30" << false << "1E+30";
+    QTest::newRow("9999999999") << "9999999999" << false << "9999999999";
+    QTest::newRow("beyond every slot") << "200000" << false << "200000";
 }
 
 void PageViewTest::pagesThatDrawNothing()
@@ -290,34 +292,6 @@ void PageViewTest::captionPlacedInPreviousFont()
     QCOMPARE(e.text->x(), rounded<int>(expectedLeft).value());
     QCOMPARE(e.text->font().pointSizeF(), 8.0);
     QVERIFY(e.text->width() < largeWidth / 2);
-}
-
-// Numbers that fit no slot turn no page and break nothing.
-void PageViewTest::hugePageNumbersTurnNoPage_data()
-{
-    QTest::addColumn<QString>("pageText");
-    QTest::newRow("1E+30") << "1E+30";
-    QTest::newRow("9999999999") << "9999999999";
-    QTest::newRow("beyond every slot") << "200000";
-}
-
-void PageViewTest::hugePageNumbersTurnNoPage()
-{
-    QFETCH(QString, pageText);
-    EditorFixture f;
-    f.addShow(3);
-    f.turnTo(QStringLiteral("2"));
-    frmMain& e = f.editor();
-    const QRect picturePlace = e.Image1->geometry();
-    const qint64 pictureKey = e.Image1->image().cacheKey();
-    const QColor background = e.page->palette().color(QPalette::Window);
-
-    f.turnTo(pageText);
-
-    QCOMPARE(e.Image1->geometry(), picturePlace);
-    QCOMPARE(e.Image1->image().cacheKey(), pictureKey);
-    QCOMPARE(e.page->palette().color(QPalette::Window), background);
-    QCOMPARE(e.text->text(), QStringLiteral("Seite 2"));
 }
 
 QTEST_MAIN(PageViewTest)

@@ -12,15 +12,13 @@ private slots:
     void clickOnFreePage();
     void clickInsidePicture_data();
     void clickInsidePicture();
-    void clicksWithoutPage_data();
-    void clicksWithoutPage();
+    void placingWithoutSlot_data();
+    void placingWithoutSlot();
     void clicksOnControlsDoNotPlace_data();
     void clicksOnControlsDoNotPlace();
     void pageWithoutCaptionSlot();
     void centring_data();
     void centring();
-    void centringWithoutSlot_data();
-    void centringWithoutSlot();
     void placeSurvivesPageTurn();
 };
 
@@ -88,18 +86,26 @@ void PositioningTest::clickInsidePicture()
     QCOMPARE(e.text->pos(), QPoint(rounded<int>(captionLeft).value(), 60 + 120 + 10));
 }
 
-void PositioningTest::clicksWithoutPage_data()
+// Neither a click nor centring places anything while the page box names no
+// slot.
+void PositioningTest::placingWithoutSlot_data()
 {
     QTest::addColumn<QString>("pageText");
-    QTest::newRow("page 0") << "0";
-    QTest::newRow("letters") << "abc";
-    QTest::newRow("beyond every slot") << "200000";
-    QTest::newRow("beyond int") << "9999999999";
+    QTest::addColumn<bool>("centre"); // else the mouse
+    QTest::newRow("click, page 0") << "0" << false;
+    QTest::newRow("click, letters") << "abc" << false;
+    QTest::newRow("click, beyond every slot") << "200000" << false;
+    QTest::newRow("click, beyond int") << "9999999999" << false;
+    QTest::newRow("centre, page 0") << "0" << true;
+    QTest::newRow("centre, rounds to slot 0") << "0.4" << true;
+    QTest::newRow("centre, beyond every slot") << "100001" << true;
+    QTest::newRow("centre, 1E+30") << "1E+30" << true;
 }
 
-void PositioningTest::clicksWithoutPage()
+void PositioningTest::placingWithoutSlot()
 {
     QFETCH(QString, pageText);
+    QFETCH(bool, centre);
     EditorFixture f;
     f.addShow(3);
     f.turnTo(QStringLiteral("2"));
@@ -107,8 +113,12 @@ void PositioningTest::clicksWithoutPage()
     f.turnTo(pageText);
     const QPoint pictureBefore = e.Image1->pos();
 
-    QTest::mousePress(e.page, Qt::LeftButton, {}, QPoint(300, 300));
-    QTest::mousePress(e.Image1, Qt::LeftButton, {}, QPoint(5, 5));
+    if (centre) {
+        e.Command5_Click();
+    } else {
+        QTest::mousePress(e.page, Qt::LeftButton, {}, QPoint(300, 300));
+        QTest::mousePress(e.Image1, Qt::LeftButton, {}, QPoint(5, 5));
+    }
 
     QCOMPARE(e.Image1->pos(), pictureBefore);
     for (int slot = 1; slot <= 3; ++slot) {
@@ -204,31 +214,6 @@ void PositioningTest::centring()
     QCOMPARE(e.Image1->pos(), shownAt);
     QCOMPARE(e.pictureBox().left, left);
     QCOMPARE(e.text->y(), rounded<int>(double(top) + picture.height() + 10).value());
-}
-
-void PositioningTest::centringWithoutSlot_data()
-{
-    QTest::addColumn<QString>("pageText");
-    QTest::newRow("page 0") << "0";
-    QTest::newRow("rounds to slot 0") << "0.4";
-    QTest::newRow("beyond every slot") << "100001";
-    QTest::newRow("1E+30") << "1E+30";
-}
-
-void PositioningTest::centringWithoutSlot()
-{
-    QFETCH(QString, pageText);
-    EditorFixture f;
-    f.addShow(3);
-    f.turnTo(QStringLiteral("2"));
-    frmMain& e = f.editor();
-    f.turnTo(pageText);
-    const QPoint pictureBefore = e.Image1->pos();
-
-    e.Command5_Click();
-
-    QCOMPARE(e.Image1->pos(), pictureBefore);
-    QCOMPARE(f.document().Dias(2)->Left, 200.f);
 }
 
 void PositioningTest::placeSurvivesPageTurn()

@@ -1,13 +1,10 @@
-#include "app/program.h"
 #include "document/show_file.h"
-#include "editor/main_window.h"
-#include "fake_platform.h"
+#include "test_program.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -61,14 +58,12 @@ class FileCommandsTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<FakePlatform> m_platform;
-    std::unique_ptr<Program> m_program;
-    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<TestProgram> m_test;
 
-    QString filePath(const QString& name) const { return m_folder->filePath(name); }
+    QString filePath(const QString& name) const { return m_test->folder.filePath(name); }
 
-    Document& document() { return m_program->document(); }
-    frmMain& editor() { return m_program->editor(); }
+    Document& document() { return m_test->document(); }
+    frmMain& editor() { return m_test->editor(); }
 
     QString twoSlideFile()
     {
@@ -81,27 +76,19 @@ class FileCommandsTest : public QObject
     }
 
 private slots:
-    void init()
-    {
-        m_folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_folder->isValid());
-        m_platform = std::make_unique<FakePlatform>();
-        m_program = std::make_unique<Program>(*m_platform);
-        m_program->start();
-    }
+    void init() { m_test = std::make_unique<TestProgram>(); }
     void cleanup()
     {
-        m_program.reset();
-        m_platform.reset();
         // Permissions taken away by a test would keep the folder from going.
-        QDirIterator it(m_folder->path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+        const QString folder = m_test->folder.path();
+        QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
                         QDirIterator::Subdirectories);
-        QFile::setPermissions(m_folder->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                    QFileDevice::ExeOwner);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner);
         while (it.hasNext())
             QFile::setPermissions(it.next(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                  QFileDevice::ExeOwner);
-        m_folder.reset();
+        m_test.reset();
     }
 
     void newShow_data()
@@ -117,13 +104,13 @@ private slots:
         document().CurrentFileName = QStringLiteral("/shows/alt.dia");
         editor().setWindowTitle(QStringLiteral("Kormel [/shows/alt.dia]"));
         editor().Text1->setText(QStringLiteral("3"));
-        m_platform->yesNoAnswers.enqueue(answer);
+        m_test->platform.yesNoAnswers.enqueue(answer);
 
         editor().mnuFileNew_Click();
 
-        QCOMPARE(m_platform->questions.size(), 1);
-        QCOMPARE(m_platform->questions[0].text, newShowQuestion);
-        QCOMPARE(m_platform->questions[0].title, QStringLiteral("Kormel"));
+        QCOMPARE(m_test->platform.questions.size(), 1);
+        QCOMPARE(m_test->platform.questions[0].text, newShowQuestion);
+        QCOMPARE(m_test->platform.questions[0].title, QStringLiteral("Kormel"));
         if (!answer) {
             QCOMPARE(document().DiaCount, qint16(3));
             QVERIFY(document().isOccupied(3));
@@ -146,20 +133,20 @@ private slots:
     {
         const QString path = twoSlideFile();
         fillShow(document(), 5, QStringLiteral("alt"));
-        m_platform->yesNoAnswers.enqueue(true);
-        m_platform->fileAnswers.enqueue(FakePlatform::choice(path));
+        m_test->platform.yesNoAnswers.enqueue(true);
+        m_test->platform.fileAnswers.enqueue(FakePlatform::choice(path));
 
         editor().mnuFileOpen_Click();
 
-        QCOMPARE(m_platform->questions.size(), 1);
-        QCOMPARE(m_platform->questions[0].text, openQuestion);
-        QCOMPARE(m_platform->questions[0].title, QStringLiteral("Kormel"));
-        QCOMPARE(m_platform->fileDialogs.size(), 1);
-        QCOMPARE(m_platform->fileDialogs[0].save, false);
-        QCOMPARE(m_platform->fileDialogs[0].title, QStringLiteral("Öffnen"));
-        QCOMPARE(m_platform->fileDialogs[0].filter, QStringLiteral("Dia-Show (*.dia)"));
-        QVERIFY(m_platform->fileDialogs[0].startFolder.isEmpty());
-        QVERIFY(m_platform->messages.isEmpty());
+        QCOMPARE(m_test->platform.questions.size(), 1);
+        QCOMPARE(m_test->platform.questions[0].text, openQuestion);
+        QCOMPARE(m_test->platform.questions[0].title, QStringLiteral("Kormel"));
+        QCOMPARE(m_test->platform.fileDialogs.size(), 1);
+        QCOMPARE(m_test->platform.fileDialogs[0].save, false);
+        QCOMPARE(m_test->platform.fileDialogs[0].title, QStringLiteral("Öffnen"));
+        QCOMPARE(m_test->platform.fileDialogs[0].filter, QStringLiteral("Dia-Show (*.dia)"));
+        QVERIFY(m_test->platform.fileDialogs[0].startFolder.isEmpty());
+        QVERIFY(m_test->platform.messages.isEmpty());
 
         QCOMPARE(document().DiaCount, qint16(2));
         QCOMPARE(document().Dias(2)->PicturePath, QStringLiteral("/b/neu2.jpg"));
@@ -168,15 +155,15 @@ private slots:
         QCOMPARE(document().CurrentFileName, path);
         QCOMPARE(editor().windowTitle(), QStringLiteral("Kormel [") + path + u']');
         QCOMPARE(editor().cdFileName(), path);
-        QCOMPARE(editor().showFolder(), m_folder->path() + u'/');
+        QCOMPARE(editor().showFolder(), m_test->folder.path() + u'/');
     }
 
     void openOnEmptyShowDoesNotAsk()
     {
         const QString path = twoSlideFile();
-        m_platform->fileAnswers.enqueue(FakePlatform::choice(path));
+        m_test->platform.fileAnswers.enqueue(FakePlatform::choice(path));
         editor().mnuFileOpen_Click();
-        QVERIFY(m_platform->questions.isEmpty());
+        QVERIFY(m_test->platform.questions.isEmpty());
         QCOMPARE(document().DiaCount, qint16(2));
     }
 
@@ -186,12 +173,12 @@ private slots:
         document().CurrentFileName = QStringLiteral("/shows/alt.dia");
         editor().setWindowTitle(QStringLiteral("Kormel [/shows/alt.dia]"));
         editor().Text1->setText(QStringLiteral("4"));
-        m_platform->yesNoAnswers.enqueue(false);
-        m_platform->fileAnswers.enqueue(FakePlatform::choice(twoSlideFile()));
+        m_test->platform.yesNoAnswers.enqueue(false);
+        m_test->platform.fileAnswers.enqueue(FakePlatform::choice(twoSlideFile()));
 
         editor().mnuFileOpen_Click();
 
-        QVERIFY(m_platform->fileDialogs.isEmpty());
+        QVERIFY(m_test->platform.fileDialogs.isEmpty());
         QCOMPARE(document().DiaCount, qint16(5));
         QCOMPARE(document().DiaTexts(4)->FontName, QStringLiteral("Arial"));
         QCOMPARE(editor().Text1->text(), QStringLiteral("4"));
@@ -202,12 +189,12 @@ private slots:
     {
         fillShow(document(), 3, QStringLiteral("alt"));
         document().CurrentFileName = QStringLiteral("/shows/alt.dia");
-        m_platform->yesNoAnswers.enqueue(true);
-        m_platform->fileAnswers.enqueue(FakePlatform::choice(twoSlideFile()));
+        m_test->platform.yesNoAnswers.enqueue(true);
+        m_test->platform.fileAnswers.enqueue(FakePlatform::choice(twoSlideFile()));
         editor().mnuFileOpen_Click(); // a show is loaded, so cd has a path
         QVERIFY(!editor().cdFileName().isEmpty());
 
-        m_platform->yesNoAnswers.enqueue(true);
+        m_test->platform.yesNoAnswers.enqueue(true);
         editor().mnuFileOpen_Click(); // the dialog is cancelled
 
         QVERIFY(editor().cdFileName().isEmpty());
@@ -248,13 +235,13 @@ private slots:
         fillShow(document(), 3, QStringLiteral("alt"));
         document().CurrentFileName = QStringLiteral("/shows/alt.dia");
         editor().Text1->setText(QStringLiteral("2"));
-        m_platform->yesNoAnswers.enqueue(true);
-        m_platform->fileAnswers.enqueue(FakePlatform::choice(path));
+        m_test->platform.yesNoAnswers.enqueue(true);
+        m_test->platform.fileAnswers.enqueue(FakePlatform::choice(path));
 
         editor().mnuFileOpen_Click();
 
-        QCOMPARE(m_platform->messages.size(), 1);
-        const FakePlatform::Message& message = m_platform->messages[0];
+        QCOMPARE(m_test->platform.messages.size(), 1);
+        const FakePlatform::Message& message = m_test->platform.messages[0];
         const QString opening = QStringLiteral("Die Datei konnte nicht geöffnet werden:\n") + path;
         QVERIFY2(message.text.startsWith(opening + u'\n'), qPrintable(message.text));
         QVERIFY(!message.text.mid(opening.size()).trimmed().isEmpty()); // the reason
@@ -273,15 +260,15 @@ private slots:
         fillShow(document(), 3, QStringLiteral("dia"));
         const QString first = filePath(QStringLiteral("erste.dia"));
         const QString second = filePath(QStringLiteral("zweite.dia"));
-        const QByteArray expected = showFileBytes(document(), m_platform->screen);
+        const QByteArray expected = showFileBytes(document(), m_test->platform.screen);
 
         // No current file: the dialog asks for one.
-        m_platform->fileAnswers.enqueue(FakePlatform::choice(first));
+        m_test->platform.fileAnswers.enqueue(FakePlatform::choice(first));
         editor().mnuFileSave_Click();
-        QCOMPARE(m_platform->fileDialogs.size(), 1);
-        QCOMPARE(m_platform->fileDialogs[0].save, true);
-        QCOMPARE(m_platform->fileDialogs[0].title, QStringLiteral("Speichern"));
-        QCOMPARE(m_platform->fileDialogs[0].filter, QStringLiteral("Dia-Show (*.dia)"));
+        QCOMPARE(m_test->platform.fileDialogs.size(), 1);
+        QCOMPARE(m_test->platform.fileDialogs[0].save, true);
+        QCOMPARE(m_test->platform.fileDialogs[0].title, QStringLiteral("Speichern"));
+        QCOMPARE(m_test->platform.fileDialogs[0].filter, QStringLiteral("Dia-Show (*.dia)"));
         QCOMPARE(readFile(first), expected);
         QCOMPARE(document().CurrentFileName, first);
         QCOMPARE(editor().windowTitle(), QStringLiteral("Kormel [") + first + u']');
@@ -291,18 +278,18 @@ private slots:
         document().DiaTexts(1)->Text = QStringLiteral("geändert");
         editor().setWindowTitle(QStringLiteral("Kormel"));
         editor().mnuFileSave_Click();
-        QCOMPARE(m_platform->fileDialogs.size(), 1);
-        QCOMPARE(readFile(first), showFileBytes(document(), m_platform->screen));
+        QCOMPARE(m_test->platform.fileDialogs.size(), 1);
+        QCOMPARE(readFile(first), showFileBytes(document(), m_test->platform.screen));
         QCOMPARE(editor().windowTitle(), QStringLiteral("Kormel [") + first + u']');
 
-        m_platform->fileAnswers.enqueue(FakePlatform::choice(second));
+        m_test->platform.fileAnswers.enqueue(FakePlatform::choice(second));
         editor().mnuFileSaveAs_Click();
-        QCOMPARE(m_platform->fileDialogs.size(), 2);
-        QCOMPARE(m_platform->fileDialogs[1].title, QStringLiteral("Speichern unter"));
+        QCOMPARE(m_test->platform.fileDialogs.size(), 2);
+        QCOMPARE(m_test->platform.fileDialogs[1].title, QStringLiteral("Speichern unter"));
         QCOMPARE(readFile(second), readFile(first));
         QCOMPARE(document().CurrentFileName, second);
         QCOMPARE(editor().windowTitle(), QStringLiteral("Kormel [") + second + u']');
-        QVERIFY(m_platform->messages.isEmpty());
+        QVERIFY(m_test->platform.messages.isEmpty());
 
         // A cancelled dialog changes nothing but forgets the dialog's path.
         editor().mnuFileSaveAs_Click();
@@ -371,7 +358,7 @@ private slots:
         } else if (command == 1) {
             document().CurrentFileName = current;
         }
-        m_platform->fileAnswers.enqueue(FakePlatform::choice(path));
+        m_test->platform.fileAnswers.enqueue(FakePlatform::choice(path));
         const QString titleBefore = editor().windowTitle();
         const QString currentBefore = document().CurrentFileName;
 
@@ -380,8 +367,8 @@ private slots:
         else
             editor().mnuFileSave_Click();
 
-        QCOMPARE(m_platform->messages.size(), 1);
-        const FakePlatform::Message& message = m_platform->messages[0];
+        QCOMPARE(m_test->platform.messages.size(), 1);
+        const FakePlatform::Message& message = m_test->platform.messages[0];
         const QString opening =
             QStringLiteral("Die Datei konnte nicht gespeichert werden:\n") + path;
         QVERIFY2(message.text.startsWith(opening + u'\n'), qPrintable(message.text));
@@ -423,15 +410,15 @@ private slots:
         QFETCH(int, questions);
         fillShow(document(), slides, QStringLiteral("dia"));
         editor().Text1->setText(page);
-        m_platform->yesNoAnswers.enqueue(answer);
+        m_test->platform.yesNoAnswers.enqueue(answer);
 
         editor().Diaentfernen_Click();
 
         QCOMPARE(int(document().DiaCount), diaCount);
         QCOMPARE(document().occupiedCount(), diaCount);
-        QCOMPARE(m_platform->questions.size(), questions);
+        QCOMPARE(m_test->platform.questions.size(), questions);
         if (questions)
-            QCOMPARE(m_platform->questions[0].text, newShowQuestion);
+            QCOMPARE(m_test->platform.questions[0].text, newShowQuestion);
         if (slides == 5 && diaCount == 4)
             QCOMPARE(document().Dias(3)->PicturePath, QStringLiteral("/b/dia4.jpg"));
     }

@@ -1,11 +1,9 @@
-#include "app/program.h"
 #include "document/conversions.h"
-#include "editor/main_window.h"
 #include "export/export_window.h"
 #include "export/folder_list.h"
 #include "export_fixtures.h"
-#include "fake_platform.h"
 #include "test_pictures.h"
+#include "test_program.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -19,22 +17,16 @@
 #include <memory>
 
 namespace {
-struct Session
+// The program with its export window open. Folders are made in the test
+// program's folder.
+struct Session : TestProgram
 {
-    FakePlatform platform;
-    Program program{platform};
-    QTemporaryDir root;
-    QPointer<Form5> window;
+    QPointer<Form5> window = program.showForm5();
 
-    Session()
+    QString subfolder(const QString& name)
     {
-        program.start();
-        window = program.showForm5();
-    }
-    QString folder(const QString& name)
-    {
-        QDir(root.path()).mkpath(name);
-        return root.filePath(name);
+        QDir(folder.path()).mkpath(name);
+        return folder.filePath(name);
     }
     // Opens the folder in the list, names the show and exports.
     void exportTo(const QString& folder, const QString& name)
@@ -48,8 +40,8 @@ struct Session
 // The two-slide show of the Urlaub example: a.jpg and b.jpg in two folders.
 void putUrlaubShow(Session& session, QString& a, QString& b)
 {
-    a = writeTestPicture(session.folder("Bilder"), "a.jpg", {64, 48}, Qt::red);
-    b = writeTestPicture(session.folder("Fotos"), "b.jpg", {48, 64}, Qt::green);
+    a = writeTestPicture(session.subfolder("Bilder"), "a.jpg", {64, 48}, Qt::red);
+    b = writeTestPicture(session.subfolder("Fotos"), "b.jpg", {48, 64}, Qt::green);
     Document& document = session.program.document();
     putSlide(document, 1, a, QStringLiteral("a.jpg"));
     putSlide(document, 2, b, QStringLiteral("b.jpg"));
@@ -91,7 +83,7 @@ private slots:
         Document& document = session.program.document();
         document.CurrentFileName = QStringLiteral("/irgendwo/alt.dia");
         const QString title = session.program.editor().windowTitle();
-        const QString folder = session.folder("Export");
+        const QString folder = session.subfolder("Export");
 
         session.exportTo(folder, QStringLiteral("Urlaub"));
 
@@ -115,7 +107,7 @@ private slots:
     void emptyShowWritesTheHeaderOnly()
     {
         Session session;
-        const QString folder = session.folder("Leer");
+        const QString folder = session.subfolder("Leer");
         session.exportTo(folder, QStringLiteral("Urlaub"));
         QCOMPARE(fileBytes(joinPath(folder, "Urlaub.dia")), exportHeader());
         QCOMPARE(entriesUnder(folder), QStringList{"Urlaub.dia"});
@@ -130,7 +122,7 @@ private slots:
         Session session;
         QString a, b;
         putUrlaubShow(session, a, b);
-        const QString folder = session.folder("Export");
+        const QString folder = session.subfolder("Export");
         const QString showFile = joinPath(folder, "Urlaub.dia");
         session.exportTo(folder, QStringLiteral("Urlaub"));
         const QByteArray exported = fileBytes(showFile);
@@ -165,7 +157,7 @@ private slots:
     void pictureBesideTheOpenedShowIsExported()
     {
         Session session;
-        const QString show = session.folder("Mitgebracht");
+        const QString show = session.subfolder("Mitgebracht");
         const QString see = writeTestPicture(show, "See.jpg", {32, 24});
         QFile file(joinPath(show, "reise.dia"));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -174,7 +166,7 @@ private slots:
         session.platform.fileAnswers.enqueue(FakePlatform::choice(file.fileName()));
         session.program.editor().mnuFileOpen_Click();
         QCOMPARE(session.program.document().DiaCount, qint16(1));
-        const QString folder = session.folder("Export");
+        const QString folder = session.subfolder("Export");
 
         session.window = session.program.showForm5();
         session.exportTo(folder, QStringLiteral("Reise"));
@@ -190,13 +182,13 @@ private slots:
     {
         Session session;
         Document& document = session.program.document();
-        const QString pictures = session.folder("Bilder");
+        const QString pictures = session.subfolder("Bilder");
         for (int slot = 1; slot <= 3; ++slot) {
             const QString name = QStringLiteral("bild%1.jpg").arg(slot);
             putSlide(document, slot, writeTestPicture(pictures, name, {16, 16}), name);
         }
         document.DiaCount = 3;
-        const QString folder = session.folder("Export");
+        const QString folder = session.subfolder("Export");
         QList<QPair<bool, int>> seen; // notice visible, bar value, while events ran
         QTimer watcher;
         watcher.setInterval(0);
@@ -229,7 +221,7 @@ private slots:
         Session session;
         QString a, b;
         putUrlaubShow(session, a, b);
-        const QString folder = session.folder("Export");
+        const QString folder = session.subfolder("Export");
         QTimer::singleShot(0, [&] { session.program.quit(); });
         session.exportTo(folder, QStringLiteral("Urlaub"));
         QVERIFY(entriesUnder(folder).isEmpty());
@@ -243,7 +235,7 @@ private slots:
         Session session;
         QString a, b;
         putUrlaubShow(session, a, b);
-        const QString folder = session.folder("Export");
+        const QString folder = session.subfolder("Export");
         // Targets that cannot be replaced, for root too.
         QDir(folder).mkdir("Urlaub.dia");
         QDir(folder).mkdir("a.jpg");
@@ -271,7 +263,7 @@ private slots:
     void onlyPicturesAreCopied()
     {
         Session session;
-        const QString secret = joinPath(session.folder("Privat"), "schluessel.jpg");
+        const QString secret = joinPath(session.subfolder("Privat"), "schluessel.jpg");
         {
             QFile file(secret);
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -279,7 +271,7 @@ private slots:
         }
         putSlide(session.program.document(), 1, secret, QStringLiteral("schluessel.jpg"));
         session.program.document().DiaCount = 1;
-        const QString folder = session.folder("Export");
+        const QString folder = session.subfolder("Export");
 
         session.exportTo(folder, QStringLiteral("Urlaub"));
 
@@ -296,7 +288,7 @@ private slots:
         Session session;
         QString a, b;
         putUrlaubShow(session, a, b);
-        const QString folder = session.folder("Export");
+        const QString folder = session.subfolder("Export");
         QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         QFile probe(joinPath(folder, "probe"));
         if (probe.open(QIODevice::WriteOnly)) {
@@ -343,13 +335,13 @@ private slots:
     void slashInTheNameKeepsTheWindowOpen()
     {
         Session session;
-        const QString folder = session.folder("Export");
+        const QString folder = session.subfolder("Export");
         session.exportTo(folder, QStringLiteral("Urlaub/2024"));
         QCOMPARE(session.platform.messages.size(), 1);
         QCOMPARE(session.platform.messages[0].text,
                  QStringLiteral("Der Name der Show darf keinen Schrägstrich enthalten."));
         QCOMPARE(session.platform.messages[0].icon, MessageIcon::Exclamation);
-        QVERIFY(entriesUnder(session.root.path()) == QStringList{"Export"});
+        QVERIFY(entriesUnder(session.folder.path()) == QStringList{"Export"});
         QCOMPARE(session.program.form5(), session.window.data());
         QVERIFY(!session.window->Label2->isVisible());
     }
@@ -359,7 +351,7 @@ private slots:
         Session session;
         QString a, b;
         putUrlaubShow(session, a, b);
-        const QString folder = session.folder("Export");
+        const QString folder = session.subfolder("Export");
         session.window->Dir1->setPath(folder);
         session.window->Command3_Click();
         QVERIFY(!session.program.form5());
@@ -384,7 +376,7 @@ private slots:
         QFETCH(std::optional<QString>, answer);
         QFETCH(QStringList, after);
         Session session;
-        const QString folder = session.folder("Export");
+        const QString folder = session.subfolder("Export");
         QDir(folder).mkdir("Alt");
         session.window->Dir1->setPath(folder);
         session.platform.inputAnswers.enqueue(answer);
@@ -397,7 +389,7 @@ private slots:
         QCOMPARE(session.platform.inputs[0].title, QStringLiteral("Kormel"));
         QCOMPARE(session.platform.inputs[0].defaultText, QString());
         QCOMPARE(entriesUnder(folder), after);
-        QCOMPARE(entriesUnder(session.root.path()).size(), after.size() + 1);
+        QCOMPARE(entriesUnder(session.folder.path()).size(), after.size() + 1);
         QCOMPARE(session.window->Dir1->path(), folder);
         for (const QString& name : after)
             QVERIFY(session.window->Dir1->itemFor(joinPath(folder, name)));
@@ -419,8 +411,8 @@ private slots:
         QFETCH(QString, content);
         QFETCH(bool, removed);
         Session session;
-        const QString parent = session.folder("Export");
-        const QString doomed = session.folder("Export/Weg");
+        const QString parent = session.subfolder("Export");
+        const QString doomed = session.subfolder("Export/Weg");
         if (content == u"file")
             writeTestPicture(doomed, "bild.jpg", {8, 8});
         else if (content == u"folder")
@@ -459,8 +451,8 @@ private slots:
     void folderListNavigates()
     {
         Session session;
-        const QString top = session.folder("Oben");
-        const QString below = session.folder("Oben/Unten");
+        const QString top = session.subfolder("Oben");
+        const QString below = session.subfolder("Oben/Unten");
         FolderList* list = session.window->Dir1;
         QVERIFY(list->setPath(below));
         QVERIFY(list->itemFor(QStringLiteral("/")));
@@ -480,15 +472,15 @@ private slots:
     void enterInTheFolderListOpensTheFolder()
     {
         Session session;
-        const QString top = session.folder("Oben");
-        const QString below = session.folder("Oben/Unten");
+        const QString top = session.subfolder("Oben");
+        const QString below = session.subfolder("Oben/Unten");
         FolderList* list = session.window->Dir1;
         QVERIFY(list->setPath(top));
         list->setCurrentItem(list->itemFor(below));
         list->setFocus();
         QTest::keyClick(list, Qt::Key_Return);
         QCOMPARE(list->path(), below);
-        QVERIFY(entriesUnder(session.root.path()) == (QStringList{"Oben", "Oben/Unten"}));
+        QVERIFY(entriesUnder(session.folder.path()) == (QStringList{"Oben", "Oben/Unten"}));
         QCOMPARE(session.program.form5(), session.window.data());
     }
 
@@ -496,9 +488,9 @@ private slots:
     {
         Session session;
         session.window->close();
-        session.platform.drives = {QStringLiteral("/"), session.root.filePath("fehlt")};
+        session.platform.drives = {QStringLiteral("/"), session.folder.filePath("fehlt")};
         session.window = session.program.showForm5();
-        const QString folder = session.folder("Export");
+        const QString folder = session.subfolder("Export");
         session.window->Dir1->setPath(folder);
         session.window->Drive1->setCurrentIndex(1);
         session.window->Drive1_Change();

@@ -1,18 +1,13 @@
-#include "app/program.h"
-#include "document/document.h"
 #include "document/show_file.h"
-#include "editor/main_window.h"
-#include "fake_platform.h"
 #include "import/import_window.h"
 #include "platform/picture_view.h"
-#include "test_pictures.h"
+#include "test_program.h"
 
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -33,20 +28,18 @@ class ImportWindowTest : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<FakePlatform> m_platform;
-    std::unique_ptr<Program> m_program;
+    std::unique_ptr<TestProgram> m_test;
 
-    Document& document() { return m_program->document(); }
+    Document& document() { return m_test->document(); }
 
     QString picture(const QString& name, QSize size = {40, 30})
     {
-        return writeTestPicture(m_dir.path(), name, size);
+        return m_test->picture(name, size);
     }
 
     QString notAPicture(const QString& name)
     {
-        const QString path = m_dir.filePath(name);
+        const QString path = m_test->folder.filePath(name);
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write("kein Bild") < 0)
             qFatal("cannot write %s", qPrintable(path));
@@ -65,7 +58,7 @@ private:
 
     Form4* openWithEntries(const QStringList& entries)
     {
-        Form4* window = m_program->showForm4();
+        Form4* window = m_test->program.showForm4();
         if (!window)
             qFatal("import window did not open");
         window->List1->addItems(entries);
@@ -73,23 +66,12 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        QVERIFY(m_dir.isValid());
-        m_platform = std::make_unique<FakePlatform>();
-        m_program = std::make_unique<Program>(*m_platform);
-        m_program->start();
-    }
-
-    void cleanup()
-    {
-        m_program.reset();
-        m_platform.reset();
-    }
+    void init() { m_test = std::make_unique<TestProgram>(); }
+    void cleanup() { m_test.reset(); }
 
     void startState()
     {
-        Form4* window = m_program->showForm4();
+        Form4* window = m_test->program.showForm4();
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), QStringLiteral("Bilder importieren"));
         QCOMPARE(window->List1->count(), 0);
@@ -97,7 +79,7 @@ private slots:
         QCOMPARE(window->Text4->text(), QString());
         QCOMPARE(window->pb->value(), 0);
         QVERIFY(!window->Image1->hasPicture());
-        QCOMPARE(m_program->showForm4(), window);
+        QCOMPARE(m_test->program.showForm4(), window);
     }
 
     void fitToScreen_data()
@@ -120,7 +102,7 @@ private slots:
         QFETCH(float, scale);
         QFETCH(float, height);
         QFETCH(float, width);
-        m_platform->screen = {1024, 768};
+        m_test->platform.screen = {1024, 768};
         Form4* window = openWithEntries({picture(QStringLiteral("fit.png"), natural)});
         window->Command4->click();
 
@@ -133,7 +115,7 @@ private slots:
         // Centred by the editor on the page drawn at the fitted size.
         QCOMPARE(slide->Left, 512 - width / 2);
         QCOMPARE(slide->Top, 384 - height / 2);
-        QCOMPARE(m_program->editor().Image1->size(), QSize(int(width), int(height)));
+        QCOMPARE(m_test->program.editor().Image1->size(), QSize(int(width), int(height)));
     }
 
     void appendsAfterTheShow()
@@ -142,19 +124,19 @@ private slots:
         const QString first = picture(QStringLiteral("a.png"), {400, 300});
         const QString second = picture(QStringLiteral("b.png"), {400, 300});
         Form4* window = openWithEntries({first, second});
-        const int loadsBefore = m_platform->pictureLoads;
+        const int loadsBefore = m_test->platform.pictureLoads;
         window->Command4->click();
 
         // The import reads headers only; the page view decodes each new slide once.
-        QCOMPARE(m_platform->pictureLoads - loadsBefore, 2);
+        QCOMPARE(m_test->platform.pictureLoads - loadsBefore, 2);
         QCOMPARE(document().DiaCount, qint16(5));
         QCOMPARE(document().Dias(3)->PicturePath, QStringLiteral("/show/3.jpg"));
         QCOMPARE(document().Dias(4)->PicturePath, first);
         QCOMPARE(document().Dias(5)->PicturePath, second);
         QVERIFY(!document().isOccupied(6));
-        QCOMPARE(m_program->editor().Text1->text(), QStringLiteral("5"));
-        QCOMPARE(m_program->form4(), nullptr);
-        QVERIFY(m_platform->messages.isEmpty());
+        QCOMPARE(m_test->program.editor().Text1->text(), QStringLiteral("5"));
+        QCOMPARE(m_test->program.form4(), nullptr);
+        QVERIFY(m_test->platform.messages.isEmpty());
         for (int slot : {4, 5}) {
             QCOMPARE(document().Dias(slot)->Left, 312.f);
             QCOMPARE(document().Dias(slot)->Top, 234.f);
@@ -164,11 +146,11 @@ private slots:
     void pageBoxAlreadyAtTheNewSlot()
     {
         makeShow(3);
-        m_program->editor().Text1->setText(QStringLiteral("4"));
+        m_test->program.editor().Text1->setText(QStringLiteral("4"));
         Form4* window = openWithEntries({picture(QStringLiteral("d.png"), {100, 80})});
         window->Command4->click();
         QCOMPARE(document().Dias(4)->Width, 100.f);
-        QCOMPARE(m_program->editor().Image1->size(), QSize(100, 80));
+        QCOMPARE(m_test->program.editor().Image1->size(), QSize(100, 80));
         QCOMPARE(document().Dias(4)->Left, 462.f);
         QCOMPARE(document().Dias(4)->Top, 344.f);
     }
@@ -178,10 +160,10 @@ private slots:
         makeShow(2);
         Form4* window = openWithEntries({});
         window->Command4->click();
-        QCOMPARE(m_program->form4(), nullptr);
+        QCOMPARE(m_test->program.form4(), nullptr);
         QCOMPARE(document().DiaCount, qint16(2));
         QVERIFY(!document().isOccupied(3));
-        QCOMPARE(m_program->editor().Text1->text(), QStringLiteral("1"));
+        QCOMPARE(m_test->program.editor().Text1->text(), QStringLiteral("1"));
     }
 
     void slideFields_data()
@@ -211,7 +193,7 @@ private slots:
         QFETCH(QString, durationText);
         QFETCH(QString, backColor);
         QFETCH(float, duration);
-        QVERIFY(QDir(m_dir.path()).mkpath(folder));
+        QVERIFY(QDir(m_test->folder.path()).mkpath(folder));
         const QString path = picture(folder + QStringLiteral("/see.jpg"));
         document().DiaTexts(1)->ForeColor = QString();
         Form4* window = openWithEntries({path});
@@ -295,9 +277,9 @@ private slots:
         QFETCH(QString, expected);
         Form4* window = openWithEntries({});
         window->Text1->setText(QStringLiteral("255"));
-        m_platform->colorAnswers.enqueue(answer);
+        m_test->platform.colorAnswers.enqueue(answer);
         window->Command3->click();
-        QCOMPARE(m_platform->colorPresets, QList<std::optional<qint64>>{255});
+        QCOMPARE(m_test->platform.colorPresets, QList<std::optional<qint64>>{255});
         QCOMPARE(window->Text1->text(), expected);
     }
 
@@ -310,6 +292,7 @@ private slots:
         QTest::newRow("down") << "5000" << false << "4900";
         QTest::newRow("not below 0") << "50" << false << "0";
         QTest::newRow("not above the largest value") << "999950" << true << "1000000";
+        QTest::newRow("too large to read") << "1E+400" << false << "999900";
     }
     void upDown()
     {
@@ -319,6 +302,10 @@ private slots:
         Form4* window = openWithEntries({});
         window->Text4->setText(start);
         (up ? window->UpDown1Up : window->UpDown1Down)->click();
+        QCOMPARE(window->Text4->text(), expected);
+        // The arrow keys in the box step the same way.
+        window->Text4->setText(start);
+        QTest::keyClick(window->Text4, up ? Qt::Key_Up : Qt::Key_Down);
         QCOMPARE(window->Text4->text(), expected);
     }
 
@@ -346,9 +333,9 @@ private slots:
         QCOMPARE(document().Dias(1)->PicturePath, good);
         QCOMPARE(document().Dias(2)->PicturePath, good);
         QVERIFY(!document().isOccupied(3));
-        QCOMPARE(m_program->form4(), nullptr);
-        QCOMPARE(m_platform->messages.size(), 1);
-        const FakePlatform::Message& message = m_platform->messages.first();
+        QCOMPARE(m_test->program.form4(), nullptr);
+        QCOMPARE(m_test->platform.messages.size(), 1);
+        const FakePlatform::Message& message = m_test->platform.messages.first();
         QCOMPARE(message.icon, MessageIcon::Exclamation);
         QCOMPARE(message.title, QStringLiteral("Kormel"));
         const QStringList lines = message.text.split(u'\n');
@@ -371,9 +358,9 @@ private slots:
         QCOMPARE(document().DiaCount, qint16(Document::Capacity));
         QCOMPARE(document().Dias(Document::Capacity)->PicturePath, last);
         QVERIFY(document().Dias(Document::Capacity + 1)->PicturePath.isEmpty());
-        QCOMPARE(m_program->form4(), nullptr);
-        QCOMPARE(m_platform->messages.size(), 1);
-        const QString text = m_platform->messages.first().text;
+        QCOMPARE(m_test->program.form4(), nullptr);
+        QCOMPARE(m_test->platform.messages.size(), 1);
+        const QString text = m_test->platform.messages.first().text;
         QVERIFY2(text.contains(QStringLiteral("höchstens 10000 Dias")), qPrintable(text));
         QVERIFY2(text.endsWith(over1 + u'\n' + over2), qPrintable(text));
         QVERIFY(!text.contains(last));
@@ -401,7 +388,7 @@ private slots:
         QCOMPARE(document().DiaCount, qint16(1));
         QCOMPARE(document().Dias(1)->PicturePath, entries.first());
         QVERIFY(!document().isOccupied(2));
-        QCOMPARE(m_program->form4(), nullptr);
+        QCOMPARE(m_test->program.form4(), nullptr);
         QTRY_VERIFY(guard.isNull());
     }
 
@@ -421,10 +408,10 @@ private slots:
         other.initialiseSlots();
         for (int slot = 1; slot <= show.size(); ++slot)
             other.Dias(slot)->PicturePath = show.at(slot - 1);
-        const QString showFile = m_dir.filePath(QStringLiteral("anders.dia"));
+        const QString showFile = m_test->folder.filePath(QStringLiteral("anders.dia"));
         QFile file(showFile);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.write(showFileBytes(other, m_platform->screen)) > 0);
+        QVERIFY(file.write(showFileBytes(other, m_test->platform.screen)) > 0);
         file.close();
 
         makeShow(2);
@@ -434,12 +421,12 @@ private slots:
         Form4* window = openWithEntries(entries);
         QPointer<Form4> guard(window);
         duringImport([&] {
-            m_platform->yesNoAnswers.enqueue(true);
+            m_test->platform.yesNoAnswers.enqueue(true);
             if (open) {
-                m_platform->fileAnswers.enqueue(FakePlatform::choice(showFile));
-                m_program->editor().mnuFileOpen_Click();
+                m_test->platform.fileAnswers.enqueue(FakePlatform::choice(showFile));
+                m_test->program.editor().mnuFileOpen_Click();
             } else {
-                m_program->editor().mnuFileNew_Click();
+                m_test->program.editor().mnuFileNew_Click();
             }
         });
         window->Command4->click();
@@ -447,7 +434,7 @@ private slots:
         QCOMPARE(document().DiaCount, qint16(show.size()));
         for (int slot = 1; slot <= show.size() + 1; ++slot)
             QCOMPARE(document().Dias(slot)->PicturePath, show.value(slot - 1));
-        QCOMPARE(m_program->form4(), nullptr);
+        QCOMPARE(m_test->program.form4(), nullptr);
         QTRY_VERIFY(guard.isNull());
     }
 
@@ -477,11 +464,11 @@ private slots:
             entries << picture(QStringLiteral("q%1.png").arg(i));
         entries << notAPicture(QStringLiteral("q.jpg"));
         Form4* window = openWithEntries(entries);
-        duringImport([&] { m_program->quit(); });
+        duringImport([&] { m_test->program.quit(); });
         window->Command4->click();
 
         QCOMPARE(document().DiaCount, qint16(1));
-        QVERIFY(m_platform->messages.isEmpty());
+        QVERIFY(m_test->platform.messages.isEmpty());
     }
 
     void progressAndEditorRepaintDuringImport()
@@ -491,7 +478,7 @@ private slots:
             entries << picture(QStringLiteral("p%1.png").arg(i));
         Form4* window = openWithEntries(entries);
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QVERIFY(QTest::qWaitForWindowExposed(&m_program->editor()));
+        QVERIFY(QTest::qWaitForWindowExposed(&m_test->program.editor()));
 
         // For every paint: the progress shown, or the slides the editor had.
         struct PaintLog : QObject
@@ -514,7 +501,7 @@ private slots:
             }
         } log;
         log.bar = window->pb;
-        log.editor = &m_program->editor();
+        log.editor = &m_test->program.editor();
         log.document = &document();
         qApp->installEventFilter(&log);
         window->Command4->click();

@@ -1,17 +1,14 @@
-#include "app/program.h"
-#include "editor/main_window.h"
-#include "fake_platform.h"
 #include "import/import_window.h"
 #include "import/picture_browser.h"
 #include "platform/picture_view.h"
 #include "test_pictures.h"
+#include "test_program.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -22,13 +19,11 @@ class PictureBrowserTest : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<FakePlatform> m_platform;
-    std::unique_ptr<Program> m_program;
+    std::unique_ptr<TestProgram> m_test;
 
     QString folder(const QString& name)
     {
-        const QString path = m_dir.filePath(name);
+        const QString path = m_test->folder.filePath(name);
         if (!QDir().mkpath(path))
             qFatal("cannot make %s", qPrintable(path));
         return path;
@@ -62,30 +57,19 @@ private:
     // The browser opened from the import window, showing `path`.
     Form6* browse(const QString& path)
     {
-        Form4* importWindow = m_program->showForm4();
+        Form4* importWindow = m_test->program.showForm4();
         if (!importWindow)
             qFatal("import window did not open");
         importWindow->Command1->click();
-        Form6* browser = m_program->form6();
+        Form6* browser = m_test->program.form6();
         if (!browser || !browser->setFolder(path))
             qFatal("browser did not open %s", qPrintable(path));
         return browser;
     }
 
 private slots:
-    void init()
-    {
-        QVERIFY(m_dir.isValid());
-        m_platform = std::make_unique<FakePlatform>();
-        m_program = std::make_unique<Program>(*m_platform);
-        m_program->start();
-    }
-
-    void cleanup()
-    {
-        m_program.reset();
-        m_platform.reset();
-    }
+    void init() { m_test = std::make_unique<TestProgram>(); }
+    void cleanup() { m_test.reset(); }
 
     void patternFilter()
     {
@@ -109,9 +93,9 @@ private slots:
         select(browser->File1, {"c.bmp", "a.jpg"});
         browser->Command1->click();
 
-        QCOMPARE(entries(m_program->form4()->List1),
+        QCOMPARE(entries(m_test->program.form4()->List1),
                  (QStringList{bilder + "/a.jpg", bilder + "/c.bmp"}));
-        QCOMPARE(m_program->form6(), nullptr);
+        QCOMPARE(m_test->program.form6(), nullptr);
         QTRY_VERIFY(guard.isNull());
     }
 
@@ -124,7 +108,7 @@ private slots:
         browser->File1->addItem(QStringLiteral("a.jpg"));
         select(browser->File1, {"a.jpg"});
         browser->Command1->click();
-        QCOMPARE(entries(m_program->form4()->List1), QStringList{"/a.jpg"});
+        QCOMPARE(entries(m_test->program.form4()->List1), QStringList{"/a.jpg"});
     }
 
     void nothingSelectedOrCancelled_data()
@@ -142,8 +126,8 @@ private slots:
         if (!ok)
             select(browser->File1, {"a.jpg"});
         (ok ? browser->Command1 : browser->Command2)->click();
-        QCOMPARE(m_program->form4()->List1->count(), 0);
-        QCOMPARE(m_program->form6(), nullptr);
+        QCOMPARE(m_test->program.form4()->List1->count(), 0);
+        QCOMPARE(m_test->program.form6(), nullptr);
     }
 
     void twoFoldersInOneList()
@@ -161,7 +145,7 @@ private slots:
         select(browser->File1, {"schnee.jpg", "berg.jpg"});
         browser->Command1->click();
 
-        QCOMPARE(entries(m_program->form4()->List1),
+        QCOMPARE(entries(m_test->program.form4()->List1),
                  (QStringList{first + "/see.jpg", second + "/berg.jpg", second + "/schnee.jpg"}));
     }
 
@@ -170,14 +154,14 @@ private slots:
         const QString bilder = folder(QStringLiteral("Bilder"));
         touch(bilder, QStringLiteral("a.jpg"));
         Form6* browser = browse(bilder);
-        QPointer<Form4> importWindow = m_program->form4();
+        QPointer<Form4> importWindow = m_test->program.form4();
         importWindow->Command5->click();
         QTRY_VERIFY(importWindow.isNull());
 
         select(browser->File1, {"a.jpg"});
         browser->Command1->click();
-        QCOMPARE(m_program->form6(), nullptr);
-        Form4* reopened = m_program->showForm4();
+        QCOMPARE(m_test->program.form6(), nullptr);
+        Form4* reopened = m_test->program.showForm4();
         QVERIFY(reopened);
         QCOMPARE(reopened->List1->count(), 0);
     }
@@ -187,13 +171,13 @@ private slots:
         const QString drive = folder(QStringLiteral("Laufwerk"));
         const QString work = folder(QStringLiteral("Laufwerk/Arbeit/Fotos"));
         touch(work, QStringLiteral("x.png"));
-        m_platform->drives = {QStringLiteral("/"), drive};
+        m_test->platform.drives = {QStringLiteral("/"), drive};
         const QString before = QDir::currentPath();
         QVERIFY(QDir::setCurrent(work));
-        m_program->showForm4()->Command1->click();
+        m_test->program.showForm4()->Command1->click();
         QDir::setCurrent(before);
 
-        Form6* browser = m_program->form6();
+        Form6* browser = m_test->program.form6();
         QVERIFY(browser);
         QCOMPARE(browser->folder(), work);
         QCOMPARE(browser->Drive1->currentText(), drive);
@@ -238,9 +222,10 @@ private slots:
     {
         QFETCH(bool, readable);
         const QString start = folder(QStringLiteral("Start"));
-        const QString other = readable ? folder(QStringLiteral("Stick")) : m_dir.filePath("weg");
+        const QString other =
+            readable ? folder(QStringLiteral("Stick")) : m_test->folder.filePath("weg");
         touch(start, QStringLiteral("s.jpg"));
-        m_platform->drives = {QStringLiteral("/"), other};
+        m_test->platform.drives = {QStringLiteral("/"), other};
         Form6* browser = browse(start);
         QCOMPARE(browser->Drive1->currentText(), QStringLiteral("/"));
 
@@ -270,7 +255,7 @@ private slots:
         // The unreadable file can still be handed over.
         select(browser->File1, {"kaputt.jpg"});
         browser->Command1->click();
-        QCOMPARE(entries(m_program->form4()->List1), QStringList{bilder + "/kaputt.jpg"});
+        QCOMPARE(entries(m_test->program.form4()->List1), QStringList{bilder + "/kaputt.jpg"});
     }
 };
 

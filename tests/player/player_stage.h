@@ -1,14 +1,10 @@
 #pragma once
 
-#include "app/program.h"
-#include "document/document.h"
-#include "editor/main_window.h"
-#include "fake_platform.h"
 #include "player/player.h"
 #include "test_pictures.h"
+#include "test_program.h"
 
 #include <QLineEdit>
-#include <QTemporaryDir>
 
 // One slide as the tests describe it; the defaults make a plain slide.
 struct Slide
@@ -32,17 +28,11 @@ struct Slide
 };
 
 // A running program with its editor open and a folder for pictures.
-struct Stage
+struct Stage : TestProgram
 {
-    FakePlatform platform;
-    Program program{platform};
-    QTemporaryDir dir;
-
-    Stage() { program.start(); }
-
     QString picture(const QString& name, QColor color, QSize size = QSize(64, 40))
     {
-        return writeTestPicture(dir.path(), name, size, color);
+        return TestProgram::picture(name, size, color);
     }
 
     void put(int slot, const Slide& slide)

@@ -1,0 +1,38 @@
+#include "test_program.h"
+
+#include "test_pictures.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+TestProgram::TestProgram()
+{
+    if (!folder.isValid())
+        qFatal("no temporary folder: %s", qPrintable(folder.errorString()));
+    program.start();
+}
+
+QString TestProgram::picture(const QString& name, QSize size, QColor color)
+{
+    return writeTestPicture(folder.path(), name, size, color);
+}
+
+DiaRecord& putPicture(Document& document, int slot, const QString& path, std::optional<QSizeF> size,
+                      std::optional<QString> caption)
+{
+    DiaRecord* dia = document.Dias(slot);
+    DiaTextRecord* text = document.DiaTexts(slot);
+    if (!dia || !text)
+        qFatal("no slot %d", slot);
+    dia->PicturePath = path;
+    dia->PictureName = QFileInfo(path).fileName();
+    if (size) {
+        dia->Width = float(size->width());
+        dia->Height = float(size->height());
+    }
+    if (caption)
+        text->Text = *caption;
+    document.DiaCount = qint16(std::max<int>(document.DiaCount, slot));
+    return *dia;
+}
