@@ -2,7 +2,9 @@
 #include "app/program.h"
 #include "fake_platform.h"
 #include "platform/picture_view.h"
+#include "test_program.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -96,6 +98,28 @@ private slots:
         QVERIFY(again);
         QCOMPARE(again->lblTitle->text(), QStringLiteral("Kormel"));
         QCOMPARE(again->windowTitle(), QStringLiteral("Info zu Kormel"));
+    }
+
+    void theEditorsMenuEntryOpensAndReopens()
+    {
+        TestProgram test;
+        QAction* entry = test.editor().mnuHelpAbout;
+        QCOMPARE(entry->text(), QStringLiteral("Inf&o "));
+        entry->trigger();
+        QPointer<frmAbout> first = test.program.about();
+        QVERIFY(first);
+        first->lblVersion->setText(QStringLiteral("changed"));
+        entry->trigger();
+        QCOMPARE(test.program.about(), first.data());
+        QCOMPARE(first->lblVersion->text(), QStringLiteral("changed"));
+
+        first->cmdOK_Click();
+        settle();
+        QVERIFY(first.isNull());
+        QVERIFY(test.editor().isVisible());
+        entry->trigger();
+        QVERIFY(test.program.about());
+        QCOMPARE(test.program.about()->lblVersion->text(), QStringLiteral("Version 1.3"));
     }
 
     void releaseNote()
