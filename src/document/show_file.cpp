@@ -327,22 +327,17 @@ void ShowFileWriter::number(float value)
 
 void ShowFileWriter::text(const QString& value)
 {
-    *extend(1) = '"';
-    appendEncoded(value);
-    append("\"\r\n", 3);
-}
-
-void ShowFileWriter::appendEncoded(QStringView value)
-{
     // The format has no escape: a quote inside would end the item early and
     // shift every later item, so it becomes a single quote. Line breaks stay;
     // the reader reads a quoted item across lines.
     if (!m_utf8) {
         // Windows-1252 is Latin-1 outside 0x80 … 0x9F, which covers nearly
-        // every text; the others go through the codec.
+        // every text: those characters are their own byte. The quotes and the
+        // line end go in with them, at one check for room.
         const qsizetype start = m_used;
-        char* out = extend(value.size());
-        const char16_t* in = value.utf16();
+        char* out = extend(value.size() + 4);
+        *out++ = '"';
+        const char16_t* in = QStringView(value).utf16();
         const char16_t* const end = in + value.size();
         for (; in != end; ++in, ++out) {
             const char16_t u = *in;
@@ -350,9 +345,20 @@ void ShowFileWriter::appendEncoded(QStringView value)
                 break;
             *out = u == u'"' ? '\'' : char(u);
         }
-        if (in == end)
+        if (in == end) {
+            std::memcpy(out, "\"\r\n", 3);
             return;
+        }
         m_used = start;
+    }
+    *extend(1) = '"';
+    appendEncoded(value);
+    append("\"\r\n", 3);
+}
+
+void ShowFileWriter::appendEncoded(QStringView value)
+{
+    if (!m_utf8) {
         QString quoted = value.toString();
         quoted.replace(u'"', u'\'');
         QStringEncoder windows1252("windows-1252");
@@ -378,6 +384,8 @@ void ShowFileWriter::switchToUtf8()
     const QString written = windows1252.decode(QByteArrayView(m_bytes.constData(), m_used));
     m_bytes = written.toUtf8();
     m_used = m_bytes.size();
+    m_data = m_bytes.data();
+    m_room = m_used;
     m_utf8 = true;
 }
 
@@ -407,24 +415,33 @@ void ShowFileWriter::slideRecord(const DiaRecord& dia, const DiaTextRecord& capt
 
 QByteArray ShowFileWriter::bytes() const
 {
-    // Cut in place: the caller gets the same array, not a copy of it.
+    // Cut in place: the caller gets the same array, not a copy of it. What
+    // is written after this goes into a copy of its own.
     m_bytes.truncate(m_used);
+    m_room = m_used;
     return m_bytes;
 }
 
 void ShowFileWriter::reserve(qsizetype bytes)
 {
-    if (m_bytes.size() < m_used + bytes)
-        m_bytes.resize(m_used + bytes);
+    if (m_room < m_used + bytes)
+        grow(m_used + bytes);
 }
 
 char* ShowFileWriter::extend(qsizetype n)
 {
-    if (m_bytes.size() < m_used + n)
-        m_bytes.resize(std::max({m_used + n, 2 * m_bytes.size(), qsizetype(256)}));
-    char* at = m_bytes.data() + m_used;
+    if (m_room < m_used + n)
+        grow(std::max({m_used + n, 2 * m_room, qsizetype(256)}));
+    char* at = m_data + m_used;
     m_used += n;
     return at;
+}
+
+void ShowFileWriter::grow(qsizetype size)
+{
+    m_bytes.resize(size);
+    m_data = m_bytes.data();
+    m_room = m_bytes.size();
 }
 
 void ShowFileWriter::append(const char* data, qsizetype n)

@@ -37,13 +37,18 @@ private:
     void switchToUtf8();
     // Room for n more bytes at the end; returns where they go.
     char* extend(qsizetype n);
+    // Resizes the array to size bytes and takes its new place.
+    void grow(qsizetype size);
     void append(const char* data, qsizetype n);
 
     // Every item with its line end, in the order written, already encoded:
     // Windows-1252 until a text needs UTF-8, then all of it UTF-8. The
     // array runs ahead of what is written (m_used) so that appending is a
-    // plain copy; bytes() cuts it to size.
+    // plain copy; bytes() cuts it to size. m_data and m_room are the array's
+    // characters and size as last taken, so that appending checks one number.
     mutable QByteArray m_bytes;
+    char* m_data = nullptr;
+    mutable qsizetype m_room = 0;
     qsizetype m_used = 0;
     bool m_utf8 = false;
 };

@@ -180,6 +180,9 @@ private slots:
         QTest::newRow("large") << 1e20f << QByteArray("1E+20");
         QTest::newRow("small") << 0.00001f << QByteArray("1E-05");
         QTest::newRow("small fixed") << 0.0001f << QByteArray("0.0001");
+        QTest::newRow("seven digits after zeros") << -0.00012345678f << QByteArray("-0.0001234568");
+        QTest::newRow("below one rounded") << 0.0123456789f << QByteArray("0.01234568");
+        QTest::newRow("largest below one") << 0.99999994f << QByteArray("0.9999999");
     }
     void numberItems()
     {
