@@ -318,11 +318,30 @@ void prefetchTexts(const Document& document, int slot)
 
 void ShowFileWriter::number(float value)
 {
-    char buffer[numberItemBufferSize + 2];
-    const int length = writeNumberItem(value, buffer);
-    buffer[length] = '\r';
-    buffer[length + 1] = '\n';
-    append(buffer, length + 2);
+    // Slides repeat their numbers: durations, scales, font sizes, and the
+    // places and sizes of pictures of the same shape. An item written
+    // recently is copied instead of formatted again.
+    quint32 bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    NumberItem& recent = m_recentNumbers[(bits * 0x9E3779B1u) >> (32 - recentNumbersBits)];
+    if (recent.bits != bits || recent.text[15] == 0) {
+        char buffer[numberItemBufferSize + 2];
+        const int length = writeNumberItem(value, buffer);
+        buffer[length] = '\r';
+        buffer[length + 1] = '\n';
+        if (length + 2 >= qsizetype(sizeof recent.text)) {
+            append(buffer, length + 2);
+            return;
+        }
+        recent.bits = bits;
+        std::memcpy(recent.text, buffer, size_t(length + 2));
+        recent.text[15] = char(length + 2);
+    }
+    // The whole entry is copied, the bytes past the item overwritten by the
+    // next one.
+    const qsizetype length = recent.text[15];
+    std::memcpy(extend(sizeof recent.text), recent.text, sizeof recent.text);
+    m_used -= qsizetype(sizeof recent.text) - length;
 }
 
 void ShowFileWriter::text(const QString& value)

@@ -51,6 +51,16 @@ private:
     mutable qsizetype m_room = 0;
     qsizetype m_used = 0;
     bool m_utf8 = false;
+
+    // Number items written recently, by the bits of their value: the item
+    // with its line end, its length in the last byte (0: no entry).
+    struct NumberItem
+    {
+        quint32 bits = 0;
+        char text[16] = {};
+    };
+    static constexpr int recentNumbersBits = 8;
+    NumberItem m_recentNumbers[1 << recentNumbersBits];
 };
 
 // The file "Speichern" writes: the screen size, MusicPath of slot 1, then

@@ -193,6 +193,33 @@ private slots:
         QCOMPARE(writer.bytes(), expected + "\r\n");
     }
 
+    // Values written again, among many others and between texts, keep their
+    // own item: none takes another's characters or cuts the text after it.
+    void repeatedNumbersKeepTheirItems_data()
+    {
+        QTest::addColumn<QList<float>>("values");
+        QList<float> many;
+        for (int i = 0; i < 2000; ++i)
+            many << float(i % 700) * 0.37f - 100.0f;
+        QTest::newRow("many values, each several times") << many;
+        QTest::newRow("signed zeros and neighbours")
+            << QList<float>{0.0f, -0.0f, 0.0f, 1.0f, -1.0f, 1.0f, std::nextafter(1.0f, 2.0f), 1.0f};
+        QTest::newRow("longest items")
+            << QList<float>{-1.234567e-38f, -1.234567e-38f, 1e20f, -1.2345678e30f, 1e20f};
+    }
+    void repeatedNumbersKeepTheirItems()
+    {
+        QFETCH(QList<float>, values);
+        ShowFileWriter writer;
+        QByteArray expected;
+        for (const float value : values) {
+            writer.number(value);
+            writer.text(QStringLiteral("x"));
+            expected += numberItem(value).toLatin1() + "\r\n\"x\"\r\n";
+        }
+        QCOMPARE(writer.bytes(), expected);
+    }
+
     void roundTrip_data()
     {
         QTest::addColumn<int>("slides");
