@@ -11,6 +11,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr int itemsPerRecord = 19;
@@ -358,11 +362,29 @@ void ShowFileWriter::text(const QString& value)
         *out++ = '"';
         const char16_t* in = QStringView(value).utf16();
         const char16_t* const end = in + value.size();
-        for (; in != end; ++in, ++out) {
+        while (in != end) {
+#if defined(__SSE2__)
+            // Eight plain ASCII characters without a quote at a time; the
+            // room is there, as the text is at least eight characters longer.
+            if (end - in >= 8) {
+                const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+                const __m128i ascii = _mm_cmpeq_epi16(
+                    _mm_and_si128(chars, _mm_set1_epi16(short(0xFF80))), _mm_setzero_si128());
+                const __m128i quote = _mm_cmpeq_epi16(chars, _mm_set1_epi16(short('"')));
+                if (_mm_movemask_epi8(_mm_andnot_si128(quote, ascii)) == 0xFFFF) {
+                    _mm_storel_epi64(reinterpret_cast<__m128i*>(out),
+                                     _mm_packus_epi16(chars, chars));
+                    in += 8;
+                    out += 8;
+                    continue;
+                }
+            }
+#endif
             const char16_t u = *in;
             if (u > 0xFF || (u >= 0x80 && u < 0xA0))
                 break;
-            *out = u == u'"' ? '\'' : char(u);
+            *out++ = u == u'"' ? '\'' : char(u);
+            ++in;
         }
         if (in == end) {
             std::memcpy(out, "\"\r\n", 3);

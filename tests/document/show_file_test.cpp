@@ -287,6 +287,38 @@ private slots:
                                      .toUtf8());
     }
 
+    // Long texts with the characters that need care at every place: at the
+    // start, in the middle and at the end of a run of plain ones.
+    void longTextItems_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("plain path") << QStringLiteral("/home/anna/Bilder/Urlaub 2024/IMG_00001.JPG")
+                                    << QByteArray("/home/anna/Bilder/Urlaub 2024/IMG_00001.JPG");
+        QTest::newRow("quotes around the eighth character")
+            << QStringLiteral("abcdefg\"\"ijklmnopqrstuvw\"")
+            << QByteArray("abcdefg''ijklmnopqrstuvw'");
+        QTest::newRow("umlaut after plain characters")
+            << QStringLiteral("Tag 12 am Strand, schön warm")
+            << QByteArray("Tag 12 am Strand, sch\xF6n warm");
+        QTest::newRow("euro sign late") << QStringLiteral("Eintritt frei, sonst 12 € pro Person")
+                                        << QByteArray("Eintritt frei, sonst 12 \x80 pro Person");
+        QTest::newRow("line break and tab")
+            << QStringLiteral("erste Zeile\r\nzweite\tZeile, lang genug")
+            << QByteArray("erste Zeile\r\nzweite\tZeile, lang genug");
+        QTest::newRow("last character outside Windows-1252")
+            << QStringLiteral("abcdefghijklmnopqrstuvwŁ")
+            << QStringLiteral("abcdefghijklmnopqrstuvwŁ").toUtf8();
+    }
+    void longTextItems()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, expected);
+        ShowFileWriter writer;
+        writer.text(text);
+        QCOMPARE(writer.bytes(), '"' + expected + "\"\r\n");
+    }
+
     void windows1252Bytes()
     {
         // Every byte from 0x80 to 0xFF in a caption, as a Windows machine
