@@ -469,13 +469,9 @@ void ShowFileWriter::reserve(qsizetype bytes)
         grow(m_used + bytes);
 }
 
-char* ShowFileWriter::extend(qsizetype n)
+void ShowFileWriter::makeRoom(qsizetype n)
 {
-    if (m_room < m_used + n)
-        grow(std::max({m_used + n, 2 * m_room, qsizetype(256)}));
-    char* at = m_data + m_used;
-    m_used += n;
-    return at;
+    grow(std::max({m_used + n, 2 * m_room, qsizetype(256)}));
 }
 
 void ShowFileWriter::grow(qsizetype size)

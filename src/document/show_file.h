@@ -35,8 +35,17 @@ public:
 private:
     void appendEncoded(QStringView value);
     void switchToUtf8();
-    // Room for n more bytes at the end; returns where they go.
-    char* extend(qsizetype n);
+    // Room for n more bytes at the end; returns where they go. Inline, as
+    // every item passes here and nearly always finds the room.
+    char* extend(qsizetype n)
+    {
+        if (m_room - m_used < n) [[unlikely]]
+            makeRoom(n);
+        char* at = m_data + m_used;
+        m_used += n;
+        return at;
+    }
+    void makeRoom(qsizetype n);
     // Resizes the array to size bytes and takes its new place.
     void grow(qsizetype size);
     void append(const char* data, qsizetype n);
