@@ -306,6 +306,11 @@ private slots:
         QTest::newRow("line break and tab")
             << QStringLiteral("erste Zeile\r\nzweite\tZeile, lang genug")
             << QByteArray("erste Zeile\r\nzweite\tZeile, lang genug");
+        QTest::newRow("quote among the last eight")
+            << QStringLiteral("abcdefghij\"k") << QByteArray("abcdefghij'k");
+        QTest::newRow("umlaut among the last eight")
+            << QStringLiteral("abcdefghijklmnoäpq") << QByteArray("abcdefghijklmno\xE4pq");
+        QTest::newRow("exactly eight") << QStringLiteral("IMG_0001") << QByteArray("IMG_0001");
         QTest::newRow("last character outside Windows-1252")
             << QStringLiteral("abcdefghijklmnopqrstuvwŁ")
             << QStringLiteral("abcdefghijklmnopqrstuvwŁ").toUtf8();
