@@ -196,6 +196,53 @@ int writeNumberItem(float value, char* buffer)
         }
     }
 
+    // Between 0.0001 and ten million the item is written without exponent,
+    // and the seven digits are the value times a power of ten, rounded. That
+    // product in double is off by far less than 1e-6, so unless it lies that
+    // close to a half, rounding it gives the digits of the exact value.
+    if (magnitude >= 1e-4f && magnitude < 1e7f) {
+        static constexpr double scales[] = {1e10, 1e9, 1e8, 1e7, 1e6, 1e5, 1e4, 1e3, 1e2, 1e1, 1e0};
+        static constexpr float lowest[] = {1e-4f, 1e-3f, 1e-2f, 1e-1f, 1e0f, 1e1f,
+                                           1e2f,  1e3f,  1e4f,  1e5f,  1e6f};
+        int exponent = 6;
+        while (magnitude < lowest[exponent + 4])
+            --exponent;
+        const double scaled = double(magnitude) * scales[exponent + 4];
+        const double whole = std::floor(scaled);
+        const double fraction = scaled - whole;
+        if (std::fabs(fraction - 0.5) > 1e-6 && whole >= 1e6) {
+            auto units = quint32(whole) + (fraction > 0.5 ? 1 : 0);
+            if (units < 10000000) {
+                char digits[7];
+                for (int i = 6; i >= 0; --i, units /= 10)
+                    digits[i] = char('0' + units % 10);
+                int count = 7;
+                while (digits[count - 1] == '0')
+                    --count;
+                char* out = buffer;
+                if (value < 0)
+                    *out++ = '-';
+                if (exponent >= 0) {
+                    for (int i = 0; i <= exponent; ++i)
+                        *out++ = digits[i];
+                    if (count > exponent + 1) {
+                        *out++ = '.';
+                        for (int i = exponent + 1; i < count; ++i)
+                            *out++ = digits[i];
+                    }
+                } else {
+                    *out++ = '0';
+                    *out++ = '.';
+                    for (int i = 0; i < -exponent - 1; ++i)
+                        *out++ = '0';
+                    for (int i = 0; i < count; ++i)
+                        *out++ = digits[i];
+                }
+                return int(out - buffer);
+            }
+        }
+    }
+
     // The shortest digits that give the value back are its seven-digit form
     // whenever they are at most seven and the float's spacing there is finer
     // than one unit of the seventh digit (only one seven-digit number then

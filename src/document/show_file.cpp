@@ -11,6 +11,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr int itemsPerRecord = 19;
@@ -318,15 +322,76 @@ void prefetchTexts(const Document& document, int slot)
 
 void ShowFileWriter::number(float value)
 {
-    char buffer[numberItemBufferSize + 2];
-    const int length = writeNumberItem(value, buffer);
-    buffer[length] = '\r';
-    buffer[length + 1] = '\n';
-    append(buffer, length + 2);
+    // Slides repeat their numbers: durations, scales, font sizes, and the
+    // places and sizes of pictures of the same shape. An item written
+    // recently is copied instead of formatted again.
+    quint32 bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    NumberItem& recent = m_recentNumbers[(bits * 0x9E3779B1u) >> (32 - recentNumbersBits)];
+    if (recent.bits != bits || recent.text[15] == 0) {
+        char buffer[numberItemBufferSize + 2];
+        const int length = writeNumberItem(value, buffer);
+        buffer[length] = '\r';
+        buffer[length + 1] = '\n';
+        if (length + 2 >= qsizetype(sizeof recent.text)) {
+            append(buffer, length + 2);
+            return;
+        }
+        recent.bits = bits;
+        std::memcpy(recent.text, buffer, size_t(length + 2));
+        recent.text[15] = char(length + 2);
+    }
+    // The whole entry is copied, the bytes past the item overwritten by the
+    // next one.
+    const qsizetype length = recent.text[15];
+    std::memcpy(extend(sizeof recent.text), recent.text, sizeof recent.text);
+    m_used -= qsizetype(sizeof recent.text) - length;
 }
 
 void ShowFileWriter::text(const QString& value)
 {
+    // The format has no escape: a quote inside would end the item early and
+    // shift every later item, so it becomes a single quote. Line breaks stay;
+    // the reader reads a quoted item across lines.
+    if (!m_utf8) {
+        // Windows-1252 is Latin-1 outside 0x80 … 0x9F, which covers nearly
+        // every text: those characters are their own byte. The quotes and the
+        // line end go in with them, at one check for room.
+        const qsizetype start = m_used;
+        char* out = extend(value.size() + 4);
+        *out++ = '"';
+        const char16_t* in = QStringView(value).utf16();
+        const char16_t* const end = in + value.size();
+        while (in != end) {
+#if defined(__SSE2__)
+            // Eight plain ASCII characters without a quote at a time; the
+            // room is there, as the text is at least eight characters longer.
+            if (end - in >= 8) {
+                const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+                const __m128i ascii = _mm_cmpeq_epi16(
+                    _mm_and_si128(chars, _mm_set1_epi16(short(0xFF80))), _mm_setzero_si128());
+                const __m128i quote = _mm_cmpeq_epi16(chars, _mm_set1_epi16(short('"')));
+                if (_mm_movemask_epi8(_mm_andnot_si128(quote, ascii)) == 0xFFFF) {
+                    _mm_storel_epi64(reinterpret_cast<__m128i*>(out),
+                                     _mm_packus_epi16(chars, chars));
+                    in += 8;
+                    out += 8;
+                    continue;
+                }
+            }
+#endif
+            const char16_t u = *in;
+            if (u > 0xFF || (u >= 0x80 && u < 0xA0))
+                break;
+            *out++ = u == u'"' ? '\'' : char(u);
+            ++in;
+        }
+        if (in == end) {
+            std::memcpy(out, "\"\r\n", 3);
+            return;
+        }
+        m_used = start;
+    }
     *extend(1) = '"';
     appendEncoded(value);
     append("\"\r\n", 3);
@@ -334,25 +399,7 @@ void ShowFileWriter::text(const QString& value)
 
 void ShowFileWriter::appendEncoded(QStringView value)
 {
-    // The format has no escape: a quote inside would end the item early and
-    // shift every later item, so it becomes a single quote. Line breaks stay;
-    // the reader reads a quoted item across lines.
     if (!m_utf8) {
-        // Windows-1252 is Latin-1 outside 0x80 … 0x9F, which covers nearly
-        // every text; the others go through the codec.
-        const qsizetype start = m_used;
-        char* out = extend(value.size());
-        const char16_t* in = value.utf16();
-        const char16_t* const end = in + value.size();
-        for (; in != end; ++in, ++out) {
-            const char16_t u = *in;
-            if (u > 0xFF || (u >= 0x80 && u < 0xA0))
-                break;
-            *out = u == u'"' ? '\'' : char(u);
-        }
-        if (in == end)
-            return;
-        m_used = start;
         QString quoted = value.toString();
         quoted.replace(u'"', u'\'');
         QStringEncoder windows1252("windows-1252");
@@ -378,6 +425,8 @@ void ShowFileWriter::switchToUtf8()
     const QString written = windows1252.decode(QByteArrayView(m_bytes.constData(), m_used));
     m_bytes = written.toUtf8();
     m_used = m_bytes.size();
+    m_data = m_bytes.data();
+    m_room = m_used;
     m_utf8 = true;
 }
 
@@ -407,24 +456,29 @@ void ShowFileWriter::slideRecord(const DiaRecord& dia, const DiaTextRecord& capt
 
 QByteArray ShowFileWriter::bytes() const
 {
-    // Cut in place: the caller gets the same array, not a copy of it.
+    // Cut in place: the caller gets the same array, not a copy of it. What
+    // is written after this goes into a copy of its own.
     m_bytes.truncate(m_used);
+    m_room = m_used;
     return m_bytes;
 }
 
 void ShowFileWriter::reserve(qsizetype bytes)
 {
-    if (m_bytes.size() < m_used + bytes)
-        m_bytes.resize(m_used + bytes);
+    if (m_room < m_used + bytes)
+        grow(m_used + bytes);
 }
 
-char* ShowFileWriter::extend(qsizetype n)
+void ShowFileWriter::makeRoom(qsizetype n)
 {
-    if (m_bytes.size() < m_used + n)
-        m_bytes.resize(std::max({m_used + n, 2 * m_bytes.size(), qsizetype(256)}));
-    char* at = m_bytes.data() + m_used;
-    m_used += n;
-    return at;
+    grow(std::max({m_used + n, 2 * m_room, qsizetype(256)}));
+}
+
+void ShowFileWriter::grow(qsizetype size)
+{
+    m_bytes.resize(size);
+    m_data = m_bytes.data();
+    m_room = m_bytes.size();
 }
 
 void ShowFileWriter::append(const char* data, qsizetype n)

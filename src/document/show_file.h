@@ -35,17 +35,41 @@ public:
 private:
     void appendEncoded(QStringView value);
     void switchToUtf8();
-    // Room for n more bytes at the end; returns where they go.
-    char* extend(qsizetype n);
+    // Room for n more bytes at the end; returns where they go. Inline, as
+    // every item passes here and nearly always finds the room.
+    char* extend(qsizetype n)
+    {
+        if (m_room - m_used < n) [[unlikely]]
+            makeRoom(n);
+        char* at = m_data + m_used;
+        m_used += n;
+        return at;
+    }
+    void makeRoom(qsizetype n);
+    // Resizes the array to size bytes and takes its new place.
+    void grow(qsizetype size);
     void append(const char* data, qsizetype n);
 
     // Every item with its line end, in the order written, already encoded:
     // Windows-1252 until a text needs UTF-8, then all of it UTF-8. The
     // array runs ahead of what is written (m_used) so that appending is a
-    // plain copy; bytes() cuts it to size.
+    // plain copy; bytes() cuts it to size. m_data and m_room are the array's
+    // characters and size as last taken, so that appending checks one number.
     mutable QByteArray m_bytes;
+    char* m_data = nullptr;
+    mutable qsizetype m_room = 0;
     qsizetype m_used = 0;
     bool m_utf8 = false;
+
+    // Number items written recently, by the bits of their value: the item
+    // with its line end, its length in the last byte (0: no entry).
+    struct NumberItem
+    {
+        quint32 bits = 0;
+        char text[16] = {};
+    };
+    static constexpr int recentNumbersBits = 8;
+    NumberItem m_recentNumbers[1 << recentNumbersBits];
 };
 
 // The file "Speichern" writes: the screen size, MusicPath of slot 1, then

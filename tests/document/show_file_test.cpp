@@ -180,6 +180,9 @@ private slots:
         QTest::newRow("large") << 1e20f << QByteArray("1E+20");
         QTest::newRow("small") << 0.00001f << QByteArray("1E-05");
         QTest::newRow("small fixed") << 0.0001f << QByteArray("0.0001");
+        QTest::newRow("seven digits after zeros") << -0.00012345678f << QByteArray("-0.0001234568");
+        QTest::newRow("below one rounded") << 0.0123456789f << QByteArray("0.01234568");
+        QTest::newRow("largest below one") << 0.99999994f << QByteArray("0.9999999");
     }
     void numberItems()
     {
@@ -188,6 +191,33 @@ private slots:
         ShowFileWriter writer;
         writer.number(value);
         QCOMPARE(writer.bytes(), expected + "\r\n");
+    }
+
+    // Values written again, among many others and between texts, keep their
+    // own item: none takes another's characters or cuts the text after it.
+    void repeatedNumbersKeepTheirItems_data()
+    {
+        QTest::addColumn<QList<float>>("values");
+        QList<float> many;
+        for (int i = 0; i < 2000; ++i)
+            many << float(i % 700) * 0.37f - 100.0f;
+        QTest::newRow("many values, each several times") << many;
+        QTest::newRow("signed zeros and neighbours")
+            << QList<float>{0.0f, -0.0f, 0.0f, 1.0f, -1.0f, 1.0f, std::nextafter(1.0f, 2.0f), 1.0f};
+        QTest::newRow("longest items")
+            << QList<float>{-1.234567e-38f, -1.234567e-38f, 1e20f, -1.2345678e30f, 1e20f};
+    }
+    void repeatedNumbersKeepTheirItems()
+    {
+        QFETCH(QList<float>, values);
+        ShowFileWriter writer;
+        QByteArray expected;
+        for (const float value : values) {
+            writer.number(value);
+            writer.text(QStringLiteral("x"));
+            expected += numberItem(value).toLatin1() + "\r\n\"x\"\r\n";
+        }
+        QCOMPARE(writer.bytes(), expected);
     }
 
     void roundTrip_data()
@@ -255,6 +285,43 @@ private slots:
         QCOMPARE(writer.bytes(), QStringLiteral("\"Grüße aus 'Köln' – €\"\r\n14.25\r\n\"Łódź\"\r\n"
                                                 "\"ä\"\r\n")
                                      .toUtf8());
+    }
+
+    // Long texts with the characters that need care at every place: at the
+    // start, in the middle and at the end of a run of plain ones.
+    void longTextItems_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("plain path") << QStringLiteral("/home/anna/Bilder/Urlaub 2024/IMG_00001.JPG")
+                                    << QByteArray("/home/anna/Bilder/Urlaub 2024/IMG_00001.JPG");
+        QTest::newRow("quotes around the eighth character")
+            << QStringLiteral("abcdefg\"\"ijklmnopqrstuvw\"")
+            << QByteArray("abcdefg''ijklmnopqrstuvw'");
+        QTest::newRow("umlaut after plain characters")
+            << QStringLiteral("Tag 12 am Strand, schön warm")
+            << QByteArray("Tag 12 am Strand, sch\xF6n warm");
+        QTest::newRow("euro sign late") << QStringLiteral("Eintritt frei, sonst 12 € pro Person")
+                                        << QByteArray("Eintritt frei, sonst 12 \x80 pro Person");
+        QTest::newRow("line break and tab")
+            << QStringLiteral("erste Zeile\r\nzweite\tZeile, lang genug")
+            << QByteArray("erste Zeile\r\nzweite\tZeile, lang genug");
+        QTest::newRow("quote among the last eight")
+            << QStringLiteral("abcdefghij\"k") << QByteArray("abcdefghij'k");
+        QTest::newRow("umlaut among the last eight")
+            << QStringLiteral("abcdefghijklmnoäpq") << QByteArray("abcdefghijklmno\xE4pq");
+        QTest::newRow("exactly eight") << QStringLiteral("IMG_0001") << QByteArray("IMG_0001");
+        QTest::newRow("last character outside Windows-1252")
+            << QStringLiteral("abcdefghijklmnopqrstuvwŁ")
+            << QStringLiteral("abcdefghijklmnopqrstuvwŁ").toUtf8();
+    }
+    void longTextItems()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, expected);
+        ShowFileWriter writer;
+        writer.text(text);
+        QCOMPARE(writer.bytes(), '"' + expected + "\"\r\n");
     }
 
     void windows1252Bytes()
