@@ -144,6 +144,31 @@ int writeRoundedItem(float value, char* buffer)
     std::replace(buffer, general.ptr, 'e', 'E');
     return int(general.ptr - buffer);
 }
+
+// Significant digits d1 d2 … with d1 at 10^exponent, written without an
+// exponent: "435.5", "1024", "0.0125".
+char* writePlainDigits(char* out, bool negative, const char* digits, int count, int exponent)
+{
+    if (negative)
+        *out++ = '-';
+    if (exponent >= 0) {
+        for (int i = 0; i <= exponent; ++i)
+            *out++ = i < count ? digits[i] : '0';
+        if (count > exponent + 1) {
+            *out++ = '.';
+            for (int i = exponent + 1; i < count; ++i)
+                *out++ = digits[i];
+        }
+    } else {
+        *out++ = '0';
+        *out++ = '.';
+        for (int i = 0; i < -exponent - 1; ++i)
+            *out++ = '0';
+        for (int i = 0; i < count; ++i)
+            *out++ = digits[i];
+    }
+    return out;
+}
 } // namespace
 
 int writeNumberItem(float value, char* buffer)
@@ -219,26 +244,7 @@ int writeNumberItem(float value, char* buffer)
                 int count = 7;
                 while (digits[count - 1] == '0')
                     --count;
-                char* out = buffer;
-                if (value < 0)
-                    *out++ = '-';
-                if (exponent >= 0) {
-                    for (int i = 0; i <= exponent; ++i)
-                        *out++ = digits[i];
-                    if (count > exponent + 1) {
-                        *out++ = '.';
-                        for (int i = exponent + 1; i < count; ++i)
-                            *out++ = digits[i];
-                    }
-                } else {
-                    *out++ = '0';
-                    *out++ = '.';
-                    for (int i = 0; i < -exponent - 1; ++i)
-                        *out++ = '0';
-                    for (int i = 0; i < count; ++i)
-                        *out++ = digits[i];
-                }
-                return int(out - buffer);
+                return int(writePlainDigits(buffer, value < 0, digits, count, exponent) - buffer);
             }
         }
     }
@@ -292,21 +298,8 @@ int writeNumberItem(float value, char* buffer)
         if (e < 10)
             *out++ = '0';
         out = std::to_chars(out, buffer + numberItemBufferSize, e).ptr;
-    } else if (exponent >= 0) {
-        for (int i = 0; i <= exponent; ++i)
-            *out++ = i < count ? digits[i] : '0';
-        if (count > exponent + 1) {
-            *out++ = '.';
-            for (int i = exponent + 1; i < count; ++i)
-                *out++ = digits[i];
-        }
     } else {
-        *out++ = '0';
-        *out++ = '.';
-        for (int i = 0; i < -exponent - 1; ++i)
-            *out++ = '0';
-        for (int i = 0; i < count; ++i)
-            *out++ = digits[i];
+        out = writePlainDigits(out, false, digits, count, exponent);
     }
     return int(out - buffer);
 }
