@@ -1,9 +1,10 @@
 # Builds the Debian package, unpacks it into a scratch root with dpkg -x and
-# checks that the program, its menu entry, its icons and its software centre
-# data are where desktops look for them, and that the package declares what
-# the program loads at run time.
+# checks that the program, its menu entry, its icons, its software centre
+# data and its file type are where desktops look for them, and that the
+# package declares what the program loads at run time.
 #
-# cmake -DCPACK=… -DBUILD_DIR=… -DSCRATCH=… -DAPP_ID=… -DICON_SIZES=16;32… -P check_package.cmake
+# cmake -DCPACK=… -DBUILD_DIR=… -DSCRATCH=… -DAPP_ID=… -DMIME_TYPE=… -DICON_SIZES=16;32… \
+#       -P check_package.cmake
 
 set(failures "")
 macro(fail message)
@@ -91,6 +92,32 @@ if(EXISTS ${metainfo})
     endif()
 else()
     fail("usr/share/metainfo/${APP_ID}.metainfo.xml is missing")
+endif()
+
+# The file type of shows: its definition, but not the database made from it,
+# which belongs to shared-mime-info and is made again on the user's machine.
+if(NOT EXISTS ${root}/usr/share/mime/packages/${APP_ID}.xml)
+    fail("usr/share/mime/packages/${APP_ID}.xml is missing")
+endif()
+file(GLOB mime_generated LIST_DIRECTORIES true RELATIVE ${root}/usr/share/mime ${root}/usr/share/mime/*)
+list(REMOVE_ITEM mime_generated packages)
+if(mime_generated)
+    fail("the package carries a generated MIME database: ${mime_generated}")
+endif()
+if(EXISTS ${desktop})
+    file(READ ${desktop} desktop_text)
+    if(NOT desktop_text MATCHES "\nMimeType=([^\n]*;)?${MIME_TYPE};")
+        fail("the menu entry does not name ${MIME_TYPE} in MimeType=")
+    endif()
+    if(NOT exec_line MATCHES " %[fF]$")
+        fail("the menu entry does not hand a file to the program: ${exec_line}")
+    endif()
+endif()
+if(EXISTS ${metainfo})
+    file(READ ${metainfo} metainfo_text)
+    if(NOT metainfo_text MATCHES "<mediatype>${MIME_TYPE}</mediatype>")
+        fail("the metainfo does not provide ${MIME_TYPE}")
+    endif()
 endif()
 
 # What the program loads without linking it.

@@ -1,22 +1,71 @@
+#include "app/command_line.h"
 #include "app/program.h"
+#include "app/translations.h"
 #include "platform/qt_platform.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+void nameProgram()
+{
+    QCoreApplication::setApplicationName(Program::title());
+    QCoreApplication::setApplicationVersion(QStringLiteral(KORMEL_VERSION));
+    // Where QSettings keeps the recent shows: ~/.config/Kormel/Kormel.conf.
+    QCoreApplication::setOrganizationName(Program::title());
+}
+
+// Prints what the request has to say and gives the exit code, or nothing when
+// the program is to start.
+std::optional<int> answer(const StartRequest& request)
+{
+    FILE* stream = nullptr;
+    switch (request.action) {
+    case StartAction::ShowHelp:
+    case StartAction::ShowVersion:
+        stream = stdout;
+        break;
+    case StartAction::Fail:
+        stream = stderr;
+        break;
+    default:
+        return std::nullopt;
+    }
+    std::fputs(request.output.toLocal8Bit().constData(), stream);
+    return request.exitCode;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(Program::title());
-    QApplication::setApplicationVersion(QStringLiteral(KORMEL_VERSION));
+    // --help and --version answer before a window system is asked for, so
+    // they work without a display too.
+    {
+        QCoreApplication core(argc, argv);
+        nameProgram();
+        installTranslations(core, systemInterfaceLanguage());
+        const StartRequest request = CommandLine::parse(QCoreApplication::arguments());
+        if (request.action == StartAction::ShowHelp || request.action == StartAction::ShowVersion)
+            return *answer(request);
+    }
 
-    // The standard dialogs speak German like the rest of the program.
-    QTranslator qtTranslator;
-    if (qtTranslator.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTranslator);
+    QApplication app(argc, argv);
+    nameProgram();
+    // Wayland and the task bars find the menu entry, and with it the icon,
+    // by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(KORMEL_APP_ID));
+    installTranslations(app, systemInterfaceLanguage());
+
+    // Read again now that the window system has taken its own options
+    // (-platform, -style, …) out of the arguments.
+    const StartRequest request = CommandLine::parse(QCoreApplication::arguments());
+    if (const std::optional<int> exitCode = answer(request))
+        return *exitCode;
 
     QtPlatform platform;
     Program program(platform);

@@ -1,0 +1,186 @@
+#include "command_line.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <array>
+
+namespace {
+
+// A desktop may hand over a file: URL where a path was expected.
+QString absolutePath(const QString& argument)
+{
+    QString path = argument;
+    if (argument.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
+        const QUrl url(argument);
+        if (url.isLocalFile())
+            path = url.toLocalFile();
+    }
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+std::optional<QSize> videoSize(const QString& text)
+{
+    static const QRegularExpression form(
+        QStringLiteral("^\\s*(\\d{1,5})\\s*[xX\u00D7]\\s*(\\d{1,5})\\s*$"));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QSize size(match.captured(1).toInt(), match.captured(2).toInt());
+    const auto inRange = [](int side) {
+        return side >= CommandLine::minimumVideoSide && side <= CommandLine::maximumVideoSide;
+    };
+    if (!inRange(size.width()) || !inRange(size.height()))
+        return std::nullopt;
+    return size;
+}
+
+std::optional<int> framesPerSecond(const QString& text)
+{
+    bool ok = false;
+    const int rate = text.trimmed().toInt(&ok);
+    if (!ok || rate < 1 || rate > CommandLine::maximumFramesPerSecond)
+        return std::nullopt;
+    return rate;
+}
+
+} // namespace
+
+StartRequest CommandLine::parse(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        tr("Stellt Dia-Shows aus Bildern zusammen, führt sie im Vollbild vor und exportiert sie."));
+    // Qt's own help option would add --help-all, whose help of Qt's options
+    // only Qt's own exit path prints. The description is Qt's translated one.
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
+        QCoreApplication::translate("QCommandLineParser", "Displays help on commandline options."));
+    parser.addOption(help);
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption play(
+        QStringLiteral("play"),
+        tr("Führt die Show im Vollbild vor, ab dem ersten Dia; das Programm endet mit der "
+           "Vorführung."));
+    const QCommandLineOption exportVideo(
+        QStringLiteral("export-video"),
+        tr("Schreibt die Show als Video in die Zieldatei, ohne Fenster."));
+    const QCommandLineOption size(QStringLiteral("size"),
+                                  tr("Bildgröße des Videos in Pixeln, etwa 1920x1080."),
+                                  tr("BREITExHÖHE"));
+    const QCommandLineOption fps(QStringLiteral("fps"), tr("Bilder je Sekunde des Videos."),
+                                 tr("ANZAHL"));
+    const QCommandLineOption exportWeb(
+        QStringLiteral("export-web"),
+        tr("Schreibt die Show als Webseite in den Zielordner, ohne Fenster."));
+    const QCommandLineOption exportPdf(
+        QStringLiteral("export-pdf"),
+        tr("Schreibt die Show als PDF-Datei in die Zieldatei, ohne Fenster."));
+    for (const QCommandLineOption& option : {play, exportVideo, size, fps, exportWeb, exportPdf})
+        parser.addOption(option);
+    parser.addPositionalArgument(
+        tr("Show"), tr("Die Show-Datei (.dia), die geöffnet, vorgeführt oder exportiert wird."),
+        tr("[Show]"));
+    parser.addPositionalArgument(
+        tr("Ziel"), tr("Bei einem Export: die Zieldatei oder der Zielordner."), tr("[Ziel]"));
+
+    const QString program =
+        arguments.isEmpty() ? QStringLiteral("kormel") : QFileInfo(arguments.first()).fileName();
+    const auto fail = [&program](const QString& message) {
+        StartRequest request;
+        request.action = StartAction::Fail;
+        request.output =
+            message + u'\n' + tr("„%1 --help“ zeigt, was möglich ist.").arg(program) + u'\n';
+        request.exitCode = usageExitCode;
+        return request;
+    };
+
+    if (!parser.parse(arguments))
+        return fail(parser.errorText());
+
+    StartRequest request;
+    if (parser.isSet(version)) {
+        request.action = StartAction::ShowVersion;
+        request.output = QCoreApplication::applicationName() + u' ' +
+                         QCoreApplication::applicationVersion() + u'\n';
+        return request;
+    }
+    if (parser.isSet(help)) {
+        request.action = StartAction::ShowHelp;
+        request.output = parser.helpText();
+        return request;
+    }
+
+    struct Mode
+    {
+        const QCommandLineOption* option;
+        StartAction action;
+        QString missing; // what to say when the show or the target is missing
+    };
+    const std::array modes{
+        Mode{&play, StartAction::Play, tr("--play braucht eine Show-Datei.")},
+        Mode{&exportVideo, StartAction::ExportVideo,
+             tr("--export-video braucht eine Show-Datei und eine Zieldatei.")},
+        Mode{&exportWeb, StartAction::ExportWeb,
+             tr("--export-web braucht eine Show-Datei und einen Zielordner.")},
+        Mode{&exportPdf, StartAction::ExportPdf,
+             tr("--export-pdf braucht eine Show-Datei und eine Zieldatei.")},
+    };
+    const Mode* chosen = nullptr;
+    for (const Mode& mode : modes) {
+        if (!parser.isSet(*mode.option))
+            continue;
+        if (chosen)
+            return fail(tr("Nur eine der Angaben --play, --export-video, --export-web und "
+                           "--export-pdf ist auf einmal möglich."));
+        chosen = &mode;
+    }
+    if (chosen)
+        request.action = chosen->action;
+
+    const QStringList paths = parser.positionalArguments();
+    const qsizetype wanted = request.action == StartAction::Edit   ? 1
+                             : request.action == StartAction::Play ? 1
+                                                                   : 2;
+    if (paths.size() > wanted)
+        return fail(tr("Zu viele Angaben: „%1“.").arg(paths.mid(wanted).join(u' ')));
+    if (chosen && paths.size() < wanted)
+        return fail(chosen->missing);
+    for (const QString& path : paths) {
+        if (path.trimmed().isEmpty())
+            return fail(tr("Ein leerer Dateiname bezeichnet keine Datei."));
+    }
+    if (!paths.isEmpty())
+        request.show = absolutePath(paths.first());
+    if (paths.size() > 1)
+        request.target = absolutePath(paths.at(1));
+
+    for (const QCommandLineOption* videoOption : {&size, &fps}) {
+        if (parser.isSet(*videoOption) && request.action != StartAction::ExportVideo)
+            return fail(
+                tr("--%1 gilt nur zusammen mit --export-video.").arg(videoOption->names().first()));
+    }
+    if (parser.isSet(size)) {
+        const QString text = parser.value(size);
+        request.videoSize = videoSize(text);
+        if (!request.videoSize)
+            return fail(tr("„%1“ ist keine Bildgröße: erwartet wird BREITExHÖHE mit %2 bis %3 "
+                           "Pixeln je Seite, etwa 1920x1080.")
+                            .arg(text)
+                            .arg(minimumVideoSide)
+                            .arg(maximumVideoSide));
+    }
+    if (parser.isSet(fps)) {
+        const QString text = parser.value(fps);
+        request.framesPerSecond = framesPerSecond(text);
+        if (!request.framesPerSecond)
+            return fail(tr("„%1“ ist keine Bildrate: erwartet wird eine ganze Zahl von 1 bis %2.")
+                            .arg(text)
+                            .arg(maximumFramesPerSecond));
+    }
+    return request;
+}

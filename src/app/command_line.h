@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What the program is asked to do at start.
+enum class StartAction
+{
+    Edit,        // the editor, with `show` opened when it is not empty
+    Play,        // play `show` full screen from slide 1, end when the player closes
+    ExportVideo, // write `show` as a video to `target`
+    ExportWeb,   // write `show` as a web page into the folder `target`
+    ExportPdf,   // write `show` as a PDF file to `target`
+    ShowHelp,    // print `output` to standard output, end with `exitCode`
+    ShowVersion, // print `output` to standard output, end with `exitCode`
+    Fail,        // print `output` to standard error, end with `exitCode`
+};
+
+struct StartRequest
+{
+    StartAction action = StartAction::Edit;
+    QString show;   // absolute path of the show file, or empty
+    QString target; // absolute path of the export's file or folder, or empty
+    // Only with ExportVideo, and only when given: the frame size and rate.
+    std::optional<QSize> videoSize;
+    std::optional<int> framesPerSecond;
+    QString output; // the help, the version or the error message
+    int exitCode = 0;
+};
+
+// Reads the program's command line (arguments()[0] is the program):
+//   kormel [SHOW]
+//   kormel --play SHOW
+//   kormel --export-video SHOW FILE [--size WxH] [--fps N]
+//   kormel --export-web SHOW FOLDER
+//   kormel --export-pdf SHOW FILE
+//   kormel --help | --version
+// Nothing is opened or checked on disk: a show that cannot be read is the
+// caller's to report. Relative paths are taken from the working folder, and
+// file: URLs become their local paths. The texts come through the installed
+// translators, so they follow the program's language.
+class CommandLine
+{
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
+public:
+    static StartRequest parse(const QStringList& arguments);
+
+    // The exit code of a command line that cannot be carried out.
+    static constexpr int usageExitCode = 2;
+
+    // The bounds of --size and --fps.
+    static constexpr int minimumVideoSide = 16;
+    static constexpr int maximumVideoSide = 8192;
+    static constexpr int maximumFramesPerSecond = 120;
+};

@@ -1,0 +1,39 @@
+#include "translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+InterfaceLanguage interfaceLanguage(const QStringList& uiLanguages)
+{
+    for (const QString& name : uiLanguages) {
+        const QLocale::Language language = QLocale(name).language();
+        if (language == QLocale::German)
+            return InterfaceLanguage::German;
+        if (language == QLocale::English)
+            return InterfaceLanguage::English;
+    }
+    return InterfaceLanguage::English;
+}
+
+InterfaceLanguage systemInterfaceLanguage()
+{
+    return interfaceLanguage(QLocale::system().uiLanguages());
+}
+
+bool installTranslations(QCoreApplication& app, InterfaceLanguage language)
+{
+    auto* translator = new QTranslator(&app);
+    const bool loaded =
+        language == InterfaceLanguage::German
+            ? translator->load(QLocale(QLocale::German), QStringLiteral("qtbase"),
+                               QStringLiteral("_"),
+                               QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+            : translator->load(QStringLiteral("kormel_en"), QStringLiteral(":/i18n"));
+    if (!loaded) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}

@@ -1,0 +1,191 @@
+#include "app/command_line.h"
+
+#include <QDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(StartAction)
+
+class CommandLineTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("Kormel"));
+        QCoreApplication::setApplicationVersion(QStringLiteral("4.5.6"));
+    }
+
+    void parse_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<StartAction>("action");
+        QTest::addColumn<QString>("show");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QSize>("videoSize");     // invalid: not given
+        QTest::addColumn<int>("framesPerSecond"); // 0: not given
+        QTest::addColumn<QString>("output");      // a part of the output
+        QTest::addColumn<int>("exitCode");
+
+        const auto args = [](std::initializer_list<const char*> list) {
+            QStringList result{QStringLiteral("/usr/bin/kormel")};
+            for (const char* item : list)
+                result.append(QString::fromUtf8(item));
+            return result;
+        };
+        const QSize none;
+        const QString cwd = QDir::currentPath();
+        constexpr int usage = CommandLine::usageExitCode;
+
+        QTest::newRow("nothing: an empty show") << args({}) << StartAction::Edit << QString()
+                                                << QString() << none << 0 << QString() << 0;
+        QTest::newRow("a show") << args({"/home/ute/Urlaub.dia"}) << StartAction::Edit
+                                << "/home/ute/Urlaub.dia" << QString() << none << 0 << QString()
+                                << 0;
+        QTest::newRow("a show from the working folder")
+            << args({"Urlaub.dia"}) << StartAction::Edit << cwd + "/Urlaub.dia" << QString() << none
+            << 0 << QString() << 0;
+        QTest::newRow("a file URL")
+            << args({"file:///home/ute/Urlaub%20am%20See.dia"}) << StartAction::Edit
+            << "/home/ute/Urlaub am See.dia" << QString() << none << 0 << QString() << 0;
+        QTest::newRow("dots in the path")
+            << args({"/home/ute/bilder/../Urlaub.dia"}) << StartAction::Edit
+            << "/home/ute/Urlaub.dia" << QString() << none << 0 << QString() << 0;
+        QTest::newRow("two shows")
+            << args({"/a.dia", "/b.dia"}) << StartAction::Fail << QString() << QString() << none
+            << 0 << "Zu viele Angaben: „/b.dia“." << usage;
+        QTest::newRow("an empty file name")
+            << args({""}) << StartAction::Fail << QString() << QString() << none << 0
+            << "Ein leerer Dateiname bezeichnet keine Datei." << usage;
+
+        QTest::newRow("play") << args({"--play", "/a.dia"}) << StartAction::Play << "/a.dia"
+                              << QString() << none << 0 << QString() << 0;
+        QTest::newRow("play written after the show")
+            << args({"/a.dia", "--play"}) << StartAction::Play << "/a.dia" << QString() << none << 0
+            << QString() << 0;
+        QTest::newRow("play without a show")
+            << args({"--play"}) << StartAction::Fail << QString() << QString() << none << 0
+            << "--play braucht eine Show-Datei." << usage;
+        QTest::newRow("play with two files")
+            << args({"--play", "/a.dia", "/b.dia"}) << StartAction::Fail << QString() << QString()
+            << none << 0 << "Zu viele Angaben: „/b.dia“." << usage;
+
+        QTest::newRow("video with size and rate")
+            << args({"--export-video", "/a.dia", "/v/a.mp4", "--size", "1280x720", "--fps", "25"})
+            << StartAction::ExportVideo << "/a.dia"
+            << "/v/a.mp4" << QSize(1280, 720) << 25 << QString() << 0;
+        QTest::newRow("video with the defaults") << args({"--export-video", "/a.dia", "/v/a.mp4"})
+                                                 << StartAction::ExportVideo << "/a.dia"
+                                                 << "/v/a.mp4" << none << 0 << QString() << 0;
+        QTest::newRow("video size with a capital X and =")
+            << args({"--export-video", "/a.dia", "/v/a.mp4", "--size=1920X1080"})
+            << StartAction::ExportVideo << "/a.dia"
+            << "/v/a.mp4" << QSize(1920, 1080) << 0 << QString() << 0;
+        QTest::newRow("video without a target")
+            << args({"--export-video", "/a.dia"}) << StartAction::Fail << QString() << QString()
+            << none << 0 << "--export-video braucht eine Show-Datei und eine Zieldatei." << usage;
+        QTest::newRow("video size too small")
+            << args({"--export-video", "/a.dia", "/a.mp4", "--size", "8x8"}) << StartAction::Fail
+            << QString() << QString() << none << 0 << "„8x8“ ist keine Bildgröße" << usage;
+        QTest::newRow("video size too large")
+            << args({"--export-video", "/a.dia", "/a.mp4", "--size", "10000x720"})
+            << StartAction::Fail << QString() << QString() << none << 0
+            << "„10000x720“ ist keine Bildgröße" << usage;
+        QTest::newRow("video size without a height")
+            << args({"--export-video", "/a.dia", "/a.mp4", "--size", "1280"}) << StartAction::Fail
+            << QString() << QString() << none << 0 << "„1280“ ist keine Bildgröße" << usage;
+        QTest::newRow("video size without a value")
+            << args({"--export-video", "/a.dia", "/a.mp4", "--size"}) << StartAction::Fail
+            << QString() << QString() << none << 0 << "size" << usage;
+        QTest::newRow("video rate zero")
+            << args({"--export-video", "/a.dia", "/a.mp4", "--fps", "0"}) << StartAction::Fail
+            << QString() << QString() << none << 0
+            << "„0“ ist keine Bildrate: erwartet wird eine ganze Zahl von 1 bis 120." << usage;
+        QTest::newRow("video rate with a unit")
+            << args({"--export-video", "/a.dia", "/a.mp4", "--fps", "25fps"}) << StartAction::Fail
+            << QString() << QString() << none << 0 << "„25fps“ ist keine Bildrate" << usage;
+        QTest::newRow("size without video")
+            << args({"--export-pdf", "/a.dia", "/a.pdf", "--size", "640x480"}) << StartAction::Fail
+            << QString() << QString() << none << 0 << "--size gilt nur zusammen mit --export-video."
+            << usage;
+        QTest::newRow("rate while playing")
+            << args({"--play", "/a.dia", "--fps", "30"}) << StartAction::Fail << QString()
+            << QString() << none << 0 << "--fps gilt nur zusammen mit --export-video." << usage;
+
+        QTest::newRow("web page") << args({"--export-web", "/a.dia", "/www/urlaub"})
+                                  << StartAction::ExportWeb << "/a.dia"
+                                  << "/www/urlaub" << none << 0 << QString() << 0;
+        QTest::newRow("web page without a folder")
+            << args({"--export-web", "/a.dia"}) << StartAction::Fail << QString() << QString()
+            << none << 0 << "--export-web braucht eine Show-Datei und einen Zielordner." << usage;
+        QTest::newRow("pdf") << args({"--export-pdf", "Urlaub.dia", "Urlaub.pdf"})
+                             << StartAction::ExportPdf << cwd + "/Urlaub.dia" << cwd + "/Urlaub.pdf"
+                             << none << 0 << QString() << 0;
+        QTest::newRow("pdf with three files")
+            << args({"--export-pdf", "/a.dia", "/a.pdf", "/b.pdf"}) << StartAction::Fail
+            << QString() << QString() << none << 0 << "Zu viele Angaben: „/b.pdf“." << usage;
+        QTest::newRow("two kinds of work at once")
+            << args({"--play", "--export-pdf", "/a.dia", "/a.pdf"}) << StartAction::Fail
+            << QString() << QString() << none << 0
+            << "Nur eine der Angaben --play, --export-video, --export-web und --export-pdf ist "
+               "auf einmal möglich."
+            << usage;
+        QTest::newRow("an unknown option")
+            << args({"--vollbild", "/a.dia"}) << StartAction::Fail << QString() << QString() << none
+            << 0 << "vollbild" << usage;
+        QTest::newRow("the way out of a mistake")
+            << args({"--vollbild"}) << StartAction::Fail << QString() << QString() << none << 0
+            << "„kormel --help“ zeigt, was möglich ist." << usage;
+
+        QTest::newRow("help") << args({"--help"}) << StartAction::ShowHelp << QString() << QString()
+                              << none << 0 << "--export-video" << 0;
+        QTest::newRow("help, short") << args({"-h"}) << StartAction::ShowHelp << QString()
+                                     << QString() << none << 0 << "--play" << 0;
+        QTest::newRow("help beside a show")
+            << args({"/a.dia", "--help"}) << StartAction::ShowHelp << QString() << QString() << none
+            << 0 << "--export-pdf" << 0;
+        QTest::newRow("version") << args({"--version"}) << StartAction::ShowVersion << QString()
+                                 << QString() << none << 0 << "Kormel 4.5.6\n"
+                                 << 0;
+    }
+
+    void parse()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(StartAction, action);
+        QFETCH(QString, show);
+        QFETCH(QString, target);
+        QFETCH(QSize, videoSize);
+        QFETCH(int, framesPerSecond);
+        QFETCH(QString, output);
+        QFETCH(int, exitCode);
+
+        const StartRequest request = CommandLine::parse(arguments);
+        QCOMPARE(request.action, action);
+        QCOMPARE(request.exitCode, exitCode);
+        if (output.isEmpty())
+            QVERIFY2(request.output.isEmpty(), qPrintable(request.output));
+        else
+            QVERIFY2(request.output.contains(output), qPrintable(request.output));
+        QCOMPARE(request.show, show);
+        QCOMPARE(request.target, target);
+        QCOMPARE(request.videoSize.value_or(QSize()), videoSize);
+        QCOMPARE(request.framesPerSecond.value_or(0), framesPerSecond);
+    }
+
+    // The help names every form of the command line, with the show and the
+    // target it takes.
+    void helpNamesEveryForm()
+    {
+        const StartRequest request =
+            CommandLine::parse({QStringLiteral("kormel"), QStringLiteral("--help")});
+        for (const char* form :
+             {"--play", "--export-video", "--size <BREITExHÖHE>", "--fps <ANZAHL>", "--export-web",
+              "--export-pdf", "--help", "--version", "[Show] [Ziel]"})
+            QVERIFY2(request.output.contains(QString::fromUtf8(form)),
+                     qPrintable(QStringLiteral("%1 fehlt in:\n%2").arg(form, request.output)));
+    }
+};
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "command_line_test.moc"
