@@ -76,10 +76,10 @@ bool ShowMusic::start(const QString& musicPath, const QString& showFolder)
         return false;
     }
     m_file = file;
-    const QUrl url = QUrl::fromLocalFile(file);
-    if (m_player->source() != url)
-        m_player->setSource(url);
-    m_player->setPosition(0);
+    // Loaded afresh every time: the file may have changed, and a file that
+    // failed before reports again instead of staying silent.
+    m_player->setSource(QUrl());
+    m_player->setSource(QUrl::fromLocalFile(file));
     m_player->play();
     return true;
 }

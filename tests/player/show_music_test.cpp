@@ -161,6 +161,11 @@ void ShowMusicTest::unplayableFileGivesOneNotice()
              qPrintable(notices.first().first().toString()));
     QCOMPARE(music.playbackState(), QMediaPlayer::StoppedState);
     QVERIFY(music.playingFile().isEmpty());
+
+    // The next show with the same file says so again.
+    music.start(broken);
+    QVERIFY(notices.wait(10000));
+    QCOMPARE(notices.size(), 2);
 }
 
 // A show made on another machine names its music by a path of that machine;
