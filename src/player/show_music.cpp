@@ -3,6 +3,7 @@
 #include "document/document.h"
 #include "document/picture_search.h"
 
+#include <QAudio>
 #include <QAudioOutput>
 #include <QDir>
 #include <QFileInfo>
@@ -49,8 +50,12 @@ ShowMusic::ShowMusic(QObject* parent)
 
     m_fade->setDuration(fadeOutMs);
     m_fade->setEndValue(0.0f);
-    connect(m_fade, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant& value) { m_output->setVolume(value.toFloat()); });
+    // The fade runs evenly in loudness as the ear hears it, not in the
+    // output's linear gain, which would seem to hold and then drop at the end.
+    connect(m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        m_output->setVolume(QAudio::convertVolume(value.toFloat(), QAudio::LogarithmicVolumeScale,
+                                                  QAudio::LinearVolumeScale));
+    });
     connect(m_fade, &QVariantAnimation::finished, this, &ShowMusic::finishStop);
 }
 
@@ -88,7 +93,8 @@ void ShowMusic::stop()
 {
     if (m_player->playbackState() != QMediaPlayer::PlayingState || isFadingOut())
         return;
-    m_fade->setStartValue(m_output->volume());
+    m_fade->setStartValue(QAudio::convertVolume(m_output->volume(), QAudio::LinearVolumeScale,
+                                                QAudio::LogarithmicVolumeScale));
     m_fade->start();
 }
 
