@@ -123,7 +123,9 @@ endif()
 # What the program loads without linking it.
 execute_process(COMMAND dpkg-deb -f ${debs} Depends OUTPUT_VARIABLE depends)
 foreach(package libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 qt6-qpa-plugins
-                qt6-image-formats-plugins qt6-translations-l10n fonts-liberation libc6)
+                qt6-image-formats-plugins qt6-translations-l10n fonts-liberation libc6
+                libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+                gstreamer1.0-libav)
     if(NOT depends MATCHES "(^|[ ,])${package}([ ,(]|$)")
         fail("the package does not depend on ${package}: ${depends}")
     endif()
