@@ -5,7 +5,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QImage>
 
 #include <cstdio>
@@ -72,7 +72,7 @@ void putSlide(Document& document, int slot, const QString& path, QRectF box, con
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "Aufruf: web_page_fixture ORDNER\n");
         return 2;

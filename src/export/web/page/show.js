@@ -184,15 +184,23 @@
     return animations;
   }
 
-  function enter(element, kind, time) {
+  // The window around the show's screen takes the page colour with it.
+  function enter(element, kind, time, pageBefore, pageAfter) {
     finishTransition();
     const outgoing = current;
     current = element;
+    document.body.style.backgroundColor = pageAfter;
     if (!outgoing || kind === "cut" || time <= 0) {
       if (outgoing) outgoing.remove();
       return;
     }
     running = play(element, outgoing, kind, time);
+    running.push(
+      document.body.animate(
+        [{ backgroundColor: pageBefore }, { backgroundColor: pageAfter }],
+        { duration: time, easing: "ease-in-out" },
+      ),
+    );
     const done = Promise.all(running.map((animation) => animation.finished));
     done.then(
       () => outgoing.remove(),
@@ -223,8 +231,9 @@
     }
     index = to;
     const slide = slides[index];
-    enter(compose(slide), slide.transition, transitionTime(slide));
-    document.body.style.backgroundColor = carried.page;
+    const pageBefore = document.body.style.backgroundColor || carried.page;
+    const element = compose(slide);
+    enter(element, slide.transition, transitionTime(slide), pageBefore, carried.page);
     if (automatic && slide.duration > 0) interval = slide.duration;
     document.body.dataset.slide = String(index + 1);
     showNumber();
@@ -239,8 +248,7 @@
     countdown = null;
     const element = layer("slide end");
     element.textContent = "Ende der Dia-Show";
-    enter(element, "cut", 0);
-    document.body.style.backgroundColor = "#000000";
+    enter(element, "cut", 0, "#000000", "#000000");
     document.body.dataset.slide = "end";
     fadeMusicOut();
   }
