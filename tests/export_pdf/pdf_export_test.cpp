@@ -69,8 +69,8 @@ private slots:
         putSlide(document, 2, picture(root.path(), "gelb.png", Qt::yellow, {64, 48}), "65280");
         const QString file = root.filePath(QStringLiteral("show.pdf"));
         const QSize screen(1024, 768);
-        const PdfExportResult result = exportPdf(document, {file, screen, {}, {}},
-                                                 plainSlidePainter(document, screen, {}));
+        const PdfExportResult result =
+            exportPdf(document, {file, screen, {}, {}}, plainSlidePainter(document, screen, {}));
         QVERIFY2(result.complete, qPrintable(result.error));
         QCOMPARE(result.pages, 2);
 
@@ -148,13 +148,12 @@ private slots:
         const QString file = root.filePath(QStringLiteral("show.pdf"));
         QList<int> painted;
         QList<double> ratios;
-        const PdfExportResult result =
-            exportPdf(document, {file, QSize(1920, 1080), {}, {}},
-                      [&](QPainter& painter, int slot, QRectF pageRect) {
-                          painted << slot;
-                          ratios << pageRect.width() / pageRect.height();
-                          painter.fillRect(pageRect, Qt::green);
-                      });
+        const PdfExportResult result = exportPdf(document, {file, QSize(1920, 1080), {}, {}},
+                                                 [&](QPainter& painter, int slot, QRectF pageRect) {
+                                                     painted << slot;
+                                                     ratios << pageRect.width() / pageRect.height();
+                                                     painter.fillRect(pageRect, Qt::green);
+                                                 });
         QVERIFY2(result.complete, qPrintable(result.error));
         QCOMPARE(painted, (QList<int>{1, 2, 3}));
         for (double ratio : ratios)

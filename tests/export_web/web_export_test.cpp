@@ -249,7 +249,12 @@ private slots:
                                                      [cancel](int, int) { return !cancel; });
         QVERIFY(!result.complete);
         QVERIFY(!result.error.isEmpty());
-        QVERIFY(!QFile::exists(QDir(target).filePath(QStringLiteral("index.html"))));
+        // Nothing of the page stays behind: a file in the way is left as it
+        // was, a folder made for the page is gone again.
+        if (targetIsAFile)
+            QVERIFY(QFileInfo(target).isFile());
+        else
+            QVERIFY(!QFileInfo::exists(target));
     }
 
     void slidesCarryTheirLook()

@@ -2,10 +2,10 @@
 // FOLDER/page/index.html and what it plays. Prints the page's folder.
 #include "export/web/web_export.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
-#include <QCoreApplication>
 #include <QImage>
 
 #include <cstdio>

@@ -39,6 +39,16 @@ PdfExportResult exportPdf(const Document& document, const PdfExportRequest& requ
         return result;
     }
 
+    const auto canShow = [](const QString& path) { return PictureLoader::size(path).has_value(); };
+    for (int slot = 1; slot <= slideCount; ++slot) {
+        const DiaRecord& dia = *document.Dias(slot);
+        if (!resolvePicture(dia, request.showFolder, canShow))
+            result.failures.push_back(
+                {dia.PictureName.isEmpty() ? dia.PicturePath : dia.PictureName,
+                 ExportProblem::PictureMissing,
+                 {}});
+    }
+
     QSaveFile file(request.file);
     if (!file.open(QIODevice::WriteOnly)) {
         result.error = QStringLiteral("%1 konnte nicht geschrieben werden (%2).")

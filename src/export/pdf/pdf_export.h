@@ -35,6 +35,9 @@ struct PdfExportResult
     bool complete = false;
     int pages = 0;
     QString error; // why no file was written; empty when complete
+    // Pictures found neither at their path nor in the show folder: their
+    // pages are written without them.
+    std::vector<ExportFailure> failures;
 };
 
 // done of total slides; returning false cancels, and no file is left.

@@ -349,7 +349,8 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
         result.error = QStringLiteral("%1 ist kein Ordner.").arg(request.folder);
         return result;
     }
-    if (!folderInfo.exists() && !QDir().mkpath(request.folder)) {
+    const bool madeFolder = !folderInfo.exists();
+    if (madeFolder && !QDir().mkpath(request.folder)) {
         result.error =
             QStringLiteral("Der Ordner %1 konnte nicht angelegt werden.").arg(request.folder);
         return result;
@@ -357,6 +358,16 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
     const QString folder = QFileInfo(request.folder).absoluteFilePath();
     Writer writer{folder, result};
     NameClaims names;
+    // A page that cannot be finished leaves nothing of itself behind.
+    const auto failed = [&](const QString& error) {
+        for (const QString& name : std::as_const(result.written))
+            QFile::remove(joinPath(folder, name));
+        result.written.clear();
+        if (madeFolder)
+            QDir().rmdir(folder);
+        result.error = error;
+        return result;
+    };
 
     // Which file each slide shows, at which size, before anything is decoded,
     // so progress knows the whole.
@@ -410,9 +421,8 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
         ++done;
         return !progress || progress(done, total);
     };
-    const auto cancelled = [&result]() {
-        result.error = QStringLiteral("Der Export wurde abgebrochen.");
-        return result;
+    const auto cancelled = [&]() {
+        return failed(QStringLiteral("Der Export wurde abgebrochen."));
     };
 
     QHash<PictureKey, QString> pictureNames;
@@ -489,12 +499,10 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
         const QString file = QString::fromLatin1(name);
         const QByteArray bytes = resourceBytes(file);
         if (bytes.isEmpty()) {
-            result.error = QStringLiteral("%1 fehlt im Programm.").arg(file);
-            return result;
+            return failed(QStringLiteral("%1 fehlt im Programm.").arg(file));
         }
         if (std::optional<ExportFailure> failure = writer.write(file, bytes)) {
-            result.error = WebExport::failureText(*failure);
-            return result;
+            return failed(WebExport::failureText(*failure));
         }
         if (!step())
             return cancelled();
@@ -508,8 +516,7 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
     const qsizetype titleAt = page.indexOf(titleMarker);
     const qsizetype showAt = page.indexOf(showMarker);
     if (titleAt < 0 || showAt < titleAt) {
-        result.error = QStringLiteral("index.html fehlt im Programm.");
-        return result;
+        return failed(QStringLiteral("index.html fehlt im Programm."));
     }
     const QByteArray html =
         page.left(titleAt) + htmlEscaped(title).toUtf8() +
@@ -517,8 +524,7 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
         WebExport::jsonForScriptElement(show) + page.mid(showAt + showMarker.size());
     if (std::optional<ExportFailure> failure =
             writer.write(QString::fromLatin1(WebExport::indexName), html)) {
-        result.error = WebExport::failureText(*failure);
-        return result;
+        return failed(WebExport::failureText(*failure));
     }
     result.indexPath = joinPath(folder, QString::fromLatin1(WebExport::indexName));
     if (!step())
