@@ -204,8 +204,19 @@ try {
   await page.keyboard.press("ArrowLeft");
   await page.waitForFunction(() => document.body.dataset.slide === "1");
 
-  // A click on the right half steps forward.
+  // A click on the right half steps forward, a swipe to the right back,
+  // a swipe to the left forward again.
   await page.mouse.click(windowSize.width * 0.75, windowSize.height / 2);
+  await page.waitForFunction(() => document.body.dataset.slide === "2");
+  const swipe = async (fromX, toX) => {
+    await page.mouse.move(fromX, 360);
+    await page.mouse.down();
+    await page.mouse.move(toX, 370, { steps: 5 });
+    await page.mouse.up();
+  };
+  await swipe(300, 900);
+  await page.waitForFunction(() => document.body.dataset.slide === "1");
+  await swipe(900, 300);
   await page.waitForFunction(() => document.body.dataset.slide === "2");
 
   // Automatic: slide 2 stays its 600 ms, slide 3 its 500 ms, then the show ends.
