@@ -171,6 +171,49 @@ private slots:
         QVERIFY(fileBytes(QDir(target).filePath("show.js")).contains("showSlide"));
     }
 
+    void linksInTheFolderAreNeverWrittenThrough_data()
+    {
+        QTest::addColumn<QString>("linkName");
+        QTest::addColumn<bool>("complete");
+        QTest::addColumn<QString>("pictureName");
+        QTest::newRow("at a picture's name") << "see.jpg" << true << "see (2).jpg";
+        QTest::newRow("at the style's name") << "show.css" << false << "";
+    }
+
+    void linksInTheFolderAreNeverWrittenThrough()
+    {
+        QFETCH(QString, linkName);
+        QFETCH(bool, complete);
+        QFETCH(QString, pictureName);
+        QTemporaryDir root;
+        Document document;
+        putSlide(document, 1, writeTestPicture(root.path(), "see.jpg", {64, 48}));
+        const QString victim = root.filePath(QStringLiteral("opfer"));
+        {
+            QFile file(victim);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("unberührt");
+        }
+        const QString target = root.filePath(QStringLiteral("seite"));
+        QDir().mkpath(target);
+        QVERIFY(QFile::link(victim, QDir(target).filePath(linkName)));
+        const WebExportResult result = exportWebPage(document, {target, QSize(800, 600), {}, {}});
+        QCOMPARE(result.complete, complete);
+        QCOMPARE(fileBytes(victim), QByteArray("unberührt"));
+        QVERIFY(QFileInfo(QDir(target).filePath(linkName)).isSymLink());
+        if (complete) {
+            QCOMPARE(showData(result.indexPath)
+                         .value("slides")
+                         .toArray()[0]
+                         .toObject()["picture"]
+                         .toString(),
+                     pictureName);
+        } else {
+            QVERIFY(result.error.contains(linkName));
+            QCOMPARE(entriesUnder(target), QStringList{linkName});
+        }
+    }
+
     void captionsAreDataNeverMarkup()
     {
         QTemporaryDir root;

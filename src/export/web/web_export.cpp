@@ -79,12 +79,20 @@ QString htmlEscaped(const QString& text)
     return text.toHtmlEscaped();
 }
 
+// Something in the folder that no file of the page may be written over: a
+// link would carry the write out of the folder, a folder cannot be replaced.
+bool standsInTheWay(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isSymLink() || (info.exists() && !info.isFile());
+}
+
 // Names inside the folder compare without letter case, so the page also
 // works where the file system ignores it.
 class NameClaims
 {
 public:
-    NameClaims()
+    explicit NameClaims(QString folder) : m_folder(std::move(folder))
     {
         for (const char* reserved :
              {WebExport::indexName, WebExport::scriptName, WebExport::styleName})
@@ -94,13 +102,16 @@ public:
     QString claim(const QString& wanted)
     {
         QString name = wanted;
-        for (int number = 2; m_taken.contains(name.toCaseFolded()); ++number)
+        for (int number = 2;
+             m_taken.contains(name.toCaseFolded()) || standsInTheWay(joinPath(m_folder, name));
+             ++number)
             name = numberedName(wanted, number);
         m_taken.insert(name.toCaseFolded());
         return name;
     }
 
 private:
+    QString m_folder;
     QSet<QString> m_taken;
 };
 
@@ -112,6 +123,8 @@ struct Writer
     std::optional<ExportFailure> write(const QString& name, const QByteArray& bytes)
     {
         const QString path = joinPath(folder, name);
+        if (standsInTheWay(path))
+            return ExportFailure{path, ExportProblem::NotRegularFile, {}};
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
             return ExportFailure{path, ExportProblem::WriteFailed, file.errorString()};
@@ -357,7 +370,7 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
     }
     const QString folder = QFileInfo(request.folder).absoluteFilePath();
     Writer writer{folder, result};
-    NameClaims names;
+    NameClaims names(folder);
     // A page that cannot be finished leaves nothing of itself behind.
     const auto failed = [&](const QString& error) {
         for (const QString& name : std::as_const(result.written))
@@ -379,6 +392,7 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
     };
     std::vector<Slide> slides;
     std::vector<PictureKey> pictures; // each once, in slide order
+    QSet<PictureKey> known;
     QSet<QString> reportedMissing;
     ShowFolderSearch search(request.showFolder);
     const auto showable = [](const QString& path) {
@@ -407,8 +421,10 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
                 WebExport::writtenSize(shown, PictureLoader::size(source).value_or(QSize()));
             if (size.isValid()) {
                 slide.picture = PictureKey{canonical.isEmpty() ? source : canonical, size};
-                if (std::find(pictures.begin(), pictures.end(), *slide.picture) == pictures.end())
+                if (!known.contains(*slide.picture)) {
+                    known.insert(*slide.picture);
                     pictures.push_back(*slide.picture);
+                }
             }
         }
         slides.push_back(slide);
