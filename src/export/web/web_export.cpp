@@ -74,11 +74,6 @@ QByteArray resourceBytes(const QString& name)
     return file.readAll();
 }
 
-QString htmlEscaped(const QString& text)
-{
-    return text.toHtmlEscaped();
-}
-
 // Something in the folder that no file of the page may be written over: a
 // link would carry the write out of the folder, a folder cannot be replaced.
 bool standsInTheWay(const QString& path)
@@ -535,7 +530,7 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
         return failed(QStringLiteral("index.html fehlt im Programm."));
     }
     const QByteArray html =
-        page.left(titleAt) + htmlEscaped(title).toUtf8() +
+        page.left(titleAt) + title.toHtmlEscaped().toUtf8() +
         page.mid(titleAt + titleMarker.size(), showAt - titleAt - titleMarker.size()) +
         WebExport::jsonForScriptElement(show) + page.mid(showAt + showMarker.size());
     if (std::optional<ExportFailure> failure =
