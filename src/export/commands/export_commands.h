@@ -15,10 +15,5 @@
 
 int exportWebCommand(const QString& showFile, const QString& folder, QTextStream& errors);
 
-// Makes the painter for one show; the program passes one that paints through
-// the slide renderer. Empty takes plainSlidePainter.
-using SlidePainterFactory =
-    std::function<SlidePainter(const Document& document, QSize screenPixels, QString showFolder)>;
-
 int exportPdfCommand(const QString& showFile, const QString& pdfFile, QTextStream& errors,
                      const SlidePainterFactory& painterFor = {});
