@@ -163,9 +163,19 @@ try {
   assert.ok(caption.family.startsWith('Arial, "Liberation Sans"'), caption.family);
   assert.equal(caption.weight, "700");
 
+  // The music waits for the first key, then plays in a loop.
+  const music = () =>
+    page.evaluate(() => {
+      const audio = document.getElementById("music");
+      return { paused: audio.paused, loop: audio.loop, error: audio.error && audio.error.code };
+    });
+  assert.equal((await music()).paused, true, "no music before the first key");
+
   // Right: slide 2 fades in; its caption is text, its markup never runs.
   await page.keyboard.press("ArrowRight");
   await page.waitForFunction(() => document.body.dataset.slide === "2");
+  await page.waitForFunction(() => !document.getElementById("music").paused);
+  assert.deepEqual(await music(), { paused: false, loop: true, error: null });
   await settled(page);
   at = await pixels(page);
   assertColour(at(...onWindow(20, 20)), [0, 255, 0], "slide 2 page");
@@ -226,6 +236,10 @@ try {
   at = await pixels(page);
   assertColour(at(...onWindow(20, 20)), [0, 0, 255], "slide 3 page");
   await page.waitForFunction(() => document.body.dataset.slide === "end", null, {
+    timeout: 10000,
+  });
+  // At the end the music fades out and stops.
+  await page.waitForFunction(() => document.getElementById("music").paused, null, {
     timeout: 10000,
   });
 

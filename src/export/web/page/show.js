@@ -43,6 +43,7 @@
   let numberTimer = null;
   let music = null;
   let musicStarted = false;
+  let fade = null;
 
   stage.style.width = screenWidth + "px";
   stage.style.height = screenHeight + "px";
@@ -236,6 +237,7 @@
     enter(element, slide.transition, transitionTime(slide), pageBefore, carried.page);
     if (automatic && slide.duration > 0) interval = slide.duration;
     document.body.dataset.slide = String(index + 1);
+    if (musicStarted) startMusic(); // again after the end
     showNumber();
     restartCountdown();
   }
@@ -260,7 +262,6 @@
   function previous() {
     if (index >= slides.length) showSlide(slides.length - 1);
     else showSlide(Math.max(0, index - 1));
-    if (musicStarted) startMusic();
   }
 
   function toggleAutomatic() {
@@ -270,18 +271,23 @@
     restartCountdown();
   }
 
+  // Browsers play sound only after the user has done something on the page,
+  // so the music starts with the first key or click, from its beginning.
   function startMusic() {
     if (!music) return;
     musicStarted = true;
+    clearInterval(fade);
     music.volume = 1;
     if (music.paused) music.play().catch(() => {});
   }
 
+  // Over one second, when the show ends.
   function fadeMusicOut() {
     if (!music || music.paused) return;
     const steps = 20;
     let left = steps;
-    const fade = setInterval(() => {
+    clearInterval(fade);
+    fade = setInterval(() => {
       left -= 1;
       music.volume = Math.max(0, left / steps);
       if (left <= 0) {
@@ -346,8 +352,10 @@
 
   if (show.music) {
     music = new Audio(fileUrl(show.music));
+    music.id = "music";
     music.loop = true;
     music.preload = "auto";
+    document.body.appendChild(music);
   }
 
   window.addEventListener("resize", fit);
