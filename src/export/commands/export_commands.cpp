@@ -1,0 +1,107 @@
+#include "export_commands.h"
+
+#include "document/show_file.h"
+#include "export/web/web_export.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+struct LoadedShow
+{
+    std::unique_ptr<Document> document;
+    QSize screen;
+    QString folder;
+    QString title;
+};
+
+std::optional<LoadedShow> loadShow(const QString& path, QTextStream& errors)
+{
+    const QFileInfo info(path);
+    QFile file(path);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+        errors << QStringLiteral("Die Show-Datei %1 konnte nicht gelesen werden (%2).")
+                      .arg(path, info.exists() ? file.errorString()
+                                               : QStringLiteral("Datei nicht gefunden"))
+               << Qt::endl;
+        return std::nullopt;
+    }
+    const std::optional<ShowFileContent> content = parseShowFile(file.readAll());
+    if (!content) {
+        errors << QStringLiteral("%1 ist keine Show-Datei.").arg(path) << Qt::endl;
+        return std::nullopt;
+    }
+    // The show is laid out on the screen it was saved on, so nothing is
+    // rescaled.
+    const double width = content->screenWidth;
+    const double height = content->screenHeight;
+    if (!(width >= 1 && height >= 1 && width <= 100000 && height <= 100000)) {
+        errors << QStringLiteral("%1 nennt keine Bildschirmgröße.").arg(path) << Qt::endl;
+        return std::nullopt;
+    }
+    LoadedShow show{std::make_unique<Document>(),
+                    QSize(int(std::lround(width)), int(std::lround(height))), info.absolutePath(),
+                    info.completeBaseName()};
+    show.document->initialiseSlots();
+    applyShowFile(*show.document, *content, show.screen);
+    return show;
+}
+
+void reportProgress(QTextStream& errors, const QString& what, int done, int total)
+{
+    errors << QStringLiteral("%1: %2 von %3").arg(what).arg(done).arg(total) << Qt::endl;
+}
+
+} // namespace
+
+int exportWebCommand(const QString& showFile, const QString& folder, QTextStream& errors)
+{
+    const std::optional<LoadedShow> show = loadShow(showFile, errors);
+    if (!show)
+        return 1;
+    const WebExportResult result =
+        exportWebPage(*show->document, {folder, show->screen, show->folder, show->title},
+                      [&errors](int done, int total) {
+                          reportProgress(errors, QStringLiteral("Webseite"), done, total);
+                          return true;
+                      });
+    for (const ExportFailure& failure : result.failures)
+        errors << QStringLiteral("Nicht übernommen: ") << WebExport::failureText(failure)
+               << Qt::endl;
+    if (!result.complete) {
+        errors << result.error << Qt::endl;
+        return 1;
+    }
+    errors << QStringLiteral("Geschrieben: ") << result.indexPath << Qt::endl;
+    return 0;
+}
+
+int exportPdfCommand(const QString& showFile, const QString& pdfFile, QTextStream& errors,
+                     const SlidePainterFactory& painterFor)
+{
+    const std::optional<LoadedShow> show = loadShow(showFile, errors);
+    if (!show)
+        return 1;
+    const SlidePainter painter =
+        painterFor ? painterFor(*show->document, show->screen, show->folder)
+                   : plainSlidePainter(*show->document, show->screen, show->folder);
+    const PdfExportResult result =
+        exportPdf(*show->document, {pdfFile, show->screen, show->folder, show->title}, painter,
+                  [&errors](int done, int total) {
+                      reportProgress(errors, QStringLiteral("PDF"), done, total);
+                      return true;
+                  });
+    for (const ExportFailure& failure : result.failures)
+        errors << QStringLiteral("Nicht übernommen: ") << WebExport::failureText(failure)
+               << Qt::endl;
+    if (!result.complete) {
+        errors << result.error << Qt::endl;
+        return 1;
+    }
+    errors << QStringLiteral("Geschrieben: ") << QFileInfo(pdfFile).absoluteFilePath() << Qt::endl;
+    return 0;
+}

@@ -1,0 +1,545 @@
+#include "web_export.h"
+
+#include "document/conversions.h"
+#include "document/picture_search.h"
+#include "editor/page_look.h"
+#include "platform/picture_loader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QImageWriter>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSaveFile>
+#include <QSet>
+
+#include <cmath>
+
+// The page's files are resources of this static library, which the linker
+// keeps only when they are asked for by name.
+static void initialiseWebResources()
+{
+    Q_INIT_RESOURCE(web_export);
+}
+
+namespace {
+
+constexpr int jpegQuality = 90;
+// Larger sizes are refused like any size the player cannot take.
+constexpr float largestFontSize = 2048;
+
+QString hexColour(std::optional<qint64> number)
+{
+    const std::optional<QColor> colour = colorOf(number);
+    if (!colour)
+        return {};
+    return colour->name(QColor::HexRgb);
+}
+
+QJsonValue colourValue(std::optional<qint64> number)
+{
+    const QString hex = hexColour(number);
+    return hex.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(hex);
+}
+
+QJsonValue numberValue(float value)
+{
+    if (!std::isfinite(value))
+        return QJsonValue(QJsonValue::Null);
+    return double(value);
+}
+
+bool hasTransparency(const QImage& image)
+{
+    if (!image.hasAlphaChannel())
+        return false;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(line[x]) != 255)
+                return true;
+        }
+    }
+    return false;
+}
+
+QByteArray resourceBytes(const QString& name)
+{
+    QFile file(QStringLiteral(":/kormel/web/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+// Something in the folder that no file of the page may be written over: a
+// link would carry the write out of the folder, a folder cannot be replaced.
+bool standsInTheWay(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isSymLink() || (info.exists() && !info.isFile());
+}
+
+// Names inside the folder compare without letter case, so the page also
+// works where the file system ignores it.
+class NameClaims
+{
+public:
+    explicit NameClaims(QString folder) : m_folder(std::move(folder))
+    {
+        for (const char* reserved :
+             {WebExport::indexName, WebExport::scriptName, WebExport::styleName})
+            m_taken.insert(QString::fromLatin1(reserved).toCaseFolded());
+    }
+
+    QString claim(const QString& wanted)
+    {
+        QString name = wanted;
+        for (int number = 2;
+             m_taken.contains(name.toCaseFolded()) || standsInTheWay(joinPath(m_folder, name));
+             ++number)
+            name = numberedName(wanted, number);
+        m_taken.insert(name.toCaseFolded());
+        return name;
+    }
+
+private:
+    QString m_folder;
+    QSet<QString> m_taken;
+};
+
+struct Writer
+{
+    QString folder;
+    WebExportResult& result;
+
+    std::optional<ExportFailure> write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = joinPath(folder, name);
+        if (standsInTheWay(path))
+            return ExportFailure{path, ExportProblem::NotRegularFile, {}};
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+            return ExportFailure{path, ExportProblem::WriteFailed, file.errorString()};
+        result.written.push_back(name);
+        return std::nullopt;
+    }
+
+    std::optional<ExportFailure> writeImage(const QString& name, const QImage& image,
+                                            const char* format)
+    {
+        const QString path = joinPath(folder, name);
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return ExportFailure{path, ExportProblem::WriteFailed, file.errorString()};
+        QImageWriter writer(&file, format);
+        writer.setQuality(jpegQuality);
+        if (!writer.write(image))
+            return ExportFailure{path, ExportProblem::WriteFailed, writer.errorString()};
+        if (!file.commit())
+            return ExportFailure{path, ExportProblem::WriteFailed, file.errorString()};
+        result.written.push_back(name);
+        return std::nullopt;
+    }
+
+    std::optional<ExportFailure> copy(const QString& source, const QString& name)
+    {
+        const QString path = joinPath(folder, name);
+        QFile input(source);
+        if (!input.open(QIODevice::ReadOnly))
+            return ExportFailure{source, ExportProblem::ReadFailed, input.errorString()};
+        QSaveFile output(path);
+        if (!output.open(QIODevice::WriteOnly))
+            return ExportFailure{path, ExportProblem::WriteFailed, output.errorString()};
+        constexpr qint64 chunk = 1 << 20;
+        while (!input.atEnd()) {
+            const QByteArray part = input.read(chunk);
+            if (part.isEmpty() && input.error() != QFileDevice::NoError)
+                return ExportFailure{source, ExportProblem::ReadFailed, input.errorString()};
+            if (output.write(part) != part.size())
+                return ExportFailure{path, ExportProblem::WriteFailed, output.errorString()};
+        }
+        if (!output.commit())
+            return ExportFailure{path, ExportProblem::WriteFailed, output.errorString()};
+        result.written.push_back(name);
+        return std::nullopt;
+    }
+};
+
+// A picture as the page shows it: one file at one size.
+struct PictureKey
+{
+    QString source;
+    QSize size;
+    bool operator==(const PictureKey&) const = default;
+};
+
+size_t qHash(const PictureKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.source, key.size.width(), key.size.height());
+}
+
+QJsonObject captionObject(const DiaTextRecord& caption)
+{
+    // null leaves that part of the caption as the slide before left it, as
+    // in the player.
+    QJsonObject object;
+    object.insert(QStringLiteral("text"), caption.Text);
+    object.insert(QStringLiteral("color"), colourValue(captionColorNumber(caption.ForeColor)));
+    object.insert(QStringLiteral("fonts"),
+                  caption.FontName.isEmpty()
+                      ? QJsonValue(QJsonValue::Null)
+                      : QJsonValue(WebExport::fontFamilies(caption.FontName)));
+    object.insert(QStringLiteral("bold"), flagValue(caption.FontBold).value_or(true));
+    object.insert(QStringLiteral("italic"), flagValue(caption.FontItalic).value_or(true));
+    object.insert(QStringLiteral("underline"), flagValue(caption.FontUnderline).value_or(true));
+    const bool sizeTaken = caption.FontSize > 0 && caption.FontSize <= largestFontSize;
+    object.insert(QStringLiteral("size"),
+                  sizeTaken ? QJsonValue(double(caption.FontSize)) : QJsonValue(QJsonValue::Null));
+    const bool places = caption.Alignment == u"Unten" || caption.Alignment == u"Oben" ||
+                        caption.Alignment == u"Rechts" || caption.Alignment == u"Links";
+    object.insert(QStringLiteral("place"),
+                  places ? QJsonValue(caption.Alignment) : QJsonValue(QJsonValue::Null));
+    return object;
+}
+
+} // namespace
+
+namespace WebExport {
+
+QString fontFamilies(const QString& fontName)
+{
+    struct Match
+    {
+        const char* name;
+        const char* families;
+    };
+    // The Liberation fonts measure like these three; the generic family is
+    // the last resort.
+    static const Match matches[] = {
+        {"arial", "\"Liberation Sans\", Arimo, Helvetica, sans-serif"},
+        {"helvetica", "\"Liberation Sans\", Arimo, Arial, sans-serif"},
+        {"times new roman", "\"Liberation Serif\", Tinos, Times, serif"},
+        {"times", "\"Liberation Serif\", Tinos, \"Times New Roman\", serif"},
+        {"courier new", "\"Liberation Mono\", Cousine, Courier, monospace"},
+        {"courier", "\"Liberation Mono\", Cousine, \"Courier New\", monospace"},
+        {"ms sans serif", "\"Liberation Sans\", Arial, sans-serif"},
+        {"ms serif", "\"Liberation Serif\", \"Times New Roman\", serif"},
+        {"verdana", "\"DejaVu Sans\", sans-serif"},
+        {"tahoma", "\"DejaVu Sans\", sans-serif"},
+        {"georgia", "\"DejaVu Serif\", serif"},
+        {"comic sans ms", "\"Comic Neue\", cursive, sans-serif"},
+    };
+    // A name in CSS quotes: backslashes and quotes escaped, line ends dropped.
+    QString quoted;
+    for (const QChar c : fontName) {
+        if (c == u'\\' || c == u'"')
+            quoted += u'\\';
+        if (c == u'\n' || c == u'\r')
+            continue;
+        quoted += c;
+    }
+    const QString key = fontName.trimmed().toLower();
+    QString rest = QStringLiteral("sans-serif");
+    for (const Match& match : matches) {
+        if (key == QLatin1String(match.name)) {
+            rest = QString::fromLatin1(match.families);
+            break;
+        }
+    }
+    if (key.contains(u"mono") || key.contains(u"courier"))
+        rest = rest == u"sans-serif" ? QStringLiteral("monospace") : rest;
+    else if (key.contains(u"serif") && !key.contains(u"sans") && rest == u"sans-serif")
+        rest = QStringLiteral("serif");
+    return u'"' + quoted + QStringLiteral("\", ") + rest;
+}
+
+QString transitionOf(const QString& effect)
+{
+    if (effect == u"Überblenden")
+        return QStringLiteral("fade");
+    if (effect == u"Schieben")
+        return QStringLiteral("push");
+    if (effect == u"Wischen")
+        return QStringLiteral("wipe");
+    if (effect == u"Zoom")
+        return QStringLiteral("zoom");
+    return QStringLiteral("cut");
+}
+
+QByteArray jsonForScriptElement(const QJsonObject& object)
+{
+    const QByteArray json = QJsonDocument(object).toJson(QJsonDocument::Compact);
+    QByteArray escaped;
+    escaped.reserve(json.size() + json.size() / 8);
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        // These characters only ever stand inside JSON strings, where the
+        // escapes mean the same.
+        if (c == '<')
+            escaped += "\\u003c";
+        else if (c == '>')
+            escaped += "\\u003e";
+        else if (c == '&')
+            escaped += "\\u0026";
+        else if (c == '\xe2' && i + 2 < json.size() && json[i + 1] == '\x80' &&
+                 (json[i + 2] == '\xa8' || json[i + 2] == '\xa9')) {
+            escaped += json[i + 2] == '\xa8' ? "\\u2028" : "\\u2029";
+            i += 2;
+        } else
+            escaped += c;
+    }
+    return escaped;
+}
+
+QSize writtenSize(QSize shown, QSize natural)
+{
+    if (!shown.isValid() || shown.isEmpty())
+        return {};
+    if (!natural.isValid() || natural.isEmpty())
+        return shown;
+    return shown.boundedTo(natural);
+}
+
+QString musicOf(const Document& document)
+{
+    const DiaRecord* first = document.Dias(1);
+    if (!first || first->MusicPath.isEmpty() || first->MusicPath == u"C:\\Musik")
+        return {};
+    return first->MusicPath;
+}
+
+QString failureText(const ExportFailure& failure)
+{
+    QString reason;
+    switch (failure.problem) {
+    case ExportProblem::PictureMissing:
+        reason = QStringLiteral("Bild nicht gefunden");
+        break;
+    case ExportProblem::InvalidName:
+        reason = QStringLiteral("ungültiger Dateiname");
+        break;
+    case ExportProblem::NotRegularFile:
+        reason = QStringLiteral("keine gewöhnliche Datei");
+        break;
+    case ExportProblem::ReadFailed:
+        reason = QStringLiteral("konnte nicht gelesen werden");
+        break;
+    case ExportProblem::WriteFailed:
+        reason = QStringLiteral("konnte nicht geschrieben werden");
+        break;
+    }
+    if (!failure.detail.isEmpty())
+        reason += QStringLiteral(" (") + failure.detail + u')';
+    return failure.file + QStringLiteral(": ") + reason;
+}
+
+} // namespace WebExport
+
+WebExportResult exportWebPage(const Document& document, const WebExportRequest& request,
+                              const ExportProgress& progress)
+{
+    initialiseWebResources();
+    WebExportResult result;
+    const int slideCount = document.occupiedCount();
+    if (slideCount == 0) {
+        result.error = QStringLiteral("Die Show enthält keine Dias.");
+        return result;
+    }
+    if (!request.screenPixels.isValid() || request.screenPixels.isEmpty()) {
+        result.error = QStringLiteral("Die Bildschirmgröße der Show ist unbekannt.");
+        return result;
+    }
+    const QFileInfo folderInfo(request.folder);
+    if (request.folder.isEmpty() || (folderInfo.exists() && !folderInfo.isDir())) {
+        result.error = QStringLiteral("%1 ist kein Ordner.").arg(request.folder);
+        return result;
+    }
+    const bool madeFolder = !folderInfo.exists();
+    if (madeFolder && !QDir().mkpath(request.folder)) {
+        result.error =
+            QStringLiteral("Der Ordner %1 konnte nicht angelegt werden.").arg(request.folder);
+        return result;
+    }
+    const QString folder = QFileInfo(request.folder).absoluteFilePath();
+    Writer writer{folder, result};
+    NameClaims names(folder);
+    // A page that cannot be finished leaves nothing of itself behind.
+    const auto failed = [&](const QString& error) {
+        for (const QString& name : std::as_const(result.written))
+            QFile::remove(joinPath(folder, name));
+        result.written.clear();
+        if (madeFolder)
+            QDir().rmdir(folder);
+        result.error = error;
+        return result;
+    };
+
+    // Which file each slide shows, at which size, before anything is decoded,
+    // so progress knows the whole.
+    struct Slide
+    {
+        const DiaRecord* dia;
+        const DiaTextRecord* caption;
+        std::optional<PictureKey> picture;
+    };
+    std::vector<Slide> slides;
+    std::vector<PictureKey> pictures; // each once, in slide order
+    QSet<PictureKey> known;
+    QSet<QString> reportedMissing;
+    ShowFolderSearch search(request.showFolder);
+    const auto showable = [](const QString& path) {
+        return QFileInfo(path).isFile() && PictureLoader::size(path).has_value();
+    };
+    for (int slot = 1; slot <= slideCount; ++slot) {
+        const DiaRecord* dia = document.Dias(slot);
+        Slide slide{dia, document.DiaTexts(slot), std::nullopt};
+        QString source;
+        if (showable(dia->PicturePath))
+            source = QFileInfo(dia->PicturePath).absoluteFilePath();
+        else
+            source = search.find(dia->PictureName, dia->PicturePath, showable);
+        if (source.isEmpty()) {
+            const QString shown = dia->PictureName.isEmpty() ? dia->PicturePath : dia->PictureName;
+            if (!reportedMissing.contains(shown)) {
+                reportedMissing.insert(shown);
+                result.failures.push_back({shown, ExportProblem::PictureMissing, {}});
+            }
+        } else {
+            const QString canonical = QFileInfo(source).canonicalFilePath();
+            const std::optional<int> width = widgetExtent(dia->Width);
+            const std::optional<int> height = widgetExtent(dia->Height);
+            const QSize shown = width && height ? QSize(*width, *height) : QSize();
+            const QSize size =
+                WebExport::writtenSize(shown, PictureLoader::size(source).value_or(QSize()));
+            if (size.isValid()) {
+                slide.picture = PictureKey{canonical.isEmpty() ? source : canonical, size};
+                if (!known.contains(*slide.picture)) {
+                    known.insert(*slide.picture);
+                    pictures.push_back(*slide.picture);
+                }
+            }
+        }
+        slides.push_back(slide);
+    }
+
+    const QString music = WebExport::musicOf(document);
+    const int total = int(pictures.size()) + (music.isEmpty() ? 0 : 1) + 3;
+    int done = 0;
+    const auto step = [&]() {
+        ++done;
+        return !progress || progress(done, total);
+    };
+    const auto cancelled = [&]() {
+        return failed(QStringLiteral("Der Export wurde abgebrochen."));
+    };
+
+    QHash<PictureKey, QString> pictureNames;
+    for (const PictureKey& key : pictures) {
+        std::optional<LoadedPicture> loaded = PictureLoader::load(key.source, key.size);
+        if (!loaded || loaded->image.isNull()) {
+            result.failures.push_back({key.source, ExportProblem::ReadFailed, {}});
+        } else {
+            const bool png = hasTransparency(loaded->image);
+            const QString base = QFileInfo(key.source).completeBaseName();
+            const QString name =
+                names.claim((base.isEmpty() ? QStringLiteral("bild") : base) +
+                            (png ? QStringLiteral(".png") : QStringLiteral(".jpg")));
+            QImage image = std::move(loaded->image);
+            if (!png && image.hasAlphaChannel())
+                image = image.convertToFormat(QImage::Format_RGB32);
+            if (std::optional<ExportFailure> failure =
+                    writer.writeImage(name, image, png ? "png" : "jpeg"))
+                result.failures.push_back(*failure);
+            else
+                pictureNames.insert(key, name);
+        }
+        if (!step())
+            return cancelled();
+    }
+
+    QJsonValue musicName(QJsonValue::Null);
+    if (!music.isEmpty()) {
+        QString source = QFileInfo(music).isFile() ? music : QString();
+        if (source.isEmpty())
+            source = search.find(QString(), music);
+        if (source.isEmpty()) {
+            result.failures.push_back(
+                {music, ExportProblem::ReadFailed, QStringLiteral("Datei nicht gefunden")});
+        } else {
+            const QString name = names.claim(QFileInfo(source).fileName());
+            if (std::optional<ExportFailure> failure = writer.copy(source, name))
+                result.failures.push_back(*failure);
+            else
+                musicName = name;
+        }
+        if (!step())
+            return cancelled();
+    }
+
+    QJsonArray slideArray;
+    for (const Slide& slide : slides) {
+        QJsonObject object;
+        object.insert(QStringLiteral("page"), colourValue(pageColorNumber(slide.dia->BackColor)));
+        const auto name =
+            slide.picture ? pictureNames.constFind(*slide.picture) : pictureNames.constEnd();
+        object.insert(QStringLiteral("picture"), name != pictureNames.constEnd()
+                                                     ? QJsonValue(*name)
+                                                     : QJsonValue(QJsonValue::Null));
+        object.insert(QStringLiteral("box"),
+                      QJsonArray{numberValue(slide.dia->Left), numberValue(slide.dia->Top),
+                                 numberValue(slide.dia->Width), numberValue(slide.dia->Height)});
+        const std::optional<int> duration = rounded<int>(double(slide.dia->Duration));
+        object.insert(QStringLiteral("duration"), duration && *duration > 0 ? *duration : 0);
+        object.insert(QStringLiteral("transition"), WebExport::transitionOf(slide.dia->Effect));
+        object.insert(QStringLiteral("caption"), captionObject(*slide.caption));
+        slideArray.append(object);
+    }
+    const QString title = request.title.isEmpty() ? QStringLiteral("Dia-Show") : request.title;
+    const QJsonObject show{
+        {QStringLiteral("screen"),
+         QJsonArray{request.screenPixels.width(), request.screenPixels.height()}},
+        {QStringLiteral("title"), title},
+        {QStringLiteral("music"), musicName},
+        {QStringLiteral("slides"), slideArray},
+    };
+
+    for (const char* name : {WebExport::scriptName, WebExport::styleName}) {
+        const QString file = QString::fromLatin1(name);
+        const QByteArray bytes = resourceBytes(file);
+        if (bytes.isEmpty()) {
+            return failed(QStringLiteral("%1 fehlt im Programm.").arg(file));
+        }
+        if (std::optional<ExportFailure> failure = writer.write(file, bytes)) {
+            return failed(WebExport::failureText(*failure));
+        }
+        if (!step())
+            return cancelled();
+    }
+
+    // The page is assembled in one pass, so no caption can add a marker
+    // that a later replacement would act on.
+    const QByteArray page = resourceBytes(QStringLiteral("index.html"));
+    const QByteArray titleMarker("@TITLE@");
+    const QByteArray showMarker("@SHOW@");
+    const qsizetype titleAt = page.indexOf(titleMarker);
+    const qsizetype showAt = page.indexOf(showMarker);
+    if (titleAt < 0 || showAt < titleAt) {
+        return failed(QStringLiteral("index.html fehlt im Programm."));
+    }
+    const QByteArray html =
+        page.left(titleAt) + title.toHtmlEscaped().toUtf8() +
+        page.mid(titleAt + titleMarker.size(), showAt - titleAt - titleMarker.size()) +
+        WebExport::jsonForScriptElement(show) + page.mid(showAt + showMarker.size());
+    if (std::optional<ExportFailure> failure =
+            writer.write(QString::fromLatin1(WebExport::indexName), html)) {
+        return failed(WebExport::failureText(*failure));
+    }
+    result.indexPath = joinPath(folder, QString::fromLatin1(WebExport::indexName));
+    if (!step())
+        return cancelled();
+    result.complete = true;
+    return result;
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "document/document.h"
+#include "export/export_plan.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+// The show as a web page: a folder with index.html, its script and style,
+// every picture once (decoded at the size it is shown on the show's screen)
+// and the music, which plays in any browser opened from the folder, with no
+// server and nothing fetched from elsewhere.
+
+struct WebExportRequest
+{
+    QString folder;     // the target; made when it does not exist yet
+    QSize screenPixels; // the screen the show is laid out for
+    QString showFolder; // where pictures are sought by their bare name
+    QString title;      // the page's title; empty gives "Dia-Show"
+};
+
+struct WebExportResult
+{
+    // Every file of the page was written. Pictures or music that could not
+    // be taken along are listed in failures and do not make it incomplete:
+    // the page plays without them.
+    bool complete = false;
+    QString indexPath;
+    QStringList written; // bare names inside the folder, in the order written
+    std::vector<ExportFailure> failures;
+    // Why nothing usable was written (the folder cannot be made, the show is
+    // empty, index.html cannot be written); empty when complete.
+    QString error;
+};
+
+// done of total steps; returning false cancels (what was written stays, the
+// result says it is incomplete).
+using ExportProgress = std::function<bool(int done, int total)>;
+
+// Slides 1 up to the first empty slot, as the player plays them.
+WebExportResult exportWebPage(const Document& document, const WebExportRequest& request,
+                              const ExportProgress& progress = {});
+
+// The parts of the export that are worth testing on their own.
+namespace WebExport {
+
+// The three files every page consists of; no picture takes these names.
+inline constexpr const char* indexName = "index.html";
+inline constexpr const char* scriptName = "show.js";
+inline constexpr const char* styleName = "show.css";
+
+// The CSS font list for a caption font: the name first, then the families
+// that measure like it, then the generic family.
+QString fontFamilies(const QString& fontName);
+
+// The word that names a transition in the page: "cut", "fade", "push",
+// "wipe" or "zoom". Words other than the five play as a cut.
+QString transitionOf(const QString& effect);
+
+// JSON placed inside a <script> element: "<", ">" and "&" and the two
+// JavaScript line separators escaped, so no text can end the element.
+QByteArray jsonForScriptElement(const QJsonObject& object);
+
+// The size a picture is written at: the shown size when the picture is at
+// least as large, otherwise its natural size (the browser stretches it, as
+// more pixels would add nothing). Invalid when nothing is shown.
+QSize writtenSize(QSize shown, QSize natural);
+
+// The music of the show, or empty: "" and "C:\Musik" mean none.
+QString musicOf(const Document& document);
+
+// German text of a failure, for the lists windows and the command line show.
+QString failureText(const ExportFailure& failure);
+
+} // namespace WebExport

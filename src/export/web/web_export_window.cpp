@@ -1,0 +1,169 @@
+#include "web_export_window.h"
+
+#include "app/program.h"
+#include "document/conversions.h"
+#include "editor/main_window.h"
+#include "export/folder_list.h"
+#include "platform/message_text.h"
+#include "web_export.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+
+WebExportWindow::WebExportWindow(Program& program, QWidget* parent)
+    : QDialog(parent), m_program(program)
+{
+    setWindowTitle(QStringLiteral("Als Webseite exportieren"));
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Exportieren nach:"), this), 0, 0, 1, 2);
+    Drive1 = new QComboBox(this);
+    layout->addWidget(Drive1, 1, 0, 1, 2);
+    Dir1 = new FolderList(this);
+    Dir1->setMinimumSize(320, 240);
+    layout->addWidget(Dir1, 2, 0, 1, 2);
+    Command1 = new QPushButton(QStringLiteral("Ordner erstellen"), this);
+    layout->addWidget(Command1, 3, 0);
+    progress = new QProgressBar(this);
+    progress->setTextVisible(false);
+    progress->hide();
+    layout->addWidget(progress, 4, 0, 1, 2);
+    Command3 = new QPushButton(QStringLiteral("Abbrechen"), this);
+    layout->addWidget(Command3, 5, 0);
+    Command4 = new QPushButton(QStringLiteral("Exportieren"), this);
+    Command4->setDefault(true);
+    layout->addWidget(Command4, 5, 1);
+
+    connect(Drive1, &QComboBox::activated, this, [this] { Drive1_Change(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(Dir1, &FolderList::pathChanged, this,
+            [this](const QString& path) { selectDriveOf(path); });
+}
+
+bool WebExportWindow::Form_Load()
+{
+    Drive1->clear();
+    Drive1->addItems(m_program.platform().mountedDrives());
+    const QString showFolder = m_program.editor().showFolder();
+    if (showFolder.isEmpty() || !Dir1->setPath(showFolder))
+        Dir1->setPath(QDir::currentPath());
+    selectDriveOf(Dir1->path());
+    return true;
+}
+
+void WebExportWindow::selectDriveOf(const QString& folder)
+{
+    QStringList drives;
+    for (int row = 0; row < Drive1->count(); ++row)
+        drives << Drive1->itemText(row);
+    if (const QString drive = driveHolding(drives, folder); !drive.isEmpty())
+        Drive1->setCurrentIndex(Drive1->findText(drive));
+}
+
+void WebExportWindow::Drive1_Change()
+{
+    if (!Dir1->setPath(Drive1->currentText()))
+        selectDriveOf(Dir1->path());
+}
+
+// The new folder is listed and opened: it is where the page goes.
+void WebExportWindow::Command1_Click()
+{
+    const std::optional<QString> name = m_program.platform().inputBox(
+        QStringLiteral("Bitte geben Sie den neuen Ordnernamen ein!"), Program::title(), QString());
+    if (!name || name->isEmpty() || name->contains(u'/') || *name == u"." || *name == u"..")
+        return;
+    if (QDir(Dir1->path()).mkdir(*name))
+        Dir1->setPath(QDir(Dir1->path()).filePath(*name));
+    else
+        Dir1->refresh();
+}
+
+// While the page is written this stops it; otherwise it closes the window.
+void WebExportWindow::Command3_Click()
+{
+    if (m_exporting)
+        m_cancelled = true;
+    else
+        close();
+}
+
+void WebExportWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_exporting) {
+        m_cancelled = true;
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void WebExportWindow::Command4_Click()
+{
+    if (m_exporting)
+        return;
+    m_exporting = true;
+    m_cancelled = false;
+    for (QWidget* control : {static_cast<QWidget*>(Drive1), static_cast<QWidget*>(Dir1),
+                             static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command4)})
+        control->setEnabled(false);
+    progress->setRange(0, 0);
+    progress->show();
+
+    QPointer<WebExportWindow> self(this);
+    Platform& platform = m_program.platform();
+    const QString current = m_program.document().CurrentFileName;
+    const WebExportRequest request{
+        Dir1->path(), platform.screenSizePixels(), m_program.editor().showFolder(),
+        current.isEmpty() ? QString() : QFileInfo(current).completeBaseName()};
+    const WebExportResult result =
+        exportWebPage(m_program.document(), request, [&](int done, int total) {
+            progress->setRange(0, total);
+            progress->setValue(done);
+            // The window stays responsive; it may be gone when the events return.
+            QCoreApplication::processEvents();
+            return self && !m_program.isQuitting() && !m_cancelled;
+        });
+    if (!self || m_program.isQuitting())
+        return;
+    m_exporting = false;
+
+    QStringList problems;
+    for (const ExportFailure& failure : result.failures)
+        problems << WebExport::failureText(failure);
+    if (!result.complete) {
+        platform.showMessage(
+            QStringLiteral("Die Webseite konnte nicht geschrieben werden.\n%1").arg(result.error),
+            MessageIcon::Stop, Program::title());
+    } else if (!problems.isEmpty()) {
+        platform.showMessage(
+            QStringLiteral("Die Webseite %1 wurde geschrieben, ohne diese Dateien:\n%2")
+                .arg(result.indexPath, shortList(problems)),
+            MessageIcon::Exclamation, Program::title());
+    } else {
+        platform.showMessage(
+            QStringLiteral("Die Webseite wurde geschrieben. Öffnen Sie %1 in einem Browser.")
+                .arg(result.indexPath),
+            MessageIcon::Information, Program::title());
+    }
+    if (!self)
+        return;
+    if (result.complete) {
+        close();
+        return;
+    }
+    for (QWidget* control : {static_cast<QWidget*>(Drive1), static_cast<QWidget*>(Dir1),
+                             static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command4)})
+        control->setEnabled(true);
+    progress->hide();
+    Dir1->refresh();
+}

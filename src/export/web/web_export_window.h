@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDialog>
+
+class Program;
+class FolderList;
+class QComboBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+// "Als Webseite exportieren": the folder is chosen as in the show export
+// (drive, folder list, "Ordner erstellen"); "Exportieren" writes the page
+// there with a progress bar, and "Abbrechen" stops it on the way.
+class WebExportWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit WebExportWindow(Program& program, QWidget* parent = nullptr);
+
+    // Runs when the window is opened while not open.
+    bool Form_Load();
+
+    QComboBox* Drive1 = nullptr;
+    FolderList* Dir1 = nullptr;      // its open folder receives the page
+    QPushButton* Command1 = nullptr; // "Ordner erstellen"
+    QPushButton* Command3 = nullptr; // "Abbrechen"
+    QPushButton* Command4 = nullptr; // "Exportieren"
+    QProgressBar* progress = nullptr;
+
+    void Drive1_Change();
+    void Command1_Click();
+    void Command3_Click();
+    void Command4_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void selectDriveOf(const QString& folder);
+
+    Program& m_program;
+    bool m_exporting = false;
+    bool m_cancelled = false;
+};

@@ -1,0 +1,115 @@
+#include "export/folder_list.h"
+#include "export/pdf/pdf_export_menu.h"
+#include "export/web/web_export_window.h"
+#include "test_program.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+class ShareWindowsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // "Ordner erstellen" opens the new folder; "Exportieren" writes the page
+    // there and says where, or lists what could not be taken along.
+    void webPageIntoANewFolder_data()
+    {
+        QTest::addColumn<bool>("pictureMissing");
+        QTest::addColumn<MessageIcon>("icon");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("every picture") << false << MessageIcon::Information << "index.html";
+        QTest::newRow("one picture missing") << true << MessageIcon::Exclamation << "weg.jpg";
+    }
+
+    void webPageIntoANewFolder()
+    {
+        QFETCH(bool, pictureMissing);
+        QFETCH(MessageIcon, icon);
+        QFETCH(QString, said);
+        TestProgram test;
+        putPicture(test.document(), 1, test.picture(QStringLiteral("see.jpg")), QSizeF(320, 240),
+                   QStringLiteral("Am See"));
+        if (pictureMissing)
+            putPicture(test.document(), 2, test.folder.filePath(QStringLiteral("weg.jpg")),
+                       QSizeF(320, 240));
+        auto window = std::make_unique<WebExportWindow>(test.program);
+        QVERIFY(window->Form_Load());
+        QVERIFY(window->Dir1->setPath(test.folder.path()));
+        test.platform.inputAnswers.enqueue(QStringLiteral("Seite"));
+        window->Command1_Click();
+        const QString target = test.folder.filePath(QStringLiteral("Seite"));
+        QCOMPARE(window->Dir1->path(), target);
+        window->Command4_Click();
+        QVERIFY(QFileInfo(QDir(target).filePath(QStringLiteral("index.html"))).isFile());
+        QVERIFY(QFileInfo(QDir(target).filePath(QStringLiteral("see.jpg"))).isFile());
+        QCOMPARE(test.platform.messages.size(), 1);
+        QCOMPARE(test.platform.messages[0].icon, icon);
+        QVERIFY2(test.platform.messages[0].text.contains(said),
+                 qPrintable(test.platform.messages[0].text));
+    }
+
+    void cancellingTheWebPageLeavesNothing()
+    {
+        TestProgram test;
+        for (int slot = 1; slot <= 3; ++slot)
+            putPicture(test.document(), slot, test.picture(QStringLiteral("bild%1.jpg").arg(slot)),
+                       QSizeF(320, 240));
+        auto window = std::make_unique<WebExportWindow>(test.program);
+        QVERIFY(window->Form_Load());
+        const QString target = test.folder.filePath(QStringLiteral("Seite"));
+        QDir().mkpath(target);
+        QVERIFY(window->Dir1->setPath(target));
+        // "Abbrechen" pressed while the first picture is written.
+        connect(window->progress, &QProgressBar::valueChanged, window.get(),
+                [&window] { window->Command3_Click(); });
+        window->Command4_Click();
+        QCOMPARE(QDir(target).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(test.platform.messages.size(), 1);
+        QCOMPARE(test.platform.messages[0].icon, MessageIcon::Stop);
+        QVERIFY(test.platform.messages[0].text.contains(u"abgebrochen"));
+        QVERIFY(window->Command4->isEnabled()); // ready for another try
+    }
+
+    void pdfFromTheMenu_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("name without extension") << "show"
+                                                << "show.pdf";
+        QTest::newRow("name with extension") << "druck.pdf"
+                                             << "druck.pdf";
+        QTest::newRow("cancelled") << ""
+                                   << "";
+    }
+
+    void pdfFromTheMenu()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, written);
+        TestProgram test;
+        putPicture(test.document(), 1, test.picture(QStringLiteral("see.jpg")), QSizeF(320, 240));
+        if (!chosen.isEmpty())
+            test.platform.fileAnswers.enqueue(FakePlatform::choice(test.folder.filePath(chosen)));
+        exportPdfFromMenu(test.program);
+        QCOMPARE(test.platform.fileDialogs.size(), 1);
+        QCOMPARE(test.platform.fileDialogs[0].save, true);
+        QCOMPARE(test.platform.fileDialogs[0].filter, QStringLiteral("PDF-Dokument (*.pdf)"));
+        const QStringList pdfs = QDir(test.folder.path()).entryList({QStringLiteral("*.pdf")});
+        QCOMPARE(pdfs, written.isEmpty() ? QStringList() : QStringList{written});
+        if (!written.isEmpty()) {
+            QFile file(test.folder.filePath(written));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(file.read(5) == "%PDF-");
+        }
+        QVERIFY(test.platform.messages.isEmpty());
+    }
+};
+
+QTEST_MAIN(ShareWindowsTest)
+#include "share_windows_test.moc"

@@ -1,0 +1,413 @@
+#include "export/web/web_export.h"
+#include "test_pictures.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+void putSlide(Document& document, int slot, const QString& path, QSizeF shown = {320, 240})
+{
+    DiaRecord& dia = *document.Dias(slot);
+    dia.PicturePath = path;
+    dia.PictureName = QFileInfo(path).fileName();
+    dia.Left = 100;
+    dia.Top = 50;
+    dia.BackColor = QStringLiteral("255");
+    dia.Width = float(shown.width());
+    dia.Height = float(shown.height());
+    dia.Scale = 100;
+    dia.Duration = 3000;
+    dia.Effect = QStringLiteral("Kein");
+    DiaTextRecord& caption = *document.DiaTexts(slot);
+    caption.Text = QStringLiteral("Am See");
+    caption.FontName = QStringLiteral("Arial");
+    caption.FontSize = 14;
+    caption.ForeColor = QStringLiteral("16777215");
+    caption.Alignment = QStringLiteral("Unten");
+    caption.FontBold = QStringLiteral("0");
+    caption.FontItalic = QStringLiteral("0");
+    caption.FontUnderline = QStringLiteral("0");
+    document.DiaCount = qint16(std::max<int>(document.DiaCount, slot));
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The show data the page plays, read back from its script element.
+QJsonObject showData(const QString& indexPath)
+{
+    const QByteArray html = fileBytes(indexPath);
+    const QByteArray open("<script type=\"application/json\" id=\"show\">");
+    const qsizetype start = html.indexOf(open);
+    if (start < 0)
+        return {};
+    const qsizetype end = html.indexOf("</script>", start);
+    return QJsonDocument::fromJson(html.mid(start + open.size(), end - start - open.size()))
+        .object();
+}
+
+QStringList entriesUnder(const QString& root)
+{
+    QStringList entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries << QDir(root).relativeFilePath(it.next());
+    entries.sort();
+    return entries;
+}
+
+} // namespace
+
+class WebExportTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writesThePageAndEachPictureOnceAtItsShownSize()
+    {
+        QTemporaryDir root;
+        const QString pictures = root.filePath(QStringLiteral("bilder"));
+        QDir().mkpath(pictures);
+        const QString large = writeTestPicture(pictures, QStringLiteral("see.jpg"), {640, 480});
+        const QString small = writeTestPicture(pictures, QStringLiteral("klein.png"), {50, 40});
+        Document document;
+        putSlide(document, 1, large);
+        putSlide(document, 2, small); // shown at 320 × 240, larger than the file
+        putSlide(document, 3, large); // the same file at the same size again
+
+        const QString target = root.filePath(QStringLiteral("seite"));
+        const WebExportResult result =
+            exportWebPage(document, {target, QSize(1024, 768), {}, QStringLiteral("Urlaub")});
+        QVERIFY2(result.complete, qPrintable(result.error));
+        QVERIFY(result.failures.empty());
+        QCOMPARE(entriesUnder(target),
+                 (QStringList{"index.html", "klein.jpg", "see.jpg", "show.css", "show.js"}));
+        // Nothing beside the target folder.
+        QCOMPARE(entriesUnder(root.path()).filter(QRegularExpression("^[^/]*$")),
+                 (QStringList{"bilder", "seite"}));
+
+        QImageReader see(QDir(target).filePath(QStringLiteral("see.jpg")));
+        QCOMPARE(see.format(), QByteArray("jpeg"));
+        QCOMPARE(see.size(), QSize(320, 240));
+        QImageReader klein(QDir(target).filePath(QStringLiteral("klein.jpg")));
+        QCOMPARE(klein.format(), QByteArray("jpeg"));
+        QCOMPARE(klein.size(), QSize(50, 40));
+
+        const QJsonObject show = showData(result.indexPath);
+        QCOMPARE(show.value("screen").toArray(), (QJsonArray{1024, 768}));
+        const QJsonArray slides = show.value("slides").toArray();
+        QCOMPARE(slides.size(), 3);
+        QCOMPARE(slides[0]["picture"].toString(), QStringLiteral("see.jpg"));
+        QCOMPARE(slides[1]["picture"].toString(), QStringLiteral("klein.jpg"));
+        QCOMPARE(slides[2]["picture"].toString(), QStringLiteral("see.jpg"));
+        QCOMPARE(slides[0]["box"].toArray(), (QJsonArray{100, 50, 320, 240}));
+        QCOMPARE(slides[0]["page"].toString(), QStringLiteral("#ff0000")); // red, low byte
+        QCOMPARE(slides[0]["duration"].toInt(), 3000);
+        QCOMPARE(fileBytes(result.indexPath).contains("<title>Urlaub</title>"), true);
+    }
+
+    void transparentPicturesStayPng()
+    {
+        QTemporaryDir root;
+        QImage clear(80, 60, QImage::Format_ARGB32);
+        clear.fill(Qt::transparent);
+        const QString path = root.filePath(QStringLiteral("glas.png"));
+        QVERIFY(clear.save(path));
+        Document document;
+        putSlide(document, 1, path, {40, 30});
+        const QString target = root.filePath(QStringLiteral("seite"));
+        const WebExportResult result = exportWebPage(document, {target, QSize(800, 600), {}, {}});
+        QVERIFY2(result.complete, qPrintable(result.error));
+        QImage written(QDir(target).filePath(QStringLiteral("glas.png")));
+        QCOMPARE(written.size(), QSize(40, 30));
+        QVERIFY(written.hasAlphaChannel());
+        QCOMPARE(qAlpha(written.pixel(20, 15)), 0);
+    }
+
+    void namesNeverCollide()
+    {
+        QTemporaryDir root;
+        QDir(root.path()).mkpath(QStringLiteral("a"));
+        QDir(root.path()).mkpath(QStringLiteral("b"));
+        Document document;
+        putSlide(document, 1, writeTestPicture(root.filePath("a"), "Bild.jpg", {64, 48}));
+        putSlide(document, 2,
+                 writeTestPicture(root.filePath("b"), "bild.png", {64, 48}, Qt::green));
+        putSlide(document, 3, document.Dias(1)->PicturePath, {32, 24}); // other size
+        // Music that would take a name of the page itself.
+        const QString music = root.filePath(QStringLiteral("show.js"));
+        {
+            QFile file(music);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(16, 'm'));
+        }
+        document.Dias(1)->MusicPath = music;
+        const QString target = root.filePath(QStringLiteral("seite"));
+        const WebExportResult result = exportWebPage(document, {target, QSize(800, 600), {}, {}});
+        QVERIFY2(result.complete, qPrintable(result.error));
+        const QJsonObject show = showData(result.indexPath);
+        const QJsonArray slides = show.value("slides").toArray();
+        QCOMPARE(slides[0]["picture"].toString(), QStringLiteral("Bild.jpg"));
+        QCOMPARE(slides[1]["picture"].toString(), QStringLiteral("bild (2).jpg"));
+        QCOMPARE(slides[2]["picture"].toString(), QStringLiteral("Bild (3).jpg"));
+        QCOMPARE(show.value("music").toString(), QStringLiteral("show (2).js"));
+        QCOMPARE(QImage(QDir(target).filePath("bild (2).jpg")).pixelColor(40, 40).green() > 200,
+                 true);
+        // The page's own script is ours, not the music's bytes.
+        QVERIFY(fileBytes(QDir(target).filePath("show.js")).contains("showSlide"));
+    }
+
+    void linksInTheFolderAreNeverWrittenThrough_data()
+    {
+        QTest::addColumn<QString>("linkName");
+        QTest::addColumn<bool>("complete");
+        QTest::addColumn<QString>("pictureName");
+        QTest::newRow("at a picture's name") << "see.jpg" << true << "see (2).jpg";
+        QTest::newRow("at the style's name") << "show.css" << false << "";
+    }
+
+    void linksInTheFolderAreNeverWrittenThrough()
+    {
+        QFETCH(QString, linkName);
+        QFETCH(bool, complete);
+        QFETCH(QString, pictureName);
+        QTemporaryDir root;
+        Document document;
+        putSlide(document, 1, writeTestPicture(root.path(), "see.jpg", {64, 48}));
+        const QString victim = root.filePath(QStringLiteral("opfer"));
+        {
+            QFile file(victim);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("unberührt");
+        }
+        const QString target = root.filePath(QStringLiteral("seite"));
+        QDir().mkpath(target);
+        QVERIFY(QFile::link(victim, QDir(target).filePath(linkName)));
+        const WebExportResult result = exportWebPage(document, {target, QSize(800, 600), {}, {}});
+        QCOMPARE(result.complete, complete);
+        QCOMPARE(fileBytes(victim), QByteArray("unberührt"));
+        QVERIFY(QFileInfo(QDir(target).filePath(linkName)).isSymLink());
+        if (complete) {
+            QCOMPARE(showData(result.indexPath)
+                         .value("slides")
+                         .toArray()[0]
+                         .toObject()["picture"]
+                         .toString(),
+                     pictureName);
+        } else {
+            QVERIFY(result.error.contains(linkName));
+            QCOMPARE(entriesUnder(target), QStringList{linkName});
+        }
+    }
+
+    void captionsAreDataNeverMarkup()
+    {
+        QTemporaryDir root;
+        Document document;
+        putSlide(document, 1, writeTestPicture(root.path(), "see.jpg", {64, 48}));
+        const QString hostile =
+            QStringLiteral("</script><script>alert(1)</script><!-- & \u2028 \"quoted\"");
+        document.DiaTexts(1)->Text = hostile;
+        document.DiaTexts(1)->FontName = QStringLiteral("Evil\"</style>");
+        const QString target = root.filePath(QStringLiteral("seite"));
+        const WebExportResult result =
+            exportWebPage(document, {target, QSize(800, 600), {}, QStringLiteral("<b>Titel</b>")});
+        QVERIFY2(result.complete, qPrintable(result.error));
+        const QByteArray html = fileBytes(result.indexPath);
+        QCOMPARE(html.count("<script"), 2); // the data and the script file
+        QCOMPARE(html.count("</script>"), 2);
+        QVERIFY(!html.contains("<!--"));
+        QVERIFY(!html.contains("\xe2\x80\xa8"));
+        QVERIFY(html.contains("<title>&lt;b&gt;Titel&lt;/b&gt;</title>"));
+        const QJsonObject caption = showData(result.indexPath)
+                                        .value("slides")
+                                        .toArray()[0]
+                                        .toObject()["caption"]
+                                        .toObject();
+        QCOMPARE(caption["text"].toString(), hostile);
+        QCOMPARE(caption["fonts"].toString().startsWith(QStringLiteral("\"Evil\\\"</style>\"")),
+                 true);
+    }
+
+    void missingPicturesAreListedAndTheShowFolderIsSearched()
+    {
+        QTemporaryDir root;
+        const QString showFolder = root.filePath(QStringLiteral("show"));
+        QDir().mkpath(showFolder);
+        writeTestPicture(showFolder, QStringLiteral("SEE.JPG"), {64, 48}, Qt::green);
+        Document document;
+        putSlide(document, 1, QStringLiteral("C:\\Bilder\\see.jpg"));
+        document.Dias(1)->PictureName = QStringLiteral("see.jpg");
+        putSlide(document, 2, QStringLiteral("/nirgends/weg.jpg"));
+        const QString target = root.filePath(QStringLiteral("seite"));
+        const WebExportResult result =
+            exportWebPage(document, {target, QSize(800, 600), showFolder, {}});
+        QVERIFY2(result.complete, qPrintable(result.error));
+        QCOMPARE(result.failures.size(), size_t(1));
+        QCOMPARE(result.failures[0].problem, ExportProblem::PictureMissing);
+        QCOMPARE(result.failures[0].file, QStringLiteral("weg.jpg"));
+        QVERIFY(WebExport::failureText(result.failures[0]).contains(u"Bild nicht gefunden"));
+        const QJsonArray slides = showData(result.indexPath).value("slides").toArray();
+        QCOMPARE(slides[0]["picture"].toString(), QStringLiteral("SEE.jpg"));
+        QVERIFY(slides[1]["picture"].isNull()); // the page keeps the picture before it
+    }
+
+    void showsThatCannotBeExportedSayWhy_data()
+    {
+        QTest::addColumn<bool>("emptyShow");
+        QTest::addColumn<bool>("targetIsAFile");
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("empty show") << true << false << false;
+        QTest::newRow("target is a file") << false << true << false;
+        QTest::newRow("cancelled") << false << false << true;
+    }
+
+    void showsThatCannotBeExportedSayWhy()
+    {
+        QFETCH(bool, emptyShow);
+        QFETCH(bool, targetIsAFile);
+        QFETCH(bool, cancel);
+        QTemporaryDir root;
+        Document document;
+        if (!emptyShow)
+            putSlide(document, 1, writeTestPicture(root.path(), "see.jpg", {64, 48}));
+        const QString target = root.filePath(QStringLiteral("seite"));
+        if (targetIsAFile)
+            QFile(target).open(QIODevice::WriteOnly);
+        const WebExportResult result = exportWebPage(document, {target, QSize(800, 600), {}, {}},
+                                                     [cancel](int, int) { return !cancel; });
+        QVERIFY(!result.complete);
+        QVERIFY(!result.error.isEmpty());
+        // Nothing of the page stays behind: a file in the way is left as it
+        // was, a folder made for the page is gone again.
+        if (targetIsAFile)
+            QVERIFY(QFileInfo(target).isFile());
+        else
+            QVERIFY(!QFileInfo::exists(target));
+    }
+
+    void slidesCarryTheirLook()
+    {
+        QTemporaryDir root;
+        Document document;
+        putSlide(document, 1, writeTestPicture(root.path(), "see.jpg", {64, 48}));
+        DiaRecord& dia = *document.Dias(1);
+        dia.BackColor = QStringLiteral("16711680abc"); // leading number: blue
+        dia.Duration = 1234.5f;
+        dia.Effect = QStringLiteral("Wischen");
+        DiaTextRecord& caption = *document.DiaTexts(1);
+        caption.ForeColor = QStringLiteral("nicht"); // keeps the colour before
+        caption.FontBold = QStringLiteral("True");
+        caption.FontItalic = QStringLiteral("vielleicht"); // no boolean: on
+        caption.FontSize = 8.25f;
+        caption.Alignment = QStringLiteral("unten"); // other case: not placed
+        const QString target = root.filePath(QStringLiteral("seite"));
+        const WebExportResult result = exportWebPage(document, {target, QSize(800, 600), {}, {}});
+        QVERIFY2(result.complete, qPrintable(result.error));
+        const QJsonObject slide =
+            showData(result.indexPath).value("slides").toArray()[0].toObject();
+        QCOMPARE(slide["page"].toString(), QStringLiteral("#0000ff"));
+        QCOMPARE(slide["duration"].toInt(), 1234); // halves to even
+        QCOMPARE(slide["transition"].toString(), QStringLiteral("wipe"));
+        const QJsonObject look = slide["caption"].toObject();
+        QVERIFY(look["color"].isNull());
+        QCOMPARE(look["bold"].toBool(), true);
+        QCOMPARE(look["italic"].toBool(), true);
+        QCOMPARE(look["underline"].toBool(), false);
+        QCOMPARE(look["size"].toDouble(), 8.25);
+        QVERIFY(look["place"].isNull());
+    }
+
+    void transitionOf_data()
+    {
+        QTest::addColumn<QString>("effect");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Kein") << "Kein"
+                              << "cut";
+        QTest::newRow("Überblenden") << "Überblenden"
+                                     << "fade";
+        QTest::newRow("Schieben") << "Schieben"
+                                  << "push";
+        QTest::newRow("Wischen") << "Wischen"
+                                 << "wipe";
+        QTest::newRow("Zoom") << "Zoom"
+                              << "zoom";
+        QTest::newRow("foreign word") << "Spirale"
+                                      << "cut";
+        QTest::newRow("empty") << ""
+                               << "cut";
+        QTest::newRow("other case") << "zoom"
+                                    << "cut";
+    }
+
+    void transitionOf()
+    {
+        QFETCH(QString, effect);
+        QFETCH(QString, expected);
+        QCOMPARE(WebExport::transitionOf(effect), expected);
+    }
+
+    void fontFamilies_data()
+    {
+        QTest::addColumn<QString>("fontName");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Arial") << "Arial"
+                               << "\"Arial\", \"Liberation Sans\", Arimo, Helvetica, sans-serif";
+        QTest::newRow("Times New Roman")
+            << "Times New Roman"
+            << "\"Times New Roman\", \"Liberation Serif\", Tinos, Times, serif";
+        QTest::newRow("Courier New in other case")
+            << "courier new"
+            << "\"courier new\", \"Liberation Mono\", Cousine, Courier, monospace";
+        QTest::newRow("unknown serif") << "Foo Serif"
+                                       << "\"Foo Serif\", serif";
+        QTest::newRow("unknown") << "Frutiger"
+                                 << "\"Frutiger\", sans-serif";
+        QTest::newRow("quote and backslash") << "A\"B\\C"
+                                             << "\"A\\\"B\\\\C\", sans-serif";
+    }
+
+    void fontFamilies()
+    {
+        QFETCH(QString, fontName);
+        QFETCH(QString, expected);
+        QCOMPARE(WebExport::fontFamilies(fontName), expected);
+    }
+
+    void writtenSize_data()
+    {
+        QTest::addColumn<QSize>("shown");
+        QTest::addColumn<QSize>("natural");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("smaller than the file")
+            << QSize(320, 240) << QSize(640, 480) << QSize(320, 240);
+        QTest::newRow("larger than the file") << QSize(320, 240) << QSize(50, 40) << QSize(50, 40);
+        QTest::newRow("stretched one way") << QSize(600, 100) << QSize(300, 300) << QSize(300, 100);
+        QTest::newRow("nothing shown") << QSize(0, 240) << QSize(640, 480) << QSize();
+    }
+
+    void writtenSize()
+    {
+        QFETCH(QSize, shown);
+        QFETCH(QSize, natural);
+        QFETCH(QSize, expected);
+        QCOMPARE(WebExport::writtenSize(shown, natural), expected);
+    }
+};
+
+QTEST_MAIN(WebExportTest)
+#include "web_export_test.moc"
