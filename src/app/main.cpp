@@ -1,4 +1,5 @@
 #include "app/program.h"
+#include "kormel_version.h"
 #include "platform/qt_platform.h"
 
 #include <QApplication>
@@ -10,7 +11,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(Program::title());
-    QApplication::setApplicationVersion(QStringLiteral(KORMEL_VERSION));
+    QApplication::setApplicationVersion(QString::fromLatin1(KormelVersion::text));
 
     // The standard dialogs speak German like the rest of the program.
     QTranslator qtTranslator;

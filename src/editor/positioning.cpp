@@ -4,10 +4,10 @@
 #include "main_window.h"
 #include "page_look.h"
 
-#include "app/program.h"
 #include "document/conversions.h"
 #include "document/document.h"
 #include "document/layout.h"
+#include "document/show_session.h"
 #include "platform/picture_view.h"
 
 #include <QLabel>
@@ -65,7 +65,7 @@ void frmMain::setPictureHeight(float height)
 
 void frmMain::moveCaption(std::optional<int> page)
 {
-    const DiaTextRecord* caption = page ? m_program.document().DiaTexts(*page) : nullptr;
+    const DiaTextRecord* caption = page ? m_session.document().DiaTexts(*page) : nullptr;
     if (!caption)
         return;
     placeCaptionBeside(text, caption->Alignment, pictureBox());
@@ -89,7 +89,7 @@ void frmMain::Form_MouseDown(QPointF point)
     if (!(currentPageValue() > 0))
         return;
     const std::optional<int> page = currentPage();
-    DiaRecord* dia = page ? m_program.document().Dias(*page) : nullptr;
+    DiaRecord* dia = page ? m_session.document().Dias(*page) : nullptr;
     const auto left = toSingle(point.x());
     const auto top = toSingle(point.y());
     if (dia && left && top)
@@ -109,10 +109,10 @@ void frmMain::Image1_MouseDown(QPointF offset)
 void frmMain::Command5_Click()
 {
     const std::optional<int> page = currentPage();
-    DiaRecord* dia = page ? m_program.document().Dias(*page) : nullptr;
+    DiaRecord* dia = page ? m_session.document().Dias(*page) : nullptr;
     if (!dia)
         return;
-    const QSize screen = m_program.platform().screenSizePixels();
+    const QSize screen = m_platform.screenSizePixels();
     const PictureBox box = pictureBox();
     const auto left = toSingle(screen.width() / 2.0 - double(box.width) / 2);
     const auto top = toSingle(screen.height() / 2.0 - double(box.height) / 2);

@@ -1,12 +1,12 @@
 #include "player.h"
 
-#include "app/program.h"
 #include "document/conversions.h"
 #include "document/layout.h"
 #include "document/picture_search.h"
-#include "editor/main_window.h"
+#include "document/show_session.h"
 #include "editor/page_look.h"
 #include "platform/picture_view.h"
+#include "platform/platform.h"
 #include "player_button.h"
 #include "screensaver_inhibitor.h"
 
@@ -29,7 +29,8 @@ std::optional<int> intervalFromDuration(float duration)
 
 } // namespace
 
-Form3::Form3(Program& program, QWidget* parent) : QWidget(parent), m_program(program)
+Form3::Form3(ShowSession& session, Platform& platform, QWidget* parent)
+    : QWidget(parent), m_session(session), m_platform(platform)
 {
     setWindowTitle(QStringLiteral("Form3"));
     setWindowFlag(Qt::FramelessWindowHint);
@@ -37,7 +38,7 @@ Form3::Form3(Program& program, QWidget* parent) : QWidget(parent), m_program(pro
     setWidgetColor(this, QPalette::Window, Qt::black);
 
     // The whole primary screen, so a slide stands where the editor put it.
-    QRect screen(QPoint(0, 0), m_program.platform().screenSizePixels());
+    QRect screen(QPoint(0, 0), m_platform.screenSizePixels());
     if (const QScreen* primary = QGuiApplication::primaryScreen())
         screen.moveTopLeft(primary->geometry().topLeft());
     setGeometry(screen);
@@ -96,7 +97,7 @@ void Form3::buildControls()
 bool Form3::Form_Load()
 {
     m_loading = true;
-    SlideNumber = leadingNumberValue(m_program.editor().Text1->text());
+    SlideNumber = m_session.pageValue();
     ShowSlide();
     m_loading = false;
     if (m_ended)
@@ -108,7 +109,7 @@ bool Form3::Form_Load()
 std::optional<qint64> Form3::slideSlot() const
 {
     const auto slot = rounded<qint64>(SlideNumber);
-    const Document& document = m_program.document();
+    const Document& document = m_session.document();
     if (!slot || !document.Dias(*slot) || !document.DiaTexts(*slot))
         return std::nullopt;
     return slot;
@@ -117,7 +118,7 @@ std::optional<qint64> Form3::slideSlot() const
 // The ten steps in their order; a step whose value fails is skipped.
 void Form3::ShowSlide()
 {
-    Document& document = m_program.document();
+    Document& document = m_session.document();
     const auto slot = slideSlot();
     // A page without a slot ends the show like an empty slot.
     const DiaRecord* dia = slot ? document.Dias(*slot) : nullptr;
@@ -171,7 +172,7 @@ void Form3::loadPicture(const DiaRecord& dia, QSize shownSize)
     if (loadIntoBuffer(dia.PicturePath, shownSize))
         return;
     // Without a show folder the bare name is sought in the working folder.
-    QString showFolder = m_program.editor().showFolder();
+    QString showFolder = m_session.showFolder();
     if (showFolder.isEmpty())
         showFolder = QStringLiteral(".");
     loadIntoBuffer(pictureInShowFolder(showFolder, dia.PictureName, dia.PicturePath), shownSize);
@@ -207,7 +208,7 @@ void Form3::placeCaption(const QString& alignment)
 
 bool Form3::loadIntoBuffer(const QString& path, QSize shownSize)
 {
-    std::optional<LoadedPicture> loaded = m_program.platform().loadPicture(path, shownSize);
+    std::optional<LoadedPicture> loaded = m_platform.loadPicture(path, shownSize);
     if (!loaded || loaded->image.isNull())
         return false;
     Image2 = std::move(loaded->image);
@@ -274,7 +275,7 @@ void Form3::Check1_Click()
     const auto slot = slideSlot();
     if (!slot)
         return;
-    if (const auto interval = intervalFromDuration(m_program.document().Dias(*slot)->Duration))
+    if (const auto interval = intervalFromDuration(m_session.document().Dias(*slot)->Duration))
         setTimerInterval(*interval);
 }
 

@@ -6,7 +6,8 @@
 #include <memory>
 #include <optional>
 
-class Program;
+class Platform;
+class ShowSession;
 struct DiaRecord;
 struct DiaTextRecord;
 class PictureView;
@@ -15,7 +16,7 @@ class QPushButton;
 class QTimer;
 class ScreenSaverInhibitor;
 
-// The full-screen show player. It starts on the editor's page, steps by
+// The full-screen show player. It starts on the session's page, steps by
 // button, mouse or timer, reads the document afresh at every step and closes
 // itself when it steps onto a slot without a slide.
 class Form3 : public QWidget
@@ -23,11 +24,11 @@ class Form3 : public QWidget
     Q_OBJECT
 
 public:
-    explicit Form3(Program& program, QWidget* parent = nullptr);
+    Form3(ShowSession& session, Platform& platform, QWidget* parent = nullptr);
     ~Form3() override;
 
     // Runs when the window is opened while not open; false closes it again
-    // (no slide on the editor's page).
+    // (no slide on the page).
     bool Form_Load();
 
     // --- Controls ------------------------------------------------------------
@@ -82,7 +83,8 @@ private:
     void drawBuffer();
     void placeCaption(const QString& alignment);
 
-    Program& m_program;
+    ShowSession& m_session;
+    Platform& m_platform;
     std::unique_ptr<ScreenSaverInhibitor> m_inhibitor;
     bool m_loading = false;
     bool m_ended = false;
