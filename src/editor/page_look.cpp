@@ -1,6 +1,5 @@
 #include "page_look.h"
 
-#include "document/layout.h"
 #include "render/slide_look.h"
 
 #include <QWidget>
@@ -14,12 +13,6 @@ void setWidgetColor(QWidget* widget, QPalette::ColorRole role, const QColor& col
 
 void placeCaptionBeside(QWidget* caption, const QString& alignment, const PictureBox& picture)
 {
-    const std::optional<CaptionPosition> position =
-        captionPlacement(alignment, picture, float(caption->width()), float(caption->height()));
-    if (!position)
-        return;
-    const std::optional<int> x = widgetCoordinate(position->left);
-    const std::optional<int> y = widgetCoordinate(position->top);
-    if (x && y)
-        caption->move(*x, *y);
+    if (const std::optional<QPoint> place = captionPlace(alignment, picture, caption->size()))
+        caption->move(*place);
 }

@@ -4,16 +4,14 @@
 #include "document/layout.h"
 #include "document/picture_search.h"
 #include "document/show_session.h"
-#include "editor/page_look.h"
-#include "platform/picture_view.h"
 #include "platform/platform.h"
 #include "player_button.h"
 #include "screensaver_inhibitor.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QLabel>
-#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 
@@ -34,8 +32,8 @@ Form3::Form3(ShowSession& session, Platform& platform, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Form3"));
     setWindowFlag(Qt::FramelessWindowHint);
-    setAutoFillBackground(true);
-    setWidgetColor(this, QPalette::Window, Qt::black);
+    // Every pixel is painted by the composed slide.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 
     // The whole primary screen, so a slide stands where the editor put it.
     QRect screen(QPoint(0, 0), m_platform.screenSizePixels());
@@ -44,6 +42,18 @@ Form3::Form3(ShowSession& session, Platform& platform, QWidget* parent)
     setGeometry(screen);
     setWindowState(Qt::WindowFullScreen);
 
+    // Before the first slide: a black screen, the picture area's design
+    // place and the caption's start font, hidden.
+    m_look.screen = screen.size();
+    m_look.background = Qt::black;
+    m_look.pictureRect = QRect(0, 0, 257, 153);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(14.25);
+    font.setBold(true);
+    m_look.captionFont = font;
+    m_look.captionColor = Qt::white;
+    m_look.captionRect = QRect(0, 0, 100, 30);
+
     buildControls();
 }
 
@@ -51,21 +61,6 @@ Form3::~Form3() = default;
 
 void Form3::buildControls()
 {
-    Image1 = new PictureView(this);
-    Image1->setGeometry(0, 0, 257, 153);
-    connect(Image1, &PictureView::released, this,
-            [this](QPoint, Qt::MouseButton button) { Image1_MouseUp(button); });
-
-    text = new QLabel(this);
-    text->setTextFormat(Qt::PlainText);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(14.25);
-    font.setBold(true);
-    text->setFont(font);
-    setWidgetColor(text, QPalette::WindowText, Qt::white);
-    text->hide();
-    text->installEventFilter(this);
-
     // The buttons stay in front of a picture that covers the corner.
     auto* back = new PlayerButton(QStringLiteral("<<"), this);
     auto* close = new PlayerButton(QStringLiteral("X"), this);
@@ -132,23 +127,9 @@ void Form3::ShowSlide()
     const auto height = widgetExtent(dia->Height);
     loadPicture(*dia, width && height ? QSize(*width, *height) : QSize());
 
-    if (height)
-        Image1->resize(Image1->width(), *height);
-    if (width)
-        Image1->resize(*width, Image1->height());
-
-    const std::optional<QColor> foreColor = colorOf(captionColorNumber(caption->ForeColor));
-    if (foreColor)
-        setWidgetColor(text, QPalette::WindowText, *foreColor);
-    text->setText(caption->Text);
-    text->show();
-
-    if (const auto background = colorOf(pageColorNumber(dia->BackColor)))
-        setWidgetColor(this, QPalette::Window, *background);
-
-    applyCaptionFont(*caption);
-    if (foreColor)
-        setWidgetColor(text, QPalette::WindowText, *foreColor);
+    // The picture area's size, the caption's colour, text and font, the
+    // background, the area's place and the caption beside it.
+    m_look = composeSlideLook(m_look, *dia, *caption, this);
 
     // A slide without a display time keeps the interval of the one before.
     if (Check1->isChecked() && dia->Duration > 0) {
@@ -157,12 +138,7 @@ void Form3::ShowSlide()
     }
 
     drawBuffer();
-
-    const auto left = widgetCoordinate(dia->Left);
-    const auto top = widgetCoordinate(dia->Top);
-    Image1->move(left.value_or(Image1->x()), top.value_or(Image1->y()));
-
-    placeCaption(caption->Alignment);
+    update();
 }
 
 // Decoded at the size it is shown. When neither the stored path nor the show
@@ -178,32 +154,17 @@ void Form3::loadPicture(const DiaRecord& dia, QSize shownSize)
     loadIntoBuffer(pictureInShowFolder(showFolder, dia.PictureName, dia.PicturePath), shownSize);
 }
 
-void Form3::applyCaptionFont(const DiaTextRecord& caption)
-{
-    text->setFont(captionFont(text->font(), caption));
-    text->adjustSize();
-}
-
 // Stretched to the area without keeping proportions; the buffer is already
 // at this size unless its picture came from an earlier slide.
 void Form3::drawBuffer()
 {
     if (Image2.isNull())
         return;
-    if (Image2.size() == Image1->size())
-        Image1->setImage(Image2);
+    const QSize area = m_look.pictureRect.size();
+    if (Image2.size() == area)
+        m_shown = Image2;
     else
-        Image1->setImage(
-            Image2.scaled(Image1->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-}
-
-// Unlike the editor's page, the caption already has its new text and font,
-// so it is placed with its final size.
-void Form3::placeCaption(const QString& alignment)
-{
-    const PictureBox area{float(Image1->x()), float(Image1->y()), float(Image1->width()),
-                          float(Image1->height())};
-    placeCaptionBeside(text, alignment, area);
+        m_shown = Image2.scaled(area, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 bool Form3::loadIntoBuffer(const QString& path, QSize shownSize)
@@ -293,6 +254,17 @@ void Form3::Image1_MouseUp(Qt::MouseButton button)
     Form_MouseUp(button);
 }
 
+void Form3::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    paintSlide(painter, m_look, m_shown);
+}
+
+bool Form3::onCaption(QPoint point) const
+{
+    return m_look.captionShown && m_look.captionRect.contains(point);
+}
+
 void Form3::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -308,26 +280,31 @@ void Form3::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-// Releases that reach the window itself were over its background: the
-// picture area, the caption and the buttons keep theirs.
+// A click on the caption does not step; one on the picture area or the
+// background does. The buttons keep their own clicks.
+void Form3::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
 void Form3::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
-    Form_MouseUp(event->button());
+    if (onCaption(event->position().toPoint()))
+        return;
+    if (m_look.pictureRect.contains(event->position().toPoint()))
+        Image1_MouseUp(event->button());
+    else
+        Form_MouseUp(event->button());
+}
+
+void Form3::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
 }
 
 bool Form3::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == text) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-            return true; // a click on the caption does not step
-        default:
-            return QWidget::eventFilter(watched, event);
-        }
-    }
     if (event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         close();
