@@ -1,12 +1,12 @@
 // The editor's file commands: new show, open, save, save as, remove slide.
 #include "main_window.h"
 
+#include "document/safe_write.h"
 #include "document/show_file.h"
 #include "document/show_session.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 const QString showFilter = QStringLiteral("Dia-Show (*.dia)");
@@ -134,16 +134,13 @@ void frmMain::Diaentfernen_Click()
 
 bool frmMain::writeShowFile(const QString& path)
 {
-    // QSaveFile writes beside the old file and replaces it only when every
-    // byte is on disk, so a failed save never destroys the show it replaces.
-    const QByteArray bytes = showFileBytes(m_session.document(), m_platform.screenSizePixels());
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    // A failed save never destroys the show it would have replaced.
+    const std::optional<QString> reason =
+        writeSafely(path, showFileBytes(m_session.document(), m_platform.screenSizePixels()));
+    if (!reason)
         return true;
-    const QString reason = file.errorString();
-    file.cancelWriting();
     m_platform.showMessage(
-        failureText(QStringLiteral("Die Datei konnte nicht gespeichert werden:"), path, reason),
+        failureText(QStringLiteral("Die Datei konnte nicht gespeichert werden:"), path, *reason),
         MessageIcon::Stop, programTitle());
     return false;
 }
