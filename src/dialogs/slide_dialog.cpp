@@ -23,8 +23,6 @@
 
 namespace {
 const QString placementPlaceholder = QStringLiteral("Bitte Ausrichtung wählen!!");
-constexpr int durationMaximum = 1000000;
-constexpr int durationStep = 100;
 
 QPushButton* button(const QString& caption, QWidget* parent, const QRect& place)
 {
@@ -166,7 +164,7 @@ QWidget* Form1::buildAdvancedTab()
     Frame4->setGeometry(8, 130, 386, 66);
     Label4 = label(QStringLiteral("Anzeigedauer:"), Frame4, QRect(12, 28, 96, 24));
     Text4 = textBox(Frame4, QRect(108, 28, 96, 24));
-    UpDown1 = new UpDown(Text4, 0, durationMaximum, durationStep, Frame4);
+    UpDown1 = new UpDown(Text4, 0, displayTimeMaximum, displayTimeStep, Frame4);
     UpDown1->setGeometry(204, 28, 18, 24);
     Label5 = label(QStringLiteral("(in ms)"), Frame4, QRect(230, 28, 80, 24));
 
@@ -340,24 +338,25 @@ bool Form1::inputPasses()
 std::optional<int> Form1::claimTargetSlot()
 {
     Document& document = m_session.document();
-    if (document.EditMode != QLatin1String("BA")) {
-        if (!document.DiaTexts(document.DiaCount + 1)) {
+    const bool editing = document.EditMode == QLatin1String("BA");
+    const std::optional<int> slot = targetSlot(document, m_session.page());
+    if (!editing) {
+        if (!slot || !document.DiaTexts(*slot)) {
             refuse(QStringLiteral("Die Dia-Show ist voll: Es sind höchstens 10000 Dias möglich."),
                    MessageIcon::Exclamation);
             return std::nullopt;
         }
         document.DiaCount += 1;
-        document.Dias(document.DiaCount)->Top = 45;
-        return int(document.DiaCount);
+        document.Dias(*slot)->Top = 45;
+        return slot;
     }
-    const std::optional<int> page = m_session.page();
-    if (!page || !document.DiaTexts(*page) || !document.isOccupied(*page)) {
+    if (!slot || !document.DiaTexts(*slot) || !document.isOccupied(*slot)) {
         refuse(QStringLiteral("Auf dieser Seite ist kein Dia, das bearbeitet werden kann."),
                MessageIcon::Exclamation);
         return std::nullopt;
     }
     document.EditMode.clear();
-    return page;
+    return slot;
 }
 
 // The dialog's fields into the slot.

@@ -9,6 +9,7 @@
 #include "document/document.h"
 #include "document/show_session.h"
 #include "platform/picture_view.h"
+#include "platform/window_geometry.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -282,7 +283,7 @@ void frmMain::Form_Load()
         // The client area below the menu bar, centred on the screen.
         resize(clientWidth, clientHeight + menuBar()->sizeHint().height());
         if (const QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - rect().center());
+            move(centredOn(screen->availableGeometry(), size()));
     }
     show();
 }

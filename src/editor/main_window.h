@@ -108,7 +108,7 @@ public:
     QAction* mnuFileSave = nullptr;
     QAction* mnuFileSaveAs = nullptr;
     QAction* importe = nullptr;
-    QAction* mnuFileProperties = nullptr;
+    QAction* mnuFileProperties = nullptr; // "Exportieren": opens the export, not properties
     QAction* mnuFileExit = nullptr;
     QMenu* Eigenschaftn = nullptr;
     QAction* adddia = nullptr;
@@ -116,7 +116,7 @@ public:
     QAction* Diaentfernen = nullptr;
     QAction* DaiZentrieren = nullptr;
     QMenu* mnuView = nullptr;
-    QAction* mnuViewRefresh = nullptr;
+    QAction* mnuViewRefresh = nullptr; // "Dia-Show starten": starts the show, refreshes nothing
     QMenu* mnuHelp = nullptr;
     QAction* mnuHelpAbout = nullptr;
 
@@ -137,7 +137,7 @@ public:
     void mnuFileExit_Click();
     void Diaentfernen_Click();
     void importe_Click();
-    void mnuFileProperties_Click();
+    void mnuFileProperties_Click(); // opens the export
     void mnuHelpAbout_Click();
     void bearbtn_Click();
 

@@ -7,6 +7,7 @@
 #include "document/conversions.h"
 #include "document/show_session.h"
 #include "platform/picture_view.h"
+#include "platform/window_geometry.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -16,8 +17,6 @@
 #include <array>
 
 namespace {
-constexpr double twipsPerPixel = 15;
-
 struct TwipsPlace
 {
     int left;
@@ -43,7 +42,7 @@ constexpr int thumbnailHeightTwips = 555;
 
 int pixels(int twips)
 {
-    return rounded<int>(twips / twipsPerPixel).value_or(0);
+    return pixelsFromTwips(twips);
 }
 } // namespace
 

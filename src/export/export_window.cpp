@@ -113,7 +113,7 @@ bool Form5::Form_Load()
     Dir1->setPath(QDir::currentPath());
     selectDriveOf(Dir1->path());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+        move(centredOn(screen->availableGeometry(), size()));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "import_window.h"
 
+#include "dialogs/slide_rules.h"
 #include "dialogs/up_down.h"
 #include "document/conversions.h"
 #include "document/show_session.h"
@@ -30,8 +31,6 @@ namespace {
 // The client area of the window, 6570 × 5805 twips.
 constexpr QSize clientSize(438, 387);
 constexpr QSize previewSize(152, 114);
-constexpr int durationStep = 100;
-constexpr int longestDuration = 1000000;
 
 // One message for everything that did not become a slide.
 QString problemMessage(const PictureImport& job)
@@ -110,8 +109,7 @@ void Form4::buildControls()
     Command3->setFixedWidth(Command3->fontMetrics().horizontalAdvance(Command3->text()) + 16);
     connect(Command3, &QPushButton::clicked, this, &Form4::Command3_Click);
     Text4 = new QLineEdit;
-    // Steps of 100 ms within 0 … 1000000, as in the slide dialog.
-    auto* upDown = new UpDown(Text4, 0, longestDuration, durationStep);
+    auto* upDown = new UpDown(Text4, 0, displayTimeMaximum, displayTimeStep);
     upDown->setFixedSize(18, 22);
     UpDown1Up = upDown->upButton();
     UpDown1Down = upDown->downButton();

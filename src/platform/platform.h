@@ -56,8 +56,6 @@ public:
 
     // The primary screen's full size in logical pixels.
     virtual QSize screenSizePixels() = 0;
-    virtual double twipsPerPixelX() { return 15; }
-    virtual double twipsPerPixelY() { return 15; }
 
     // Mounted file systems, "/" first.
     virtual QStringList mountedDrives() = 0;
