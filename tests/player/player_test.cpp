@@ -1,5 +1,5 @@
-#include "player_stage.h"
 #include "platform/picture_view.h"
+#include "player_stage.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -312,6 +312,45 @@ private slots:
             player->Command2_Click();
         QCOMPARE(player->Timer1->interval(), interval);
         QCOMPARE(player->Timer1->isActive(), interval > 0);
+    }
+
+    // A step by hand in automatic mode gives the new slide the full time,
+    // also when that slide has no time of its own and keeps the interval.
+    void manualStepRestartsTheCountdown_data()
+    {
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<QString>("page");
+        QTest::newRow(">>") << QStringLiteral(">>") << QStringLiteral("1");
+        QTest::newRow("left release on the page") << QStringLiteral("left") << QStringLiteral("3");
+    }
+    void manualStepRestartsTheCountdown()
+    {
+        QFETCH(QString, event);
+        QFETCH(QString, page);
+        Stage stage;
+        Slide timed;
+        timed.picture = stage.picture(QStringLiteral("a.png"), Qt::red);
+        // Long enough that no tick comes while the test waits; the timer's
+        // coarse accuracy (5 %) stays well below the wait.
+        timed.duration = 10000;
+        Slide untimed = timed;
+        untimed.duration = 0;
+        stage.put(1, timed);
+        stage.put(2, untimed);
+        stage.put(3, timed);
+
+        Form3* player = stage.open(page);
+        QVERIFY(player);
+        player->Check1->click();
+        QVERIFY(player->Timer1->isActive());
+        QTest::qWait(1500);
+        const int before = player->Timer1->remainingTime();
+        QVERIFY(before < 10000);
+        act(player, event);
+        QCOMPARE(player->SlideNumber, 2.0);
+        QCOMPARE(player->Timer1->interval(), 10000);
+        QVERIFY(player->Timer1->isActive());
+        QVERIFY2(player->Timer1->remainingTime() > before, "the countdown went on");
     }
 
     // The caption takes its new font first and is placed with that size.
