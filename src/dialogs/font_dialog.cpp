@@ -111,6 +111,7 @@ void Form2::Command1_Click()
         caption->FontItalic = on;
     if (unterstrichen->isChecked())
         caption->FontUnderline = on;
+    m_session.notifySlidesChanged(*slot, *slot);
 
     emit captionFontChosen(cmbFontName->currentText(), fett->isChecked(),
                            flagValue(caption->FontItalic).value_or(true),

@@ -77,9 +77,12 @@ void frmMain::movePictureTo(DiaRecord& dia, float left, float top)
 {
     dia.Left = left;
     dia.Top = top;
+    const std::optional<int> page = currentPage();
+    if (page)
+        m_session.notifySlidesChanged(*page, *page);
     setPictureTop(top);
     setPictureLeft(left);
-    moveCaption(currentPage());
+    moveCaption(page);
 }
 
 // A press of any mouse button on the free page puts the picture's corner at
