@@ -1,8 +1,9 @@
 #include "about_box.h"
 
-#include "app/program.h"
+#include "kormel_version.h"
 #include "platform/picture_view.h"
 #include "platform/platform.h"
+#include "platform/program_title.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -12,9 +13,8 @@
 #include <QPushButton>
 
 namespace {
-const QString applicationTitle = QStringLiteral("Kormel");
-constexpr int versionMajor = KORMEL_VERSION_MAJOR;
-constexpr int versionMinor = KORMEL_VERSION_MINOR;
+constexpr int versionMajor = KormelVersion::major;
+constexpr int versionMinor = KormelVersion::minor;
 
 constexpr QRect clientArea(156, 129, 375, 217);
 constexpr int iconSize = 36;
@@ -31,7 +31,7 @@ QFrame* separatorLine(QWidget* parent, const QRect& place, const QColor& color)
 }
 } // namespace
 
-frmAbout::frmAbout(Program& program, QWidget* parent) : QDialog(parent), m_program(program)
+frmAbout::frmAbout(Platform& platform, QWidget* parent) : QDialog(parent), m_platform(platform)
 {
     // A tool window has no task bar entry; the fixed frame has no minimise
     // and maximise buttons.
@@ -116,9 +116,9 @@ void frmAbout::buildControls()
 
 bool frmAbout::Form_Load()
 {
-    setWindowTitle(QStringLiteral("Info zu ") + applicationTitle);
+    setWindowTitle(QStringLiteral("Info zu ") + programTitle());
     lblVersion->setText(QStringLiteral("Version %1.%2").arg(versionMajor).arg(versionMinor));
-    lblTitle->setText(applicationTitle);
+    lblTitle->setText(programTitle());
     return true;
 }
 
@@ -141,22 +141,22 @@ void frmAbout::closeEvent(QCloseEvent* event)
 
 void frmAbout::cmdSysInfo_Click()
 {
-    m_program.platform().showMessage(
+    m_platform.showMessage(
         QStringLiteral(" Die Version 1.3 wurde auf Herz und Nieren geprüft und ALLE bekannten "
                        "Bugs aus den Vorgängerversionen entfernt!"),
-        MessageIcon::Information, applicationTitle);
+        MessageIcon::Information, programTitle());
 }
 
 void frmAbout::picIcon_Click()
 {
     // The box may be closed while a message waits; the messages go on
     // without it.
-    Platform& platform = m_program.platform();
+    Platform& platform = m_platform;
     platform.showMessage(QStringLiteral("Gratulation, du hast das einzige 'EasterEgg' entdeckt!:)"),
-                         MessageIcon::Information, applicationTitle);
+                         MessageIcon::Information, programTitle());
     platform.showMessage(QStringLiteral("Bringt leider nix...:("), MessageIcon::None,
-                         applicationTitle, true);
+                         programTitle(), true);
     platform.showMessage(QStringLiteral("Schau trotzdem schnell mal auf der Homepage von Kormel "
                                         "vorbei! Wo sie zu finden ist, steht in der README."),
-                         MessageIcon::Information, applicationTitle);
+                         MessageIcon::Information, programTitle());
 }

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-class Program;
+class Platform;
 class PictureView;
 class QFrame;
 class QLabel;
@@ -17,7 +17,7 @@ class frmAbout : public QDialog
     Q_OBJECT
 
 public:
-    explicit frmAbout(Program& program, QWidget* parent = nullptr);
+    explicit frmAbout(Platform& platform, QWidget* parent = nullptr);
 
     // Sets the window title and the two labels.
     bool Form_Load();
@@ -45,5 +45,5 @@ protected:
 private:
     void buildControls();
 
-    Program& m_program;
+    Platform& m_platform;
 };

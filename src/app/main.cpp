@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "app/program.h"
 #include "app/translations.h"
+#include "kormel_version.h"
 #include "platform/qt_platform.h"
 
 #include <QApplication>
@@ -14,7 +15,7 @@ namespace {
 void nameProgram()
 {
     QCoreApplication::setApplicationName(Program::title());
-    QCoreApplication::setApplicationVersion(QStringLiteral(KORMEL_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(KormelVersion::text));
     // Where QSettings keeps the recent shows: ~/.config/Kormel/Kormel.conf.
     QCoreApplication::setOrganizationName(Program::title());
 }

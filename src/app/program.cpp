@@ -29,9 +29,75 @@ Program::~Program()
 
 void Program::start()
 {
-    if (!m_editor)
-        m_editor = std::make_unique<frmMain>(*this);
+    if (!m_editor) {
+        EditorOpener opener;
+        opener.slideDialog = [this] { showForm1(); };
+        opener.player = [this] { showForm3(); };
+        opener.import = [this] { showForm4(); };
+        opener.exportWindow = [this] { showForm5(); };
+        opener.about = [this] { showAbout(); };
+        opener.closeOtherWindows = [this] { closeOtherWindows(); };
+        opener.quit = [this] { quit(); };
+        m_editor = std::make_unique<frmMain>(m_session, m_platform, std::move(opener));
+    }
     m_editor->Form_Load();
+}
+
+// The slide dialog and the font dialog belong to the editor's window, so
+// they stay in front of it without blocking it.
+Form1* Program::makeForm1()
+{
+    auto* window = new Form1(
+        m_session, m_platform, [this] { showForm2(); }, m_editor.get());
+    QObject::connect(window, &Form1::slideLookPreviewed, m_editor.get(),
+                     &frmMain::previewSlideLook);
+    QObject::connect(window, &Form1::centringRequested, m_editor.get(), &frmMain::Command5_Click);
+    return window;
+}
+
+Form2* Program::makeForm2()
+{
+    auto* window = new Form2(m_session, m_platform, m_editor.get());
+    QObject::connect(window, &Form2::captionFontChosen, window,
+                     [this](const QString& family, bool bold, bool italic, bool underline) {
+                         if (Form1* slideDialog = form1())
+                             slideDialog->previewCaptionFont(family, bold, italic, underline);
+                     });
+    return window;
+}
+
+Form3* Program::makeForm3()
+{
+    return new Form3(m_session, m_platform);
+}
+
+Form4* Program::makeForm4()
+{
+    auto* window = new Form4(m_session, m_platform,
+                             {[this] { showForm6(); }, [this] { return isQuitting(); }});
+    QObject::connect(window, &Form4::centringRequested, m_editor.get(), &frmMain::Command5_Click);
+    return window;
+}
+
+Form5* Program::makeForm5()
+{
+    return new Form5(m_session, m_platform, [this] { return isQuitting(); });
+}
+
+// The browser's choice goes to the import list while that is open.
+Form6* Program::makeForm6()
+{
+    auto* window = new Form6(m_platform);
+    QObject::connect(window, &Form6::picturesChosen, window, [this](const QStringList& paths) {
+        if (Form4* importWindow = form4())
+            importWindow->addPictures(paths);
+    });
+    return window;
+}
+
+frmAbout* Program::makeAbout()
+{
+    return new frmAbout(m_platform);
 }
 
 template <typename Window> Window* Program::openOrNull(const QPointer<Window>& slot)
@@ -68,10 +134,11 @@ frmAbout* Program::about() const
     return openOrNull(m_about);
 }
 
-template <typename Window> Window* Program::showWindow(QPointer<Window>& slot)
+template <typename Window>
+Window* Program::showWindow(QPointer<Window>& slot, Window* (Program::*make)())
 {
     if (!openOrNull(slot)) {
-        auto* window = new Window(*this);
+        Window* window = (this->*make)();
         window->setAttribute(Qt::WA_DeleteOnClose);
         slot = window;
         std::erase_if(m_openingOrder, [](const QPointer<QWidget>& w) { return w.isNull(); });
@@ -90,37 +157,37 @@ template <typename Window> Window* Program::showWindow(QPointer<Window>& slot)
 
 Form1* Program::showForm1()
 {
-    return showWindow(m_form1);
+    return showWindow(m_form1, &Program::makeForm1);
 }
 
 Form2* Program::showForm2()
 {
-    return showWindow(m_form2);
+    return showWindow(m_form2, &Program::makeForm2);
 }
 
 Form3* Program::showForm3()
 {
-    return showWindow(m_form3);
+    return showWindow(m_form3, &Program::makeForm3);
 }
 
 Form4* Program::showForm4()
 {
-    return showWindow(m_form4);
+    return showWindow(m_form4, &Program::makeForm4);
 }
 
 Form5* Program::showForm5()
 {
-    return showWindow(m_form5);
+    return showWindow(m_form5, &Program::makeForm5);
 }
 
 Form6* Program::showForm6()
 {
-    return showWindow(m_form6);
+    return showWindow(m_form6, &Program::makeForm6);
 }
 
 frmAbout* Program::showAbout()
 {
-    return showWindow(m_about);
+    return showWindow(m_about, &Program::makeAbout);
 }
 
 void Program::closeOtherWindows()

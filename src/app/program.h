@@ -1,6 +1,8 @@
 #pragma once
 
 #include "document/document.h"
+#include "document/show_session.h"
+#include "platform/program_title.h"
 
 #include <QPointer>
 #include <QString>
@@ -19,8 +21,9 @@ class Form5;
 class Form6;
 class frmAbout;
 
-// The running program: the one document, the platform services and the one
-// instance of each window. Windows reach each other only through it.
+// The running program: the show session, the platform services and the one
+// instance of each window. It wires the windows together; a window gets only
+// the session, the platform and the openers of the windows it opens.
 class Program
 {
 public:
@@ -31,9 +34,10 @@ public:
 
     // The program's name: the editor's title and the title of its message
     // boxes.
-    static QString title() { return QStringLiteral("Kormel"); }
+    static QString title() { return programTitle(); }
 
-    Document& document() { return m_document; }
+    ShowSession& session() { return m_session; }
+    Document& document() { return m_session.document(); }
     Platform& platform() { return m_platform; }
 
     // The editor window; created, loaded and shown by start().
@@ -72,11 +76,20 @@ public:
     bool isQuitting() const { return m_quitting; }
 
 private:
-    template <typename Window> Window* showWindow(QPointer<Window>& slot);
+    template <typename Window>
+    Window* showWindow(QPointer<Window>& slot, Window* (Program::*make)());
     template <typename Window> static Window* openOrNull(const QPointer<Window>& slot);
+    // Each window as it is made, with what it is given and wired to.
+    Form1* makeForm1();
+    Form2* makeForm2();
+    Form3* makeForm3();
+    Form4* makeForm4();
+    Form5* makeForm5();
+    Form6* makeForm6();
+    frmAbout* makeAbout();
 
     Platform& m_platform;
-    Document m_document;
+    ShowSession m_session;
     std::unique_ptr<frmMain> m_editor;
     QPointer<Form1> m_form1;
     QPointer<Form2> m_form2;

@@ -1,10 +1,10 @@
 #include "font_dialog.h"
 
-#include "app/program.h"
 #include "document/conversions.h"
-#include "editor/main_window.h"
+#include "document/show_session.h"
+#include "platform/platform.h"
+#include "platform/program_title.h"
 #include "platform/window_geometry.h"
-#include "slide_dialog.h"
 #include "slide_rules.h"
 
 #include <QCheckBox>
@@ -28,10 +28,8 @@ QCheckBox* styleBox(const QString& caption, QWidget* parent, int top, void (QFon
 }
 } // namespace
 
-// Owned by the editor's window like the slide dialog, not by the slide
-// dialog: it may stay open when that one closes.
-Form2::Form2(Program& program, QWidget* parent)
-    : QDialog(parent ? parent : &program.editor()), m_program(program)
+Form2::Form2(ShowSession& session, Platform& platform, QWidget* parent)
+    : QDialog(parent), m_session(session), m_platform(platform)
 {
     setWindowTitle(QStringLiteral("Schriftart wählen"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -68,16 +66,16 @@ Form2::Form2(Program& program, QWidget* parent)
 bool Form2::Form_Load()
 {
     // Centred on the screen, and so on the slide dialog it was opened from.
-    move(centredOn(m_program.platform().screenSizePixels(), size()));
+    move(centredOn(m_platform.screenSizePixels(), size()));
 
-    cmbFontName->addItems(m_program.platform().fontFamilies());
+    cmbFontName->addItems(m_platform.fontFamilies());
     cmbFontName->setCurrentIndex(0);
     for (int size = 8; size <= 72; size += 2)
         cmbFontSize->addItem(plainForm(size));
     cmbFontSize->setCurrentIndex(1);
 
-    const Document& document = m_program.document();
-    const auto slot = targetSlot(document, m_program.editor().currentPage());
+    const Document& document = m_session.document();
+    const auto slot = targetSlot(document, m_session.page());
     if (const DiaTextRecord* caption = slot ? document.DiaTexts(*slot) : nullptr) {
         cmbFontName->setEditText(caption->FontName);
         cmbFontSize->setEditText(plainForm(double(caption->FontSize), 7));
@@ -87,8 +85,8 @@ bool Form2::Form_Load()
 
 void Form2::Command1_Click()
 {
-    Document& document = m_program.document();
-    const auto slot = targetSlot(document, m_program.editor().currentPage());
+    Document& document = m_session.document();
+    const auto slot = targetSlot(document, m_session.page());
     DiaTextRecord* caption = slot ? document.DiaTexts(*slot) : nullptr;
     // No slot to hold a font (the show is full, or the page has none): the
     // slide dialog's commit tells the user why.
@@ -99,9 +97,8 @@ void Form2::Command1_Click()
     const auto number = strictConversion(cmbFontSize->currentText());
     const auto size = number ? toSingle(*number) : std::nullopt;
     if (!size) {
-        m_program.platform().showMessage(
-            QStringLiteral("Bitte geben Sie eine gültige Schriftgröße ein!"), MessageIcon::Stop,
-            Program::title());
+        m_platform.showMessage(QStringLiteral("Bitte geben Sie eine gültige Schriftgröße ein!"),
+                               MessageIcon::Stop, programTitle());
         return;
     }
 
@@ -114,15 +111,11 @@ void Form2::Command1_Click()
         caption->FontItalic = on;
     if (unterstrichen->isChecked())
         caption->FontUnderline = on;
+    m_session.notifySlidesChanged(*slot, *slot);
 
-    if (Form1* slideDialog = m_program.form1()) {
-        QFont font = slideDialog->Text3->font();
-        font.setFamily(cmbFontName->currentText());
-        font.setBold(fett->isChecked());
-        font.setItalic(flagValue(caption->FontItalic).value_or(true));
-        font.setUnderline(flagValue(caption->FontUnderline).value_or(true));
-        slideDialog->Text3->setFont(font);
-    }
+    emit captionFontChosen(cmbFontName->currentText(), fett->isChecked(),
+                           flagValue(caption->FontItalic).value_or(true),
+                           flagValue(caption->FontUnderline).value_or(true));
     close();
 }
 

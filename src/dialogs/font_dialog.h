@@ -2,7 +2,8 @@
 
 #include <QDialog>
 
-class Program;
+class Platform;
+class ShowSession;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -15,7 +16,9 @@ class Form2 : public QDialog
     Q_OBJECT
 
 public:
-    explicit Form2(Program& program, QWidget* parent = nullptr);
+    // The parent is the editor's window like the slide dialog's, not the
+    // slide dialog: it may stay open when that one closes.
+    Form2(ShowSession& session, Platform& platform, QWidget* parent);
 
     static constexpr int clientWidth = 269;
     static constexpr int clientHeight = 134;
@@ -34,10 +37,15 @@ public:
     void Command1_Click();
     void Command2_Click();
 
+signals:
+    // The confirmed family and styles, for the slide dialog's caption box.
+    void captionFontChosen(const QString& family, bool bold, bool italic, bool underline);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
 private:
-    Program& m_program;
+    ShowSession& m_session;
+    Platform& m_platform;
 };

@@ -1,12 +1,12 @@
 #include "slide_dialog.h"
 
-#include "app/program.h"
 #include "document/conversions.h"
 #include "document/picture_search.h"
-#include "editor/main_window.h"
-#include "editor/page_look.h"
+#include "document/show_session.h"
 #include "platform/picture_view.h"
+#include "platform/program_title.h"
 #include "platform/window_geometry.h"
+#include "render/slide_look.h"
 #include "slide_rules.h"
 #include "up_down.h"
 
@@ -23,8 +23,6 @@
 
 namespace {
 const QString placementPlaceholder = QStringLiteral("Bitte Ausrichtung wählen!!");
-constexpr int durationMaximum = 1000000;
-constexpr int durationStep = 100;
 
 QPushButton* button(const QString& caption, QWidget* parent, const QRect& place)
 {
@@ -64,10 +62,10 @@ std::optional<float> singleFrom(std::optional<double> value)
 }
 } // namespace
 
-// Owned by the editor's window, so it stays in front of it without blocking
-// it.
-Form1::Form1(Program& program, QWidget* parent)
-    : QDialog(parent ? parent : &program.editor()), m_program(program)
+Form1::Form1(ShowSession& session, Platform& platform, std::function<void()> openFontDialog,
+             QWidget* parent)
+    : QDialog(parent), m_session(session), m_platform(platform),
+      m_openFontDialog(std::move(openFontDialog))
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -166,7 +164,7 @@ QWidget* Form1::buildAdvancedTab()
     Frame4->setGeometry(8, 130, 386, 66);
     Label4 = label(QStringLiteral("Anzeigedauer:"), Frame4, QRect(12, 28, 96, 24));
     Text4 = textBox(Frame4, QRect(108, 28, 96, 24));
-    UpDown1 = new UpDown(Text4, 0, durationMaximum, durationStep, Frame4);
+    UpDown1 = new UpDown(Text4, 0, displayTimeMaximum, displayTimeStep, Frame4);
     UpDown1->setGeometry(204, 28, 18, 24);
     Label5 = label(QStringLiteral("(in ms)"), Frame4, QRect(230, 28, 80, 24));
 
@@ -181,7 +179,7 @@ void Form1::setMode(bool editing)
 
 bool Form1::loadPicture(const QString& path)
 {
-    const auto picture = m_program.platform().loadPicture(path, Image1->size());
+    const auto picture = m_platform.loadPicture(path, Image1->size());
     if (!picture)
         return false;
     Image1->setImage(picture->image);
@@ -192,12 +190,11 @@ bool Form1::loadPicture(const QString& path)
 
 bool Form1::Form_Load()
 {
-    Document& document = m_program.document();
-    frmMain& editor = m_program.editor();
+    Document& document = m_session.document();
 
-    move(centredOn(m_program.platform().screenSizePixels(), size()));
+    move(centredOn(m_platform.screenSizePixels(), size()));
 
-    const std::optional<int> p = editor.currentPage();
+    const std::optional<int> p = m_session.page();
     DiaRecord* dia = p ? document.Dias(*p) : nullptr;
     DiaTextRecord* caption = p ? document.DiaTexts(*p) : nullptr;
 
@@ -236,7 +233,7 @@ bool Form1::Form_Load()
         // The picture may have travelled with the show file: seek it there,
         // and keep the stored path unless it is really found.
         const QString beside =
-            pictureInShowFolder(editor.showFolder(), dia->PictureName, dia->PicturePath);
+            pictureInShowFolder(m_session.showFolder(), dia->PictureName, dia->PicturePath);
         if (!beside.isEmpty() && loadPicture(beside)) {
             Text1->setText(beside);
             dia->PicturePath = Text1->text();
@@ -253,13 +250,13 @@ bool Form1::Form_Load()
 
 void Form1::Command1_Click()
 {
-    Document& document = m_program.document();
+    Document& document = m_session.document();
     if (document.LastPictureFolder.isEmpty())
         document.LastPictureFolder = QStringLiteral("C:\\");
 
-    const FileChoice choice = m_program.platform().openFileDialog(
-        QStringLiteral("Bild auswähllen"), pictureChooserFilter(),
-        pictureChooserStartFolder(document.LastPictureFolder));
+    const FileChoice choice =
+        m_platform.openFileDialog(QStringLiteral("Bild auswähllen"), pictureChooserFilter(),
+                                  pictureChooserStartFolder(document.LastPictureFolder));
     // A cancelled chooser keeps what it held.
     if (!choice.isEmpty()) {
         m_cmdFileName = choice.fullPath;
@@ -273,8 +270,8 @@ void Form1::Command1_Click()
     if (Text1->text().isEmpty())
         return;
     if (!loadPicture(Text1->text())) {
-        m_program.platform().showMessage(QStringLiteral("Ungültiges Bildformat!"),
-                                         MessageIcon::Stop, Program::title());
+        m_platform.showMessage(QStringLiteral("Ungültiges Bildformat!"), MessageIcon::Stop,
+                               programTitle());
         m_cmdFileName.clear();
         return;
     }
@@ -296,25 +293,25 @@ void Form1::Slider1_Change()
 
 void Form1::Command4_Click()
 {
-    if (const auto color = m_program.platform().chooseColor(m_backgroundColor))
+    if (const auto color = m_platform.chooseColor(m_backgroundColor))
         m_backgroundColor = *color;
     Text2->setText(plainForm(double(m_backgroundColor)));
 }
 
 void Form1::Command6_Click()
 {
-    if (const auto color = m_program.platform().chooseColor(m_captionColor))
+    if (const auto color = m_platform.chooseColor(m_captionColor))
         m_captionColor = *color;
 }
 
 void Form1::Command12233_Click()
 {
-    m_program.showForm2();
+    m_openFontDialog();
 }
 
 bool Form1::refuse(const QString& message, MessageIcon icon)
 {
-    m_program.platform().showMessage(message, icon, Program::title());
+    m_platform.showMessage(message, icon, programTitle());
     return false;
 }
 
@@ -340,31 +337,32 @@ bool Form1::inputPasses()
 // a page without a slide, is refused before anything is written.
 std::optional<int> Form1::claimTargetSlot()
 {
-    Document& document = m_program.document();
-    if (document.EditMode != QLatin1String("BA")) {
-        if (!document.DiaTexts(document.DiaCount + 1)) {
+    Document& document = m_session.document();
+    const bool editing = document.EditMode == QLatin1String("BA");
+    const std::optional<int> slot = targetSlot(document, m_session.page());
+    if (!editing) {
+        if (!slot || !document.DiaTexts(*slot)) {
             refuse(QStringLiteral("Die Dia-Show ist voll: Es sind höchstens 10000 Dias möglich."),
                    MessageIcon::Exclamation);
             return std::nullopt;
         }
         document.DiaCount += 1;
-        document.Dias(document.DiaCount)->Top = 45;
-        return int(document.DiaCount);
+        document.Dias(*slot)->Top = 45;
+        return slot;
     }
-    const std::optional<int> page = m_program.editor().currentPage();
-    if (!page || !document.DiaTexts(*page) || !document.isOccupied(*page)) {
+    if (!slot || !document.DiaTexts(*slot) || !document.isOccupied(*slot)) {
         refuse(QStringLiteral("Auf dieser Seite ist kein Dia, das bearbeitet werden kann."),
                MessageIcon::Exclamation);
         return std::nullopt;
     }
     document.EditMode.clear();
-    return page;
+    return slot;
 }
 
 // The dialog's fields into the slot.
 void Form1::writeSlide(int slot)
 {
-    Document& document = m_program.document();
+    Document& document = m_session.document();
     DiaRecord& dia = *document.Dias(slot);
     DiaTextRecord& caption = *document.DiaTexts(slot);
 
@@ -392,12 +390,11 @@ void Form1::Command2_Click()
     const std::optional<int> s = claimTargetSlot();
     if (!s)
         return;
-    Document& document = m_program.document();
-    frmMain& editor = m_program.editor();
+    Document& document = m_session.document();
     writeSlide(*s);
 
-    editor.Text1->setText(strForm(*s));
-    applyLookToEditor(*s);
+    m_session.setPageText(strForm(*s));
+    emit slideLookPreviewed(*document.Dias(*s), *document.DiaTexts(*s));
 
     DiaRecord& dia = *document.Dias(*s);
     if (const auto duration = toSingle(leadingNumberValue(Text4->text())))
@@ -411,33 +408,26 @@ void Form1::Command2_Click()
             document.Dias(i)->BackColor = Text2->text();
     document.AutoCenter = Check2->isChecked() ? QStringLiteral("111") : QString();
 
-    editor.Text1_Change();
+    if (Check1->isChecked() || Check3->isChecked())
+        m_session.notifySlidesChanged(1, Document::Capacity);
+    else
+        m_session.notifySlidesChanged(*s, *s);
+    m_session.refreshPage();
     if (document.AutoCenter == QLatin1String("111"))
-        editor.Command5_Click();
+        emit centringRequested();
 
     m_committed = true;
     close();
 }
 
-void Form1::applyLookToEditor(int slot)
+void Form1::previewCaptionFont(const QString& family, bool bold, bool italic, bool underline)
 {
-    const DiaRecord& dia = *m_program.document().Dias(slot);
-    const DiaTextRecord& caption = *m_program.document().DiaTexts(slot);
-    frmMain& editor = m_program.editor();
-
-    if (const auto background = pageColorNumber(dia.BackColor))
-        editor.setPageBackground(*background);
-    if (const auto height = widgetExtent(dia.Height))
-        editor.Image1->resize(editor.Image1->width(), *height);
-    if (const auto width = widgetExtent(dia.Width))
-        editor.Image1->resize(*width, editor.Image1->height());
-
-    QLabel* text = editor.text;
-    text->setText(Text3->toPlainText());
-    text->setFont(captionFont(text->font(), caption));
-    if (const auto color = colorOf(m_captionColor))
-        setWidgetColor(text, QPalette::WindowText, *color);
-    text->adjustSize();
+    QFont font = Text3->font();
+    font.setFamily(family);
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    Text3->setFont(font);
 }
 
 void Form1::Command3_Click()
@@ -455,6 +445,6 @@ void Form1::closeEvent(QCloseEvent* event)
     // Closing without a commit (the buttons, the close box, the editor's
     // reload) is a cancel: the next opening adds again.
     if (!m_committed)
-        m_program.document().EditMode.clear();
+        m_session.document().EditMode.clear();
     event->accept();
 }

@@ -6,9 +6,12 @@
 #include <QSize>
 
 #include <array>
+#include <functional>
 #include <optional>
 
-class Program;
+class ShowSession;
+struct DiaRecord;
+struct DiaTextRecord;
 class PictureView;
 class QCheckBox;
 class QComboBox;
@@ -29,7 +32,11 @@ class Form1 : public QDialog
     Q_OBJECT
 
 public:
-    explicit Form1(Program& program, QWidget* parent = nullptr);
+    // openFontDialog opens the caption font dialog. The parent is the
+    // editor's window, so the dialog stays in front of it without blocking
+    // it.
+    Form1(ShowSession& session, Platform& platform, std::function<void()> openFontDialog,
+          QWidget* parent);
 
     static constexpr int clientWidth = 416;
     static constexpr int clientHeight = 382;
@@ -95,6 +102,16 @@ public:
     void Command2_Click();     // commit
     void Command3_Click();     // cancel
 
+    // The font dialog's choice, previewed in the caption box.
+    void previewCaptionFont(const QString& family, bool bold, bool italic, bool underline);
+
+signals:
+    // A commit shows the committed slide's look on the editor's page before
+    // the page is drawn again.
+    void slideLookPreviewed(const DiaRecord& dia, const DiaTextRecord& caption);
+    // A commit with automatic centring centres the page's picture.
+    void centringRequested();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
@@ -107,15 +124,15 @@ private:
     // Loads a picture into the preview and the measuring area; false when it
     // cannot be read as a picture (both keep what they held).
     bool loadPicture(const QString& path);
-    // The committed slot's look on the editor's page, before its redraw.
-    void applyLookToEditor(int slot);
     // A commit refused: the message, and the dialog stays as it is. False.
     bool refuse(const QString& message, MessageIcon icon);
     bool inputPasses();
     std::optional<int> claimTargetSlot();
     void writeSlide(int slot);
 
-    Program& m_program;
+    ShowSession& m_session;
+    Platform& m_platform;
+    std::function<void()> m_openFontDialog;
     QString m_cmdFileName;
     QString m_cmdFileTitle;
     qint64 m_backgroundColor = 0;

@@ -6,6 +6,11 @@
 
 class Document;
 
+// A display time box steps by displayTimeStep milliseconds within
+// 0 … displayTimeMaximum, in the slide dialog and in the import alike.
+inline constexpr int displayTimeMaximum = 1000000;
+inline constexpr int displayTimeStep = 100;
+
 // Rules of the slide and font dialogs that are worth testing without a window.
 
 // The picture chooser's Qt name filter, built from the program's patterns.

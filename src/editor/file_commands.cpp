@@ -1,12 +1,12 @@
 // The editor's file commands: new show, open, save, save as, remove slide.
 #include "main_window.h"
 
-#include "app/program.h"
+#include "document/safe_write.h"
 #include "document/show_file.h"
+#include "document/show_session.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 const QString showFilter = QStringLiteral("Dia-Show (*.dia)");
@@ -19,37 +19,40 @@ QString failureText(const QString& what, const QString& path, const QString& rea
 
 void frmMain::mnuFileNew_Click()
 {
-    Platform& platform = m_program.platform();
+    Platform& platform = m_platform;
     if (!platform.askYesNo(QStringLiteral("Wollen Sie wirklich eine neue DiaShow erstellen??"),
-                           Program::title()))
+                           programTitle()))
         return;
-    m_program.document().clearShow();
+    m_session.document().clearShow();
+    m_session.setModified(false);
+    m_session.notifyShowReplaced();
     reload();
 }
 
 void frmMain::mnuFileOpen_Click()
 {
-    Platform& platform = m_program.platform();
-    Document& document = m_program.document();
+    Platform& platform = m_platform;
+    Document& document = m_session.document();
     if (!document.isEmpty()) {
         if (!platform.askYesNo(QStringLiteral("Wollen Sie wirklich eine neue Datei öffnen? Dies "
                                               "wird dieses Projekt unwiderruflich schliessen!"),
-                               Program::title()))
+                               programTitle()))
             return;
         reload();
     }
 
-    m_cd = platform.openFileDialog(QStringLiteral("Öffnen"), showFilter, QString());
-    if (m_cd.isEmpty())
+    m_session.setDialogChoice(
+        platform.openFileDialog(QStringLiteral("Öffnen"), showFilter, QString()));
+    if (m_session.dialogChoice().isEmpty())
         return;
-    const QString path = m_cd.fullPath;
+    const QString path = m_session.dialogChoice().fullPath;
 
     // The whole file is read and parsed before the show is touched, so a
     // file that cannot be read leaves the show as it is.
     const auto cannotOpen = [&](const QString& reason) {
         platform.showMessage(
             failureText(QStringLiteral("Die Datei konnte nicht geöffnet werden:"), path, reason),
-            MessageIcon::Stop, Program::title());
+            MessageIcon::Stop, programTitle());
     };
     if (QFileInfo(path).isDir()) {
         cannotOpen(QStringLiteral("Das ist ein Ordner."));
@@ -74,16 +77,20 @@ void frmMain::mnuFileOpen_Click()
 
     applyShowFile(document, *content, platform.screenSizePixels());
     setTitleFromPath(path);
-    document.CurrentFileName = path;
+    m_session.setFileName(path);
+    m_session.setModified(false);
+    m_session.notifyShowReplaced();
     Text1_Change();
 }
 
 void frmMain::mnuFileSave_Click()
 {
-    Document& document = m_program.document();
+    Document& document = m_session.document();
     if (!document.CurrentFileName.isEmpty()) {
-        if (writeShowFile(document.CurrentFileName))
+        if (writeShowFile(document.CurrentFileName)) {
             setTitleFromPath(document.CurrentFileName);
+            m_session.setModified(false);
+        }
         return;
     }
     saveThroughDialog(QStringLiteral("Speichern"));
@@ -97,19 +104,21 @@ void frmMain::mnuFileSaveAs_Click()
 // The chosen file becomes the current one only once the show is in it.
 void frmMain::saveThroughDialog(const QString& title)
 {
-    m_cd = m_program.platform().saveFileDialog(title, showFilter, QString());
-    if (m_cd.isEmpty())
+    m_session.setDialogChoice(m_platform.saveFileDialog(title, showFilter, QString()));
+    if (m_session.dialogChoice().isEmpty())
         return;
-    const QString path = m_cd.fullPath;
+    const QString path = m_session.dialogChoice().fullPath;
     if (!writeShowFile(path))
         return;
     setTitleFromPath(path);
-    m_program.document().CurrentFileName = path;
+    m_session.setFileName(path);
+    m_session.setModified(false);
 }
 
 void frmMain::Diaentfernen_Click()
 {
-    switch (m_program.document().removeSlide(currentPage())) {
+    const std::optional<int> page = currentPage();
+    switch (m_session.document().removeSlide(page)) {
     case RemoveSlideOutcome::AskForNewShow:
         mnuFileNew_Click();
         Text1_Change();
@@ -117,6 +126,7 @@ void frmMain::Diaentfernen_Click()
     case RemoveSlideOutcome::NothingToRemove:
         break;
     case RemoveSlideOutcome::Removed:
+        m_session.notifySlidesChanged(*page, Document::Capacity);
         Text1_Change();
         break;
     }
@@ -124,22 +134,18 @@ void frmMain::Diaentfernen_Click()
 
 bool frmMain::writeShowFile(const QString& path)
 {
-    // QSaveFile writes beside the old file and replaces it only when every
-    // byte is on disk, so a failed save never destroys the show it replaces.
-    const QByteArray bytes =
-        showFileBytes(m_program.document(), m_program.platform().screenSizePixels());
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    // A failed save never destroys the show it would have replaced.
+    const std::optional<QString> reason =
+        writeSafely(path, showFileBytes(m_session.document(), m_platform.screenSizePixels()));
+    if (!reason)
         return true;
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    m_program.platform().showMessage(
-        failureText(QStringLiteral("Die Datei konnte nicht gespeichert werden:"), path, reason),
-        MessageIcon::Stop, Program::title());
+    m_platform.showMessage(
+        failureText(QStringLiteral("Die Datei konnte nicht gespeichert werden:"), path, *reason),
+        MessageIcon::Stop, programTitle());
     return false;
 }
 
 void frmMain::setTitleFromPath(const QString& path)
 {
-    setWindowTitle(Program::title() + QStringLiteral(" [") + path + u']');
+    setWindowTitle(programTitle() + QStringLiteral(" [") + path + u']');
 }

@@ -5,10 +5,11 @@
 #include "preview_strip.h"
 #include "svg_pictures.h"
 
-#include "app/program.h"
 #include "document/conversions.h"
 #include "document/document.h"
+#include "document/show_session.h"
 #include "platform/picture_view.h"
+#include "platform/window_geometry.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -53,10 +54,11 @@ QFont captionStartFont()
 }
 } // namespace
 
-frmMain::frmMain(Program& program, QWidget* parent) : QMainWindow(parent), m_program(program)
+frmMain::frmMain(ShowSession& session, Platform& platform, EditorOpener opener, QWidget* parent)
+    : QMainWindow(parent), m_session(session), m_platform(platform), m_open(std::move(opener))
 {
     initialiseEditorResources();
-    setWindowTitle(Program::title());
+    setWindowTitle(programTitle());
     // The program's icon; the window simply has none when it is missing.
     if (const QString icon = QStringLiteral(":/icons/kormel.svg"); QFile::exists(icon))
         setWindowIcon(QIcon(icon));
@@ -141,9 +143,10 @@ void frmMain::buildControls()
     connect(Check1, &QPushButton::toggled, this, &frmMain::Check1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmMain::Command2_Click);
     connect(Command4, &QPushButton::clicked, this, &frmMain::Command4_Click);
-    // Every change of the page box redraws; writing the text it already
+    // Every change of the page box sets the page; writing the text it already
     // holds is no change and redraws nothing.
-    connect(Text1, &QLineEdit::textChanged, this, &frmMain::Text1_Change);
+    connect(Text1, &QLineEdit::textChanged, &m_session, &ShowSession::setPageText);
+    connect(&m_session, &ShowSession::pageChanged, this, &frmMain::showSessionPage);
 
     // The controls keep the toolkit's colours whatever colour the page gets.
     for (QWidget* control : {tbToolBar, static_cast<QWidget*>(Command2),
@@ -243,9 +246,12 @@ void frmMain::setQuickTip(QObject* control, const QString& tip)
 // a reload shows the start state, not page 1.
 void frmMain::resetControls()
 {
-    setWindowTitle(Program::title());
-    m_cd = {};
+    setWindowTitle(programTitle());
+    m_session.setDialogChoice({});
     {
+        // The start state, not page 1: nothing is drawn.
+        const QSignalBlocker sessionBlocker(&m_session);
+        m_session.setPageText(QStringLiteral("1"));
         const QSignalBlocker blocker(Text1);
         Text1->setText(QStringLiteral("1"));
     }
@@ -272,19 +278,19 @@ void frmMain::resetControls()
 
 void frmMain::Form_Load()
 {
-    m_program.document().initialiseSlots();
+    m_session.document().initialiseSlots();
     if (!isVisible()) {
         // The client area below the menu bar, centred on the screen.
         resize(clientWidth, clientHeight + menuBar()->sizeHint().height());
         if (const QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - rect().center());
+            move(centredOn(screen->availableGeometry(), size()));
     }
     show();
 }
 
 void frmMain::Form_Unload()
 {
-    m_program.closeOtherWindows();
+    m_open.closeOtherWindows();
 }
 
 void frmMain::reload()
@@ -294,56 +300,80 @@ void frmMain::reload()
     Form_Load();
 }
 
+void frmMain::showSessionPage()
+{
+    if (Text1->text() != m_session.pageText()) {
+        const QSignalBlocker blocker(Text1);
+        Text1->setText(m_session.pageText());
+    }
+    Text1_Change();
+}
+
+QString frmMain::cdFileName() const
+{
+    return m_session.dialogChoice().fullPath;
+}
+
+QString frmMain::cdFileTitle() const
+{
+    return m_session.dialogChoice().bareName;
+}
+
 QString frmMain::showFolder() const
 {
-    return folderPart(m_cd.fullPath);
+    return m_session.showFolder();
+}
+
+void frmMain::rememberDialogChoice(const FileChoice& choice)
+{
+    m_session.setDialogChoice(choice);
 }
 
 void frmMain::mnuFileExit_Click()
 {
-    m_program.quit();
+    m_open.quit();
 }
 
 void frmMain::importe_Click()
 {
-    m_program.showForm4();
+    m_open.import();
 }
 
 void frmMain::mnuFileProperties_Click()
 {
-    m_program.showForm5();
+    m_open.exportWindow();
 }
 
 void frmMain::mnuHelpAbout_Click()
 {
-    m_program.showAbout();
+    m_open.about();
 }
 
 // Opens the slide dialog for adding and turns to the show's last slide
 // while it is open.
 void frmMain::Command1_Click()
 {
-    m_program.showForm1();
-    const qint16 count = m_program.document().DiaCount;
+    m_open.slideDialog();
+    const qint16 count = m_session.document().DiaCount;
     if (count > 0)
-        Text1->setText(strForm(count));
+        m_session.setPageText(strForm(count));
 }
 
 // Opens the slide dialog on the current slide, when there is a page and a
 // show.
 void frmMain::bearbtn_Click()
 {
-    Document& document = m_program.document();
+    Document& document = m_session.document();
     if (currentPageValue() == 0 || !currentPage() || document.isEmpty())
         return;
     document.EditMode = QStringLiteral("BA");
-    m_program.showForm1();
+    m_open.slideDialog();
 }
 
 void frmMain::Command3_Click()
 {
     // A player that cannot open (an empty page) simply does not appear.
-    m_program.showForm3();
+    m_open.player();
 }
 
 void frmMain::closeEvent(QCloseEvent* event)

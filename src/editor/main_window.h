@@ -2,15 +2,17 @@
 
 #include "document/layout.h"
 #include "platform/platform.h"
+#include "platform/program_title.h"
 
 #include <QColor>
 #include <QHash>
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <optional>
 
-class Program;
+class ShowSession;
 class PictureView;
 class QAction;
 class QKeyEvent;
@@ -23,17 +25,33 @@ class QPushButton;
 class QStatusBar;
 class QTimer;
 
+// The windows the editor opens, and what it asks of the program as a whole.
+// The program fills these in; each window exists once.
+struct EditorOpener
+{
+    std::function<void()> slideDialog;
+    std::function<void()> player;
+    std::function<void()> import;
+    std::function<void()> exportWindow;
+    std::function<void()> about;
+    // The editor's unload: every other window closes, the most recently
+    // opened first.
+    std::function<void()> closeOtherWindows;
+    // Ends the program at once.
+    std::function<void()> quit;
+};
+
 // The editor window: the page view, the commands and navigation, picture
 // positioning and the preview strip. The members below are the controls by
-// their design names; other windows use the page box Text1, the redraw
-// Text1_Change(), the centring Command5_Click(), the page elements Image1,
-// text and setPageBackground(), and the file dialog's last path.
+// their design names. The page box Text1 is a view of the session's page
+// text: its edits set the page, and every page change fills it and redraws.
 class frmMain : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    explicit frmMain(Program& program, QWidget* parent = nullptr);
+    frmMain(ShowSession& session, Platform& platform, EditorOpener opener,
+            QWidget* parent = nullptr);
     ~frmMain() override;
 
     // --- What other windows use -------------------------------------------
@@ -54,12 +72,16 @@ public:
 
     // The file dialog cd: the path it returned last (empty after a cancel
     // and after a reload) and the folder part of it, where pictures are
-    // sought by their bare name.
-    QString cdFileName() const { return m_cd.fullPath; }
-    QString cdFileTitle() const { return m_cd.bareName; }
+    // sought by their bare name. The session holds it.
+    QString cdFileName() const;
+    QString cdFileTitle() const;
     QString showFolder() const;
-    // What the file dialog cd returned; the file commands record it here.
-    void rememberDialogChoice(const FileChoice& choice) { m_cd = choice; }
+    void rememberDialogChoice(const FileChoice& choice);
+
+    // The slide dialog's commit shows the committed slide's look on the page
+    // before the page is drawn again: the background, the picture's size and
+    // the caption's text, font (from the font it has now) and colour.
+    void previewSlideLook(const DiaRecord& dia, const DiaTextRecord& caption);
 
     // --- Controls ------------------------------------------------------------
 
@@ -86,7 +108,7 @@ public:
     QAction* mnuFileSave = nullptr;
     QAction* mnuFileSaveAs = nullptr;
     QAction* importe = nullptr;
-    QAction* mnuFileProperties = nullptr;
+    QAction* mnuFileProperties = nullptr; // "Exportieren": opens the export, not properties
     QAction* mnuFileExit = nullptr;
     QMenu* Eigenschaftn = nullptr;
     QAction* adddia = nullptr;
@@ -94,7 +116,7 @@ public:
     QAction* Diaentfernen = nullptr;
     QAction* DaiZentrieren = nullptr;
     QMenu* mnuView = nullptr;
-    QAction* mnuViewRefresh = nullptr;
+    QAction* mnuViewRefresh = nullptr; // "Dia-Show starten": starts the show, refreshes nothing
     QMenu* mnuHelp = nullptr;
     QAction* mnuHelpAbout = nullptr;
 
@@ -115,7 +137,7 @@ public:
     void mnuFileExit_Click();
     void Diaentfernen_Click();
     void importe_Click();
-    void mnuFileProperties_Click();
+    void mnuFileProperties_Click(); // opens the export
     void mnuHelpAbout_Click();
     void bearbtn_Click();
 
@@ -177,8 +199,13 @@ private:
     // The caption beside the picture by the placement rule of slot page.
     void moveCaption(std::optional<int> page);
 
-    Program& m_program;
-    FileChoice m_cd;
+    // The page text has changed (or is to be drawn again): the page box
+    // shows it and the page is drawn.
+    void showSessionPage();
+
+    ShowSession& m_session;
+    Platform& m_platform;
+    EditorOpener m_open;
     PictureBox m_picture;
     QColor m_initialBackground;
     QHash<QObject*, QString> m_quickTips;

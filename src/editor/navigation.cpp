@@ -2,17 +2,18 @@
 #include "main_window.h"
 
 #include "document/conversions.h"
+#include "document/show_session.h"
 
 #include <QLineEdit>
 
 double frmMain::currentPageValue() const
 {
-    return leadingNumberValue(Text1->text());
+    return m_session.pageValue();
 }
 
 std::optional<int> frmMain::currentPage() const
 {
-    return rounded<int>(currentPageValue());
+    return m_session.page();
 }
 
 // One page back; page 1 is the lower limit.
@@ -20,7 +21,7 @@ void frmMain::Command2_Click()
 {
     const double page = currentPageValue();
     if (page > 1)
-        Text1->setText(strForm(page - 1));
+        m_session.setPageText(strForm(page - 1));
 }
 
 // One page forward. There is no upper limit, and a box without a number
@@ -28,10 +29,10 @@ void frmMain::Command2_Click()
 void frmMain::Command4_Click()
 {
     const double page = currentPageValue();
-    Text1->setText(strForm(page + 1));
+    m_session.setPageText(strForm(page + 1));
 }
 
 void frmMain::Text1_DblClick()
 {
-    Text1->setText(QStringLiteral("1"));
+    m_session.setPageText(QStringLiteral("1"));
 }

@@ -3,10 +3,10 @@
 #include "main_window.h"
 #include "page_look.h"
 
-#include "app/program.h"
 #include "document/conversions.h"
 #include "document/document.h"
 #include "document/picture_search.h"
+#include "document/show_session.h"
 #include "platform/picture_view.h"
 
 #include <QLabel>
@@ -27,13 +27,13 @@ bool frmMain::setPageBackground(qint64 colorNumber)
 // thumbnail step need not decode the file again.
 void frmMain::loadPagePicture(QSize shownSize, std::optional<int> page, QImage& decodedFromPath)
 {
-    Document& document = m_program.document();
-    Platform& platform = m_program.platform();
+    Document& document = m_session.document();
+    Platform& platform = m_platform;
 
     // The first load converts the page box's whole text, not its leading
     // number: "4abc" fails here and is found by its bare name below.
     std::optional<qint64> wholeSlot;
-    if (const std::optional<double> whole = strictConversion(Text1->text()))
+    if (const std::optional<double> whole = strictConversion(m_session.pageText()))
         wholeSlot = rounded<qint64>(*whole);
     if (const DiaRecord* dia = wholeSlot ? document.Dias(*wholeSlot) : nullptr) {
         if (const auto loaded = platform.loadPicture(dia->PicturePath, shownSize)) {
@@ -79,11 +79,11 @@ void frmMain::applyCaptionFont(const DiaTextRecord& caption)
 // on with the next step.
 void frmMain::Text1_Change()
 {
-    Document& document = m_program.document();
+    Document& document = m_session.document();
     const double value = currentPageValue();
     if (!(value > 0) || document.isEmpty()) {
         if (value < 0)
-            Text1->setText(QStringLiteral("0"));
+            m_session.setPageText(QStringLiteral("0"));
         return;
     }
     const std::optional<int> page = currentPage();
@@ -121,4 +121,20 @@ void frmMain::Text1_Change()
     }
 
     thumbnailStep(value, decodedFromPath);
+}
+
+void frmMain::previewSlideLook(const DiaRecord& dia, const DiaTextRecord& caption)
+{
+    if (const auto background = pageColorNumber(dia.BackColor))
+        setPageBackground(*background);
+    if (const auto height = widgetExtent(dia.Height))
+        Image1->resize(Image1->width(), *height);
+    if (const auto width = widgetExtent(dia.Width))
+        Image1->resize(*width, Image1->height());
+
+    text->setText(caption.Text);
+    text->setFont(captionFont(text->font(), caption));
+    if (const auto color = colorOf(captionColorNumber(caption.ForeColor)))
+        setWidgetColor(text, QPalette::WindowText, *color);
+    text->adjustSize();
 }

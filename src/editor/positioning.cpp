@@ -4,10 +4,10 @@
 #include "main_window.h"
 #include "page_look.h"
 
-#include "app/program.h"
 #include "document/conversions.h"
 #include "document/document.h"
 #include "document/layout.h"
+#include "document/show_session.h"
 #include "platform/picture_view.h"
 
 #include <QLabel>
@@ -65,7 +65,7 @@ void frmMain::setPictureHeight(float height)
 
 void frmMain::moveCaption(std::optional<int> page)
 {
-    const DiaTextRecord* caption = page ? m_program.document().DiaTexts(*page) : nullptr;
+    const DiaTextRecord* caption = page ? m_session.document().DiaTexts(*page) : nullptr;
     if (!caption)
         return;
     placeCaptionBeside(text, caption->Alignment, pictureBox());
@@ -77,9 +77,12 @@ void frmMain::movePictureTo(DiaRecord& dia, float left, float top)
 {
     dia.Left = left;
     dia.Top = top;
+    const std::optional<int> page = currentPage();
+    if (page)
+        m_session.notifySlidesChanged(*page, *page);
     setPictureTop(top);
     setPictureLeft(left);
-    moveCaption(currentPage());
+    moveCaption(page);
 }
 
 // A press of any mouse button on the free page puts the picture's corner at
@@ -89,7 +92,7 @@ void frmMain::Form_MouseDown(QPointF point)
     if (!(currentPageValue() > 0))
         return;
     const std::optional<int> page = currentPage();
-    DiaRecord* dia = page ? m_program.document().Dias(*page) : nullptr;
+    DiaRecord* dia = page ? m_session.document().Dias(*page) : nullptr;
     const auto left = toSingle(point.x());
     const auto top = toSingle(point.y());
     if (dia && left && top)
@@ -109,10 +112,10 @@ void frmMain::Image1_MouseDown(QPointF offset)
 void frmMain::Command5_Click()
 {
     const std::optional<int> page = currentPage();
-    DiaRecord* dia = page ? m_program.document().Dias(*page) : nullptr;
+    DiaRecord* dia = page ? m_session.document().Dias(*page) : nullptr;
     if (!dia)
         return;
-    const QSize screen = m_program.platform().screenSizePixels();
+    const QSize screen = m_platform.screenSizePixels();
     const PictureBox box = pictureBox();
     const auto left = toSingle(screen.width() / 2.0 - double(box.width) / 2);
     const auto top = toSingle(screen.height() / 2.0 - double(box.height) / 2);

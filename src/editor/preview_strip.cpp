@@ -4,9 +4,10 @@
 #include "main_window.h"
 #include "svg_pictures.h"
 
-#include "app/program.h"
 #include "document/conversions.h"
+#include "document/show_session.h"
 #include "platform/picture_view.h"
+#include "platform/window_geometry.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -16,8 +17,6 @@
 #include <array>
 
 namespace {
-constexpr double twipsPerPixel = 15;
-
 struct TwipsPlace
 {
     int left;
@@ -43,7 +42,7 @@ constexpr int thumbnailHeightTwips = 555;
 
 int pixels(int twips)
 {
-    return rounded<int>(twips / twipsPerPixel).value_or(0);
+    return pixelsFromTwips(twips);
 }
 } // namespace
 
@@ -121,7 +120,7 @@ void frmMain::loadThumbnail(int index, const QString& path, const QImage& alread
             alreadyDecoded.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         return;
     }
-    if (const auto loaded = m_program.platform().loadPicture(path, size))
+    if (const auto loaded = m_platform.loadPicture(path, size))
         thumbnail->setImage(loaded->image);
 }
 
@@ -133,7 +132,7 @@ void frmMain::Check1_Click()
     }
     Picture1->show();
     Picture1->raise();
-    Document& document = m_program.document();
+    Document& document = m_session.document();
     for (int i = 1; i <= 14; ++i) {
         if (const DiaRecord* dia = document.Dias(i))
             loadThumbnail(i, dia->PicturePath);
@@ -147,10 +146,10 @@ void frmMain::Image2_Click(int index)
 {
     if (index < 0 || index >= Document::PreviewSlots)
         return;
-    const std::optional<double> page = m_program.document().PreviewSlides[size_t(index)];
+    const std::optional<double> page = m_session.document().PreviewSlides[size_t(index)];
     if (!page || *page == 0)
         return;
-    Text1->setText(plainForm(*page));
+    m_session.setPageText(plainForm(*page));
 }
 
 void frmMain::Image3_Click()
@@ -178,7 +177,7 @@ void frmMain::thumbnailStep(double pageValue, const QImage& decodedFromPath)
     const std::optional<int> index = rounded<int>(pageValue);
     if (!index || *index < 0 || *index >= Document::PreviewSlots)
         return;
-    Document& document = m_program.document();
+    Document& document = m_session.document();
     if (const DiaRecord* dia = document.Dias(*index))
         loadThumbnail(*index, dia->PicturePath, decodedFromPath);
     document.PreviewSlides[size_t(*index)] = pageValue;

@@ -2,6 +2,7 @@
 
 #include "document/conversions.h"
 #include "document/picture_search.h"
+#include "document/safe_write.h"
 #include "document/show_file.h"
 
 #include <QDir>
@@ -9,11 +10,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
-#include <QTemporaryFile>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -82,35 +78,6 @@ struct PlannedSlide
     QString owner;
     std::optional<QString> name;
 };
-
-QString systemReason()
-{
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
-
-// Fills a temporary file beside target, then renames it over target. The
-// rename replaces a link in the folder itself rather than writing through it.
-template <typename Fill>
-std::optional<ExportFailure>
-replaceThroughTemporary(const QString& target, QFileDevice::Permissions permissions, Fill fill)
-{
-    const QFileInfo targetInfo(target);
-    QTemporaryFile temporary(
-        QDir(targetInfo.absolutePath()).filePath(QStringLiteral(".kormel-XXXXXX")));
-    if (!temporary.open())
-        return ExportFailure{target, ExportProblem::WriteFailed, temporary.errorString()};
-    if (std::optional<ExportFailure> failure = fill(temporary))
-        return failure;
-    if (!temporary.flush())
-        return ExportFailure{target, ExportProblem::WriteFailed, temporary.errorString()};
-    temporary.setPermissions(permissions);
-    temporary.close();
-    if (std::rename(QFile::encodeName(temporary.fileName()).constData(),
-                    QFile::encodeName(targetInfo.absoluteFilePath()).constData()) != 0)
-        return ExportFailure{target, ExportProblem::WriteFailed, systemReason()};
-    temporary.setAutoRemove(false);
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -232,12 +199,9 @@ std::optional<ExportFailure> writeFileReplacing(const QString& path, const QByte
 {
     const auto permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                              QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    return replaceThroughTemporary(
-        path, permissions, [&](QFile& file) -> std::optional<ExportFailure> {
-            if (file.write(bytes) != bytes.size())
-                return ExportFailure{path, ExportProblem::WriteFailed, file.errorString()};
-            return std::nullopt;
-        });
+    if (const std::optional<QString> reason = writeSafely(path, bytes, permissions))
+        return ExportFailure{path, ExportProblem::WriteFailed, *reason};
+    return std::nullopt;
 }
 
 std::optional<ExportFailure> copyFileReplacing(const QString& source, const QString& target)
@@ -254,17 +218,25 @@ std::optional<ExportFailure> copyFileReplacing(const QString& source, const QStr
     QFile input(source);
     if (!input.open(QIODevice::ReadOnly))
         return ExportFailure{target, ExportProblem::ReadFailed, input.errorString()};
-    return replaceThroughTemporary(
-        target, sourceInfo.permissions() | QFileDevice::WriteOwner,
-        [&](QFile& output) -> std::optional<ExportFailure> {
+    bool readFailed = false;
+    const std::optional<QString> reason = writeSafely(
+        target,
+        [&](QIODevice& output) -> std::optional<QString> {
             constexpr qint64 chunk = 1 << 20;
             while (!input.atEnd()) {
                 const QByteArray part = input.read(chunk);
-                if (part.isEmpty() && input.error() != QFileDevice::NoError)
-                    return ExportFailure{target, ExportProblem::ReadFailed, input.errorString()};
+                if (part.isEmpty() && input.error() != QFileDevice::NoError) {
+                    readFailed = true;
+                    return input.errorString();
+                }
                 if (output.write(part) != part.size())
-                    return ExportFailure{target, ExportProblem::WriteFailed, output.errorString()};
+                    return output.errorString();
             }
             return std::nullopt;
-        });
+        },
+        sourceInfo.permissions() | QFileDevice::WriteOwner);
+    if (reason)
+        return ExportFailure{
+            target, readFailed ? ExportProblem::ReadFailed : ExportProblem::WriteFailed, *reason};
+    return std::nullopt;
 }

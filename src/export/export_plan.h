@@ -80,8 +80,8 @@ std::optional<QString> copyName(const DiaRecord& dia);
 // number at its end.
 QString numberedName(const QString& name, int number);
 
-// Writes bytes to path through a temporary file beside it and a rename, so
-// an existing file is replaced whole or not at all. nullopt on success.
+// Writes bytes to path by the program's one safe write (writeSafely), so an
+// existing file is replaced whole or not at all. nullopt on success.
 std::optional<ExportFailure> writeFileReplacing(const QString& path, const QByteArray& bytes);
 
 // Copies a regular file the same way. Source and target being the same file

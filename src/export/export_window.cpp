@@ -1,11 +1,11 @@
 #include "export_window.h"
 
-#include "app/program.h"
 #include "document/conversions.h"
-#include "editor/main_window.h"
+#include "document/show_session.h"
 #include "folder_list.h"
 #include "platform/message_text.h"
 #include "platform/platform.h"
+#include "platform/program_title.h"
 #include "platform/window_geometry.h"
 
 #include <QComboBox>
@@ -48,7 +48,9 @@ QString reasonText(const ExportFailure& failure)
 }
 } // namespace
 
-Form5::Form5(Program& program, QWidget* parent) : QDialog(parent), m_program(program)
+Form5::Form5(ShowSession& session, Platform& platform, std::function<bool()> isQuitting,
+             QWidget* parent)
+    : QDialog(parent), m_session(session), m_platform(platform), m_isQuitting(std::move(isQuitting))
 {
     setWindowTitle(QStringLiteral("DiaShow exportieren"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -107,11 +109,11 @@ void Form5::buildControls()
 bool Form5::Form_Load()
 {
     Drive1->clear();
-    Drive1->addItems(m_program.platform().mountedDrives());
+    Drive1->addItems(m_platform.mountedDrives());
     Dir1->setPath(QDir::currentPath());
     selectDriveOf(Dir1->path());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+        move(centredOn(screen->availableGeometry(), size()));
     return true;
 }
 
@@ -135,8 +137,8 @@ void Form5::Drive1_Change()
 // listed but not opened.
 void Form5::Command1_Click()
 {
-    const std::optional<QString> name = m_program.platform().inputBox(
-        QStringLiteral("Bitte geben Sie den neuen Ordnernamen ein!"), Program::title(), QString());
+    const std::optional<QString> name = m_platform.inputBox(
+        QStringLiteral("Bitte geben Sie den neuen Ordnernamen ein!"), programTitle(), QString());
     if (!name || name->isEmpty() || name->contains(u'/') || *name == u"." || *name == u"..")
         return;
     QDir(Dir1->path()).mkdir(*name);
@@ -152,9 +154,9 @@ void Form5::Command2_Click()
     QDir parent = info.dir();
     const bool removed = !QDir(folder).isRoot() && QDir().rmdir(folder);
     if (!removed) {
-        m_program.platform().showMessage(
+        m_platform.showMessage(
             QStringLiteral("Ordner konnte nicht gelöscht werden, da er Daten enthält!"),
-            MessageIcon::None, Program::title());
+            MessageIcon::None, programTitle());
         Dir1->refresh();
         return;
     }
@@ -173,9 +175,9 @@ void Form5::Command4_Click()
         return;
     const QString showName = Text1->text();
     if (showName.contains(u'/')) {
-        m_program.platform().showMessage(
+        m_platform.showMessage(
             QStringLiteral("Der Name der Show darf keinen Schrägstrich enthalten."),
-            MessageIcon::Exclamation, Program::title());
+            MessageIcon::Exclamation, programTitle());
         return;
     }
     m_exporting = true;
@@ -189,18 +191,18 @@ void Form5::Command4_Click()
     // the program ended meanwhile.
     QPointer<Form5> self(this);
     QCoreApplication::processEvents();
-    if (!self || m_program.isQuitting())
+    if (!self || m_isQuitting())
         return;
 
-    Platform& platform = m_program.platform();
+    Platform& platform = m_platform;
     // Only what the page view could show is copied, so a show file cannot
     // make the export carry off any other file.
     const auto canShow = [&platform](const QString& path) {
         return platform.pictureSize(path).has_value();
     };
     const ExportPlan plan =
-        planExport(m_program.document(), {Dir1->path(), showName, platform.screenSizePixels(),
-                                          m_program.editor().showFolder(), canShow});
+        planExport(m_session.document(), {Dir1->path(), showName, platform.screenSizePixels(),
+                                          m_session.showFolder(), canShow});
     std::vector<ExportFailure> failures = plan.failures;
     if (std::optional<ExportFailure> failure =
             writeFileReplacing(plan.showFilePath, plan.showFileBytes))
@@ -217,13 +219,12 @@ void Form5::Command4_Click()
         progress->setValue(++done);
         // The window stays responsive; it may be gone when the events return.
         QCoreApplication::processEvents();
-        if (!self || m_program.isQuitting())
+        if (!self || m_isQuitting())
             return;
     }
 
     if (!failures.empty())
-        m_program.platform().showMessage(failureText(failures), MessageIcon::Stop,
-                                         Program::title());
+        m_platform.showMessage(failureText(failures), MessageIcon::Stop, programTitle());
     if (!self)
         return;
     m_exporting = false;

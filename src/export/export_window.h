@@ -4,7 +4,10 @@
 
 #include <QDialog>
 
-class Program;
+#include <functional>
+
+class Platform;
+class ShowSession;
 class FolderList;
 class QComboBox;
 class QFrame;
@@ -19,7 +22,10 @@ class Form5 : public QDialog
     Q_OBJECT
 
 public:
-    explicit Form5(Program& program, QWidget* parent = nullptr);
+    // isQuitting tells whether the program is ending: the export lets events
+    // run between its files.
+    Form5(ShowSession& session, Platform& platform, std::function<bool()> isQuitting,
+          QWidget* parent = nullptr);
 
     // Runs when the window is opened while not open; false closes it again.
     bool Form_Load();
@@ -50,6 +56,8 @@ private:
     // The drive entry that holds the open folder.
     void selectDriveOf(const QString& folder);
 
-    Program& m_program;
+    ShowSession& m_session;
+    Platform& m_platform;
+    std::function<bool()> m_isQuitting;
     bool m_exporting = false;
 };

@@ -1,13 +1,14 @@
 #include "import_window.h"
 
-#include "app/program.h"
+#include "dialogs/slide_rules.h"
 #include "dialogs/up_down.h"
 #include "document/conversions.h"
-#include "editor/main_window.h"
+#include "document/show_session.h"
 #include "picture_import.h"
 #include "platform/message_text.h"
 #include "platform/picture_view.h"
 #include "platform/platform.h"
+#include "platform/program_title.h"
 #include "platform/window_geometry.h"
 
 #include <QCloseEvent>
@@ -30,8 +31,6 @@ namespace {
 // The client area of the window, 6570 × 5805 twips.
 constexpr QSize clientSize(438, 387);
 constexpr QSize previewSize(152, 114);
-constexpr int durationStep = 100;
-constexpr int longestDuration = 1000000;
 
 // One message for everything that did not become a slide.
 QString problemMessage(const PictureImport& job)
@@ -48,22 +47,21 @@ QString problemMessage(const PictureImport& job)
     return parts.join(QStringLiteral("\n\n"));
 }
 
-// The page box takes the slot as plain "n", which makes the page view draw
-// it at its fitted size; centring then uses that size. A box that already
-// shows the number would not announce a change, so the page is redrawn
-// explicitly.
-void showInEditor(frmMain& editor, int slot)
+// The page takes the slot as plain "n", which makes the page view draw it at
+// its fitted size; centring then uses that size. A page that already is that
+// number would not announce a change, so it is drawn again explicitly.
+void showPage(ShowSession& session, int slot)
 {
     const QString page = QString::number(slot);
-    if (editor.Text1->text() == page)
-        editor.Text1_Change();
+    if (session.pageText() == page)
+        session.refreshPage();
     else
-        editor.Text1->setText(page);
-    editor.Command5_Click();
+        session.setPageText(page);
 }
 } // namespace
 
-Form4::Form4(Program& program, QWidget* parent) : QWidget(parent), m_program(program)
+Form4::Form4(ShowSession& session, Platform& platform, Opener opener, QWidget* parent)
+    : QWidget(parent), m_session(session), m_platform(platform), m_open(std::move(opener))
 {
     setWindowTitle(QStringLiteral("Bilder importieren"));
     buildControls();
@@ -111,8 +109,7 @@ void Form4::buildControls()
     Command3->setFixedWidth(Command3->fontMetrics().horizontalAdvance(Command3->text()) + 16);
     connect(Command3, &QPushButton::clicked, this, &Form4::Command3_Click);
     Text4 = new QLineEdit;
-    // Steps of 100 ms within 0 … 1000000, as in the slide dialog.
-    auto* upDown = new UpDown(Text4, 0, longestDuration, durationStep);
+    auto* upDown = new UpDown(Text4, 0, displayTimeMaximum, displayTimeStep);
     upDown->setFixedSize(18, 22);
     UpDown1Up = upDown->upButton();
     UpDown1Down = upDown->downButton();
@@ -159,13 +156,13 @@ void Form4::buildControls()
 
 bool Form4::Form_Load()
 {
-    move(centredOn(m_program.platform().screenSizePixels(), size()));
+    move(centredOn(m_platform.screenSizePixels(), size()));
     return true;
 }
 
 void Form4::Command1_Click()
 {
-    m_program.showForm6();
+    m_open.pictureBrowser();
 }
 
 // Removes the selected entry; the preview keeps what it shows.
@@ -186,7 +183,7 @@ void Form4::Command3_Click()
 {
     const auto current = rounded<qint64>(leadingNumberValue(Text1->text()));
     const qint64 preset = current && colorFromNumber(*current) ? *current : 0;
-    if (const auto chosen = m_program.platform().chooseColor(preset))
+    if (const auto chosen = m_platform.chooseColor(preset))
         Text1->setText(QString::number(*chosen));
 }
 
@@ -200,22 +197,24 @@ void Form4::Command4_Click()
 
     // Events run between pictures: this window, the editor and the program's
     // state may all change meanwhile, so each is checked again every time.
-    Program& program = m_program;
-    Platform& platform = program.platform();
+    Platform& platform = m_platform;
+    ShowSession& session = m_session;
+    const std::function<bool()> isQuitting = m_open.isQuitting;
     const QPointer<Form4> self(this);
-    const QPointer<frmMain> editor(&program.editor());
-    PictureImport job(program.document(), platform, {Text1->text(), Text4->text()});
+    PictureImport job(session.document(), platform, {Text1->text(), Text4->text()});
     job.progressChanged = [self](double percent) {
         if (self)
             self->pb->setValue(floored<int>(percent).value_or(0));
     };
-    job.slideFilled = [editor](int slot) {
-        if (editor)
-            showInEditor(*editor, slot);
+    job.slideFilled = [self, &session](int slot) {
+        session.notifySlidesChanged(slot, slot);
+        showPage(session, slot);
+        if (self)
+            emit self->centringRequested();
     };
-    job.letEventsRun = [self, editor, &program] {
+    job.letEventsRun = [self, isQuitting] {
         QCoreApplication::processEvents();
-        return self && editor && !program.isQuitting();
+        return self && !isQuitting();
     };
 
     m_import = &job;
@@ -224,7 +223,7 @@ void Form4::Command4_Click()
     if (!self)
         return;
     m_import = nullptr;
-    if (program.isQuitting())
+    if (isQuitting())
         return;
     setImporting(false);
 
@@ -233,7 +232,7 @@ void Form4::Command4_Click()
     if (m_deleteAfterImport)
         deleteLater();
     if (!problems.isEmpty())
-        platform.showMessage(problems, MessageIcon::Exclamation, Program::title());
+        platform.showMessage(problems, MessageIcon::Exclamation, programTitle());
 }
 
 // Closes the window; during an import that ends it after the current picture.
@@ -247,10 +246,15 @@ void Form4::List1_Click()
     const QListWidgetItem* item = List1->currentItem();
     if (!item)
         return;
-    if (const auto picture = m_program.platform().loadPicture(item->text(), Image1->size()))
+    if (const auto picture = m_platform.loadPicture(item->text(), Image1->size()))
         Image1->setImage(picture->image);
     else
         Image1->clear();
+}
+
+void Form4::addPictures(const QStringList& paths)
+{
+    List1->addItems(paths);
 }
 
 void Form4::setImporting(bool importing)

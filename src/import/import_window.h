@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
-class Program;
+#include <functional>
+
+class Platform;
+class ShowSession;
 class PictureImport;
 class PictureView;
 class QLineEdit;
@@ -19,7 +23,15 @@ class Form4 : public QWidget
     Q_OBJECT
 
 public:
-    explicit Form4(Program& program, QWidget* parent = nullptr);
+    // What the import asks of the program: the picture browser it opens,
+    // and whether the program is ending (the import lets events run).
+    struct Opener
+    {
+        std::function<void()> pictureBrowser;
+        std::function<bool()> isQuitting;
+    };
+
+    Form4(ShowSession& session, Platform& platform, Opener opener, QWidget* parent = nullptr);
     ~Form4() override;
 
     // Runs when the window is opened while not open; false closes it again.
@@ -46,7 +58,12 @@ public:
     void Command5_Click();
     void List1_Click();
 
-    bool isImporting() const { return m_import != nullptr; }
+    // Appends pictures chosen in the browser to the list, in their order.
+    void addPictures(const QStringList& paths);
+
+signals:
+    // A slide was imported and is on the page: the editor centres it.
+    void centringRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -55,7 +72,9 @@ private:
     void buildControls();
     void setImporting(bool importing);
 
-    Program& m_program;
+    ShowSession& m_session;
+    Platform& m_platform;
+    Opener m_open;
     PictureImport* m_import = nullptr; // the import running now
     bool m_deleteAfterImport = false;
 };

@@ -1,8 +1,6 @@
 #include "picture_browser.h"
 
-#include "app/program.h"
 #include "document/conversions.h"
-#include "import_window.h"
 #include "platform/picture_loader.h"
 #include "platform/picture_view.h"
 #include "platform/platform.h"
@@ -22,7 +20,7 @@ namespace {
 constexpr int pathRole = Qt::UserRole;
 } // namespace
 
-Form6::Form6(Program& program, QWidget* parent) : QWidget(parent), m_program(program)
+Form6::Form6(Platform& platform, QWidget* parent) : QWidget(parent), m_platform(platform)
 {
     setWindowTitle(QStringLiteral("Bilder auswählen"));
     buildControls();
@@ -75,7 +73,7 @@ void Form6::buildControls()
 
 bool Form6::Form_Load()
 {
-    m_drives = m_program.platform().mountedDrives();
+    m_drives = m_platform.mountedDrives();
     if (m_drives.isEmpty())
         m_drives << QStringLiteral("/");
     {
@@ -84,7 +82,7 @@ bool Form6::Form_Load()
     }
     if (!setFolder(QDir::currentPath()))
         setFolder(m_drives.first());
-    move(centredOn(m_program.platform().screenSizePixels(), size()));
+    move(centredOn(m_platform.screenSizePixels(), size()));
     return true;
 }
 
@@ -172,8 +170,7 @@ void Form6::File1_Click()
     const QListWidgetItem* item = File1->currentItem();
     if (!item)
         return;
-    if (const auto picture =
-            m_program.platform().loadPicture(entryPath(item->text()), Picture1->size()))
+    if (const auto picture = m_platform.loadPicture(entryPath(item->text()), Picture1->size()))
         Picture1->setImage(picture->image);
 }
 
@@ -181,13 +178,13 @@ void Form6::File1_Click()
 // is still open, and closes.
 void Form6::Command1_Click()
 {
-    if (Form4* importWindow = m_program.form4()) {
-        for (int row = 0; row < File1->count(); ++row) {
-            const QListWidgetItem* item = File1->item(row);
-            if (item->isSelected())
-                importWindow->List1->addItem(entryPath(item->text()));
-        }
+    QStringList chosen;
+    for (int row = 0; row < File1->count(); ++row) {
+        const QListWidgetItem* item = File1->item(row);
+        if (item->isSelected())
+            chosen << entryPath(item->text());
     }
+    emit picturesChosen(chosen);
     close();
 }
 

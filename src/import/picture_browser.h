@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <QWidget>
 
-class Program;
+class Platform;
 class PictureView;
 class QComboBox;
 class QListWidget;
@@ -18,7 +18,7 @@ class Form6 : public QWidget
     Q_OBJECT
 
 public:
-    explicit Form6(Program& program, QWidget* parent = nullptr);
+    explicit Form6(Platform& platform, QWidget* parent = nullptr);
 
     // Runs when the window is opened while not open; false closes it again.
     bool Form_Load();
@@ -43,6 +43,10 @@ public:
     void Command1_Click();
     void Command2_Click();
 
+signals:
+    // "OK": the selected pictures, full paths in list order.
+    void picturesChosen(const QStringList& paths);
+
 private:
     void buildControls();
     void fillFolderList();
@@ -50,7 +54,7 @@ private:
     QString driveOf(const QString& path) const;
     void showDrive(const QString& drive);
 
-    Program& m_program;
+    Platform& m_platform;
     QStringList m_drives;
     QString m_folder;
 };

@@ -45,7 +45,6 @@ public:
     // Ends the import after the current picture.
     void stop() { m_stopRequested = true; }
 
-    const QStringList& imported() const { return m_imported; }
     // Entries that could not be read as a picture: they made no slide.
     const QStringList& unreadable() const { return m_unreadable; }
     // Entries left over because the show was full.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/file_choice.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -13,15 +15,6 @@ enum class MessageIcon
     Exclamation,
     Stop,
     Information
-};
-
-// What a file dialog returned: the full path and the bare file name, both
-// empty when the user cancelled.
-struct FileChoice
-{
-    QString fullPath;
-    QString bareName;
-    bool isEmpty() const { return fullPath.isEmpty(); }
 };
 
 // A decoded picture and the upright natural size of its file.
@@ -63,8 +56,6 @@ public:
 
     // The primary screen's full size in logical pixels.
     virtual QSize screenSizePixels() = 0;
-    virtual double twipsPerPixelX() { return 15; }
-    virtual double twipsPerPixelY() { return 15; }
 
     // Mounted file systems, "/" first.
     virtual QStringList mountedDrives() = 0;

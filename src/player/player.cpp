@@ -1,19 +1,17 @@
 #include "player.h"
 
-#include "app/program.h"
 #include "document/conversions.h"
 #include "document/layout.h"
 #include "document/picture_search.h"
-#include "editor/main_window.h"
-#include "editor/page_look.h"
-#include "platform/picture_view.h"
+#include "document/show_session.h"
+#include "platform/platform.h"
 #include "player_button.h"
 #include "screensaver_inhibitor.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QLabel>
-#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 
@@ -29,19 +27,32 @@ std::optional<int> intervalFromDuration(float duration)
 
 } // namespace
 
-Form3::Form3(Program& program, QWidget* parent) : QWidget(parent), m_program(program)
+Form3::Form3(ShowSession& session, Platform& platform, QWidget* parent)
+    : QWidget(parent), m_session(session), m_platform(platform)
 {
     setWindowTitle(QStringLiteral("Form3"));
     setWindowFlag(Qt::FramelessWindowHint);
-    setAutoFillBackground(true);
-    setWidgetColor(this, QPalette::Window, Qt::black);
+    // Every pixel is painted by the composed slide.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 
     // The whole primary screen, so a slide stands where the editor put it.
-    QRect screen(QPoint(0, 0), m_program.platform().screenSizePixels());
+    QRect screen(QPoint(0, 0), m_platform.screenSizePixels());
     if (const QScreen* primary = QGuiApplication::primaryScreen())
         screen.moveTopLeft(primary->geometry().topLeft());
     setGeometry(screen);
     setWindowState(Qt::WindowFullScreen);
+
+    // Before the first slide: a black screen, the picture area's design
+    // place and the caption's start font, hidden.
+    m_look.screen = screen.size();
+    m_look.background = Qt::black;
+    m_look.pictureRect = QRect(0, 0, 257, 153);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(14.25);
+    font.setBold(true);
+    m_look.captionFont = font;
+    m_look.captionColor = Qt::white;
+    m_look.captionRect = QRect(0, 0, 100, 30);
 
     buildControls();
 }
@@ -50,21 +61,6 @@ Form3::~Form3() = default;
 
 void Form3::buildControls()
 {
-    Image1 = new PictureView(this);
-    Image1->setGeometry(0, 0, 257, 153);
-    connect(Image1, &PictureView::released, this,
-            [this](QPoint, Qt::MouseButton button) { Image1_MouseUp(button); });
-
-    text = new QLabel(this);
-    text->setTextFormat(Qt::PlainText);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(14.25);
-    font.setBold(true);
-    text->setFont(font);
-    setWidgetColor(text, QPalette::WindowText, Qt::white);
-    text->hide();
-    text->installEventFilter(this);
-
     // The buttons stay in front of a picture that covers the corner.
     auto* back = new PlayerButton(QStringLiteral("<<"), this);
     auto* close = new PlayerButton(QStringLiteral("X"), this);
@@ -96,7 +92,7 @@ void Form3::buildControls()
 bool Form3::Form_Load()
 {
     m_loading = true;
-    SlideNumber = leadingNumberValue(m_program.editor().Text1->text());
+    SlideNumber = m_session.pageValue();
     ShowSlide();
     m_loading = false;
     if (m_ended)
@@ -108,7 +104,7 @@ bool Form3::Form_Load()
 std::optional<qint64> Form3::slideSlot() const
 {
     const auto slot = rounded<qint64>(SlideNumber);
-    const Document& document = m_program.document();
+    const Document& document = m_session.document();
     if (!slot || !document.Dias(*slot) || !document.DiaTexts(*slot))
         return std::nullopt;
     return slot;
@@ -117,7 +113,7 @@ std::optional<qint64> Form3::slideSlot() const
 // The ten steps in their order; a step whose value fails is skipped.
 void Form3::ShowSlide()
 {
-    Document& document = m_program.document();
+    Document& document = m_session.document();
     const auto slot = slideSlot();
     // A page without a slot ends the show like an empty slot.
     const DiaRecord* dia = slot ? document.Dias(*slot) : nullptr;
@@ -131,23 +127,9 @@ void Form3::ShowSlide()
     const auto height = widgetExtent(dia->Height);
     loadPicture(*dia, width && height ? QSize(*width, *height) : QSize());
 
-    if (height)
-        Image1->resize(Image1->width(), *height);
-    if (width)
-        Image1->resize(*width, Image1->height());
-
-    const std::optional<QColor> foreColor = colorOf(captionColorNumber(caption->ForeColor));
-    if (foreColor)
-        setWidgetColor(text, QPalette::WindowText, *foreColor);
-    text->setText(caption->Text);
-    text->show();
-
-    if (const auto background = colorOf(pageColorNumber(dia->BackColor)))
-        setWidgetColor(this, QPalette::Window, *background);
-
-    applyCaptionFont(*caption);
-    if (foreColor)
-        setWidgetColor(text, QPalette::WindowText, *foreColor);
+    // The picture area's size, the caption's colour, text and font, the
+    // background, the area's place and the caption beside it.
+    m_look = composeSlideLook(m_look, *dia, *caption, this);
 
     // A slide without a display time keeps the interval of the one before.
     if (Check1->isChecked() && dia->Duration > 0) {
@@ -156,12 +138,7 @@ void Form3::ShowSlide()
     }
 
     drawBuffer();
-
-    const auto left = widgetCoordinate(dia->Left);
-    const auto top = widgetCoordinate(dia->Top);
-    Image1->move(left.value_or(Image1->x()), top.value_or(Image1->y()));
-
-    placeCaption(caption->Alignment);
+    update();
 }
 
 // Decoded at the size it is shown. When neither the stored path nor the show
@@ -171,16 +148,10 @@ void Form3::loadPicture(const DiaRecord& dia, QSize shownSize)
     if (loadIntoBuffer(dia.PicturePath, shownSize))
         return;
     // Without a show folder the bare name is sought in the working folder.
-    QString showFolder = m_program.editor().showFolder();
+    QString showFolder = m_session.showFolder();
     if (showFolder.isEmpty())
         showFolder = QStringLiteral(".");
     loadIntoBuffer(pictureInShowFolder(showFolder, dia.PictureName, dia.PicturePath), shownSize);
-}
-
-void Form3::applyCaptionFont(const DiaTextRecord& caption)
-{
-    text->setFont(captionFont(text->font(), caption));
-    text->adjustSize();
 }
 
 // Stretched to the area without keeping proportions; the buffer is already
@@ -189,25 +160,16 @@ void Form3::drawBuffer()
 {
     if (Image2.isNull())
         return;
-    if (Image2.size() == Image1->size())
-        Image1->setImage(Image2);
+    const QSize area = m_look.pictureRect.size();
+    if (Image2.size() == area)
+        m_shown = Image2;
     else
-        Image1->setImage(
-            Image2.scaled(Image1->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-}
-
-// Unlike the editor's page, the caption already has its new text and font,
-// so it is placed with its final size.
-void Form3::placeCaption(const QString& alignment)
-{
-    const PictureBox area{float(Image1->x()), float(Image1->y()), float(Image1->width()),
-                          float(Image1->height())};
-    placeCaptionBeside(text, alignment, area);
+        m_shown = Image2.scaled(area, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 bool Form3::loadIntoBuffer(const QString& path, QSize shownSize)
 {
-    std::optional<LoadedPicture> loaded = m_program.platform().loadPicture(path, shownSize);
+    std::optional<LoadedPicture> loaded = m_platform.loadPicture(path, shownSize);
     if (!loaded || loaded->image.isNull())
         return false;
     Image2 = std::move(loaded->image);
@@ -274,7 +236,7 @@ void Form3::Check1_Click()
     const auto slot = slideSlot();
     if (!slot)
         return;
-    if (const auto interval = intervalFromDuration(m_program.document().Dias(*slot)->Duration))
+    if (const auto interval = intervalFromDuration(m_session.document().Dias(*slot)->Duration))
         setTimerInterval(*interval);
 }
 
@@ -292,6 +254,17 @@ void Form3::Image1_MouseUp(Qt::MouseButton button)
     Form_MouseUp(button);
 }
 
+void Form3::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    paintSlide(painter, m_look, m_shown);
+}
+
+bool Form3::onCaption(QPoint point) const
+{
+    return m_look.captionShown && m_look.captionRect.contains(point);
+}
+
 void Form3::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -307,26 +280,31 @@ void Form3::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-// Releases that reach the window itself were over its background: the
-// picture area, the caption and the buttons keep theirs.
+// A click on the caption does not step; one on the picture area or the
+// background does. The buttons keep their own clicks.
+void Form3::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
 void Form3::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
-    Form_MouseUp(event->button());
+    if (onCaption(event->position().toPoint()))
+        return;
+    if (m_look.pictureRect.contains(event->position().toPoint()))
+        Image1_MouseUp(event->button());
+    else
+        Form_MouseUp(event->button());
+}
+
+void Form3::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
 }
 
 bool Form3::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == text) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-            return true; // a click on the caption does not step
-        default:
-            return QWidget::eventFilter(watched, event);
-        }
-    }
     if (event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         close();

@@ -1,33 +1,35 @@
 #pragma once
 
+#include "render/slide_look.h"
+
 #include <QImage>
 #include <QWidget>
 
 #include <memory>
 #include <optional>
 
-class Program;
+class Platform;
+class ShowSession;
 struct DiaRecord;
 struct DiaTextRecord;
-class PictureView;
-class QLabel;
 class QPushButton;
 class QTimer;
 class ScreenSaverInhibitor;
 
-// The full-screen show player. It starts on the editor's page, steps by
+// The full-screen show player. It starts on the session's page, steps by
 // button, mouse or timer, reads the document afresh at every step and closes
-// itself when it steps onto a slot without a slide.
+// itself when it steps onto a slot without a slide. The window itself paints
+// the composed slide; its four buttons lie above it.
 class Form3 : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit Form3(Program& program, QWidget* parent = nullptr);
+    Form3(ShowSession& session, Platform& platform, QWidget* parent = nullptr);
     ~Form3() override;
 
     // Runs when the window is opened while not open; false closes it again
-    // (no slide on the editor's page).
+    // (no slide on the page).
     bool Form_Load();
 
     // --- Controls ------------------------------------------------------------
@@ -36,8 +38,6 @@ public:
     QPushButton* Command3 = nullptr; // "X"
     QPushButton* Check1 = nullptr;   // "M" / "A", checkable
     QPushButton* Command2 = nullptr; // ">>"
-    PictureView* Image1 = nullptr;   // the slide's picture area
-    QLabel* text = nullptr;          // the slide's caption
     QTimer* Timer1 = nullptr;        // automatic advance; stopped while its interval is 0
 
     // The buffer: the picture of the last load that succeeded, decoded at the
@@ -46,6 +46,11 @@ public:
 
     // The slide on view as the page box gave it, changed by one per step.
     double SlideNumber = 0;
+
+    // The slide as it is painted: the picture area Image1, the caption and
+    // the background, and the picture at the area's size.
+    const SlideLook& look() const { return m_look; }
+    const QImage& shownPicture() const { return m_shown; }
 
     // --- Handlers ------------------------------------------------------------
 
@@ -61,9 +66,12 @@ public:
     void ShowSlide();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -78,12 +86,14 @@ private:
     // The steps of ShowSlide() that take more than a line.
     void loadPicture(const DiaRecord& dia, QSize shownSize);
     bool loadIntoBuffer(const QString& path, QSize shownSize);
-    void applyCaptionFont(const DiaTextRecord& caption);
     void drawBuffer();
-    void placeCaption(const QString& alignment);
+    bool onCaption(QPoint point) const;
 
-    Program& m_program;
+    ShowSession& m_session;
+    Platform& m_platform;
     std::unique_ptr<ScreenSaverInhibitor> m_inhibitor;
+    SlideLook m_look;
+    QImage m_shown;
     bool m_loading = false;
     bool m_ended = false;
 };

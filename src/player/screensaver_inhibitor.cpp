@@ -1,5 +1,7 @@
 #include "screensaver_inhibitor.h"
 
+#include "platform/program_title.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -39,7 +41,7 @@ ScreenSaverInhibitor::ScreenSaverInhibitor(const QString& reason)
     QDBusMessage call = screenSaverCall(QStringLiteral("Inhibit"));
     QString application = QCoreApplication::applicationName();
     if (application.isEmpty())
-        application = QStringLiteral("Kormel");
+        application = programTitle();
     call << application << reason;
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call));
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,

@@ -3,6 +3,7 @@
 // reads English.
 
 #include "app/translations.h"
+#include "kormel_version.h"
 
 #include <QProcess>
 #include <QTest>
@@ -47,7 +48,8 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QStringList>("parts"); // of standard output and standard error
 
-        const QString version = QStringLiteral("Kormel " KORMEL_VERSION "\n");
+        const QString version =
+            QStringLiteral("Kormel %1\n").arg(QLatin1String(KormelVersion::text));
         // Qt's own heading and ours, in the same language.
         const QStringList germanHelp{"Optionen:", "\n  --play ", "Führt die Show im Vollbild vor",
                                      "[Show] [Ziel]"};

@@ -35,8 +35,6 @@ void EditorScreenTest::pageReachesTheScreen()
     caption.Alignment = QStringLiteral("Unten");
     frmMain& e = f.editor();
     f.turnTo(QStringLiteral("2"));
-    if (qEnvironmentVariableIsSet("KORMEL_SCREENSHOT"))
-        e.Check1->setChecked(true);
     QVERIFY(QTest::qWaitForWindowExposed(&e));
 
     QImage shot;
@@ -48,9 +46,6 @@ void EditorScreenTest::pageReachesTheScreen()
                              10000);
     QCOMPARE(shot.pixelColor(inPicture), QColor(200, 30, 40));
     QCOMPARE(shot.size(), e.size() * e.devicePixelRatio());
-
-    if (const QString path = qEnvironmentVariable("KORMEL_SCREENSHOT"); !path.isEmpty())
-        shot.save(path);
 }
 
 QTEST_MAIN(EditorScreenTest)

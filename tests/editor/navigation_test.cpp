@@ -31,6 +31,7 @@ private slots:
     void tipStaysOverPictureAndChangesOnFreeArea();
     void shortcutsReachCommands_data();
     void shortcutsReachCommands();
+    void pageBoxIsAViewOfTheSession();
 };
 
 enum class Command
@@ -406,6 +407,37 @@ void NavigationTest::shortcutsReachCommands()
         QCOMPARE(f.document().Dias(12)->Left, 462.f);
         QCOMPARE(f.document().Dias(12)->Top, 359.f);
     }
+}
+
+// Typing in the page box sets the session's page and draws it, the cursor
+// staying where it is; a page set through the session fills the box and
+// draws it too.
+void NavigationTest::pageBoxIsAViewOfTheSession()
+{
+    EditorFixture f;
+    f.addShow(13);
+    frmMain& e = f.editor();
+    ShowSession& session = f.program.session();
+    QSignalSpy pages(&session, &ShowSession::pageChanged);
+
+    e.Text1->setFocus();
+    e.Text1->setText(QStringLiteral("3"));
+    e.Text1->setCursorPosition(0);
+    QTest::keyClick(e.Text1, Qt::Key_1);
+    QCOMPARE(session.pageText(), QStringLiteral("13"));
+    QCOMPARE(e.Text1->cursorPosition(), 1);
+    QCOMPARE(e.text->text(), QStringLiteral("Seite 13"));
+    QCOMPARE(pages.count(), 2);
+
+    session.setPageText(QStringLiteral(" 4"));
+    QCOMPARE(e.Text1->text(), QStringLiteral(" 4"));
+    QCOMPARE(e.text->text(), QStringLiteral("Seite 4"));
+
+    // A refresh draws the page again, with what the slot holds now.
+    f.document().DiaTexts(4)->Text = QStringLiteral("Neu");
+    session.refreshPage();
+    QCOMPARE(e.text->text(), QStringLiteral("Neu"));
+    QCOMPARE(e.Text1->text(), QStringLiteral(" 4"));
 }
 
 QTEST_MAIN(NavigationTest)

@@ -18,6 +18,8 @@ private slots:
     void unreadablePictureKeepsThumbnail();
     void closeIconClearsToggle();
     void pagingRefreshesHiddenThumbnails();
+    void lastThumbnailPages_data();
+    void lastThumbnailPages();
     void resizeKeepsStripNearBottom_data();
     void resizeKeepsStripNearBottom();
     void reloadReturnsToStart();
@@ -179,6 +181,39 @@ void PreviewStripTest::pagingRefreshesHiddenThumbnails()
     }
     QVERIFY(!e.Image2[4]->hasPicture());
     QVERIFY(!f.document().PreviewSlides[4].has_value());
+}
+
+// Only pages below 15 whose rounded number has a thumbnail refresh one: page
+// 14 (and what rounds to it) refreshes the last, page 15 none.
+void PreviewStripTest::lastThumbnailPages_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<std::optional<double>>("stored"); // PreviewSlides(14), or none
+    QTest::newRow("14") << "14" << std::optional<double>(14);
+    QTest::newRow("14 with the leading blank") << " 14" << std::optional<double>(14);
+    QTest::newRow("14.5 rounds to even") << "14.5" << std::optional<double>(14.5);
+    QTest::newRow("14.6 rounds to 15") << "14.6" << std::optional<double>();
+    QTest::newRow("15") << "15" << std::optional<double>();
+}
+
+void PreviewStripTest::lastThumbnailPages()
+{
+    QFETCH(QString, page);
+    QFETCH(std::optional<double>, stored);
+    EditorFixture f;
+    f.addShow(16);
+    frmMain& e = f.editor();
+    f.turnTo(page);
+
+    QCOMPARE(f.document().PreviewSlides[14], stored);
+    QCOMPARE(e.Image2[14]->hasPicture(), stored.has_value());
+    if (stored)
+        QVERIFY(sameColor(pictureColor(e.Image2[14]->image()), EditorFixture::slideColor(14)));
+    for (int i = 0; i < 14; ++i) {
+        QVERIFY(!f.document().PreviewSlides[size_t(i)].has_value());
+        if (i > 0)
+            QVERIFY(!e.Image2[size_t(i)]->hasPicture());
+    }
 }
 
 void PreviewStripTest::resizeKeepsStripNearBottom_data()

@@ -297,6 +297,41 @@ private slots:
         QVERIFY(editor().cdFileName().isEmpty());
     }
 
+    // A change to a slide marks the show modified; a save, an open and a new
+    // show leave it unmodified. A save that fails keeps the mark.
+    void modifiedFlag()
+    {
+        ShowSession& session = m_test->program.session();
+        fillShow(document(), 2, QStringLiteral("alt"));
+        editor().Text1->setText(QStringLiteral("2"));
+        QVERIFY(!session.isModified());
+        editor().Form_MouseDown(QPointF(40, 60)); // the picture's corner moves
+        QVERIFY(session.isModified());
+
+        m_test->platform.fileAnswers.enqueue(
+            FakePlatform::choice(m_test->folder.filePath(QStringLiteral("fehlt/a.dia"))));
+        editor().mnuFileSaveAs_Click();
+        QVERIFY(session.isModified());
+
+        const QString path = m_test->folder.filePath(QStringLiteral("a.dia"));
+        m_test->platform.fileAnswers.enqueue(FakePlatform::choice(path));
+        editor().mnuFileSaveAs_Click();
+        QVERIFY(!session.isModified());
+
+        editor().Command5_Click();
+        QVERIFY(session.isModified());
+        m_test->platform.yesNoAnswers.enqueue(true);
+        m_test->platform.fileAnswers.enqueue(FakePlatform::choice(path));
+        editor().mnuFileOpen_Click();
+        QVERIFY(!session.isModified());
+
+        editor().Command5_Click();
+        QVERIFY(session.isModified());
+        m_test->platform.yesNoAnswers.enqueue(true);
+        editor().mnuFileNew_Click();
+        QVERIFY(!session.isModified());
+    }
+
     void saveFails_data()
     {
         QTest::addColumn<QString>("how");

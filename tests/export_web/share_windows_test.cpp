@@ -38,7 +38,8 @@ private slots:
         if (pictureMissing)
             putPicture(test.document(), 2, test.folder.filePath(QStringLiteral("weg.jpg")),
                        QSizeF(320, 240));
-        auto window = std::make_unique<WebExportWindow>(test.program);
+        auto window = std::make_unique<WebExportWindow>(test.program.session(), test.platform,
+                                                        [] { return false; });
         QVERIFY(window->Form_Load());
         QVERIFY(window->Dir1->setPath(test.folder.path()));
         test.platform.inputAnswers.enqueue(QStringLiteral("Seite"));
@@ -60,7 +61,8 @@ private slots:
         for (int slot = 1; slot <= 3; ++slot)
             putPicture(test.document(), slot, test.picture(QStringLiteral("bild%1.jpg").arg(slot)),
                        QSizeF(320, 240));
-        auto window = std::make_unique<WebExportWindow>(test.program);
+        auto window = std::make_unique<WebExportWindow>(test.program.session(), test.platform,
+                                                        [] { return false; });
         QVERIFY(window->Form_Load());
         const QString target = test.folder.filePath(QStringLiteral("Seite"));
         QDir().mkpath(target);
@@ -96,7 +98,7 @@ private slots:
         putPicture(test.document(), 1, test.picture(QStringLiteral("see.jpg")), QSizeF(320, 240));
         if (!chosen.isEmpty())
             test.platform.fileAnswers.enqueue(FakePlatform::choice(test.folder.filePath(chosen)));
-        exportPdfFromMenu(test.program);
+        exportPdfFromMenu(test.program.session(), test.platform, [] { return false; });
         QCOMPARE(test.platform.fileDialogs.size(), 1);
         QCOMPARE(test.platform.fileDialogs[0].save, true);
         QCOMPARE(test.platform.fileDialogs[0].filter, QStringLiteral("PDF-Dokument (*.pdf)"));

@@ -10,11 +10,7 @@
 namespace {
 QImage screenShot()
 {
-    QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-    const QString keep = qEnvironmentVariable("KORMEL_SCREENSHOT");
-    if (!keep.isEmpty())
-        shot.save(keep);
-    return shot;
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
 }
 
 bool screenShows(const QList<QPair<QPoint, QColor>>& pixels)

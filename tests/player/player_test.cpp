@@ -1,6 +1,5 @@
-#include "player_stage.h"
-
 #include "platform/picture_view.h"
+#include "player_stage.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -33,7 +32,7 @@ void putThreeSlides(Stage& stage)
 
 QColor background(const Form3* player)
 {
-    return player->palette().color(QPalette::Window);
+    return player->look().background;
 }
 
 QColor centreOf(const QImage& image)
@@ -62,9 +61,9 @@ void act(Form3* player, const QString& event)
     else if (event == u"left")
         QTest::mouseClick(player, Qt::LeftButton, {}, onBackground);
     else if (event == u"picture right")
-        QTest::mouseClick(player->Image1, Qt::RightButton);
+        QTest::mouseClick(player, Qt::RightButton, {}, player->look().pictureRect.center());
     else if (event == u"picture middle")
-        QTest::mouseClick(player->Image1, Qt::MiddleButton);
+        QTest::mouseClick(player, Qt::MiddleButton, {}, player->look().pictureRect.center());
     else
         QFAIL(qPrintable(QStringLiteral("unknown event ") + event));
 }
@@ -159,7 +158,7 @@ private slots:
             return;
         QCOMPARE(player->SlideNumber, slide);
         QCOMPARE(background(player), backColors[int(slide) - 1]);
-        QCOMPARE(centreOf(player->Image1->image()), backColors[int(slide) - 1]);
+        QCOMPARE(centreOf(player->shownPicture()), backColors[int(slide) - 1]);
         QCOMPARE(player->Check1->isChecked(), automatic);
         QCOMPARE(player->Timer1->interval(), interval);
         QCOMPARE(player->Timer1->isActive(), interval > 0);
@@ -239,10 +238,10 @@ private slots:
         stage.program.document().Dias(2)->Height = 90; // other proportions than the file
         player->Command2->click();
         QCOMPARE(background(player), QColor(Qt::yellow));
-        QCOMPARE(player->Image1->size(), QSize(30, 90));
+        QCOMPARE(player->look().pictureRect.size(), QSize(30, 90));
         QCOMPARE(player->Image2.size(), QSize(30, 90)); // decoded at the size shown
-        QCOMPARE(player->Image1->image().size(), QSize(30, 90));
-        QCOMPARE(player->Image1->pos(), QPoint(200, 120));
+        QCOMPARE(player->shownPicture().size(), QSize(30, 90));
+        QCOMPARE(player->look().pictureRect.topLeft(), QPoint(200, 120));
     }
 
     void toggleWithoutTimeThenStepStartsTheAdvance()
@@ -315,6 +314,45 @@ private slots:
         QCOMPARE(player->Timer1->isActive(), interval > 0);
     }
 
+    // A step by hand in automatic mode gives the new slide the full time,
+    // also when that slide has no time of its own and keeps the interval.
+    void manualStepRestartsTheCountdown_data()
+    {
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<QString>("page");
+        QTest::newRow(">>") << QStringLiteral(">>") << QStringLiteral("1");
+        QTest::newRow("left release on the page") << QStringLiteral("left") << QStringLiteral("3");
+    }
+    void manualStepRestartsTheCountdown()
+    {
+        QFETCH(QString, event);
+        QFETCH(QString, page);
+        Stage stage;
+        Slide timed;
+        timed.picture = stage.picture(QStringLiteral("a.png"), Qt::red);
+        // Long enough that no tick comes while the test waits; the timer's
+        // coarse accuracy (5 %) stays well below the wait.
+        timed.duration = 10000;
+        Slide untimed = timed;
+        untimed.duration = 0;
+        stage.put(1, timed);
+        stage.put(2, untimed);
+        stage.put(3, timed);
+
+        Form3* player = stage.open(page);
+        QVERIFY(player);
+        player->Check1->click();
+        QVERIFY(player->Timer1->isActive());
+        QTest::qWait(1500);
+        const int before = player->Timer1->remainingTime();
+        QVERIFY(before < 10000);
+        act(player, event);
+        QCOMPARE(player->SlideNumber, 2.0);
+        QCOMPARE(player->Timer1->interval(), 10000);
+        QVERIFY(player->Timer1->isActive());
+        QVERIFY2(player->Timer1->remainingTime() > before, "the countdown went on");
+    }
+
     // The caption takes its new font first and is placed with that size.
     void captionPlacedWithTheNewFont_data()
     {
@@ -347,16 +385,20 @@ private slots:
 
         Form3* player = stage.open(QStringLiteral("1"));
         QVERIFY(player);
-        const QPoint before = player->text->pos();
+        const QPoint before = player->look().captionRect.topLeft();
         QCOMPARE(before, QPoint(200 + 120 + 30, 120));
         player->Command2->click();
 
-        const QLabel* caption = player->text;
-        QVERIFY(caption->isVisible());
-        QCOMPARE(caption->font().pointSizeF(), 40.0);
-        QCOMPARE(caption->size(), caption->sizeHint());
-        const double w = caption->width();
-        const double h = caption->height();
+        const SlideLook& look = player->look();
+        QVERIFY(look.captionShown);
+        QCOMPARE(look.captionFont.pointSizeF(), 40.0);
+        // Sized to its text as a label is.
+        QLabel label;
+        label.setFont(look.captionFont);
+        label.setText(look.captionText);
+        QCOMPARE(look.captionRect.size(), label.sizeHint());
+        const double w = look.captionRect.width();
+        const double h = look.captionRect.height();
         QPoint expected = before;
         if (alignment == u"Unten")
             expected = QPoint(int(std::nearbyint(300 + 201 / 2.0 - w / 2)), 250 + 99 + 10);
@@ -366,7 +408,7 @@ private slots:
             expected = QPoint(300 + 201 + 30, 250);
         else if (alignment == u"Links")
             expected = QPoint(int(300 - w - 30), 250);
-        QCOMPARE(caption->pos(), expected);
+        QCOMPARE(look.captionRect.topLeft(), expected);
     }
 
     void stylesFollowEachSlide_data()
@@ -395,14 +437,14 @@ private slots:
 
         Form3* player = stage.open(QStringLiteral("1"));
         QVERIFY(player);
-        QVERIFY(player->text->font().bold() && player->text->font().italic() &&
-                player->text->font().underline());
+        QVERIFY(player->look().captionFont.bold() && player->look().captionFont.italic() &&
+                player->look().captionFont.underline());
         player->Command2->click();
-        QCOMPARE(player->text->font().bold(), on);
-        QCOMPARE(player->text->font().italic(), on);
-        QCOMPARE(player->text->font().underline(), on);
+        QCOMPARE(player->look().captionFont.bold(), on);
+        QCOMPARE(player->look().captionFont.italic(), on);
+        QCOMPARE(player->look().captionFont.underline(), on);
         player->Command2->click();
-        QVERIFY(player->text->font().bold());
+        QVERIFY(player->look().captionFont.bold());
     }
 
     // A bad number fails only its own step; the rest of the slide is shown.
@@ -432,11 +474,11 @@ private slots:
         player->Command2->click();
         QVERIFY(stage.program.form3());
         QCOMPARE(background(player), QColor(Qt::black)); // no leading number reads as 0
-        QCOMPARE(player->text->palette().color(QPalette::WindowText), QColor(Qt::red));
-        QCOMPARE(player->text->font().pointSizeF(), 20.0);
-        QCOMPARE(player->text->text(), QStringLiteral("Zweites Dia"));
-        QCOMPARE(player->Image1->geometry(), QRect(200, 300, 120, 60));
-        QCOMPARE(centreOf(player->Image1->image()), QColor(Qt::blue));
+        QCOMPARE(player->look().captionColor, QColor(Qt::red));
+        QCOMPARE(player->look().captionFont.pointSizeF(), 20.0);
+        QCOMPARE(player->look().captionText, QStringLiteral("Zweites Dia"));
+        QCOMPARE(player->look().pictureRect, QRect(200, 300, 120, 60));
+        QCOMPARE(centreOf(player->shownPicture()), QColor(Qt::blue));
     }
 
     void showFolderFallback_data()
@@ -505,8 +547,8 @@ private slots:
         QVERIFY(player);
         player->Command2->click();
         QDir::setCurrent(working);
-        QCOMPARE(player->Image1->image().size(), QSize(90, 45));
-        QCOMPARE(centreOf(player->Image1->image()), shown);
+        QCOMPARE(player->shownPicture().size(), QSize(90, 45));
+        QCOMPARE(centreOf(player->shownPicture()), shown);
     }
 
     void escapeClosesOnlyFromTheControls_data()
@@ -531,12 +573,12 @@ private slots:
         putThreeSlides(stage);
         Form3* player = stage.open(QStringLiteral("1"));
         QVERIFY(player);
-        QWidget* widget = target == u"<<"        ? player->Command1
-                          : target == u"X"       ? player->Command3
-                          : target == u"toggle"  ? player->Check1
-                          : target == u">>"      ? player->Command2
-                          : target == u"picture" ? static_cast<QWidget*>(player->Image1)
-                                                 : static_cast<QWidget*>(player->text);
+        // The picture area and the caption are painted by the window itself.
+        QWidget* widget = target == u"<<"       ? player->Command1
+                          : target == u"X"      ? player->Command3
+                          : target == u"toggle" ? player->Check1
+                          : target == u">>"     ? player->Command2
+                                                : static_cast<QWidget*>(player);
         QTest::keyClick(widget, Qt::Key(key));
         QCOMPARE(stage.program.form3() == nullptr, closes);
         if (!closes)
@@ -562,11 +604,13 @@ private slots:
         putThreeSlides(stage);
         Form3* player = stage.open(QStringLiteral("2"));
         QVERIFY(player);
-        QWidget* widget = target == u"caption" ? static_cast<QWidget*>(player->text)
+        QWidget* widget = target == u"caption" ? static_cast<QWidget*>(player)
                           : target == u">>"    ? player->Command2
                           : target == u"<<"    ? player->Command1
                                                : player->Check1;
-        QTest::mouseClick(widget, Qt::MouseButton(button));
+        const QPoint point =
+            target == u"caption" ? player->look().captionRect.center() : widget->rect().center();
+        QTest::mouseClick(widget, Qt::MouseButton(button), {}, point);
         QVERIFY(stage.program.form3());
         QCOMPARE(player->SlideNumber, 2.0);
         QVERIFY(!player->Check1->isChecked());

@@ -1,7 +1,7 @@
 #include "pdf_export.h"
 
 #include "document/layout.h"
-#include "editor/page_look.h"
+#include "render/slide_look.h"
 #include "platform/picture_loader.h"
 
 #include <QFontMetricsF>

@@ -1,19 +1,21 @@
 #include "pdf_export_menu.h"
 
-#include "app/program.h"
-#include "editor/main_window.h"
+#include "document/show_session.h"
 #include "export/web/web_export.h"
 #include "platform/message_text.h"
+#include "platform/platform.h"
+#include "platform/program_title.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProgressDialog>
 
-void exportPdfFromMenu(Program& program, const SlidePainterFactory& painterFor, QWidget* parent)
+void exportPdfFromMenu(ShowSession& session, Platform& platform,
+                       const std::function<bool()>& isQuitting,
+                       const SlidePainterFactory& painterFor, QWidget* parent)
 {
-    Platform& platform = program.platform();
-    Document& document = program.document();
-    const QString showFolder = program.editor().showFolder();
+    Document& document = session.document();
+    const QString showFolder = session.showFolder();
     const FileChoice choice = platform.saveFileDialog(
         QStringLiteral("Als PDF exportieren"), QStringLiteral("PDF-Dokument (*.pdf)"), showFolder);
     if (choice.isEmpty())
@@ -27,7 +29,7 @@ void exportPdfFromMenu(Program& program, const SlidePainterFactory& painterFor, 
                                             : plainSlidePainter(document, screen, showFolder);
     QProgressDialog progress(QStringLiteral("Die Seiten werden geschrieben..."),
                              QStringLiteral("Abbrechen"), 0, document.occupiedCount(), parent);
-    progress.setWindowTitle(Program::title());
+    progress.setWindowTitle(programTitle());
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
     const QString current = document.CurrentFileName;
@@ -38,15 +40,15 @@ void exportPdfFromMenu(Program& program, const SlidePainterFactory& painterFor, 
                   painter, [&](int done, int) {
                       progress.setValue(done);
                       QCoreApplication::processEvents();
-                      return !progress.wasCanceled() && !program.isQuitting();
+                      return !progress.wasCanceled() && !isQuitting();
                   });
     progress.reset();
-    if (program.isQuitting())
+    if (isQuitting())
         return;
     if (!result.complete) {
         platform.showMessage(
             QStringLiteral("Das PDF konnte nicht geschrieben werden.\n%1").arg(result.error),
-            MessageIcon::Stop, Program::title());
+            MessageIcon::Stop, programTitle());
         return;
     }
     if (!result.failures.empty()) {
@@ -55,6 +57,6 @@ void exportPdfFromMenu(Program& program, const SlidePainterFactory& painterFor, 
             problems << WebExport::failureText(failure);
         platform.showMessage(QStringLiteral("Das PDF %1 wurde geschrieben, ohne diese Bilder:\n%2")
                                  .arg(file, shortList(problems)),
-                             MessageIcon::Exclamation, Program::title());
+                             MessageIcon::Exclamation, programTitle());
     }
 }

@@ -2,12 +2,16 @@
 
 #include "pdf_export.h"
 
-class Program;
+#include <functional>
+
+class Platform;
+class ShowSession;
 class QWidget;
 
 // "Als PDF exportieren...": asks for the file (".pdf" is added when the name
 // has no extension), writes the show with a progress dialog that can cancel,
 // and says what went wrong or which pictures are missing. The show is laid
 // out on the current screen, as the editor shows it.
-void exportPdfFromMenu(Program& program, const SlidePainterFactory& painterFor = {},
-                       QWidget* parent = nullptr);
+void exportPdfFromMenu(ShowSession& session, Platform& platform,
+                       const std::function<bool()>& isQuitting,
+                       const SlidePainterFactory& painterFor = {}, QWidget* parent = nullptr);

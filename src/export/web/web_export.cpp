@@ -2,7 +2,7 @@
 
 #include "document/conversions.h"
 #include "document/picture_search.h"
-#include "editor/page_look.h"
+#include "render/slide_look.h"
 #include "platform/picture_loader.h"
 
 #include <QDir>

@@ -1,10 +1,11 @@
 #include "web_export_window.h"
 
-#include "app/program.h"
 #include "document/conversions.h"
-#include "editor/main_window.h"
+#include "document/show_session.h"
 #include "export/folder_list.h"
 #include "platform/message_text.h"
+#include "platform/platform.h"
+#include "platform/program_title.h"
 #include "web_export.h"
 
 #include <QCloseEvent>
@@ -18,8 +19,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-WebExportWindow::WebExportWindow(Program& program, QWidget* parent)
-    : QDialog(parent), m_program(program)
+WebExportWindow::WebExportWindow(ShowSession& session, Platform& platform,
+                                 std::function<bool()> isQuitting, QWidget* parent)
+    : QDialog(parent), m_session(session), m_platform(platform), m_isQuitting(std::move(isQuitting))
 {
     setWindowTitle(QStringLiteral("Als Webseite exportieren"));
     auto* layout = new QGridLayout(this);
@@ -52,8 +54,8 @@ WebExportWindow::WebExportWindow(Program& program, QWidget* parent)
 bool WebExportWindow::Form_Load()
 {
     Drive1->clear();
-    Drive1->addItems(m_program.platform().mountedDrives());
-    const QString showFolder = m_program.editor().showFolder();
+    Drive1->addItems(m_platform.mountedDrives());
+    const QString showFolder = m_session.showFolder();
     if (showFolder.isEmpty() || !Dir1->setPath(showFolder))
         Dir1->setPath(QDir::currentPath());
     selectDriveOf(Dir1->path());
@@ -78,8 +80,8 @@ void WebExportWindow::Drive1_Change()
 // The new folder is listed and opened: it is where the page goes.
 void WebExportWindow::Command1_Click()
 {
-    const std::optional<QString> name = m_program.platform().inputBox(
-        QStringLiteral("Bitte geben Sie den neuen Ordnernamen ein!"), Program::title(), QString());
+    const std::optional<QString> name = m_platform.inputBox(
+        QStringLiteral("Bitte geben Sie den neuen Ordnernamen ein!"), programTitle(), QString());
     if (!name || name->isEmpty() || name->contains(u'/') || *name == u"." || *name == u"..")
         return;
     if (QDir(Dir1->path()).mkdir(*name))
@@ -120,20 +122,20 @@ void WebExportWindow::Command4_Click()
     progress->show();
 
     QPointer<WebExportWindow> self(this);
-    Platform& platform = m_program.platform();
-    const QString current = m_program.document().CurrentFileName;
+    Platform& platform = m_platform;
+    const QString current = m_session.fileName();
     const WebExportRequest request{
-        Dir1->path(), platform.screenSizePixels(), m_program.editor().showFolder(),
+        Dir1->path(), platform.screenSizePixels(), m_session.showFolder(),
         current.isEmpty() ? QString() : QFileInfo(current).completeBaseName()};
     const WebExportResult result =
-        exportWebPage(m_program.document(), request, [&](int done, int total) {
+        exportWebPage(m_session.document(), request, [&](int done, int total) {
             progress->setRange(0, total);
             progress->setValue(done);
             // The window stays responsive; it may be gone when the events return.
             QCoreApplication::processEvents();
-            return self && !m_program.isQuitting() && !m_cancelled;
+            return self && !m_isQuitting() && !m_cancelled;
         });
-    if (!self || m_program.isQuitting())
+    if (!self || m_isQuitting())
         return;
     m_exporting = false;
 
@@ -143,17 +145,17 @@ void WebExportWindow::Command4_Click()
     if (!result.complete) {
         platform.showMessage(
             QStringLiteral("Die Webseite konnte nicht geschrieben werden.\n%1").arg(result.error),
-            MessageIcon::Stop, Program::title());
+            MessageIcon::Stop, programTitle());
     } else if (!problems.isEmpty()) {
         platform.showMessage(
             QStringLiteral("Die Webseite %1 wurde geschrieben, ohne diese Dateien:\n%2")
                 .arg(result.indexPath, shortList(problems)),
-            MessageIcon::Exclamation, Program::title());
+            MessageIcon::Exclamation, programTitle());
     } else {
         platform.showMessage(
             QStringLiteral("Die Webseite wurde geschrieben. Öffnen Sie %1 in einem Browser.")
                 .arg(result.indexPath),
-            MessageIcon::Information, Program::title());
+            MessageIcon::Information, programTitle());
     }
     if (!self)
         return;

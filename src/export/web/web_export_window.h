@@ -2,7 +2,10 @@
 
 #include <QDialog>
 
-class Program;
+#include <functional>
+
+class Platform;
+class ShowSession;
 class FolderList;
 class QComboBox;
 class QLabel;
@@ -17,7 +20,10 @@ class WebExportWindow : public QDialog
     Q_OBJECT
 
 public:
-    explicit WebExportWindow(Program& program, QWidget* parent = nullptr);
+    // isQuitting tells whether the program is ending: the export lets events
+    // run between its files.
+    WebExportWindow(ShowSession& session, Platform& platform, std::function<bool()> isQuitting,
+                    QWidget* parent = nullptr);
 
     // Runs when the window is opened while not open.
     bool Form_Load();
@@ -40,7 +46,9 @@ protected:
 private:
     void selectDriveOf(const QString& folder);
 
-    Program& m_program;
+    ShowSession& m_session;
+    Platform& m_platform;
+    std::function<bool()> m_isQuitting;
     bool m_exporting = false;
     bool m_cancelled = false;
 };

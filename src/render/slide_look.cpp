@@ -1,0 +1,158 @@
+#include "slide_look.h"
+
+#include "document/conversions.h"
+#include "document/document.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace {
+// Larger sizes are refused like any size the toolkit cannot take: no caption
+// is that large, and laying out such glyphs would stall the window.
+constexpr float largestFontSize = 2048;
+// The largest size and distance a widget can take (largestExtent); the
+// composed slide keeps to it so that it matches the widgets of the page.
+constexpr int largestExtent = (1 << 24) - 1;
+} // namespace
+
+std::optional<int> widgetCoordinate(float value)
+{
+    const std::optional<int> pixels = rounded<int>(value);
+    if (!pixels || *pixels < -largestExtent || *pixels > largestExtent)
+        return std::nullopt;
+    return pixels;
+}
+
+std::optional<int> widgetExtent(float value)
+{
+    const std::optional<int> pixels = rounded<int>(value);
+    if (!pixels || *pixels < 0 || *pixels > largestExtent)
+        return std::nullopt;
+    return pixels;
+}
+
+std::optional<qint64> pageColorNumber(const QString& backColor)
+{
+    return rounded<qint64>(leadingNumberValue(backColor));
+}
+
+std::optional<qint64> captionColorNumber(const QString& foreColor)
+{
+    const std::optional<double> number = strictConversion(foreColor);
+    return number ? rounded<qint64>(*number) : std::nullopt;
+}
+
+std::optional<QColor> colorOf(std::optional<qint64> number)
+{
+    const std::optional<ColorNumber> color = number ? colorFromNumber(*number) : std::nullopt;
+    if (!color)
+        return std::nullopt;
+    return QColor(color->red, color->green, color->blue);
+}
+
+QFont captionFont(QFont font, const DiaTextRecord& caption)
+{
+    if (!caption.FontName.isEmpty())
+        font.setFamily(caption.FontName);
+    font.setBold(flagValue(caption.FontBold).value_or(true));
+    font.setItalic(flagValue(caption.FontItalic).value_or(true));
+    font.setUnderline(flagValue(caption.FontUnderline).value_or(true));
+    if (caption.FontSize > 0 && caption.FontSize <= largestFontSize)
+        font.setPointSizeF(double(caption.FontSize));
+    return font;
+}
+
+std::optional<QPoint> captionPlace(const QString& alignment, const PictureBox& picture,
+                                   QSize caption)
+{
+    const std::optional<CaptionPosition> position =
+        captionPlacement(alignment, picture, float(caption.width()), float(caption.height()));
+    if (!position)
+        return std::nullopt;
+    const std::optional<int> x = widgetCoordinate(position->left);
+    const std::optional<int> y = widgetCoordinate(position->top);
+    if (!x || !y)
+        return std::nullopt;
+    return QPoint(*x, *y);
+}
+
+namespace {
+// A label's plain text alignment, and the flags it measures with: centring
+// is left out there, since it would only add rounding to the size.
+constexpr int captionFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextExpandTabs;
+constexpr int captionMeasureFlags = Qt::AlignLeft | Qt::TextExpandTabs;
+// A label measures its text within this width when it does not wrap.
+constexpr int captionMeasureWidth = 2000;
+} // namespace
+
+QSize captionSize(const QFont& font, const QString& text, const QPaintDevice* device)
+{
+    const QFontMetrics metrics = device ? QFontMetrics(font, device) : QFontMetrics(font);
+    return metrics
+        .boundingRect(0, 0, captionMeasureWidth, captionMeasureWidth, captionMeasureFlags, text)
+        .size();
+}
+
+SlideLook composeSlideLook(const SlideLook& before, const DiaRecord& dia,
+                           const DiaTextRecord& caption, const QPaintDevice* device)
+{
+    SlideLook look = before;
+
+    const std::optional<int> height = widgetExtent(dia.Height);
+    const std::optional<int> width = widgetExtent(dia.Width);
+    if (height)
+        look.pictureRect.setHeight(*height);
+    if (width)
+        look.pictureRect.setWidth(*width);
+
+    const std::optional<QColor> foreColor = colorOf(captionColorNumber(caption.ForeColor));
+    if (foreColor)
+        look.captionColor = *foreColor;
+    look.captionText = caption.Text;
+    look.captionShown = true;
+
+    if (const std::optional<QColor> background = colorOf(pageColorNumber(dia.BackColor)))
+        look.background = *background;
+
+    look.captionFont = captionFont(look.captionFont, caption);
+    look.captionRect.setSize(captionSize(look.captionFont, look.captionText, device));
+
+    const std::optional<int> left = widgetCoordinate(dia.Left);
+    const std::optional<int> top = widgetCoordinate(dia.Top);
+    look.pictureRect.moveTo(left.value_or(look.pictureRect.x()),
+                            top.value_or(look.pictureRect.y()));
+
+    const PictureBox area{float(look.pictureRect.x()), float(look.pictureRect.y()),
+                          float(look.pictureRect.width()), float(look.pictureRect.height())};
+    if (const std::optional<QPoint> place =
+            captionPlace(caption.Alignment, area, look.captionRect.size()))
+        look.captionRect.moveTo(*place);
+    return look;
+}
+
+void paintSlide(QPainter& painter, const SlideLook& look, const QImage& picture)
+{
+    painter.fillRect(QRect(QPoint(0, 0), look.screen), look.background);
+
+    if (!picture.isNull() && !look.pictureRect.isEmpty()) {
+        if (picture.size() == look.pictureRect.size()) {
+            painter.drawImage(look.pictureRect.topLeft(), picture);
+        } else {
+            painter.save();
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(look.pictureRect, picture);
+            painter.restore();
+        }
+    }
+
+    if (look.captionShown && !look.captionText.isEmpty()) {
+        painter.save();
+        // A label never paints beyond itself, not even a glyph's overhang.
+        painter.setClipRect(look.captionRect);
+        painter.setFont(look.captionFont);
+        painter.setPen(look.captionColor);
+        painter.drawText(look.captionRect, captionFlags | Qt::TextForceLeftToRight,
+                         look.captionText);
+        painter.restore();
+    }
+}

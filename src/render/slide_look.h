@@ -1,0 +1,78 @@
+#pragma once
+
+#include "document/layout.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+class QPaintDevice;
+class QPainter;
+struct DiaRecord;
+struct DiaTextRecord;
+
+// How a slide's stored values become what is shown, alike on the editor's
+// page, in the slide dialog's preview on it and in the player.
+
+// Page positions and sizes are single floats; what is shown holds them
+// rounded. Values no widget could take make the step fail.
+std::optional<int> widgetCoordinate(float value);
+std::optional<int> widgetExtent(float value);
+
+// The page colour number: the leading number of BackColor, rounded (0, black,
+// when the text holds none).
+std::optional<qint64> pageColorNumber(const QString& backColor);
+// The caption colour number: the whole of ForeColor as a number, rounded.
+std::optional<qint64> captionColorNumber(const QString& foreColor);
+// A colour number as a colour; fails outside 0 … 16777215.
+std::optional<QColor> colorOf(std::optional<qint64> number);
+
+// The caption font: the family, then bold, italic and underline from their
+// flags (a flag text that is no boolean switches its style on), then the
+// size in points. An empty family or a size no caption can have leaves that
+// part of font as it was.
+QFont captionFont(QFont font, const DiaTextRecord& caption);
+
+// Where a caption of the given size stands beside the picture by the
+// placement word, in whole pixels; nothing for a word that places nothing or
+// a place that cannot be shown.
+std::optional<QPoint> captionPlace(const QString& alignment, const PictureBox& picture,
+                                   QSize caption);
+
+// The size a caption takes for its text: one label line per text line, left
+// aligned, tabs expanded, as a Qt label sizes itself. The device gives the
+// resolution (the screen's when there is none).
+QSize captionSize(const QFont& font, const QString& text, const QPaintDevice* device = nullptr);
+
+// One slide composed on a screen: what paintSlide() paints. Positions are
+// screen pixels.
+struct SlideLook
+{
+    QSize screen;
+    QColor background = Qt::black;
+    QRect pictureRect;
+    bool captionShown = false;
+    QString captionText;
+    QFont captionFont;
+    QColor captionColor = Qt::white;
+    QRect captionRect;
+};
+
+// The look of a slide composed from its records, step by step from the look
+// before it: a value that cannot be shown (a size or place no widget could
+// take, a colour that is no colour) keeps what the look before had. The
+// caption gets its text and font first and is then placed beside the
+// picture with its final size.
+SlideLook composeSlideLook(const SlideLook& before, const DiaRecord& dia,
+                           const DiaTextRecord& caption, const QPaintDevice* device = nullptr);
+
+// Paints the look: the background over the whole screen, the picture
+// stretched into its rectangle (1:1 when it already has that size), the
+// caption's text clipped to its rectangle as a label paints it.
+void paintSlide(QPainter& painter, const SlideLook& look, const QImage& picture);
