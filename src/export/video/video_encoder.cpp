@@ -375,10 +375,9 @@ bool VideoEncoder::setPicture(const QImage& source)
 {
     if (!d->open)
         return false;
-    const QImage image =
-        source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32
-            ? source
-            : source.convertToFormat(QImage::Format_RGB32);
+    const QImage image = source.format() == QImage::Format_RGB32
+                             ? source
+                             : source.convertToFormat(QImage::Format_RGB32);
     if (image.isNull())
         return d->fail(texts::encodingFailed(texts::ffmpegError(AVERROR(EINVAL))));
     d->scaler = sws_getCachedContext(d->scaler, image.width(), image.height(), AV_PIX_FMT_RGB32,
