@@ -403,6 +403,29 @@ private slots:
         QCOMPARE(entries(folder.path()), QStringList{"datei.txt"});
     }
 
+    void pageInFrame_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("same shape")
+            << QSize(1920, 1080) << QSize(1280, 720) << QRect(0, 0, 1280, 720);
+        QTest::newRow("4:3 in 16:9, bars left and right")
+            << QSize(1024, 768) << QSize(1920, 1080) << QRect(240, 0, 1440, 1080);
+        QTest::newRow("5:4 in 16:9")
+            << QSize(1280, 1024) << QSize(1280, 720) << QRect(190, 0, 900, 720);
+        QTest::newRow("wider than the frame, bars above and below")
+            << QSize(2560, 1080) << QSize(1280, 720) << QRect(0, 90, 1280, 540);
+        QTest::newRow("no screen size") << QSize() << QSize(640, 360) << QRect(0, 0, 640, 360);
+    }
+    void pageInFrame()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QSize, frame);
+        QFETCH(QRect, expected);
+        QCOMPARE(pageRectInFrame(screen, frame), expected);
+    }
+
     void containerFromName_data()
     {
         QTest::addColumn<QString>("name");

@@ -5,6 +5,16 @@
 
 namespace video {
 
+QRect pageRectInFrame(QSize showScreen, QSize frame)
+{
+    if (showScreen.isEmpty())
+        return QRect(QPoint(0, 0), frame);
+    const QSize scaled = showScreen.scaled(frame, Qt::KeepAspectRatio);
+    return QRect(
+        QPoint((frame.width() - scaled.width()) / 2, (frame.height() - scaled.height()) / 2),
+        scaled);
+}
+
 std::optional<Container> containerForFileName(const QString& fileName)
 {
     const QString suffix = QFileInfo(fileName).suffix().toLower();

@@ -4,6 +4,7 @@
 #include "video_timeline.h"
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -26,6 +27,11 @@ struct ExportResult
     bool cancelled = false;
     QString message; // why it failed or was cancelled (German); empty on success
 };
+
+// Where the show's page stands in a frame: its screen scaled uniformly to
+// fit, centred; the rest of the frame stays black. An empty screen size
+// fills the frame.
+QRect pageRectInFrame(QSize showScreen, QSize frame);
 
 // The container a file name asks for (".mp4", ".webm", in any letter case),
 // or nothing.
