@@ -14,6 +14,8 @@
 
 #include <cmath>
 
+#include <unistd.h>
+
 using namespace video;
 
 namespace {
@@ -357,28 +359,34 @@ private slots:
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("music");
         QTest::addColumn<QSize>("size");
-        QTest::addColumn<bool>("slides");
+        QTest::addColumn<QList<int>>("displayMs");
         QTest::addColumn<QString>("named");
-        QTest::newRow("folder is a file") << "datei.txt/show.mp4"
-                                          << "" << videoSize << true << "datei.txt";
-        QTest::newRow("folder does not exist") << "fehlt/show.mp4"
-                                               << "" << videoSize << true << "fehlt";
-        QTest::newRow("music file missing") << "show.mp4"
-                                            << "weg.mp3" << videoSize << true << "weg.mp3";
+        QTest::newRow("folder is a file")
+            << "datei.txt/show.mp4"
+            << "" << videoSize << QList<int>{1000, 2000, 500} << "datei.txt";
+        QTest::newRow("folder does not exist")
+            << "fehlt/show.mp4"
+            << "" << videoSize << QList<int>{1000, 2000, 500} << "fehlt";
+        QTest::newRow("music file missing")
+            << "show.mp4"
+            << "weg.mp3" << videoSize << QList<int>{1000, 2000, 500} << "weg.mp3";
         QTest::newRow("music file holds no sound")
             << "show.mp4"
-            << "datei.txt" << videoSize << true << "datei.txt";
+            << "datei.txt" << videoSize << QList<int>{1000, 2000, 500} << "datei.txt";
         QTest::newRow("size too small") << "show.mp4"
-                                        << "" << QSize(8, 8) << true << "8 × 8";
+                                        << "" << QSize(8, 8) << QList<int>{1000} << "8 × 8";
         QTest::newRow("no slides") << "show.mp4"
-                                   << "" << videoSize << false << "Dias";
+                                   << "" << videoSize << QList<int>{} << "Dias";
+        QTest::newRow("every slide too short for a frame")
+            << "show.mp4"
+            << "" << videoSize << QList<int>{1, 1} << "zu kurz";
     }
     void failures()
     {
         QFETCH(QString, target);
         QFETCH(QString, music);
         QFETCH(QSize, size);
-        QFETCH(bool, slides);
+        QFETCH(QList<int>, displayMs);
         QFETCH(QString, named);
         QTemporaryDir folder;
         {
@@ -392,15 +400,37 @@ private slots:
         settings.fps = fps;
         if (!music.isEmpty())
             settings.musicPath = folder.filePath(music);
+        std::vector<TimelineSlide> slides;
+        for (const int ms : displayMs)
+            slides.push_back({ms, QString()});
         bool composed = false;
         const ExportResult result =
-            exportVideo(settings, slides ? redGreenBlue : std::vector<TimelineSlide>{},
-                        [&](QImage&, const FrameRequest&) { composed = true; });
+            exportVideo(settings, slides, [&](QImage&, const FrameRequest&) { composed = true; });
         QVERIFY(!result.ok);
         QVERIFY(!result.cancelled);
         QVERIFY2(result.message.contains(named), qPrintable(result.message));
         QVERIFY(!composed);
         QCOMPARE(entries(folder.path()), QStringList{"datei.txt"});
+    }
+
+    // Root writes into read-only folders, so this runs once more as an
+    // ordinary user (see CMakeLists.txt).
+    void readOnlyFolder()
+    {
+        if (geteuid() == 0)
+            QSKIP("root may write into a read-only folder");
+        QTemporaryDir folder;
+        QVERIFY(
+            QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        VideoSettings settings;
+        settings.fileName = folder.filePath("show.mp4");
+        settings.size = videoSize;
+        const ExportResult result = exportVideo(settings, redGreenBlue, compose);
+        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::ExeOwner);
+        QVERIFY(!result.ok);
+        QVERIFY2(result.message.contains("show.mp4"), qPrintable(result.message));
+        QCOMPARE(entries(folder.path()), QStringList{});
     }
 
     void pageInFrame_data()

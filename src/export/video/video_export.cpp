@@ -35,6 +35,8 @@ ExportResult exportVideo(const VideoSettings& settings, const std::vector<Timeli
         return {false, false, texts::invalidFrameRate(settings.fps)};
     const std::vector<Segment> timeline = buildTimeline(slides, settings.fps);
     const int64_t total = totalFrames(timeline);
+    if (total == 0)
+        return {false, false, texts::tooShort()};
 
     VideoEncoder encoder;
     if (!encoder.open(settings, total))

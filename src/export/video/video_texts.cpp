@@ -34,6 +34,11 @@ QString noSlides()
     return tr("Die Show hat keine Dias, aus denen ein Video werden kann.");
 }
 
+QString tooShort()
+{
+    return tr("Die Dias der Show stehen zu kurz für ein einziges Bild des Videos.");
+}
+
 QString invalidSize(int width, int height)
 {
     return tr("Die Videogröße %1 × %2 ist ungültig.").arg(width).arg(height);

@@ -7,6 +7,7 @@ namespace video::texts {
 
 QString cancelled();
 QString noSlides();
+QString tooShort();
 QString invalidSize(int width, int height);
 QString invalidFrameRate(int fps);
 QString folderMissing(const QString& folder);
