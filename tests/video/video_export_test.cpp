@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -197,21 +198,21 @@ private slots:
     {
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<int>("container");
-        QTest::addColumn<bool>("music");
+        QTest::addColumn<QString>("music"); // the music file's type, "" for none
         QTest::addColumn<bool>("replacesOld");
         QTest::addColumn<QString>("formatName");
         QTest::addColumn<QString>("videoCodec");
         QTest::addColumn<QString>("audioCodec");
-        QTest::newRow("MP4 with music")
-            << "show.mp4" << int(Container::Mp4) << true << false << "mp4"
+        QTest::newRow("MP4 with WAV music")
+            << "show.mp4" << int(Container::Mp4) << "wav" << false << "mp4"
             << "h264"
             << "aac";
-        QTest::newRow("WebM with music")
-            << "show.webm" << int(Container::WebM) << true << false << "webm"
+        QTest::newRow("WebM with MP3 music")
+            << "show.webm" << int(Container::WebM) << "mp3" << false << "webm"
             << "vp9"
             << "opus";
         QTest::newRow("MP4 without music, over an old file")
-            << "show.mp4" << int(Container::Mp4) << false << true << "mp4"
+            << "show.mp4" << int(Container::Mp4) << "" << true << "mp4"
             << "h264"
             << "";
     }
@@ -219,7 +220,7 @@ private slots:
     {
         QFETCH(QString, fileName);
         QFETCH(int, container);
-        QFETCH(bool, music);
+        QFETCH(QString, music);
         QFETCH(bool, replacesOld);
         QFETCH(QString, formatName);
         QFETCH(QString, videoCodec);
@@ -232,9 +233,19 @@ private slots:
         settings.container = Container(container);
         settings.size = videoSize;
         settings.fps = fps;
-        if (music) {
+        QStringList expectedEntries{fileName};
+        if (!music.isEmpty()) {
             settings.musicPath = writeTone(folder.path());
             QVERIFY(!settings.musicPath.isEmpty());
+            expectedEntries << QStringLiteral("musik.wav");
+            if (music != u"wav") {
+                // A compressed file, made by a program that is not ours.
+                const QString converted = folder.filePath("musik." + music);
+                run(QStringLiteral("ffmpeg"), {"-v", "error", "-i", settings.musicPath, converted});
+                QVERIFY(QFile::exists(converted));
+                settings.musicPath = converted;
+                expectedEntries << QFileInfo(converted).fileName();
+            }
         }
         if (replacesOld) {
             QFile old(settings.fileName);
@@ -254,9 +265,6 @@ private slots:
         QCOMPARE(lastTotal, 108);
 
         // Nothing beside the video and the music: the temporary file is gone.
-        QStringList expectedEntries{fileName};
-        if (music)
-            expectedEntries << QStringLiteral("musik.wav");
         expectedEntries.sort();
         QCOMPARE(entries(folder.path()), expectedEntries);
 
