@@ -1,0 +1,28 @@
+#pragma once
+
+#include "video_export.h"
+
+#include <QStringList>
+
+#include <cstdio>
+#include <variant>
+
+// `kormel --export-video SHOW FILE [--size WxH] [--fps N]`: the options after
+// SHOW and FILE, and the run that reports on standard error.
+namespace video {
+
+constexpr QSize commandLineDefaultSize{1920, 1080};
+constexpr int commandLineDefaultFps = 25;
+
+// The settings for FILE with the options given (the container follows the
+// file's extension), or a German message saying what is wrong.
+std::variant<VideoSettings, QString> settingsFromCommandLine(const QString& file,
+                                                             const QStringList& options);
+
+// Exports and writes progress and the outcome to `err` (standard error).
+// Returns the process's exit status: 0 only when the video is complete.
+int exportVideoFromCommandLine(const VideoSettings& settings,
+                               const std::vector<TimelineSlide>& slides,
+                               const ComposeFrame& compose, std::FILE* err = stderr);
+
+} // namespace video

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// The messages of the video export, in one place, in German.
+namespace video::texts {
+
+QString cancelled();
+QString noSlides();
+QString tooShort();
+QString invalidSize(int width, int height);
+QString invalidFrameRate(int fps);
+QString folderMissing(const QString& folder);
+QString cannotCreate(const QString& file, const QString& reason);
+QString cannotWrite(const QString& file, const QString& reason);
+QString encoderMissing(const QString& name);
+QString encodingFailed(const QString& reason);
+QString musicUnreadable(const QString& file, const QString& reason);
+QString fileMissing();
+QString noAudioInFile();
+// An FFmpeg error code as text (the system's words for system errors).
+QString ffmpegError(int code);
+
+} // namespace video::texts

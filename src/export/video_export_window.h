@@ -1,0 +1,69 @@
+#pragma once
+
+#include "export/video/video_export.h"
+
+#include <QDialog>
+
+class Platform;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+// What the window exports: the slides' timing and transition words, how a
+// frame is composed (by the slide renderer, at the size it is given), the
+// show's screen size and its music ("" for none).
+struct VideoShow
+{
+    std::vector<video::TimelineSlide> slides;
+    video::ComposeFrame compose;
+    QSize screenSize;
+    QString musicPath;
+    QString suggestedFile; // the first file name offered
+};
+
+// "Als Video exportieren": file, format, size, frame rate, quality; the
+// export runs with a progress bar and can be cancelled. Events are let
+// through while it runs, so the window stays responsive; a second start and
+// closing the window meanwhile are guarded.
+class VideoExportWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    VideoExportWindow(Platform& platform, VideoShow show, QWidget* parent = nullptr);
+
+    QLineEdit* fileEdit = nullptr;
+    QPushButton* browseButton = nullptr;
+    QComboBox* formatBox = nullptr;
+    QComboBox* sizeBox = nullptr;
+    QComboBox* fpsBox = nullptr;
+    QComboBox* qualityBox = nullptr;
+    QProgressBar* progress = nullptr;
+    QLabel* statusLabel = nullptr;
+    QPushButton* exportButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+
+    // The settings the controls stand for; the file name carries the
+    // format's extension.
+    video::VideoSettings settings() const;
+    bool isExporting() const { return m_exporting; }
+
+    void browseClicked();
+    void exportClicked();
+    void cancelClicked();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    void setRunning(bool running);
+
+    Platform& m_platform;
+    VideoShow m_show;
+    bool m_exporting = false;
+    bool m_cancelRequested = false;
+    bool m_closeWhenDone = false;
+};
