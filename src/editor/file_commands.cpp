@@ -4,8 +4,6 @@
 #include "app/program.h"
 #include "document/show_file.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
@@ -14,6 +12,24 @@ const QString showFilter = QStringLiteral("Dia-Show (*.dia)");
 QString failureText(const QString& what, const QString& path, const QString& reason)
 {
     return what + u'\n' + path + u'\n' + reason;
+}
+
+QString openFailureReason(const ShowFileReading& reading)
+{
+    switch (reading.problem) {
+    case ShowFileProblem::Folder:
+        return QStringLiteral("Das ist ein Ordner.");
+    case ShowFileProblem::NotARegularFile:
+        return QStringLiteral("Das ist keine gewöhnliche Datei.");
+    case ShowFileProblem::TooLarge:
+        return QStringLiteral("Die Datei ist größer als 1 GB.");
+    case ShowFileProblem::NotAShow:
+        return QStringLiteral("Die Datei enthält keine Dia-Show.");
+    case ShowFileProblem::CannotRead:
+    case ShowFileProblem::None:
+        break;
+    }
+    return reading.systemReason;
 }
 } // namespace
 
@@ -46,36 +62,23 @@ void frmMain::mnuFileOpen_Click()
 
     // The whole file is read and parsed before the show is touched, so a
     // file that cannot be read leaves the show as it is.
-    const auto cannotOpen = [&](const QString& reason) {
-        platform.showMessage(
-            failureText(QStringLiteral("Die Datei konnte nicht geöffnet werden:"), path, reason),
-            MessageIcon::Stop, Program::title());
-    };
-    if (QFileInfo(path).isDir()) {
-        cannotOpen(QStringLiteral("Das ist ein Ordner."));
+    const ShowFileReading reading = readShowFile(path);
+    if (!reading.content) {
+        platform.showMessage(failureText(QStringLiteral("Die Datei konnte nicht geöffnet werden:"),
+                                         path, openFailureReason(reading)),
+                             MessageIcon::Stop, Program::title());
         return;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        cannotOpen(file.errorString());
-        return;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        cannotOpen(file.errorString());
-        return;
-    }
-    file.close();
-    const auto content = parseShowFile(bytes);
-    if (!content) {
-        cannotOpen(QStringLiteral("Die Datei enthält keine Dia-Show."));
-        return;
-    }
+    const ShowFileContent& content = *reading.content;
 
-    applyShowFile(document, *content, platform.screenSizePixels());
+    applyShowFile(document, content, platform.screenSizePixels());
     setTitleFromPath(path);
     document.CurrentFileName = path;
     Text1_Change();
+    if (content.recordsLeftOut)
+        platform.showMessage(QStringLiteral("Die Datei enthält mehr als 10000 Dias. Gelesen wurden "
+                                            "die ersten 10000, der Rest wurde ausgelassen."),
+                             MessageIcon::Exclamation, Program::title());
 }
 
 void frmMain::mnuFileSave_Click()
