@@ -11,9 +11,11 @@
 #include <vector>
 
 // Builds the items of a show file: one item per line, CR LF, text items in
-// double quotes. The bytes are Windows-1252 unless a text cannot be held
-// there or the Windows-1252 bytes would read as UTF-8; then the whole file is
-// UTF-8, so that every file written reads back to the same texts.
+// double quotes (a double quote inside becomes a single one, a NUL is
+// dropped). The bytes are Windows-1252 unless a text cannot be held there or
+// the Windows-1252 bytes would read as UTF-8; then the whole file is UTF-8,
+// with a byte-order mark where UTF-8 alone would read as Windows-1252. Every
+// file written reads back to the same texts.
 class ShowFileWriter
 {
 public:
