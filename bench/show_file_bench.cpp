@@ -1,5 +1,7 @@
-// Reading and writing a show of 10000 slides, each beside the cost of only
-// moving the same bytes, and the program's memory with such a show loaded.
+// Reading and writing a show of 10000 slides, each beside a floor measured
+// in the same run (reading: only moving the bytes; saving: the same items
+// formatted by Qt and written through QSaveFile), and the program's memory
+// with such a show loaded.
 #include "bench.h"
 
 #include "app/program.h"
@@ -14,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -90,15 +93,60 @@ void openCase()
         lineCount = bytes.split('\n').size();
     });
     const double open = bench::medianMs([&] {
-        const auto content = parseShowFile(readAll(fixture.path));
-        if (content)
-            applyShowFile(*document, *content, screen);
+        const ShowFileReading reading = readShowFile(fixture.path);
+        if (reading.content)
+            applyShowFile(*document, *reading.content, screen);
     });
     if (document->DiaCount != slides || lineCount != 3 + 19 * slides + 1)
         qFatal("open_10000: the show was not read whole");
     bench::report(QStringLiteral("open_10000"), open, QStringLiteral("ms"));
     bench::report(QStringLiteral("open_10000.floor"), floor, QStringLiteral("ms"));
     bench::report(QStringLiteral("open_10000.ratio"), open / floor, QStringLiteral("x"));
+}
+
+// The same items as Qt formats them (numbers with 'G' and seven digits,
+// texts as Latin-1), appended to one array: a writer that does nothing but
+// append.
+QByteArray qtFormattedShow(const Document& document, QSize screen)
+{
+    QByteArray bytes;
+    bytes.reserve(qsizetype(document.occupiedCount() + 1) * 320);
+    const auto number = [&](float value) {
+        bytes += QByteArray::number(double(value), 'G', 7);
+        bytes += "\r\n";
+    };
+    const auto text = [&](const QString& value) {
+        bytes += '"';
+        bytes += value.toLatin1();
+        bytes += "\"\r\n";
+    };
+    number(float(screen.width()));
+    number(float(screen.height()));
+    text(document.Dias(1)->MusicPath);
+    for (int i = 1; i <= Document::Capacity && document.isOccupied(i); ++i) {
+        const DiaRecord& dia = *document.Dias(i);
+        const DiaTextRecord& caption = *document.DiaTexts(i);
+        text(dia.PicturePath);
+        number(dia.Left);
+        number(dia.Top);
+        text(dia.BackColor);
+        number(dia.Width);
+        number(dia.Height);
+        number(dia.Scale);
+        number(dia.Duration);
+        text(dia.Effect);
+        text(caption.Text);
+        number(caption.FontSize);
+        text(caption.ForeColor);
+        text(caption.Alignment);
+        text(caption.FontName);
+        number(caption.FontSize);
+        text(caption.FontBold);
+        text(caption.FontItalic);
+        text(caption.FontUnderline);
+        text(dia.PictureName);
+    }
+    return bytes;
 }
 
 void saveCase()
@@ -109,38 +157,26 @@ void saveCase()
     applyShowFile(*document, *parseShowFile(fixture.bytes), QSize(1024, 768));
     const QString target = fixture.folder.filePath(QStringLiteral("gespeichert.dia"));
     const QString floorTarget = fixture.folder.filePath(QStringLiteral("boden.dia"));
-    volatile char16_t touched = 0;
+    const QSize screen(1024, 768);
     volatile qsizetype built = 0;
 
-    const double save =
-        bench::medianMs([&] { saveAll(target, showFileBytes(*document, QSize(1024, 768))); });
-    const double floor = bench::medianMs([&] { saveAll(floorTarget, fixture.bytes); });
-    // What no writer can avoid: visiting every character of the document's
-    // texts, each in a heap block of its own.
-    const double texts = bench::medianMs([&] {
-        char16_t sum = 0;
-        for (int i = 1; i <= slides; ++i) {
-            const DiaRecord& dia = *document->Dias(i);
-            const DiaTextRecord& caption = *document->DiaTexts(i);
-            for (const QString* text :
-                 {&dia.PicturePath, &dia.BackColor, &dia.Effect, &dia.PictureName, &caption.Text,
-                  &caption.ForeColor, &caption.Alignment, &caption.FontName, &caption.FontBold,
-                  &caption.FontItalic, &caption.FontUnderline}) {
-                for (const QChar c : *text)
-                    sum ^= c.unicode();
-            }
-        }
-        touched = sum;
+    const std::vector<double> saving = bench::medianMsInTurns({
+        [&] { saveAll(target, showFileBytes(*document, screen)); },
+        [&] { saveAll(floorTarget, qtFormattedShow(*document, screen)); },
     });
-    const double bytesOnly =
-        bench::medianMs([&] { built = showFileBytes(*document, QSize(1024, 768)).size(); });
+    const std::vector<double> building = bench::medianMsInTurns({
+        [&] { built = showFileBytes(*document, screen).size(); },
+        [&] { built = qtFormattedShow(*document, screen).size(); },
+    });
     if (readAll(target) != fixture.bytes)
         qFatal("save_10000: the written show differs from the one read");
-    bench::report(QStringLiteral("save_10000"), save, QStringLiteral("ms"));
-    bench::report(QStringLiteral("save_10000.floor"), floor, QStringLiteral("ms"));
-    bench::report(QStringLiteral("save_10000.ratio"), save / floor, QStringLiteral("x"));
-    bench::report(QStringLiteral("save_10000.bytes_only"), bytesOnly, QStringLiteral("ms"));
-    bench::report(QStringLiteral("save_10000.read_texts"), texts, QStringLiteral("ms"));
+    if (readAll(floorTarget) != fixture.bytes)
+        qFatal("save_10000: the floor wrote other bytes than the writer");
+    bench::report(QStringLiteral("save_10000"), saving[0], QStringLiteral("ms"));
+    bench::report(QStringLiteral("save_10000.floor"), saving[1], QStringLiteral("ms"));
+    bench::report(QStringLiteral("save_10000.ratio"), saving[0] / saving[1], QStringLiteral("x"));
+    bench::report(QStringLiteral("save_10000.bytes_only"), building[0], QStringLiteral("ms"));
+    bench::report(QStringLiteral("save_10000.bytes_only.floor"), building[1], QStringLiteral("ms"));
 }
 
 // The real platform whose open dialog answers with one file.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -63,12 +64,8 @@ std::optional<bool> flagValue(const QString& text);
 
 // A number item of the show file: at most 7 significant digits, invariant
 // ".", no trailing zeros, no blanks.
+QByteArray numberItemBytes(float value);
 QString numberItem(float value);
-// The same characters into a buffer of at least numberItemBufferSize chars,
-// without allocating (the show file writer writes tens of thousands);
-// returns their number.
-constexpr int numberItemBufferSize = 32;
-int writeNumberItem(float value, char* buffer);
 
 // Colour numbers: red in the low byte, then green, then blue.
 struct ColorNumber

@@ -2,6 +2,8 @@
 
 #include "conversions.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -9,35 +11,52 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 
 constexpr int itemsPerRecord = 19;
 
-bool isAscii(const QByteArray& bytes)
+constexpr char utf8Bom[] = "\xEF\xBB\xBF";
+
+bool isAscii(QByteArrayView bytes)
 {
-    for (const char c : bytes) {
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    }
-    return true;
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-QString decodeShowFile(const QByteArray& bytes)
+// Characters that no Western European text holds, but that Windows-1252
+// text which happens to be valid UTF-8 gives: the C1 controls ("Â€" is C2 80)
+// and the scripts from Armenian to Samaritan, which a capital letter or "ß"
+// followed by a sign form ("Gruß…" is DF 85, an NKo letter; "Ü“" a Syriac
+// one; "à" with a no-break space and "«" a Samaritan one).
+bool noWesternText(char16_t c)
 {
-    if (isAscii(bytes))
-        return QString::fromLatin1(bytes);
-    // Bytes above 0x7F that form valid UTF-8 are almost never Windows-1252
-    // text, so a file we wrote as UTF-8 comes back as it was.
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
+    return (c >= 0x80 && c < 0xA0) || (c >= 0x530 && c < 0x900);
+}
+
+// The text of bytes that are valid UTF-8 and hold none of the characters
+// above.
+std::optional<QString> utf8Reading(QByteArrayView bytes)
+{
+    if (!bytes.isValidUtf8())
+        return std::nullopt;
+    QString text = QString::fromUtf8(bytes);
+    if (std::any_of(text.cbegin(), text.cend(), [](QChar c) { return noWesternText(c.unicode()); }))
+        return std::nullopt;
+    return text;
+}
+
+// Whether the reader takes these bytes as UTF-8 rather than Windows-1252.
+// The writer asks the same question, so both always agree.
+bool readsAsUtf8(QByteArrayView bytes)
+{
+    if (bytes.startsWith(utf8Bom))
+        return bytes.sliced(3).isValidUtf8();
+    return !isAscii(bytes) && utf8Reading(bytes).has_value();
+}
+
+QString windows1252Text(QByteArrayView bytes)
+{
     // Outside 0x80 … 0x9F, Windows-1252 is Latin-1, which Qt converts fast.
     const bool latin1 = std::none_of(bytes.begin(), bytes.end(), [](char c) {
         const auto b = static_cast<unsigned char>(c);
@@ -47,6 +66,17 @@ QString decodeShowFile(const QByteArray& bytes)
         return QString::fromLatin1(bytes);
     QStringDecoder windows1252("windows-1252");
     return windows1252.decode(bytes);
+}
+
+QString decodeShowFile(QByteArrayView bytes)
+{
+    if (isAscii(bytes))
+        return QString::fromLatin1(bytes);
+    if (bytes.startsWith(utf8Bom) && bytes.sliced(3).isValidUtf8())
+        return QString::fromUtf8(bytes.sliced(3));
+    if (auto text = utf8Reading(bytes))
+        return *std::move(text);
+    return windows1252Text(bytes);
 }
 
 // Shows repeat the same short items ("0", "Kein", "Arial", sizes) on every
@@ -103,7 +133,7 @@ public:
 
     // Only blanks and line ends are left. A file often ends in empty lines,
     // and they hold no record.
-    bool atEnd() const
+    bool atEnd()
     {
         // Remembered, so that a long run of empty lines is scanned once and
         // not again for every item in it.
@@ -160,7 +190,7 @@ private:
 
     QStringView m_text;
     qsizetype m_pos = 0;
-    mutable qsizetype m_nextContent = -1; // first non-blank at or after m_pos
+    qsizetype m_nextContent = -1; // first non-blank at or after m_pos
 };
 
 // A number item: the whole item a decimal number with "." (sign, fraction
@@ -302,132 +332,56 @@ void rescale(Document& document, double fileWidth, double fileHeight, QSize scre
     }
 }
 
-// The characters of every text live in blocks of their own, scattered over
-// the heap; asking for a later slide's blocks early lets the writer run at
-// the speed of the copy instead of waiting for each block in turn.
-void prefetchTexts(const Document& document, int slot)
-{
-    const DiaRecord* dia = document.Dias(slot);
-    const DiaTextRecord* caption = document.DiaTexts(slot);
-    if (!dia || !caption)
-        return;
-    for (const QString* text :
-         {&dia->PicturePath, &dia->BackColor, &dia->Effect, &dia->PictureName, &caption->Text,
-          &caption->ForeColor, &caption->Alignment, &caption->FontName, &caption->FontBold,
-          &caption->FontItalic, &caption->FontUnderline})
-        __builtin_prefetch(text->constData());
-}
-
 } // namespace
 
 void ShowFileWriter::number(float value)
 {
-    // Slides repeat their numbers: durations, scales, font sizes, and the
-    // places and sizes of pictures of the same shape. An item written
-    // recently is copied instead of formatted again.
-    quint32 bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    NumberItem& recent = m_recentNumbers[(bits * 0x9E3779B1u) >> (32 - recentNumbersBits)];
-    if (recent.bits != bits || recent.text[15] == 0) {
-        char buffer[numberItemBufferSize + 2];
-        const int length = writeNumberItem(value, buffer);
-        buffer[length] = '\r';
-        buffer[length + 1] = '\n';
-        if (length + 2 >= qsizetype(sizeof recent.text)) {
-            append(buffer, length + 2);
-            return;
-        }
-        recent.bits = bits;
-        std::memcpy(recent.text, buffer, size_t(length + 2));
-        recent.text[15] = char(length + 2);
-    }
-    // The whole entry is copied, the bytes past the item overwritten by the
-    // next one.
-    const qsizetype length = recent.text[15];
-    std::memcpy(extend(sizeof recent.text), recent.text, sizeof recent.text);
-    m_used -= qsizetype(sizeof recent.text) - length;
+    m_bytes += numberItemBytes(value);
+    m_bytes += "\r\n";
 }
 
 void ShowFileWriter::text(const QString& value)
 {
     // The format has no escape: a quote inside would end the item early and
-    // shift every later item, so it becomes a single quote. Line breaks stay;
-    // the reader reads a quoted item across lines.
-    if (!m_utf8) {
-        // Windows-1252 is Latin-1 outside 0x80 … 0x9F, which covers nearly
-        // every text: those characters are their own byte. The quotes and the
-        // line end go in with them, at one check for room.
-        const qsizetype start = m_used;
-        char* out = extend(value.size() + 4);
-        *out++ = '"';
-        const char16_t* in = QStringView(value).utf16();
-        const char16_t* const end = in + value.size();
-        while (in != end) {
-#if defined(__SSE2__)
-            // Eight plain ASCII characters without a quote at a time; the
-            // room is there, as the text is at least eight characters longer.
-            if (end - in >= 8) {
-                const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
-                const __m128i ascii = _mm_cmpeq_epi16(
-                    _mm_and_si128(chars, _mm_set1_epi16(short(0xFF80))), _mm_setzero_si128());
-                const __m128i quote = _mm_cmpeq_epi16(chars, _mm_set1_epi16(short('"')));
-                if (_mm_movemask_epi8(_mm_andnot_si128(quote, ascii)) == 0xFFFF) {
-                    _mm_storel_epi64(reinterpret_cast<__m128i*>(out),
-                                     _mm_packus_epi16(chars, chars));
-                    in += 8;
-                    out += 8;
-                    continue;
-                }
-            }
-#endif
-            const char16_t u = *in;
-            if (u > 0xFF || (u >= 0x80 && u < 0xA0))
-                break;
-            *out++ = u == u'"' ? '\'' : char(u);
-            ++in;
-        }
-        if (in == end) {
-            std::memcpy(out, "\"\r\n", 3);
-            return;
-        }
-        m_used = start;
-    }
-    *extend(1) = '"';
-    appendEncoded(value);
-    append("\"\r\n", 3);
+    // shift every later item, so it becomes a single quote. A NUL would make
+    // the file unreadable, so it goes. Line breaks stay; the reader reads a
+    // quoted item across lines.
+    QString item = value;
+    if (item.contains(u'"'))
+        item.replace(u'"', u'\'');
+    if (item.contains(QChar(0)))
+        item.remove(QChar(0));
+    m_bytes += '"';
+    appendEncoded(item);
+    m_bytes += "\"\r\n";
 }
 
-void ShowFileWriter::appendEncoded(QStringView value)
+void ShowFileWriter::appendEncoded(const QString& value)
 {
     if (!m_utf8) {
-        QString quoted = value.toString();
-        quoted.replace(u'"', u'\'');
+        // Windows-1252 is Latin-1 outside 0x80 … 0x9F, which covers nearly
+        // every text.
+        const bool latin1 = std::all_of(value.cbegin(), value.cend(), [](QChar c) {
+            return c.unicode() < 0x80 || (c.unicode() >= 0xA0 && c.unicode() <= 0xFF);
+        });
+        if (latin1) {
+            m_bytes += value.toLatin1();
+            return;
+        }
         QStringEncoder windows1252("windows-1252");
-        const QByteArray encoded = windows1252.encode(quoted);
+        const QByteArray encoded = windows1252.encode(value);
         if (!windows1252.hasError()) {
-            append(encoded.constData(), encoded.size());
+            m_bytes += encoded;
             return;
         }
         // A character Windows-1252 cannot hold would be lost: the whole file
-        // becomes UTF-8 instead, which the reader recognises.
-        switchToUtf8();
+        // becomes UTF-8 instead. Everything so far was encodable, so decoding
+        // it gives it back exactly.
+        QStringDecoder written("windows-1252");
+        m_bytes = QString(written.decode(m_bytes)).toUtf8();
+        m_utf8 = true;
     }
-    QString quoted = value.toString();
-    quoted.replace(u'"', u'\'');
-    const QByteArray utf8 = quoted.toUtf8();
-    append(utf8.constData(), utf8.size());
-}
-
-void ShowFileWriter::switchToUtf8()
-{
-    // Everything so far was encodable, so decoding gives it back exactly.
-    QStringDecoder windows1252("windows-1252");
-    const QString written = windows1252.decode(QByteArrayView(m_bytes.constData(), m_used));
-    m_bytes = written.toUtf8();
-    m_used = m_bytes.size();
-    m_data = m_bytes.data();
-    m_room = m_used;
-    m_utf8 = true;
+    m_bytes += value.toUtf8();
 }
 
 void ShowFileWriter::slideRecord(const DiaRecord& dia, const DiaTextRecord& caption,
@@ -456,34 +410,22 @@ void ShowFileWriter::slideRecord(const DiaRecord& dia, const DiaTextRecord& capt
 
 QByteArray ShowFileWriter::bytes() const
 {
-    // Cut in place: the caller gets the same array, not a copy of it. What
-    // is written after this goes into a copy of its own.
-    m_bytes.truncate(m_used);
-    m_room = m_used;
-    return m_bytes;
+    if (!m_utf8 && !readsAsUtf8(m_bytes))
+        return m_bytes;
+    // Windows-1252 bytes that would pass for UTF-8 ("Ä…" is C4 85, which
+    // reads as "ą") are written as UTF-8, which reads back to the same text.
+    QByteArray utf8 =
+        m_utf8 ? m_bytes : QString(QStringDecoder("windows-1252").decode(m_bytes)).toUtf8();
+    // A text with characters that make UTF-8 look like Windows-1252 (Hebrew,
+    // Arabic, ...) needs the byte-order mark to be read as UTF-8.
+    if (!readsAsUtf8(utf8))
+        utf8.prepend(utf8Bom);
+    return utf8;
 }
 
 void ShowFileWriter::reserve(qsizetype bytes)
 {
-    if (m_room < m_used + bytes)
-        grow(m_used + bytes);
-}
-
-void ShowFileWriter::makeRoom(qsizetype n)
-{
-    grow(std::max({m_used + n, 2 * m_room, qsizetype(256)}));
-}
-
-void ShowFileWriter::grow(qsizetype size)
-{
-    m_bytes.resize(size);
-    m_data = m_bytes.data();
-    m_room = m_bytes.size();
-}
-
-void ShowFileWriter::append(const char* data, qsizetype n)
-{
-    std::memcpy(extend(n), data, size_t(n));
+    m_bytes.reserve(m_bytes.size() + bytes);
 }
 
 QByteArray showFileBytes(const Document& document, QSize screenPixels)
@@ -493,32 +435,36 @@ QByteArray showFileBytes(const Document& document, QSize screenPixels)
     writer.number(float(screenPixels.width()));
     writer.number(float(screenPixels.height()));
     writer.text(document.Dias(1)->MusicPath);
-    for (int i = 1; i <= Document::Capacity && document.isOccupied(i); ++i) {
-        prefetchTexts(document, i + 4);
+    for (int i = 1; i <= Document::Capacity && document.isOccupied(i); ++i)
         writer.slideRecord(*document.Dias(i), *document.DiaTexts(i));
-    }
     return writer.bytes();
 }
 
 std::optional<ShowFileContent> parseShowFile(const QByteArray& bytes)
 {
+    // No text holds a NUL: such bytes are a picture, an archive, anything
+    // but a show, however they split into items.
+    if (bytes.contains('\0'))
+        return std::nullopt;
     const QString text = decodeShowFile(bytes);
     ItemReader reader(text);
-    if (reader.atEnd())
-        return std::nullopt;
 
+    // A show file begins with the two numbers of the screen size.
     ShowFileContent content;
-    SharedItems shared;
-    if (const auto item = reader.next())
-        content.screenWidth = numberValue(*item).value_or(0);
-    if (const auto item = reader.next())
-        content.screenHeight = numberValue(*item).value_or(0);
+    const auto width = reader.next();
+    const auto height = reader.next();
+    const auto widthValue = width ? numberValue(*width) : std::nullopt;
+    const auto heightValue = height ? numberValue(*height) : std::nullopt;
+    if (!widthValue || !heightValue)
+        return std::nullopt;
+    content.screenWidth = *widthValue;
+    content.screenHeight = *heightValue;
     if (const auto item = reader.next()) {
         content.musicPath = item->toString();
         content.hasMusicPath = true;
     }
 
-    // Records after the last slot have nowhere to go.
+    SharedItems shared;
     while (!reader.atEnd() && content.records.size() < size_t(Document::Capacity)) {
         ShowFileRecord& record = content.records.emplace_back();
         record.items.reserve(itemsPerRecord);
@@ -529,7 +475,50 @@ std::optional<ShowFileContent> parseShowFile(const QByteArray& bytes)
             record.items.append(shared.get(*item));
         }
     }
+    // Records after the last slot have nowhere to go.
+    content.recordsLeftOut = !reader.atEnd();
     return content;
+}
+
+ShowFileReading readShowFile(const QString& path)
+{
+    const auto failed = [](ShowFileProblem problem, const QString& reason = QString()) {
+        return ShowFileReading{std::nullopt, problem, reason};
+    };
+    const QFileInfo info(path);
+    if (info.isDir())
+        return failed(ShowFileProblem::Folder);
+    // A missing file is left to open(), which says why.
+    if (info.exists() && !info.isFile())
+        return failed(ShowFileProblem::NotARegularFile);
+    if (info.size() > largestShowFileBytes)
+        return failed(ShowFileProblem::TooLarge);
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failed(ShowFileProblem::CannotRead, file.errorString());
+    // What was checked above may have been replaced since.
+    if (file.isSequential())
+        return failed(ShowFileProblem::NotARegularFile);
+    // In pieces, so that a file that grew since its size was asked stops at
+    // the bound too.
+    QByteArray bytes;
+    bytes.reserve(qsizetype(info.size()));
+    for (;;) {
+        const QByteArray piece = file.read(qint64(1) << 20);
+        if (piece.isEmpty())
+            break;
+        bytes += piece;
+        if (bytes.size() > largestShowFileBytes)
+            return failed(ShowFileProblem::TooLarge);
+    }
+    if (file.error() != QFileDevice::NoError)
+        return failed(ShowFileProblem::CannotRead, file.errorString());
+
+    auto content = parseShowFile(bytes);
+    if (!content)
+        return failed(ShowFileProblem::NotAShow);
+    return ShowFileReading{std::move(content), ShowFileProblem::None, QString()};
 }
 
 void applyShowFile(Document& document, const ShowFileContent& content, QSize screenPixels)
@@ -555,4 +544,22 @@ void applyShowFile(Document& document, const ShowFileContent& content, QSize scr
     document.DiaCount = qint16(document.occupiedCount());
 
     rescale(document, content.screenWidth, content.screenHeight, screenPixels);
+}
+
+QString readingFailureReason(const ShowFileReading& reading)
+{
+    switch (reading.problem) {
+    case ShowFileProblem::Folder:
+        return QStringLiteral("Das ist ein Ordner.");
+    case ShowFileProblem::NotARegularFile:
+        return QStringLiteral("Das ist keine gewöhnliche Datei.");
+    case ShowFileProblem::TooLarge:
+        return QStringLiteral("Die Datei ist größer als 1 GB.");
+    case ShowFileProblem::NotAShow:
+        return QStringLiteral("Die Datei enthält keine Dia-Show.");
+    case ShowFileProblem::CannotRead:
+    case ShowFileProblem::None:
+        break;
+    }
+    return reading.systemReason;
 }

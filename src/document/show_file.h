@@ -11,8 +11,11 @@
 #include <vector>
 
 // Builds the items of a show file: one item per line, CR LF, text items in
-// double quotes. The bytes are Windows-1252 unless a text cannot be held
-// there, in which case the whole file is UTF-8.
+// double quotes (a double quote inside becomes a single one, a NUL is
+// dropped). The bytes are Windows-1252 unless a text cannot be held there or
+// the Windows-1252 bytes would read as UTF-8; then the whole file is UTF-8,
+// with a byte-order mark where UTF-8 alone would read as Windows-1252. Every
+// file written reads back to the same texts.
 class ShowFileWriter
 {
 public:
@@ -27,49 +30,19 @@ public:
         slideRecord(dia, caption, dia.PicturePath);
     }
 
+    // The file as written so far.
     QByteArray bytes() const;
-    // Room for this many bytes ahead, so a long show is not copied while it
+    // Room for this many more bytes, so a long show is not copied while it
     // grows.
     void reserve(qsizetype bytes);
 
 private:
-    void appendEncoded(QStringView value);
-    void switchToUtf8();
-    // Room for n more bytes at the end; returns where they go. Inline, as
-    // every item passes here and nearly always finds the room.
-    char* extend(qsizetype n)
-    {
-        if (m_room - m_used < n) [[unlikely]]
-            makeRoom(n);
-        char* at = m_data + m_used;
-        m_used += n;
-        return at;
-    }
-    void makeRoom(qsizetype n);
-    // Resizes the array to size bytes and takes its new place.
-    void grow(qsizetype size);
-    void append(const char* data, qsizetype n);
+    void appendEncoded(const QString& value);
 
-    // Every item with its line end, in the order written, already encoded:
-    // Windows-1252 until a text needs UTF-8, then all of it UTF-8. The
-    // array runs ahead of what is written (m_used) so that appending is a
-    // plain copy; bytes() cuts it to size. m_data and m_room are the array's
-    // characters and size as last taken, so that appending checks one number.
-    mutable QByteArray m_bytes;
-    char* m_data = nullptr;
-    mutable qsizetype m_room = 0;
-    qsizetype m_used = 0;
+    // Every item with its line end, in the order written: Windows-1252 until
+    // a text does not fit there, then all of it UTF-8.
+    QByteArray m_bytes;
     bool m_utf8 = false;
-
-    // Number items written recently, by the bits of their value: the item
-    // with its line end, its length in the last byte (0: no entry).
-    struct NumberItem
-    {
-        quint32 bits = 0;
-        char text[16] = {};
-    };
-    static constexpr int recentNumbersBits = 8;
-    NumberItem m_recentNumbers[1 << recentNumbersBits];
 };
 
 // The file "Speichern" writes: the screen size, MusicPath of slot 1, then
@@ -85,19 +58,54 @@ struct ShowFileRecord
 
 struct ShowFileContent
 {
-    // 0 when the file holds no number there; then no rescaling happens.
+    // The file's screen; a value of 0 or below means no rescaling happens.
     double screenWidth = 0;
     double screenHeight = 0;
     QString musicPath;
     bool hasMusicPath = false;           // false when the file ends before the third item
     std::vector<ShowFileRecord> records; // at most Document::Capacity
+    // The file holds more records than the show has slots; the first
+    // Document::Capacity were read, the rest left out. A save over such a
+    // file would lose them.
+    bool recordsLeftOut = false;
 };
 
-// Parses show file bytes: Windows-1252, or UTF-8 when the bytes are valid
-// UTF-8 with multi-byte sequences; CR LF, LF or CR line ends; items split at
-// commas and line ends, quoted items running across line ends. Never fails on
-// content; only a file without any item gives std::nullopt.
+// Parses show file bytes. The text is UTF-8 when the file starts with a UTF-8
+// byte-order mark, or when it is valid UTF-8 with multi-byte sequences that
+// give only characters Western European text holds; any other file is
+// Windows-1252. CR LF, LF or CR line ends; items split at commas and line
+// ends, quoted items running across line ends. std::nullopt for bytes that are
+// no show file: a file holding NUL bytes, or whose first two items are not the
+// numbers of the screen size.
 std::optional<ShowFileContent> parseShowFile(const QByteArray& bytes);
+
+// Far beyond any real show (10000 slides take a few MB), and small enough to
+// hold in memory.
+constexpr qint64 largestShowFileBytes = qint64(1) << 30;
+
+enum class ShowFileProblem
+{
+    None,
+    Folder,
+    NotARegularFile, // a FIFO, a device, a socket: reading could hang or never end
+    TooLarge,        // above largestShowFileBytes
+    CannotRead,      // the system's reason is in systemReason
+    NotAShow,        // parseShowFile() refused the bytes
+};
+
+struct ShowFileReading
+{
+    std::optional<ShowFileContent> content; // set exactly when problem is None
+    ShowFileProblem problem = ShowFileProblem::None;
+    QString systemReason;
+};
+
+// Reads and parses the show file at path. Only regular files are opened, so
+// that a FIFO or a device named like a show neither blocks nor fills memory.
+ShowFileReading readShowFile(const QString& path);
+
+// Why a reading failed, in the words the open failure message uses.
+QString readingFailureReason(const ShowFileReading& reading);
 
 // Replaces the show by what was read: every slot emptied, the records applied
 // over what the slots held (fields the file lacks keep their values), DiaCount

@@ -5,9 +5,6 @@
 #include "document/show_file.h"
 #include "document/show_session.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 namespace {
 const QString showFilter = QStringLiteral("Dia-Show (*.dia)");
 
@@ -15,6 +12,7 @@ QString failureText(const QString& what, const QString& path, const QString& rea
 {
     return what + u'\n' + path + u'\n' + reason;
 }
+
 } // namespace
 
 void frmMain::mnuFileNew_Click()
@@ -49,38 +47,25 @@ void frmMain::mnuFileOpen_Click()
 
     // The whole file is read and parsed before the show is touched, so a
     // file that cannot be read leaves the show as it is.
-    const auto cannotOpen = [&](const QString& reason) {
-        platform.showMessage(
-            failureText(QStringLiteral("Die Datei konnte nicht geöffnet werden:"), path, reason),
-            MessageIcon::Stop, programTitle());
-    };
-    if (QFileInfo(path).isDir()) {
-        cannotOpen(QStringLiteral("Das ist ein Ordner."));
+    const ShowFileReading reading = readShowFile(path);
+    if (!reading.content) {
+        platform.showMessage(failureText(QStringLiteral("Die Datei konnte nicht geöffnet werden:"),
+                                         path, readingFailureReason(reading)),
+                             MessageIcon::Stop, programTitle());
         return;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        cannotOpen(file.errorString());
-        return;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        cannotOpen(file.errorString());
-        return;
-    }
-    file.close();
-    const auto content = parseShowFile(bytes);
-    if (!content) {
-        cannotOpen(QStringLiteral("Die Datei enthält keine Dia-Show."));
-        return;
-    }
+    const ShowFileContent& content = *reading.content;
 
-    applyShowFile(document, *content, platform.screenSizePixels());
+    applyShowFile(document, content, platform.screenSizePixels());
     setTitleFromPath(path);
     m_session.setFileName(path);
     m_session.setModified(false);
     m_session.notifyShowReplaced();
     Text1_Change();
+    if (content.recordsLeftOut)
+        platform.showMessage(QStringLiteral("Die Datei enthält mehr als 10000 Dias. Gelesen wurden "
+                                            "die ersten 10000, der Rest wurde ausgelassen."),
+                             MessageIcon::Exclamation, programTitle());
 }
 
 void frmMain::mnuFileSave_Click()

@@ -2,10 +2,19 @@
 #include "document/document.h"
 #include "document/show_file.h"
 
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QRandomGenerator>
 #include <QStringDecoder>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -113,6 +122,72 @@ QStringList recordItems(const QString& picture, const QString& left = QStringLit
 
 const QStringList header{QStringLiteral("1024"), QStringLiteral("768"), QStringLiteral("\"\"")};
 
+QByteArray bmpBytes()
+{
+    QImage image(16, 8, QImage::Format_RGB32);
+    image.fill(Qt::darkBlue);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return buffer.data();
+}
+
+// Every text the file holds, in the order written: MusicPath of slot 1, then
+// the texts of each slide.
+QStringList storedTexts(const Document& document)
+{
+    QStringList texts{document.Dias(1)->MusicPath};
+    for (int i = 1; i <= Document::Capacity && document.isOccupied(i); ++i) {
+        const DiaRecord& dia = *document.Dias(i);
+        const DiaTextRecord& caption = *document.DiaTexts(i);
+        texts << dia.PicturePath << dia.BackColor << dia.Effect << caption.Text << caption.ForeColor
+              << caption.Alignment << caption.FontName << caption.FontBold << caption.FontItalic
+              << caption.FontUnderline << dia.PictureName;
+    }
+    return texts;
+}
+
+// A text of random pieces, mostly plain ones. The others are characters
+// whose bytes in one encoding look like another's: letters that lead a UTF-8
+// sequence in Windows-1252 (ß, Ü, Â, à) and the signs that then follow (…,
+// “, «, no-break space), pairs of them that form valid UTF-8, the undefined
+// Windows-1252 bytes, and scripts that need UTF-8. Only the first `kinds`
+// groups are used, so that shows of each encoding come up.
+QString randomText(QRandomGenerator& random, int kinds)
+{
+    static const QStringList groups[] = {
+        {QStringLiteral("a"), QStringLiteral("Z"), QStringLiteral("7"), QStringLiteral(" "),
+         QStringLiteral(","), QStringLiteral("\r\n"), QStringLiteral("\t"), QStringLiteral("\\"),
+         QStringLiteral("\""), QString(QChar(0))},
+        {QStringLiteral("ä"),      QStringLiteral("ß"),       QStringLiteral("Ü"),
+         QStringLiteral("Â"),      QStringLiteral("à"),       QStringLiteral("é"),
+         QStringLiteral("\u00A0"), QStringLiteral("«"),       QStringLiteral("…"),
+         QStringLiteral("“"),      QStringLiteral("€"),       QStringLiteral("™"),
+         QStringLiteral("\u0081"), QStringLiteral("\u009D"),  QStringLiteral("Ä…"),
+         QStringLiteral("Ã¤"),     QStringLiteral("ß…"),      QStringLiteral("Ü“"),
+         QStringLiteral("Â€"),     QStringLiteral("à\u00A0«")},
+        {QStringLiteral("Ł"), QStringLiteral("Ω"), QStringLiteral("Ж"), QStringLiteral("東"),
+         QStringLiteral("😀"), QStringLiteral("\uFFFD")},
+        {QStringLiteral("ש"), QStringLiteral("ع"), QStringLiteral("\u07C5")},
+    };
+    QString text;
+    const int count = random.bounded(4);
+    for (int i = 0; i < count; ++i) {
+        // One piece in eight from the other groups, so that a show holds a
+        // few of them.
+        const QStringList& group = groups[random.bounded(8) == 0 ? random.bounded(kinds) : 0];
+        text += group[random.bounded(int(group.size()))];
+    }
+    return text;
+}
+
+// What the file can hold of a text: a double quote becomes a single one, a
+// NUL is dropped.
+QString heldText(QString text)
+{
+    return text.replace(u'"', u'\'').remove(QChar(0));
+}
+
 } // namespace
 
 class ShowFileTest : public QObject
@@ -183,6 +258,20 @@ private slots:
         QTest::newRow("seven digits after zeros") << -0.00012345678f << QByteArray("-0.0001234568");
         QTest::newRow("below one rounded") << 0.0123456789f << QByteArray("0.01234568");
         QTest::newRow("largest below one") << 0.99999994f << QByteArray("0.9999999");
+        QTest::newRow("negative zero has no sign") << -0.0f << QByteArray("0");
+        QTest::newRow("not a number is written as zero")
+            << std::numeric_limits<float>::quiet_NaN() << QByteArray("0");
+        QTest::newRow("infinity is written as zero")
+            << -std::numeric_limits<float>::infinity() << QByteArray("0");
+        QTest::newRow("largest single")
+            << std::numeric_limits<float>::max() << QByteArray("3.402823E+38");
+        QTest::newRow("smallest subnormal")
+            << std::numeric_limits<float>::denorm_min() << QByteArray("1.401298E-45");
+        QTest::newRow("largest seven-digit whole") << 9999999.0f << QByteArray("9999999");
+        QTest::newRow("ten million takes the exponent") << 1e7f << QByteArray("1E+07");
+        QTest::newRow("just below 0.0001 takes the exponent")
+            << 0.00009999999f << QByteArray("9.999999E-05");
+        QTest::newRow("rounding carries into the whole part") << 3.9999998f << QByteArray("4");
     }
     void numberItems()
     {
@@ -426,8 +515,6 @@ private slots:
             << lines(header + one + recordItems(QStringLiteral("\"\"")) + two) << 1 << "a.jpg"
             << 100.0f << "Am See" << 14.0f;
         QTest::newRow("header only") << lines(header) << 0 << "" << 7.0f << "alt" << 9.0f;
-        QTest::newRow("garbage") << QByteArray::fromHex("01ff002c220d0ac3282c2c0a7f8022") << -1
-                                 << "" << 0.0f << "" << 0.0f;
     }
     void reading()
     {
@@ -452,8 +539,6 @@ private slots:
         applyShowFile(document, *content, windowsScreen);
 
         QCOMPARE(int(document.DiaCount), document.occupiedCount());
-        if (diaCount < 0)
-            return; // garbage: only that nothing breaks and the count matches
         QCOMPARE(int(document.DiaCount), diaCount);
         QVERIFY(!document.isOccupied(diaCount + 1));
         if (diaCount > 0) {
@@ -514,15 +599,31 @@ private slots:
         QCOMPARE(document.DiaCount, qint16(0));
     }
 
+    void moreRecordsThanSlots_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<QByteArray>("after"); // what follows the last record
+        QTest::addColumn<bool>("leftOut");
+        QTest::newRow("as many as slots") << Document::Capacity << QByteArray() << false;
+        QTest::newRow("as many as slots, then empty lines")
+            << Document::Capacity << QByteArray("\r\n  \r\n\r\n") << false;
+        QTest::newRow("one more") << Document::Capacity + 1 << QByteArray() << true;
+        QTest::newRow("one more item") << Document::Capacity << QByteArray("\"x.jpg\"\r\n") << true;
+    }
     void moreRecordsThanSlots()
     {
+        QFETCH(int, records);
+        QFETCH(QByteArray, after);
+        QFETCH(bool, leftOut);
         QByteArray bytes = lines(header);
         const QByteArray rest = lines(recordItems(QStringLiteral("\"x.jpg\"")).mid(1));
-        for (int i = 1; i <= Document::Capacity + 1; ++i)
+        for (int i = 1; i <= records; ++i)
             bytes += "\"" + QByteArray::number(i) + ".jpg\"\r\n" + rest;
+        bytes += after;
         const auto content = parseShowFile(bytes);
         QVERIFY(content.has_value());
         QCOMPARE(content->records.size(), size_t(Document::Capacity));
+        QCOMPARE(content->recordsLeftOut, leftOut);
 
         Document document;
         document.initialiseSlots();
@@ -569,9 +670,6 @@ private slots:
         QTest::newRow("negative width")
             << QStringList{QStringLiteral("-1024"), QStringLiteral("768")} << QSize(1280, 1024)
             << 100.0f << 50.0f << 320.0f << 240.0f << 8.25f;
-        QTest::newRow("header that is no number")
-            << QStringList{QStringLiteral("\"breit\""), QStringLiteral("768")} << QSize(1280, 1024)
-            << 100.0f << 50.0f << 320.0f << 240.0f << 8.25f;
     }
     void rescaling()
     {
@@ -606,6 +704,212 @@ private slots:
             opened(lines(header + recordItems(QStringLiteral("\"a.jpg\""))), QSize(1280, 1024));
         QCOMPARE(document->DiaTexts(1)->FontSize, 17.0f); // 17.5 cut down
         QCOMPARE(numberItem(document->Dias(1)->Top), QStringLiteral("66.66666"));
+    }
+
+    void refused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray record = lines(recordItems(QStringLiteral("\"a.jpg\"")));
+        QTest::newRow("a BMP picture") << bmpBytes();
+        QTest::newRow("binary junk with NUL bytes")
+            << QByteArray::fromHex("01ff002c220d0ac3282c2c0a7f8022");
+        QTest::newRow("a NUL in a caption of a show")
+            << lines(header) + QByteArray(record).replace("Am See", QByteArray("Am\0See", 7));
+        QTest::newRow("text where the width should be")
+            << lines({QStringLiteral("\"breit\""), QStringLiteral("768"), QStringLiteral("\"\"")}) +
+                   record;
+        QTest::newRow("text where the height should be")
+            << lines({QStringLiteral("1024"), QStringLiteral("hoch")}) + record;
+        QTest::newRow("only one number") << QByteArray("1024\r\n");
+        QTest::newRow("byte-order mark before Windows-1252 bytes")
+            << "\xEF\xBB\xBF" + lines(header) +
+                   QByteArray(record).replace("See", "S\xE9"
+                                                     "e");
+    }
+    void refused()
+    {
+        QFETCH(QByteArray, bytes);
+        QVERIFY(!parseShowFile(bytes).has_value());
+    }
+
+    void readingFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<ShowFileProblem>("problem");
+        QTest::newRow("a show") << "show" << ShowFileProblem::None;
+        QTest::newRow("a folder") << "folder" << ShowFileProblem::Folder;
+        QTest::newRow("a FIFO") << "fifo" << ShowFileProblem::NotARegularFile;
+        QTest::newRow("a device without end") << "/dev/zero" << ShowFileProblem::NotARegularFile;
+        QTest::newRow("a BMP renamed") << "bmp" << ShowFileProblem::NotAShow;
+        QTest::newRow("larger than 1 GB") << "large" << ShowFileProblem::TooLarge;
+        QTest::newRow("missing") << "missing" << ShowFileProblem::CannotRead;
+    }
+    void readingFiles()
+    {
+        QFETCH(QString, kind);
+        QFETCH(ShowFileProblem, problem);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QString path = folder.filePath(QStringLiteral("show.dia"));
+        QFile file(path);
+        if (kind == u"show" || kind == u"bmp" || kind == u"large") {
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            const QByteArray bytes = kind == u"bmp"
+                                         ? bmpBytes()
+                                         : lines(header + recordItems(QStringLiteral("\"a.jpg\"")));
+            QCOMPARE(file.write(bytes), bytes.size());
+            file.close();
+            // Holes, not data: the file takes no room on the disk.
+            if (kind == u"large")
+                QVERIFY(file.resize(largestShowFileBytes + 1));
+        } else if (kind == u"folder") {
+            QVERIFY(QDir().mkdir(path));
+        } else if (kind == u"fifo") {
+            // Opening a FIFO for reading would wait for a writer forever.
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind.startsWith(u'/')) {
+            if (!QFileInfo::exists(kind))
+                QSKIP("This system has no such device.");
+            path = kind;
+        }
+
+        const ShowFileReading reading = readShowFile(path);
+        QCOMPARE(reading.problem, problem);
+        QCOMPARE(reading.content.has_value(), problem == ShowFileProblem::None);
+        QCOMPARE(reading.systemReason.isEmpty(), problem != ShowFileProblem::CannotRead);
+        if (reading.content) {
+            QCOMPARE(reading.content->records.size(), size_t(1));
+            QCOMPARE(reading.content->records[0].items.value(9), QStringLiteral("Am See"));
+        }
+    }
+
+    // The encoding follows from the texts: Windows-1252 where the reader
+    // takes the bytes for Windows-1252, UTF-8 otherwise.
+    void encodingOfTexts_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QByteArray>("item"); // the caption as written
+        QTest::addColumn<bool>("byteOrderMark");
+        QTest::newRow("umlauts") << QStringLiteral("schön") << QByteArray("sch\xF6n") << false;
+        // Read as UTF-8, DF 85 would be an NKo letter, so it reads as
+        // Windows-1252 and is written so.
+        QTest::newRow("ß and … stay Windows-1252")
+            << QStringLiteral("Gruß…") << QByteArray("Gru\xDF\x85") << false;
+        QTest::newRow("Ä and … would pass for UTF-8 (ą)")
+            << QStringLiteral("Ä…") << QByteArray("\xC3\x84\xE2\x80\xA6") << false;
+        QTest::newRow("Ã and ¤ would pass for UTF-8 (ä)")
+            << QStringLiteral("Ã¤") << QByteArray("\xC3\x83\xC2\xA4") << false;
+        QTest::newRow("Â and € would read as a control character")
+            << QStringLiteral("Â€") << QByteArray("\xC2\x80") << false;
+        QTest::newRow("outside Windows-1252") << QStringLiteral("Łódź")
+                                              << QByteArray("\xC5\x81\xC3\xB3"
+                                                            "d\xC5\xBA")
+                                              << false;
+        QTest::newRow("Hebrew needs the byte-order mark")
+            << QStringLiteral("שלום") << QStringLiteral("שלום").toUtf8() << true;
+        QTest::newRow("NKo needs the byte-order mark")
+            << QStringLiteral("\u07C5") << QByteArray("\xDF\x85") << true;
+    }
+    void encodingOfTexts()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QByteArray, item);
+        QFETCH(bool, byteOrderMark);
+        Document document;
+        document.initialiseSlots();
+        fillSlide(document, 1, caption);
+        document.DiaCount = 1;
+
+        const QByteArray bytes = showFileBytes(document, windowsScreen);
+        QVERIFY(bytes.startsWith(byteOrderMark ? "\xEF\xBB\xBF"
+                                                 "1024\r\n768\r\n"
+                                               : "1024\r\n768\r\n"));
+        QVERIFY2(bytes.contains("\r\n\"" + item + "\"\r\n"), bytes.toHex(' ').constData());
+        const auto back = opened(bytes);
+        QCOMPARE(back->DiaCount, qint16(1));
+        QCOMPARE(back->DiaTexts(1)->Text, caption);
+        QCOMPARE(showFileBytes(*back, windowsScreen), bytes);
+    }
+
+    // Shows made by other programs: Windows-1252 whose bytes happen to be
+    // valid UTF-8 is told from UTF-8 by the characters the UTF-8 reading
+    // would give.
+    void textsOfFilesMadeElsewhere_data()
+    {
+        QTest::addColumn<QByteArray>("start"); // before the header
+        QTest::addColumn<QByteArray>("item");  // the caption's bytes
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Windows-1252 ß and … (DF 85)")
+            << QByteArray() << QByteArray("Gru\xDF\x85") << QStringLiteral("Gruß…");
+        QTest::newRow("Windows-1252 Ü and “ (DC 93)")
+            << QByteArray() << QByteArray("\xDC\x93") << QStringLiteral("Ü“");
+        QTest::newRow("Windows-1252 à, no-break space and «")
+            << QByteArray() << QByteArray("voil\xE0\xA0\xAB") << QStringLiteral("voilà\u00A0«");
+        QTest::newRow("Windows-1252 Â and €")
+            << QByteArray() << QByteArray("\xC2\x80") << QStringLiteral("Â€");
+        QTest::newRow("UTF-8") << QByteArray() << QByteArray("Gru\xC3\x9F")
+                               << QStringLiteral("Gruß");
+        QTest::newRow("UTF-8 Cyrillic")
+            << QByteArray() << QStringLiteral("Привет").toUtf8() << QStringLiteral("Привет");
+        QTest::newRow("UTF-8 with a byte-order mark")
+            << QByteArray("\xEF\xBB\xBF") << QStringLiteral("שלום").toUtf8()
+            << QStringLiteral("שלום");
+    }
+    void textsOfFilesMadeElsewhere()
+    {
+        QFETCH(QByteArray, start);
+        QFETCH(QByteArray, item);
+        QFETCH(QString, caption);
+        const QStringList record = recordItems(QStringLiteral("\"a.jpg\""));
+        const QByteArray bytes = start + lines(header + record.mid(0, 9)) + '"' + item + "\"\r\n" +
+                                 lines(record.mid(10));
+        const auto document = opened(bytes);
+        QCOMPARE(document->DiaCount, qint16(1));
+        QCOMPARE(document->DiaTexts(1)->Text, caption);
+        QCOMPARE(document->Dias(1)->PictureName, QStringLiteral("see.jpg"));
+        QCOMPARE(document->Dias(1)->Left, 100.0f); // the header was read as numbers
+    }
+
+    // Whatever the texts, a written show reads back to the same texts (as
+    // far as the format holds them) and is written again to the same bytes.
+    void randomTextsReadBack()
+    {
+        QRandomGenerator random(20261220);
+        // Two documents for all rounds: making one is the slow part.
+        Document document;
+        document.initialiseSlots();
+        Document back;
+        back.initialiseSlots();
+        for (int round = 0; round < 3000; ++round) {
+            const int slides = 1 + random.bounded(3);
+            const int kinds = 1 + random.bounded(4);
+            document.Dias(1)->MusicPath = randomText(random, kinds);
+            for (int i = 1; i <= slides; ++i) {
+                fillSlide(document, i);
+                DiaRecord& dia = *document.Dias(i);
+                DiaTextRecord& caption = *document.DiaTexts(i);
+                // A slide needs a picture path that stays non-empty.
+                dia.PicturePath = u'p' + randomText(random, kinds);
+                for (QString* text :
+                     {&dia.BackColor, &dia.Effect, &dia.PictureName, &caption.Text,
+                      &caption.ForeColor, &caption.Alignment, &caption.FontName, &caption.FontBold,
+                      &caption.FontItalic, &caption.FontUnderline})
+                    *text = randomText(random, kinds);
+            }
+            document.Dias(slides + 1)->PicturePath.clear();
+            document.DiaCount = qint16(slides);
+            QStringList expected = storedTexts(document);
+            for (QString& text : expected)
+                text = heldText(text);
+
+            const QByteArray bytes = showFileBytes(document, windowsScreen);
+            const auto content = parseShowFile(bytes);
+            QVERIFY2(content.has_value(), bytes.toHex(' ').constData());
+            applyShowFile(back, *content, windowsScreen);
+            QCOMPARE(int(back.DiaCount), slides);
+            QCOMPARE(storedTexts(back), expected);
+            QCOMPARE(showFileBytes(back, windowsScreen), bytes);
+        }
     }
 };
 

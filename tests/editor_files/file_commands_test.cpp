@@ -4,8 +4,11 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
+
+#include <sys/stat.h>
 
 #include <memory>
 
@@ -456,6 +459,77 @@ private slots:
             QCOMPARE(m_test->platform.questions[0].text, newShowQuestion);
         if (slides == 5 && diaCount == 4)
             QCOMPARE(document().Dias(3)->PicturePath, QStringLiteral("/b/dia4.jpg"));
+    }
+
+    // Files that would hang the window, fill memory or open as an empty show
+    // are refused with the reason.
+    void openRefusesFilesThatHoldNoShow_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a FIFO") << "fifo"
+                                << "Das ist keine gewöhnliche Datei.";
+        QTest::newRow("a BMP renamed") << "bmp"
+                                       << "Die Datei enthält keine Dia-Show.";
+        QTest::newRow("larger than 1 GB") << "large"
+                                          << "Die Datei ist größer als 1 GB.";
+    }
+    void openRefusesFilesThatHoldNoShow()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        const QString path = filePath(QStringLiteral("show.dia"));
+        if (kind == u"fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == u"bmp") {
+            QImage picture(16, 8, QImage::Format_RGB32);
+            picture.fill(Qt::darkGreen);
+            QVERIFY(picture.save(path, "BMP"));
+        } else {
+            QVERIFY(writeFile(path, readFile(twoSlideFile())));
+            QVERIFY(QFile::resize(path, largestShowFileBytes + 1)); // holes, no data
+        }
+        fillShow(document(), 3, QStringLiteral("alt"));
+        m_test->platform.yesNoAnswers.enqueue(true);
+        m_test->platform.fileAnswers.enqueue(FakePlatform::choice(path));
+
+        editor().mnuFileOpen_Click();
+
+        QCOMPARE(m_test->platform.messages.size(), 1);
+        QCOMPARE(m_test->platform.messages[0].text,
+                 QStringLiteral("Die Datei konnte nicht geöffnet werden:\n") + path + u'\n' +
+                     reason);
+        QCOMPARE(m_test->platform.messages[0].icon, MessageIcon::Stop);
+        QCOMPARE(document().DiaCount, qint16(3));
+        QVERIFY(document().CurrentFileName.isEmpty());
+        QCOMPARE(editor().windowTitle(), QStringLiteral("Kormel"));
+    }
+
+    void openMoreSlidesThanFitSaysSo()
+    {
+        Document source;
+        source.initialiseSlots();
+        fillShow(source, Document::Capacity, QStringLiteral("neu"));
+        QByteArray bytes = showFileBytes(source, QSize(1024, 768));
+        // The last slide once more: the file holds 10001.
+        const QByteArray lastRecord = bytes.mid(bytes.lastIndexOf("\"/b/neu10000.jpg\""));
+        bytes += lastRecord;
+        const QString path = filePath(QStringLiteral("voll.dia"));
+        QVERIFY(writeFile(path, bytes));
+        m_test->platform.fileAnswers.enqueue(FakePlatform::choice(path));
+
+        editor().mnuFileOpen_Click();
+
+        QCOMPARE(int(document().DiaCount), Document::Capacity);
+        QCOMPARE(document().Dias(Document::Capacity)->PicturePath,
+                 QStringLiteral("/b/neu10000.jpg"));
+        QCOMPARE(m_test->platform.messages.size(), 1);
+        QCOMPARE(m_test->platform.messages[0].text,
+                 QStringLiteral("Die Datei enthält mehr als 10000 Dias. Gelesen wurden die ersten "
+                                "10000, der Rest wurde ausgelassen."));
+        QCOMPARE(m_test->platform.messages[0].icon, MessageIcon::Exclamation);
+        QCOMPARE(m_test->platform.messages[0].title, QStringLiteral("Kormel"));
+        QCOMPARE(document().CurrentFileName, path);
     }
 };
 

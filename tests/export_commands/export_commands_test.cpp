@@ -93,7 +93,7 @@ private slots:
                                              << "konnte nicht geschrieben werden";
         QTest::newRow("web: not a show file") << true << "see.jpg"
                                               << "seite"
-                                              << "nennt keine Bildschirmgröße";
+                                              << "enthält keine Dia-Show";
     }
 
     void failuresSayWhyAndLeaveNoFile()

@@ -22,19 +22,14 @@ struct LoadedShow
 std::optional<LoadedShow> loadShow(const QString& path, QTextStream& errors)
 {
     const QFileInfo info(path);
-    QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+    const ShowFileReading reading = readShowFile(path);
+    if (!reading.content) {
         errors << QStringLiteral("Die Show-Datei %1 konnte nicht gelesen werden (%2).")
-                      .arg(path, info.exists() ? file.errorString()
-                                               : QStringLiteral("Datei nicht gefunden"))
+                      .arg(path, readingFailureReason(reading))
                << Qt::endl;
         return std::nullopt;
     }
-    const std::optional<ShowFileContent> content = parseShowFile(file.readAll());
-    if (!content) {
-        errors << QStringLiteral("%1 ist keine Show-Datei.").arg(path) << Qt::endl;
-        return std::nullopt;
-    }
+    const ShowFileContent* content = &*reading.content;
     // The show is laid out on the screen it was saved on, so nothing is
     // rescaled.
     const double width = content->screenWidth;
