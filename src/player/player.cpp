@@ -6,6 +6,7 @@
 #include "document/picture_search.h"
 #include "editor/main_window.h"
 #include "editor/page_look.h"
+#include "platform/picture_loader.h"
 #include "platform/picture_view.h"
 #include "player_button.h"
 #include "screensaver_inhibitor.h"
@@ -184,16 +185,13 @@ void Form3::applyCaptionFont(const DiaTextRecord& caption)
 }
 
 // Stretched to the area without keeping proportions; the buffer is already
-// at this size unless its picture came from an earlier slide.
+// at this size unless its picture came from an earlier slide or the area is
+// too large for a copy at its size (the area then stretches it as it paints).
 void Form3::drawBuffer()
 {
     if (Image2.isNull())
         return;
-    if (Image2.size() == Image1->size())
-        Image1->setImage(Image2);
-    else
-        Image1->setImage(
-            Image2.scaled(Image1->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    Image1->setImage(PictureLoader::stretchedCopy(Image2, Image1->size()));
 }
 
 // Unlike the editor's page, the caption already has its new text and font,
