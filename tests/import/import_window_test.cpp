@@ -95,6 +95,11 @@ private slots:
         QTest::newRow("smaller") << QSize(800, 600) << 100.f << 600.f << 800.f;
         QTest::newRow("exactly the screen's height")
             << QSize(1000, 768) << 100.f << 768.f << 1000.f;
+        // The products cut to whole pixels would make these sides 0.
+        QTest::newRow("a high strip keeps one pixel of width")
+            << QSize(1, 60000) << 1.28f << 767.f << 1.f;
+        QTest::newRow("a wide strip keeps one pixel of height")
+            << QSize(60000, 1) << float(100.0 * 1024 / 60000) << 1.f << 1024.f;
     }
     void fitToScreen()
     {
