@@ -4,7 +4,10 @@
 #include "document/document.h"
 #include "document/layout.h"
 
+#include <QFontMetricsF>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 // Larger sizes are refused like any size the toolkit cannot take: no caption
@@ -76,4 +79,11 @@ QFont captionFont(QFont font, const DiaTextRecord& caption)
     if (caption.FontSize > 0 && caption.FontSize <= largestFontSize)
         font.setPointSizeF(double(caption.FontSize));
     return font;
+}
+
+QString captionTextShown(const QString& text, QSize screen, const QFont& before, const QFont& after)
+{
+    const double lineHeight =
+        std::min(QFontMetricsF(before).lineSpacing(), QFontMetricsF(after).lineSpacing());
+    return captionPartShown(text, screen.width(), screen.height(), lineHeight);
 }

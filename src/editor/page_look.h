@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPalette>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -38,3 +39,9 @@ void placeCaptionBeside(QWidget* caption, const QString& alignment, const Pictur
 // size in points. An empty family or a size no caption can have leaves that
 // part of font as it was.
 QFont captionFont(QFont font, const DiaTextRecord& caption);
+
+// The caption's text as far as a screen of the given size can show it in
+// either of two fonts (the page measures a caption in the font of the page
+// before, then applies its own): see captionPartShown.
+QString captionTextShown(const QString& text, QSize screen, const QFont& before,
+                         const QFont& after);

@@ -140,7 +140,8 @@ void Form3::ShowSlide()
     const std::optional<QColor> foreColor = colorOf(captionColorNumber(caption->ForeColor));
     if (foreColor)
         setWidgetColor(text, QPalette::WindowText, *foreColor);
-    text->setText(caption->Text);
+    text->setText(captionTextShown(caption->Text, m_program.platform().screenSizePixels(),
+                                   text->font(), captionFont(text->font(), *caption)));
     text->show();
 
     if (const auto background = colorOf(pageColorNumber(dia->BackColor)))
