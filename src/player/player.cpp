@@ -10,6 +10,7 @@
 #include "platform/picture_view.h"
 #include "player_button.h"
 #include "screensaver_inhibitor.h"
+#include "timer_interval.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -17,18 +18,6 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QTimer>
-
-namespace {
-// A display time as a timer interval; times a timer cannot take fail.
-std::optional<int> intervalFromDuration(float duration)
-{
-    const auto milliseconds = rounded<int>(duration);
-    if (!milliseconds || *milliseconds < 0)
-        return std::nullopt;
-    return milliseconds;
-}
-
-} // namespace
 
 Form3::Form3(Program& program, QWidget* parent) : QWidget(parent), m_program(program)
 {
@@ -153,7 +142,7 @@ void Form3::ShowSlide()
 
     // A slide without a display time keeps the interval of the one before.
     if (Check1->isChecked() && dia->Duration > 0) {
-        if (const auto interval = intervalFromDuration(dia->Duration))
+        if (const auto interval = timerIntervalFor(dia->Duration))
             setTimerInterval(*interval);
     }
 
@@ -273,7 +262,7 @@ void Form3::Check1_Click()
     const auto slot = slideSlot();
     if (!slot)
         return;
-    if (const auto interval = intervalFromDuration(m_program.document().Dias(*slot)->Duration))
+    if (const auto interval = timerIntervalFor(m_program.document().Dias(*slot)->Duration))
         setTimerInterval(*interval);
 }
 
