@@ -3,10 +3,15 @@
 
 #include "app/program.h"
 #include "document/show_file.h"
+#include "platform/message_text.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <cerrno>
+
+#include <unistd.h>
 
 namespace {
 const QString showFilter = QStringLiteral("Dia-Show (*.dia)");
@@ -56,13 +61,14 @@ void frmMain::mnuFileOpen_Click()
         return;
     }
     QFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
-        cannotOpen(file.errorString());
+        cannotOpen(fileErrorText(errno));
         return;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        cannotOpen(file.errorString());
+        cannotOpen(fileErrorText(errno));
         return;
     }
     file.close();
@@ -129,9 +135,16 @@ bool frmMain::writeShowFile(const QString& path)
     const QByteArray bytes =
         showFileBytes(m_program.document(), m_program.platform().screenSizePixels());
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    errno = 0;
+    // commit() reports success even when its final flush finds the disk full,
+    // and would then put an empty file in place of the show: the bytes are
+    // flushed and synced first, while the old file is still there.
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() &&
+        ::fsync(file.handle()) == 0 && file.commit())
         return true;
-    const QString reason = file.errorString();
+    // Taken at once: the toolkit's own text is in the system's language or
+    // says nothing of a full disk.
+    const QString reason = writeFailureText(errno, path);
     file.cancelWriting();
     m_program.platform().showMessage(
         failureText(QStringLiteral("Die Datei konnte nicht gespeichert werden:"), path, reason),
