@@ -35,11 +35,16 @@ QString reasonText(const ExportFailure& failure)
     case ExportProblem::NotRegularFile:
         reason = QStringLiteral("keine gewöhnliche Datei");
         break;
+    case ExportProblem::NotAPicture:
+        reason = QStringLiteral("kein Bild, das Kormel lesen kann");
+        break;
     case ExportProblem::ReadFailed:
         reason = QStringLiteral("konnte nicht gelesen werden");
         break;
     case ExportProblem::WriteFailed:
-        reason = QStringLiteral("konnte nicht geschrieben werden");
+        reason = failure.target.isEmpty()
+                     ? QStringLiteral("konnte nicht geschrieben werden")
+                     : QStringLiteral("konnte nicht nach %1 kopiert werden").arg(failure.target);
         break;
     }
     if (!failure.detail.isEmpty())
@@ -178,6 +183,26 @@ void Form5::Command4_Click()
             MessageIcon::Exclamation, Program::title());
         return;
     }
+    // The show file: never the open show itself, and another one only when
+    // the user says so.
+    const QString showFile = joinPath(Dir1->path(), showName + QStringLiteral(".dia"));
+    const QFileInfo showFileInfo(showFile);
+    const QString openShow = m_program.document().CurrentFileName;
+    if (showFileInfo.exists() && !openShow.isEmpty() &&
+        showFileInfo.canonicalFilePath() == QFileInfo(openShow).canonicalFilePath()) {
+        m_program.platform().showMessage(
+            QStringLiteral("Die Datei %1 ist die geöffnete Dia-Show. Bitte wählen Sie für den "
+                           "Export einen anderen Namen oder Ordner.")
+                .arg(showFile),
+            MessageIcon::Exclamation, Program::title());
+        return;
+    }
+    if (showFileInfo.isFile() &&
+        !m_program.platform().askYesNo(
+            QStringLiteral("Die Datei %1 gibt es schon. Soll sie ersetzt werden?").arg(showFile),
+            Program::title()))
+        return;
+
     m_exporting = true;
     for (QWidget* control : {static_cast<QWidget*>(frame), static_cast<QWidget*>(Command3),
                              static_cast<QWidget*>(Command4)})
