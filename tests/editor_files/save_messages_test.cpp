@@ -1,8 +1,10 @@
+#include "export/export_plan.h"
 #include "platform/message_text.h"
 #include "test_program.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 
@@ -186,6 +188,27 @@ private slots:
         QCOMPARE(saveReason(path, how.endsWith(QStringLiteral("current"))), reason);
         if (!kept.isEmpty())
             QCOMPARE(readFile(kept), old);
+    }
+
+    // The export's copy onto a full disk names the picture and the cause.
+    void exportCopyOnAFullDisk()
+    {
+        const QString root = m_test->folder.path();
+        const QString picture = root + QStringLiteral("/bild.jpg");
+        QVERIFY(writeFile(picture, QByteArray(20000, 'p')));
+        SmallDisk disk(root + QStringLiteral("/klein"));
+        if (!disk.mounted)
+            QSKIP("No file system of its own can be mounted here (not root).");
+        QVERIFY(disk.fill());
+        const QString target = disk.path + QStringLiteral("/bild.jpg");
+
+        const std::optional<ExportFailure> failure = copyFileReplacing(picture, target);
+        QVERIFY(failure.has_value());
+        QCOMPARE(failure->file, picture);
+        QCOMPARE(failure->target, target);
+        QCOMPARE(failure->problem, ExportProblem::WriteFailed);
+        QCOMPARE(failure->detail, QStringLiteral("Auf dem Datenträger ist kein Platz mehr."));
+        QVERIFY(!QFileInfo::exists(target));
     }
 };
 
