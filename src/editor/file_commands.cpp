@@ -5,6 +5,10 @@
 #include "document/show_file.h"
 #include "document/show_session.h"
 
+#include <cerrno>
+
+#include <unistd.h>
+
 namespace {
 const QString showFilter = QStringLiteral("Dia-Show (*.dia)");
 

@@ -2,7 +2,10 @@
 
 #include "render/slide_look.h"
 
+#include <QFontMetricsF>
 #include <QWidget>
+
+#include <algorithm>
 
 void setWidgetColor(QWidget* widget, QPalette::ColorRole role, const QColor& color)
 {
@@ -15,4 +18,11 @@ void placeCaptionBeside(QWidget* caption, const QString& alignment, const Pictur
 {
     if (const std::optional<QPoint> place = captionPlace(alignment, picture, caption->size()))
         caption->move(*place);
+}
+
+QString captionTextShown(const QString& text, QSize screen, const QFont& before, const QFont& after)
+{
+    const double lineHeight =
+        std::min(QFontMetricsF(before).lineSpacing(), QFontMetricsF(after).lineSpacing());
+    return captionPartShown(text, screen.width(), screen.height(), lineHeight);
 }

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QPalette>
+#include <QSize>
 #include <QString>
 
 class QWidget;
@@ -16,3 +17,9 @@ void setWidgetColor(QWidget* widget, QPalette::ColorRole role, const QColor& col
 // Moves the caption beside the picture by the placement word; a word that
 // places nothing, or a place no widget can take, leaves it where it is.
 void placeCaptionBeside(QWidget* caption, const QString& alignment, const PictureBox& picture);
+
+// The caption's text as far as a screen of the given size can show it in
+// either of two fonts (the page measures a caption in the font of the page
+// before, then applies its own): see captionPartShown.
+QString captionTextShown(const QString& text, QSize screen, const QFont& before,
+                         const QFont& after);

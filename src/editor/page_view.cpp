@@ -109,7 +109,10 @@ void frmMain::Text1_Change()
 
     if (caption) {
         setCaptionColor(caption->ForeColor);
-        text->setText(caption->Text);
+        // A caption far longer than a screen is laid out only as far as it
+        // can be seen.
+        text->setText(captionTextShown(caption->Text, m_platform.screenSizePixels(), text->font(),
+                                       captionFont(text->font(), *caption)));
         // Measured in the font the caption still has from the page before.
         sizeCaptionToText();
     }

@@ -4,12 +4,15 @@
 #include "document/picture_search.h"
 #include "document/safe_write.h"
 #include "document/show_file.h"
+#include "platform/message_text.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+
+#include <cerrno>
 
 namespace {
 
@@ -48,6 +51,28 @@ public:
         return QFileInfo(beside).absoluteFilePath();
     }
 
+    // Why find() found nothing: the file that stood in the way and what it
+    // is, or the stored picture as missing.
+    ExportFailure whyNotFound(const DiaRecord& dia)
+    {
+        const auto present = [](const QString& path) {
+            return !path.isEmpty() && QFileInfo::exists(path);
+        };
+        QString file = present(dia.PicturePath) ? dia.PicturePath : QString();
+        if (file.isEmpty())
+            file = m_search.find(dia.PictureName, dia.PicturePath, present);
+        if (file.isEmpty())
+            return {dia.PicturePath.isEmpty() ? dia.PictureName : dia.PicturePath,
+                    ExportProblem::PictureMissing,
+                    {}};
+        const QFileInfo info(file);
+        if (!info.isFile())
+            return {file, ExportProblem::NotRegularFile, {}};
+        if (!info.isReadable())
+            return {file, ExportProblem::ReadFailed, fileErrorText(EACCES)};
+        return {file, ExportProblem::NotAPicture, {}};
+    }
+
 private:
     ShowFolderSearch m_search;
     std::function<bool(const QString&)> m_canShow;
@@ -63,6 +88,7 @@ QString nameKey(const QString& name)
 // Owners of a name that are no picture file; canonical paths start with "/".
 const QString showFileOwner = QStringLiteral(":show file");
 const QString missingOwner = QStringLiteral(":missing");
+const QString foreignOwner = QStringLiteral(":foreign");
 
 struct Claim
 {
@@ -79,6 +105,38 @@ struct PlannedSlide
     std::optional<QString> name;
 };
 
+QString systemReason()
+{
+    return fileErrorText(errno);
+}
+
+// What stands at a name in the export folder: nothing, the picture itself
+// (the same file or the same bytes), or a file of the user's that stays.
+enum class TargetState
+{
+    Free,
+    HoldsThePicture,
+    Taken,
+};
+
+// present maps each name in the export folder, compared without letter case
+// (a memory stick ignores it), to the name as it is there.
+TargetState targetState(const QString& folder, const QString& name,
+                        const QHash<QString, QString>& present,
+                        const std::optional<QString>& source, const QString& owner)
+{
+    const auto there = present.constFind(nameKey(name));
+    if (there == present.constEnd())
+        return TargetState::Free;
+    const QString target = joinPath(folder, *there);
+    const QFileInfo info(target);
+    if (!source)
+        return TargetState::Taken;
+    if (info.canonicalFilePath() == owner || sameBytes(*source, target))
+        return TargetState::HoldsThePicture;
+    return TargetState::Taken;
+}
+
 } // namespace
 
 std::optional<QString> resolvePicture(const DiaRecord& dia, const QString& showFolder,
@@ -93,6 +151,25 @@ std::optional<QString> copyName(const DiaRecord& dia)
     if (isRefusedName(name))
         return std::nullopt;
     return name;
+}
+
+bool sameBytes(const QString& first, const QString& second)
+{
+    const QFileInfo a(first);
+    const QFileInfo b(second);
+    if (!a.isFile() || !b.isFile() || a.size() != b.size())
+        return false;
+    QFile one(first);
+    QFile other(second);
+    if (!one.open(QIODevice::ReadOnly) || !other.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 chunk = 1 << 20;
+    while (!one.atEnd()) {
+        const QByteArray part = one.read(chunk);
+        if (part.isEmpty() || other.read(chunk) != part)
+            return false;
+    }
+    return other.atEnd();
 }
 
 QString numberedName(const QString& name, int number)
@@ -145,6 +222,11 @@ ExportPlan planExport(const Document& document, const ExportRequest& request)
             claims.insert(nameKey(own.fileName()), {slide.owner, own.fileName()});
     }
 
+    QHash<QString, QString> present;
+    for (const QString& entry : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
+                                                       QDir::System | QDir::NoDotAndDotDot))
+        present.insert(nameKey(entry), entry);
+
     QHash<QString, QString> copiedAs; // source → the name of its copy
     QSet<QString> reportedMissing;
     for (const PlannedSlide& slide : slides) {
@@ -162,28 +244,36 @@ ExportPlan planExport(const Document& document, const ExportRequest& request)
             name = *known;
         } else {
             name = *slide.name;
+            bool holdsThePicture = false;
             for (int number = 2;; ++number) {
                 const auto claim = claims.constFind(nameKey(name));
-                if (claim == claims.constEnd()) {
-                    claims.insert(nameKey(name), {slide.owner, name});
+                if (claim != claims.constEnd() && claim->owner == slide.owner) {
+                    name = claim->name;
+                    holdsThePicture = true;
                     break;
                 }
-                if (claim->owner == slide.owner) {
-                    name = claim->name;
-                    break;
+                if (claim == claims.constEnd()) {
+                    // A file the user keeps there is never replaced.
+                    const TargetState state =
+                        targetState(folder, name, present, slide.source, slide.owner);
+                    if (state != TargetState::Taken) {
+                        holdsThePicture = state == TargetState::HoldsThePicture;
+                        if (holdsThePicture)
+                            name = present.value(nameKey(name)); // as it is spelt there
+                        claims.insert(nameKey(name), {slide.owner, name});
+                        break;
+                    }
+                    claims.insert(nameKey(name), {foreignOwner, name});
                 }
                 name = numberedName(*slide.name, number);
             }
             const QString target = joinPath(folder, name);
             if (slide.source) {
                 copiedAs.insert(slide.owner, name);
-                const QFileInfo targetInfo(target);
-                const bool sameFile =
-                    targetInfo.exists() && targetInfo.canonicalFilePath() == slide.owner;
-                plan.copies.push_back({*slide.source, target, sameFile});
-            } else if (!reportedMissing.contains(nameKey(name))) {
-                reportedMissing.insert(nameKey(name));
-                plan.failures.push_back({target, ExportProblem::PictureMissing, {}});
+                plan.copies.push_back({*slide.source, target, holdsThePicture});
+            } else if (!reportedMissing.contains(slide.owner + u'\n' + nameKey(name))) {
+                reportedMissing.insert(slide.owner + u'\n' + nameKey(name));
+                plan.failures.push_back(finder.whyNotFound(*slide.dia));
             }
         }
         DiaRecord written = *slide.dia;
@@ -208,35 +298,71 @@ std::optional<ExportFailure> copyFileReplacing(const QString& source, const QStr
 {
     const QFileInfo sourceInfo(source);
     if (!sourceInfo.exists())
-        return ExportFailure{target, ExportProblem::PictureMissing, {}};
+        return ExportFailure{source, ExportProblem::PictureMissing, {}};
     if (!sourceInfo.isFile())
-        return ExportFailure{target, ExportProblem::NotRegularFile, {}};
+        return ExportFailure{source, ExportProblem::NotRegularFile, {}};
     const QFileInfo targetInfo(target);
     if (targetInfo.exists() && targetInfo.canonicalFilePath() == sourceInfo.canonicalFilePath())
         return std::nullopt;
 
     QFile input(source);
+    errno = 0;
     if (!input.open(QIODevice::ReadOnly))
-        return ExportFailure{target, ExportProblem::ReadFailed, input.errorString()};
+        return ExportFailure{source, ExportProblem::ReadFailed, systemReason()};
     bool readFailed = false;
     const std::optional<QString> reason = writeSafely(
         target,
         [&](QIODevice& output) -> std::optional<QString> {
             constexpr qint64 chunk = 1 << 20;
             while (!input.atEnd()) {
+                errno = 0;
                 const QByteArray part = input.read(chunk);
                 if (part.isEmpty() && input.error() != QFileDevice::NoError) {
                     readFailed = true;
-                    return input.errorString();
+                    return systemReason();
                 }
+                errno = 0;
                 if (output.write(part) != part.size())
-                    return output.errorString();
+                    return writeFailureText(errno, target);
             }
             return std::nullopt;
         },
         sourceInfo.permissions() | QFileDevice::WriteOwner);
-    if (reason)
-        return ExportFailure{
-            target, readFailed ? ExportProblem::ReadFailed : ExportProblem::WriteFailed, *reason};
-    return std::nullopt;
+    if (!reason)
+        return std::nullopt;
+    // The list names the picture that was not copied, and where it was to go.
+    ExportFailure failure{
+        source, readFailed ? ExportProblem::ReadFailed : ExportProblem::WriteFailed, *reason};
+    failure.target = target;
+    return failure;
+}
+
+QString exportFailureReason(const ExportFailure& failure)
+{
+    QString reason;
+    switch (failure.problem) {
+    case ExportProblem::PictureMissing:
+        reason = QStringLiteral("Bild nicht gefunden");
+        break;
+    case ExportProblem::InvalidName:
+        reason = QStringLiteral("ungültiger Dateiname");
+        break;
+    case ExportProblem::NotRegularFile:
+        reason = QStringLiteral("keine gewöhnliche Datei");
+        break;
+    case ExportProblem::NotAPicture:
+        reason = QStringLiteral("kein Bild, das Kormel lesen kann");
+        break;
+    case ExportProblem::ReadFailed:
+        reason = QStringLiteral("konnte nicht gelesen werden");
+        break;
+    case ExportProblem::WriteFailed:
+        reason = failure.target.isEmpty()
+                     ? QStringLiteral("konnte nicht geschrieben werden")
+                     : QStringLiteral("konnte nicht nach %1 kopiert werden").arg(failure.target);
+        break;
+    }
+    if (!failure.detail.isEmpty())
+        reason += QStringLiteral(" (") + failure.detail + u')';
+    return reason;
 }

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // The show export as plain logic: which picture file is copied where and
@@ -21,23 +22,36 @@ enum class ExportProblem
     PictureMissing, // neither the stored path nor the show folder holds it
     InvalidName,    // the copy's name is ".", ".." or empty
     NotRegularFile, // the source is a folder, device, …
+    NotAPicture,    // a file the page view could not show
     ReadFailed,
     WriteFailed,
 };
 
 struct ExportFailure
 {
-    QString file; // the file that should have been written (or the slide's name)
+    ExportFailure() = default;
+    ExportFailure(QString file, ExportProblem problem, QString detail = {}, QString target = {})
+        : file(std::move(file)), problem(problem), detail(std::move(detail)),
+          target(std::move(target))
+    {}
+
+    // The slide's picture (as stored when it was not found), or the show
+    // file when that could not be written.
+    QString file;
     ExportProblem problem = ExportProblem::WriteFailed;
-    QString detail; // the system's reason, may be empty
+    QString detail; // the reason in German, may be empty
+    QString target; // for a copy that was not made: where it should have gone
 };
+
+// Why a file of the export failed, in the words of the failure lists.
+QString exportFailureReason(const ExportFailure& failure);
 
 struct ExportCopy
 {
     QString source; // the picture file the page view would show
     QString target; // inside the export folder
-    // The source is the target already (a show exported into its own
-    // folder): nothing is copied.
+    // The target holds this picture already (a show exported into its own
+    // folder, or a copy of the same bytes): nothing is copied.
     bool sameFile = false;
 };
 
@@ -62,7 +76,9 @@ struct ExportPlan
 
 // The export of slots 1 to DiaCount, stopping at an empty slot. Reads the
 // file system (to find each picture and to tell files apart) but writes
-// nothing.
+// nothing. A file already in the export folder is replaced only by a copy of
+// the same bytes; a picture whose name is taken by another file gets the
+// next free name ("bild (2).jpg").
 ExportPlan planExport(const Document& document, const ExportRequest& request);
 
 // The file the page view would show for a slide: the stored path when it is a
@@ -76,6 +92,9 @@ std::optional<QString> resolvePicture(const DiaRecord& dia, const QString& showF
 // (when PictureName is empty, of PicturePath). ".", ".." and "" are refused.
 std::optional<QString> copyName(const DiaRecord& dia);
 
+// Whether two paths name regular files of the same bytes.
+bool sameBytes(const QString& first, const QString& second);
+
 // "bild.jpg", 2 gives "bild (2).jpg"; a name without an extension gets the
 // number at its end.
 QString numberedName(const QString& name, int number);
@@ -85,5 +104,5 @@ QString numberedName(const QString& name, int number);
 std::optional<ExportFailure> writeFileReplacing(const QString& path, const QByteArray& bytes);
 
 // Copies a regular file the same way. Source and target being the same file
-// is not an error and touches nothing.
+// is not an error and touches nothing. A failure names the source.
 std::optional<ExportFailure> copyFileReplacing(const QString& source, const QString& target);

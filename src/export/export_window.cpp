@@ -21,33 +21,6 @@
 #include <QPushButton>
 #include <QScreen>
 
-namespace {
-QString reasonText(const ExportFailure& failure)
-{
-    QString reason;
-    switch (failure.problem) {
-    case ExportProblem::PictureMissing:
-        reason = QStringLiteral("Bild nicht gefunden");
-        break;
-    case ExportProblem::InvalidName:
-        reason = QStringLiteral("ungültiger Dateiname");
-        break;
-    case ExportProblem::NotRegularFile:
-        reason = QStringLiteral("keine gewöhnliche Datei");
-        break;
-    case ExportProblem::ReadFailed:
-        reason = QStringLiteral("konnte nicht gelesen werden");
-        break;
-    case ExportProblem::WriteFailed:
-        reason = QStringLiteral("konnte nicht geschrieben werden");
-        break;
-    }
-    if (!failure.detail.isEmpty())
-        reason += QStringLiteral(" (") + failure.detail + u')';
-    return reason;
-}
-} // namespace
-
 Form5::Form5(ShowSession& session, Platform& platform, std::function<bool()> isQuitting,
              QWidget* parent)
     : QDialog(parent), m_session(session), m_platform(platform), m_isQuitting(std::move(isQuitting))
@@ -180,6 +153,26 @@ void Form5::Command4_Click()
             MessageIcon::Exclamation, programTitle());
         return;
     }
+    // The show file: never the open show itself, and another one only when
+    // the user says so.
+    const QString showFile = joinPath(Dir1->path(), showName + QStringLiteral(".dia"));
+    const QFileInfo showFileInfo(showFile);
+    const QString openShow = m_session.fileName();
+    if (showFileInfo.exists() && !openShow.isEmpty() &&
+        showFileInfo.canonicalFilePath() == QFileInfo(openShow).canonicalFilePath()) {
+        m_platform.showMessage(
+            QStringLiteral("Die Datei %1 ist die geöffnete Dia-Show. Bitte wählen Sie für den "
+                           "Export einen anderen Namen oder Ordner.")
+                .arg(showFile),
+            MessageIcon::Exclamation, programTitle());
+        return;
+    }
+    if (showFileInfo.isFile() &&
+        !m_platform.askYesNo(
+            QStringLiteral("Die Datei %1 gibt es schon. Soll sie ersetzt werden?").arg(showFile),
+            programTitle()))
+        return;
+
     m_exporting = true;
     for (QWidget* control : {static_cast<QWidget*>(frame), static_cast<QWidget*>(Command3),
                              static_cast<QWidget*>(Command4)})
@@ -235,6 +228,6 @@ QString Form5::failureText(const std::vector<ExportFailure>& failures)
 {
     QStringList lines;
     for (const ExportFailure& failure : failures)
-        lines << failure.file + QStringLiteral(": ") + reasonText(failure);
+        lines << failure.file + QStringLiteral(": ") + exportFailureReason(failure);
     return QStringLiteral("Folgende Dateien konnten nicht exportiert werden:\n") + shortList(lines);
 }

@@ -13,9 +13,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -25,12 +23,10 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 // The client area of the window, 6570 × 5805 twips.
 constexpr QSize clientSize(438, 387);
-constexpr QSize previewSize(152, 114);
 
 // One message for everything that did not become a slide.
 QString problemMessage(const PictureImport& job)
@@ -69,13 +65,21 @@ Form4::Form4(ShowSession& session, Platform& platform, Opener opener, QWidget* p
 
 Form4::~Form4() = default;
 
+// Every control has its place in twips, as in the window's design; the
+// window keeps its size.
 void Form4::buildControls()
 {
+    setFixedSize(clientSize);
+
     SSTab1 = new QTabWidget(this);
+    SSTab1->setGeometry(twips(120, 120, 6330, 4920));
     auto* tab = new QWidget;
     SSTab1->addTab(tab, QStringLiteral("Bilder importieren"));
 
-    List1 = new QListWidget;
+    auto* listLabel = new QLabel(QStringLiteral("Bilder:"), tab);
+    listLabel->setGeometry(twips(120, 90, 3600, 240));
+    List1 = new QListWidget(tab);
+    List1->setGeometry(twips(120, 360, 3720, 3120));
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
     // Long paths keep their beginning and their file name in view.
     List1->setTextElideMode(Qt::ElideMiddle);
@@ -84,74 +88,49 @@ void Form4::buildControls()
         if (item)
             List1_Click();
     });
-    Command2 = new QPushButton(QStringLiteral("Bild entfernen"));
+    Command2 = new QPushButton(QStringLiteral("Bild entfernen"), tab);
+    Command2->setGeometry(twips(120, 3570, 1800, 390));
     connect(Command2, &QPushButton::clicked, this, &Form4::Command2_Click);
-    Command1 = new QPushButton(QStringLiteral("Bild(er) hinzufügen"));
+    Command1 = new QPushButton(QStringLiteral("Bild(er) hinzufügen"), tab);
+    Command1->setGeometry(twips(2010, 3570, 1830, 390));
     connect(Command1, &QPushButton::clicked, this, &Form4::Command1_Click);
 
-    auto* listButtons = new QHBoxLayout;
-    listButtons->addWidget(Command2);
-    listButtons->addWidget(Command1);
-    auto* listColumn = new QVBoxLayout;
-    listColumn->addWidget(new QLabel(QStringLiteral("Bilder:")));
-    listColumn->addWidget(List1, 1);
-    listColumn->addLayout(listButtons);
+    auto* preview = new QGroupBox(QStringLiteral("Vorschau"), tab);
+    preview->setGeometry(twips(3960, 30, 2220, 1890));
+    Image1 = new PictureView(preview);
+    Image1->setGeometry(twips(120, 270, 1980, 1485));
 
-    auto* preview = new QGroupBox(QStringLiteral("Vorschau"));
-    Image1 = new PictureView;
-    Image1->setFixedSize(previewSize);
-    auto* previewLayout = new QVBoxLayout(preview);
-    previewLayout->addWidget(Image1, 0, Qt::AlignCenter);
-
-    auto* settings = new QGroupBox(QStringLiteral("Einstellungen"));
-    Text1 = new QLineEdit(QStringLiteral("0"));
-    Command3 = new QPushButton(QStringLiteral("[...]"));
-    Command3->setFixedWidth(Command3->fontMetrics().horizontalAdvance(Command3->text()) + 16);
+    auto* settings = new QGroupBox(QStringLiteral("Einstellungen"), tab);
+    settings->setGeometry(twips(3960, 1980, 2220, 1980));
+    auto* colorLabel = new QLabel(QStringLiteral("Hintergrundfarbe:"), settings);
+    colorLabel->setGeometry(twips(90, 270, 2100, 240));
+    Text1 = new QLineEdit(QStringLiteral("0"), settings);
+    Text1->setGeometry(twips(120, 540, 1440, 330));
+    Command3 = new QPushButton(QStringLiteral("[...]"), settings);
+    Command3->setGeometry(twips(1620, 540, 480, 330));
     connect(Command3, &QPushButton::clicked, this, &Form4::Command3_Click);
-    Text4 = new QLineEdit;
-    auto* upDown = new UpDown(Text4, 0, displayTimeMaximum, displayTimeStep);
-    upDown->setFixedSize(18, 22);
+    auto* durationLabel = new QLabel(QStringLiteral("Anzeige-Dauer (in ms)"), settings);
+    durationLabel->setGeometry(twips(90, 1020, 2100, 240));
+    Text4 = new QLineEdit(settings);
+    Text4->setGeometry(twips(120, 1290, 1440, 330));
+    // Steps of 100 ms within 0 … 1000000, as in the slide dialog.
+    auto* upDown = new UpDown(Text4, 0, displayTimeMaximum, displayTimeStep, settings);
+    upDown->setGeometry(twips(1560, 1290, 270, 330));
     UpDown1Up = upDown->upButton();
     UpDown1Down = upDown->downButton();
 
-    auto* settingsLayout = new QGridLayout(settings);
-    settingsLayout->addWidget(new QLabel(QStringLiteral("Hintergrundfarbe:")), 0, 0, 1, 2);
-    settingsLayout->addWidget(Text1, 1, 0);
-    settingsLayout->addWidget(Command3, 1, 1);
-    settingsLayout->addWidget(new QLabel(QStringLiteral("Anzeige-Dauer (in ms)")), 2, 0, 1, 2);
-    settingsLayout->addWidget(Text4, 3, 0);
-    settingsLayout->addWidget(upDown, 3, 1, Qt::AlignLeft);
-
-    auto* sideColumn = new QVBoxLayout;
-    sideColumn->addWidget(preview);
-    sideColumn->addWidget(settings);
-    sideColumn->addStretch();
-
-    pb = new QProgressBar;
+    pb = new QProgressBar(tab);
+    pb->setGeometry(twips(120, 4080, 6060, 240));
     pb->setRange(0, 100);
     pb->setValue(0);
 
-    auto* tabLayout = new QGridLayout(tab);
-    tabLayout->addLayout(listColumn, 0, 0);
-    tabLayout->addLayout(sideColumn, 0, 1);
-    tabLayout->addWidget(pb, 1, 0, 1, 2);
-    tabLayout->setColumnStretch(0, 1);
-
-    Command5 = new QPushButton(QStringLiteral("Abbrechen"));
+    Command5 = new QPushButton(QStringLiteral("Abbrechen"), this);
+    Command5->setGeometry(twips(3150, 5190, 1590, 450));
     connect(Command5, &QPushButton::clicked, this, &Form4::Command5_Click);
-    Command4 = new QPushButton(QStringLiteral("Bilder einfügen"));
+    Command4 = new QPushButton(QStringLiteral("Bilder einfügen"), this);
+    Command4->setGeometry(twips(4860, 5190, 1590, 450));
     Command4->setDefault(true);
     connect(Command4, &QPushButton::clicked, this, &Form4::Command4_Click);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Command5);
-    buttons->addWidget(Command4);
-
-    auto* root = new QVBoxLayout(this);
-    root->addWidget(SSTab1, 1);
-    root->addLayout(buttons);
-
-    resize(clientSize.expandedTo(sizeHint()));
 }
 
 bool Form4::Form_Load()

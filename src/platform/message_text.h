@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/file_errors.h"
+
 #include <QString>
 #include <QStringList>
 

@@ -17,6 +17,22 @@ void prepare(QImageReader& reader)
     QImageReader::setAllocationLimit(allocationLimitMb);
     reader.setAutoTransform(true);
 }
+
+// Formats whose pixels are palette indices or single bits: scaling them
+// picks or averages indices, which turns a plain picture into noise.
+bool isColourMapped(QImage::Format format)
+{
+    return format == QImage::Format_Mono || format == QImage::Format_MonoLSB ||
+           format == QImage::Format_Indexed8;
+}
+
+QImage inTrueColour(const QImage& image)
+{
+    if (!isColourMapped(image.format()))
+        return image;
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                         : QImage::Format_RGB32);
+}
 } // namespace
 
 namespace PictureLoader {
@@ -50,21 +66,46 @@ std::optional<LoadedPicture> load(const QString& path, QSize targetSize)
     if (swap)
         natural.transpose();
 
-    const bool scaled = targetSize.isValid() && !targetSize.isEmpty() && natural.isValid() &&
-                        targetSize.width() <= natural.width() &&
-                        targetSize.height() <= natural.height();
-    if (scaled) {
-        // The scaled size applies to the stored picture, before it is turned.
-        reader.setScaledSize(swap ? targetSize.transposed() : targetSize);
+    const bool hasTarget = targetSize.isValid() && !targetSize.isEmpty();
+    // A codec that scales while it decodes works on the stored pixels; a
+    // colour-mapped picture is decoded whole and scaled in true colour below.
+    if (hasTarget && natural.isValid() && !isColourMapped(reader.imageFormat())) {
+        const QSize decoded = decodedSize(natural, targetSize);
+        if (decoded != natural) {
+            // The scaled size applies to the stored picture, before it is turned.
+            reader.setScaledSize(swap ? decoded.transposed() : decoded);
+        }
     }
     QImage image = reader.read();
     if (image.isNull())
         return std::nullopt;
     if (!natural.isValid())
         natural = image.size();
-    if (targetSize.isValid() && !targetSize.isEmpty() && image.size() != targetSize)
-        image = image.scaled(targetSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image = inTrueColour(image);
+    if (hasTarget) {
+        const QSize decoded = decodedSize(image.size(), targetSize);
+        if (image.size() != decoded)
+            image = image.scaled(decoded, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        image = stretchedCopy(image, targetSize);
+    }
     return LoadedPicture{image, natural};
+}
+
+QSize decodedSize(QSize natural, QSize target)
+{
+    if (!target.isValid() || target.isEmpty() || !natural.isValid() || natural.isEmpty())
+        return natural;
+    return natural.boundedTo(target);
+}
+
+QImage stretchedCopy(const QImage& image, QSize target)
+{
+    const QImage trueColour = inTrueColour(image);
+    if (trueColour.isNull() || !target.isValid() || target.isEmpty() ||
+        trueColour.size() == target ||
+        qint64(target.width()) * target.height() > largestStretchedCopy)
+        return trueColour;
+    return trueColour.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 QStringList patterns()

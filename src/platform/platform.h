@@ -60,8 +60,10 @@ public:
     // Mounted file systems, "/" first.
     virtual QStringList mountedDrives() = 0;
 
-    // Loads a picture decoded at targetSize (stretched to it) when that is
-    // valid, else at its natural size. The empty path gives an empty picture
+    // Loads a picture for a control of targetSize when that is valid, else at
+    // its natural size. It comes stretched to targetSize unless that copy
+    // would be huge (PictureLoader::largestStretchedCopy); then it is at most
+    // its natural size and the control stretches it. The empty path gives an empty picture
     // and succeeds. std::nullopt when the file cannot be read as a picture.
     virtual std::optional<LoadedPicture> loadPicture(const QString& path,
                                                      QSize targetSize = QSize()) = 0;

@@ -1,6 +1,7 @@
 #include "qt_platform.h"
 
 #include "document/conversions.h"
+#include "font_names.h"
 #include "picture_loader.h"
 
 #include <QApplication>
@@ -131,7 +132,7 @@ std::optional<QString> QtPlatform::inputBox(const QString& prompt, const QString
 
 QStringList QtPlatform::fontFamilies()
 {
-    return QFontDatabase::families();
+    return plainFontFamilies(QFontDatabase::families());
 }
 
 QSize QtPlatform::screenSizePixels()

@@ -4,9 +4,11 @@
 #include "document/layout.h"
 #include "document/picture_search.h"
 #include "document/show_session.h"
+#include "platform/picture_loader.h"
 #include "platform/platform.h"
 #include "player_button.h"
 #include "screensaver_inhibitor.h"
+#include "timer_interval.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -14,18 +16,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
-
-namespace {
-// A display time as a timer interval; times a timer cannot take fail.
-std::optional<int> intervalFromDuration(float duration)
-{
-    const auto milliseconds = rounded<int>(duration);
-    if (!milliseconds || *milliseconds < 0)
-        return std::nullopt;
-    return milliseconds;
-}
-
-} // namespace
 
 Form3::Form3(ShowSession& session, Platform& platform, QWidget* parent)
     : QWidget(parent), m_session(session), m_platform(platform)
@@ -133,7 +123,7 @@ void Form3::ShowSlide()
 
     // A slide without a display time keeps the interval of the one before.
     if (Check1->isChecked() && dia->Duration > 0) {
-        if (const auto interval = intervalFromDuration(dia->Duration))
+        if (const auto interval = timerIntervalFor(dia->Duration))
             setTimerInterval(*interval);
     }
 
@@ -155,16 +145,15 @@ void Form3::loadPicture(const DiaRecord& dia, QSize shownSize)
 }
 
 // Stretched to the area without keeping proportions; the buffer is already
-// at this size unless its picture came from an earlier slide.
+// at this size unless its picture came from an earlier slide or the area is
+// too large for a copy at its size (the area then stretches it as it paints).
 void Form3::drawBuffer()
 {
     if (Image2.isNull())
         return;
-    const QSize area = m_look.pictureRect.size();
-    if (Image2.size() == area)
-        m_shown = Image2;
-    else
-        m_shown = Image2.scaled(area, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // A copy at the area's size only while one is small enough; a larger
+    // area stretches the buffer as it paints.
+    m_shown = PictureLoader::stretchedCopy(Image2, m_look.pictureRect.size());
 }
 
 bool Form3::loadIntoBuffer(const QString& path, QSize shownSize)
@@ -236,7 +225,7 @@ void Form3::Check1_Click()
     const auto slot = slideSlot();
     if (!slot)
         return;
-    if (const auto interval = intervalFromDuration(m_session.document().Dias(*slot)->Duration))
+    if (const auto interval = timerIntervalFor(m_session.document().Dias(*slot)->Duration))
         setTimerInterval(*interval);
 }
 

@@ -2,9 +2,13 @@
 
 #include "document/conversions.h"
 #include "document/document.h"
+#include "document/layout.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace {
 // Larger sizes are refused like any size the toolkit cannot take: no caption
@@ -108,13 +112,21 @@ SlideLook composeSlideLook(const SlideLook& before, const DiaRecord& dia,
     const std::optional<QColor> foreColor = colorOf(captionColorNumber(caption.ForeColor));
     if (foreColor)
         look.captionColor = *foreColor;
-    look.captionText = caption.Text;
     look.captionShown = true;
 
     if (const std::optional<QColor> background = colorOf(pageColorNumber(dia.BackColor)))
         look.background = *background;
 
-    look.captionFont = captionFont(look.captionFont, caption);
+    // Only what the screen can show is laid out: a caption of megabytes would
+    // stall the window. Measured in the smaller line spacing of the fonts
+    // before and after, so the cut caption still fills the screen.
+    const QFont font = captionFont(look.captionFont, caption);
+    const double lineHeight =
+        std::min(QFontMetricsF(look.captionFont).lineSpacing(), QFontMetricsF(font).lineSpacing());
+    look.captionText = look.screen.isEmpty() ? caption.Text
+                                             : captionPartShown(caption.Text, look.screen.width(),
+                                                                look.screen.height(), lineHeight);
+    look.captionFont = font;
     look.captionRect.setSize(captionSize(look.captionFont, look.captionText, device));
 
     const std::optional<int> left = widgetCoordinate(dia.Left);

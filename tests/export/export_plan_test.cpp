@@ -3,8 +3,11 @@
 #include "export_fixtures.h"
 #include "test_pictures.h"
 
+#include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 Q_DECLARE_METATYPE(std::optional<QString>)
 
@@ -220,6 +223,97 @@ private slots:
             QCOMPARE(fileBytes(joinPath(folder, names[i])), fileBytes(root.filePath(sources[i])));
     }
 
+    // Files the user keeps in the export folder are never replaced: a copy
+    // takes the next free name, unless a file there holds the same bytes.
+    void filesInTheExportFolderStay_data()
+    {
+        QTest::addColumn<QStringList>("present"); // "name=content"; "=source" copies a source
+        QTest::addColumn<QStringList>("sources"); // relative to the fixture, one per slide
+        QTest::addColumn<QStringList>("names");   // the copies' names, one per slide
+        QTest::addColumn<int>("copied");          // copies actually made
+        QTest::newRow("a foreign ok (2).jpg")
+            << QStringList{"ok (2).jpg=fremd"} << QStringList{"A/ok.jpg", "B/ok.jpg"}
+            << QStringList{"ok.jpg", "ok (3).jpg"} << 2;
+        QTest::newRow("a foreign ok.jpg") << QStringList{"ok.jpg=fremd"} << QStringList{"A/ok.jpg"}
+                                          << QStringList{"ok (2).jpg"} << 1;
+        QTest::newRow("a foreign name in other letters")
+            << QStringList{"OK.JPG=fremd"} << QStringList{"A/ok.jpg"} << QStringList{"ok (2).jpg"}
+            << 1;
+        QTest::newRow("a folder of that name")
+            << QStringList{"ok.jpg/"} << QStringList{"A/ok.jpg"} << QStringList{"ok (2).jpg"} << 1;
+        QTest::newRow("the same bytes are the copy")
+            << QStringList{"ok.jpg==A/ok.jpg"} << QStringList{"A/ok.jpg"} << QStringList{"ok.jpg"}
+            << 0;
+        QTest::newRow("the same bytes under the next name")
+            << QStringList{"ok.jpg=fremd", "ok (2).jpg==A/ok.jpg"} << QStringList{"A/ok.jpg"}
+            << QStringList{"ok (2).jpg"} << 0;
+        QTest::newRow("the same bytes in other letters")
+            << QStringList{"OK.JPG==A/ok.jpg"} << QStringList{"A/ok.jpg"} << QStringList{"OK.JPG"}
+            << 0;
+    }
+    void filesInTheExportFolderStay()
+    {
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, sources);
+        QFETCH(QStringList, names);
+        QFETCH(int, copied);
+        QTemporaryDir root;
+        const QString folder = makeFolder(root, QStringLiteral("Export"));
+        Document document;
+        int slot = 0;
+        for (const QString& source : sources) {
+            const QFileInfo info(root.filePath(source));
+            QDir().mkpath(info.absolutePath());
+            QFile file(info.absoluteFilePath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(source.toUtf8()); // each file tells where it came from
+            file.close();
+            putSlide(document, ++slot, info.absoluteFilePath(), info.fileName());
+        }
+        document.DiaCount = qint16(slot);
+        QHash<QString, QByteArray> kept; // the user's files and what they hold
+        for (const QString& entry : present) {
+            if (entry.endsWith(u'/')) {
+                QVERIFY(QDir(folder).mkdir(entry.chopped(1)));
+                continue;
+            }
+            const QString name = entry.section(u'=', 0, 0);
+            const QString content = entry.section(u'=', 1);
+            const QByteArray bytes = content.startsWith(u'=')
+                                         ? fileBytes(root.filePath(content.mid(1)))
+                                         : content.toUtf8();
+            QFile file(joinPath(folder, name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+            kept.insert(name, bytes);
+        }
+
+        const ExportPlan plan =
+            planExport(document, {folder, QStringLiteral("Urlaub"), {1024, 768}, {}, {}});
+        QByteArray expected = exportHeader();
+        for (const QString& name : names)
+            expected += expectedRecord(joinPath(folder, name), name);
+        QCOMPARE(plan.showFileBytes, expected);
+        QCOMPARE(int(std::count_if(plan.copies.begin(), plan.copies.end(),
+                                   [](const ExportCopy& copy) { return !copy.sameFile; })),
+                 copied);
+
+        std::vector<ExportFailure> failures = plan.failures;
+        if (auto failure = writeFileReplacing(plan.showFilePath, plan.showFileBytes))
+            failures.push_back(*failure);
+        for (const ExportCopy& copy : plan.copies) {
+            if (copy.sameFile)
+                continue;
+            if (auto failure = copyFileReplacing(copy.source, copy.target))
+                failures.push_back(*failure);
+        }
+        QVERIFY(failures.empty());
+        for (auto file = kept.constBegin(); file != kept.constEnd(); ++file)
+            QCOMPARE(fileBytes(joinPath(folder, file.key())), file.value());
+        for (int i = 0; i < sources.size(); ++i)
+            QCOMPARE(fileBytes(joinPath(folder, names[i])), fileBytes(root.filePath(sources[i])));
+    }
+
     // Exporting a show into the folder its pictures already lie in copies
     // nothing and loses nothing, also when a picture from elsewhere has the
     // name of one that lies there.
@@ -348,7 +442,8 @@ private slots:
         QCOMPARE(plan.showFileBytes, exportHeader() + expectedRecord(joinPath(folder, copy), copy));
     }
 
-    // A picture found nowhere is said; its record still names the copy's path.
+    // A picture found nowhere is said, by the name the show stored for it;
+    // its record still names the copy's path.
     void missingPictureIsReported()
     {
         QTemporaryDir root;
@@ -361,7 +456,7 @@ private slots:
         QVERIFY(plan.copies.empty());
         QCOMPARE(plan.failures.size(), std::size_t(1));
         QCOMPARE(plan.failures[0].problem, ExportProblem::PictureMissing);
-        QCOMPARE(plan.failures[0].file, joinPath(root.path(), "see.jpg"));
+        QCOMPARE(plan.failures[0].file, QStringLiteral("C:\\Bilder\\see.jpg"));
         QCOMPARE(plan.showFileBytes,
                  exportHeader(800, 600) +
                      expectedRecord(joinPath(root.path(), "see.jpg"), "see.jpg") +

@@ -144,12 +144,26 @@ private slots:
         QVERIFY(!document.isOccupied(3));
         QVERIFY(session.platform.loadPicture(document.Dias(1)->PicturePath, {}));
 
+        // Onto the open show itself the export is refused, and the window
+        // stays for another name.
         session.window = session.program.showForm5();
         session.exportTo(folder, QStringLiteral("Urlaub"));
+        QCOMPARE(session.platform.messages.size(), 1);
+        QCOMPARE(session.platform.messages[0].text,
+                 QStringLiteral("Die Datei %1 ist die geöffnete Dia-Show. Bitte wählen Sie für "
+                                "den Export einen anderen Namen oder Ordner.")
+                     .arg(showFile));
+        QVERIFY(session.program.form5());
+        QCOMPARE(fileBytes(showFile), exported);
+
+        // Under another name the pictures already there are the copies.
+        session.exportTo(folder, QStringLiteral("Kopie"));
+        QCOMPARE(fileBytes(joinPath(folder, "Kopie.dia")), exported);
         QCOMPARE(fileBytes(showFile), exported);
         QCOMPARE(fileBytes(joinPath(folder, "a.jpg")), copyA);
-        QCOMPARE(entriesUnder(folder), (QStringList{"Urlaub.dia", "a.jpg", "b.jpg"}));
-        QVERIFY(session.platform.messages.isEmpty());
+        QCOMPARE(entriesUnder(folder), (QStringList{"Kopie.dia", "Urlaub.dia", "a.jpg", "b.jpg"}));
+        QCOMPARE(session.platform.messages.size(), 1);
+        QCOMPARE(session.platform.questions.size(), 1); // the one before opening
     }
 
     // A show brought from Windows shows its pictures from its own folder, so
@@ -236,7 +250,8 @@ private slots:
         QString a, b;
         putUrlaubShow(session, a, b);
         const QString folder = session.subfolder("Export");
-        // Targets that cannot be replaced, for root too.
+        // A target that cannot be replaced, for root too; a folder in the
+        // way of a copy only moves the copy to the next free name.
         QDir(folder).mkdir("Urlaub.dia");
         QDir(folder).mkdir("a.jpg");
 
@@ -247,13 +262,13 @@ private slots:
         QCOMPARE(message.icon, MessageIcon::Stop);
         QCOMPARE(message.title, QStringLiteral("Kormel"));
         const QStringList lines = message.text.split(u'\n');
-        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines.size(), 2);
         QCOMPARE(lines[0], QStringLiteral("Folgende Dateien konnten nicht exportiert werden:"));
-        QVERIFY2(lines[1].startsWith(joinPath(folder, "Urlaub.dia") + QStringLiteral(": ")),
+        QVERIFY2(lines[1].startsWith(joinPath(folder, "Urlaub.dia") +
+                                     QStringLiteral(": konnte nicht geschrieben werden")),
                  qPrintable(lines[1]));
-        QVERIFY2(lines[2].startsWith(joinPath(folder, "a.jpg") + QStringLiteral(": ")),
-                 qPrintable(lines[2]));
         QCOMPARE(fileBytes(joinPath(folder, "b.jpg")), fileBytes(b));
+        QCOMPARE(fileBytes(joinPath(folder, "a (2).jpg")), fileBytes(a));
         QVERIFY(QFileInfo(joinPath(folder, "a.jpg")).isDir());
         QVERIFY(!session.program.form5());
     }
@@ -277,7 +292,10 @@ private slots:
 
         QCOMPARE(entriesUnder(folder), QStringList{"Urlaub.dia"});
         QCOMPARE(session.platform.messages.size(), 1);
-        QVERIFY(session.platform.messages[0].text.contains(joinPath(folder, "schluessel.jpg")));
+        // The line names the file the show points at and what is wrong with it.
+        QVERIFY2(session.platform.messages[0].text.contains(
+                     secret + QStringLiteral(": kein Bild, das Kormel lesen kann")),
+                 qPrintable(session.platform.messages[0].text));
     }
 
     // A folder without write permission: nothing is written, everything is
@@ -482,6 +500,48 @@ private slots:
         QCOMPARE(list->path(), below);
         QVERIFY(entriesUnder(session.folder.path()) == (QStringList{"Oben", "Oben/Unten"}));
         QCOMPARE(session.program.form5(), session.window.data());
+    }
+
+    // A show file of that name in the folder is replaced only after a Yes.
+    void existingShowFileIsReplacedOnlyOnYes_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Ja") << true;
+        QTest::newRow("Nein") << false;
+    }
+    void existingShowFileIsReplacedOnlyOnYes()
+    {
+        QFETCH(bool, yes);
+        Session session;
+        QString a, b;
+        putUrlaubShow(session, a, b);
+        const QString folder = session.subfolder("Export");
+        const QString showFile = joinPath(folder, "Urlaub.dia");
+        {
+            QFile old(showFile);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("1024\r\n768\r\n\"alt\"\r\n");
+        }
+        session.platform.yesNoAnswers.enqueue(yes);
+
+        session.exportTo(folder, QStringLiteral("Urlaub"));
+
+        QCOMPARE(session.platform.questions.size(), 1);
+        QCOMPARE(
+            session.platform.questions[0].text,
+            QStringLiteral("Die Datei %1 gibt es schon. Soll sie ersetzt werden?").arg(showFile));
+        QCOMPARE(session.platform.questions[0].title, QStringLiteral("Kormel"));
+        if (yes) {
+            QCOMPARE(fileBytes(showFile), exportHeader() +
+                                              expectedRecord(joinPath(folder, "a.jpg"), "a.jpg") +
+                                              expectedRecord(joinPath(folder, "b.jpg"), "b.jpg"));
+            QVERIFY(!session.program.form5());
+        } else {
+            QCOMPARE(fileBytes(showFile), QByteArray("1024\r\n768\r\n\"alt\"\r\n"));
+            QCOMPARE(entriesUnder(folder), QStringList{"Urlaub.dia"});
+            QCOMPARE(session.program.form5(), session.window.data());
+        }
+        QVERIFY(session.platform.messages.isEmpty());
     }
 
     void unreadableDriveKeepsTheFolder()

@@ -82,6 +82,29 @@ private slots:
         QCOMPARE(m_test->program.showForm4(), window);
     }
 
+    // 6570 x 5805 twips, every control inside it and none over another.
+    void windowHasItsDesignedSize()
+    {
+        Form4* window = m_test->program.showForm4();
+        QVERIFY(window);
+        QCOMPARE(window->size(), QSize(438, 387));
+        const QList<QWidget*> controls{window->List1,    window->Command2,  window->Command1,
+                                       window->Image1,   window->Text1,     window->Command3,
+                                       window->Text4,    window->UpDown1Up, window->pb,
+                                       window->Command5, window->Command4};
+        QList<QRect> places;
+        for (QWidget* control : controls) {
+            const QRect place(control->mapTo(window, QPoint(0, 0)), control->size());
+            QVERIFY2(window->rect().contains(place), qPrintable(control->objectName()));
+            QVERIFY(!place.isEmpty());
+            places << place;
+        }
+        for (int i = 0; i < places.size(); ++i)
+            for (int j = i + 1; j < places.size(); ++j)
+                QVERIFY2(!places[i].intersects(places[j]),
+                         qPrintable(QStringLiteral("controls %1 and %2").arg(i).arg(j)));
+    }
+
     void fitToScreen_data()
     {
         QTest::addColumn<QSize>("natural");
@@ -95,6 +118,11 @@ private slots:
         QTest::newRow("smaller") << QSize(800, 600) << 100.f << 600.f << 800.f;
         QTest::newRow("exactly the screen's height")
             << QSize(1000, 768) << 100.f << 768.f << 1000.f;
+        // The products cut to whole pixels would make these sides 0.
+        QTest::newRow("a high strip keeps one pixel of width")
+            << QSize(1, 60000) << 1.28f << 767.f << 1.f;
+        QTest::newRow("a wide strip keeps one pixel of height")
+            << QSize(60000, 1) << float(100.0 * 1024 / 60000) << 1.f << 1024.f;
     }
     void fitToScreen()
     {

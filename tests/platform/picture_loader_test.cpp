@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -177,6 +178,121 @@ private slots:
         QVERIFY(!PictureLoader::load(path).has_value());
         QVERIFY(!PictureLoader::load(path, QSize(10, 10)).has_value());
         QVERIFY(!PictureLoader::size(path).has_value());
+    }
+
+    void decodedSize_data()
+    {
+        QTest::addColumn<QSize>("natural");
+        QTest::addColumn<QSize>("target");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("smaller target") << QSize(400, 300) << QSize(200, 100) << QSize(200, 100);
+        QTest::newRow("same size") << QSize(400, 300) << QSize(400, 300) << QSize(400, 300);
+        QTest::newRow("huge target") << QSize(400, 300) << QSize(100000, 100000) << QSize(400, 300);
+        QTest::newRow("wider, lower") << QSize(400, 300) << QSize(3000, 10) << QSize(400, 10);
+        QTest::newRow("narrower, higher") << QSize(1, 60000) << QSize(1, 768) << QSize(1, 768);
+        QTest::newRow("no target") << QSize(400, 300) << QSize() << QSize(400, 300);
+        QTest::newRow("empty target") << QSize(400, 300) << QSize(0, 50) << QSize(400, 300);
+    }
+    void decodedSize()
+    {
+        QFETCH(QSize, natural);
+        QFETCH(QSize, target);
+        QFETCH(QSize, expected);
+        QCOMPARE(PictureLoader::decodedSize(natural, target), expected);
+    }
+
+    // A slide's size comes from the show file: a control far beyond any
+    // screen gets the picture at its natural size, never a copy at its own.
+    void hugeTargetKeepsTheNaturalSize_data()
+    {
+        QTest::addColumn<QSize>("target");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("100000 x 100000") << QSize(100000, 100000) << QSize(400, 300);
+        QTest::newRow("20000 x 20000") << QSize(20000, 20000) << QSize(400, 300);
+        QTest::newRow("very wide, low") << QSize(200000, 150) << QSize(400, 150);
+        QTest::newRow("small enough to stretch") << QSize(800, 600) << QSize(800, 600);
+    }
+    void hugeTargetKeepsTheNaturalSize()
+    {
+        QFETCH(QSize, target);
+        QFETCH(QSize, expected);
+        const QString path =
+            writeTestPicture(m_dir.path(), QStringLiteral("klein.png"), QSize(400, 300));
+        const auto picture = PictureLoader::load(path, target);
+        QVERIFY(picture.has_value());
+        QCOMPARE(picture->image.size(), expected);
+        QCOMPARE(picture->naturalSize, QSize(400, 300));
+        QVERIFY(isBlue(picture->image.pixel(1, 1)));
+        QVERIFY(isRed(picture->image.pixel(expected.width() - 2, expected.height() - 2)));
+
+        const QImage stretched = PictureLoader::stretchedCopy(picture->image, target);
+        QCOMPARE(stretched.size(),
+                 qint64(target.width()) * target.height() <= PictureLoader::largestStretchedCopy
+                     ? target
+                     : picture->image.size());
+    }
+
+    // A blue picture with a red block, stored with a palette of two colours
+    // (1 bit per pixel) or of 256. Scaled either way, every pixel of it stays
+    // blue or red, or a blend of the two at the block's edge.
+    void colourMappedPictures_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QSize>("target");
+        const QList<QPair<QString, QImage::Format>> files{
+            {QStringLiteral("mono.png"), QImage::Format_Mono},
+            {QStringLiteral("mono.bmp"), QImage::Format_Mono},
+            {QStringLiteral("palette.png"), QImage::Format_Indexed8},
+            {QStringLiteral("palette.bmp"), QImage::Format_Indexed8},
+        };
+        for (const auto& [name, format] : files) {
+            for (const QSize target : {QSize(100, 70), QSize(310, 190), QSize(900, 700)})
+                QTest::addRow("%s at %dx%d", qPrintable(name), target.width(), target.height())
+                    << name << int(format) << target;
+        }
+    }
+    void colourMappedPictures()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, format);
+        QFETCH(QSize, target);
+        QImage image(300, 200, QImage::Format(format));
+        image.setColorCount(2);
+        image.setColor(0, qRgb(0, 0, 255));
+        image.setColor(1, qRgb(255, 0, 0));
+        image.fill(0);
+        for (int y = 100; y < 200; ++y)
+            for (int x = 150; x < 300; ++x)
+                image.setPixel(x, y, 1);
+        const QString path = m_dir.filePath(name);
+        QVERIFY(image.save(path));
+        QImageReader written(path);
+        QVERIFY2(written.imageFormat() == QImage::Format_Mono ||
+                     written.imageFormat() == QImage::Format_MonoLSB ||
+                     written.imageFormat() == QImage::Format_Indexed8,
+                 "the file is not stored with a palette");
+
+        const auto picture = PictureLoader::load(path, target);
+        QVERIFY(picture.has_value());
+        QCOMPARE(picture->image.size(), target);
+        const QImage& shown = picture->image;
+        for (int y = 0; y < target.height(); y += 3) {
+            for (int x = 0; x < target.width(); x += 3) {
+                const QRgb pixel = shown.pixel(x, y);
+                const bool inBlock = x >= target.width() / 2 && y >= target.height() / 2;
+                const bool nearEdge =
+                    qAbs(x - target.width() / 2) <= 4 || qAbs(y - target.height() / 2) <= 4;
+                if (nearEdge) {
+                    QVERIFY2(qGreen(pixel) < 40 && qRed(pixel) + qBlue(pixel) > 200,
+                             qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                    continue;
+                }
+                QVERIFY2(inBlock ? isRed(pixel) : isBlue(pixel),
+                         qPrintable(
+                             QStringLiteral("%1,%2: %3").arg(x).arg(y).arg(QColor(pixel).name())));
+            }
+        }
     }
 
     void emptyPathIsAnEmptyPicture()

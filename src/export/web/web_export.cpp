@@ -2,8 +2,8 @@
 
 #include "document/conversions.h"
 #include "document/picture_search.h"
-#include "render/slide_look.h"
 #include "platform/picture_loader.h"
+#include "render/slide_look.h"
 
 #include <QDir>
 #include <QFile>
@@ -313,27 +313,7 @@ QString musicOf(const Document& document)
 
 QString failureText(const ExportFailure& failure)
 {
-    QString reason;
-    switch (failure.problem) {
-    case ExportProblem::PictureMissing:
-        reason = QStringLiteral("Bild nicht gefunden");
-        break;
-    case ExportProblem::InvalidName:
-        reason = QStringLiteral("ungültiger Dateiname");
-        break;
-    case ExportProblem::NotRegularFile:
-        reason = QStringLiteral("keine gewöhnliche Datei");
-        break;
-    case ExportProblem::ReadFailed:
-        reason = QStringLiteral("konnte nicht gelesen werden");
-        break;
-    case ExportProblem::WriteFailed:
-        reason = QStringLiteral("konnte nicht geschrieben werden");
-        break;
-    }
-    if (!failure.detail.isEmpty())
-        reason += QStringLiteral(" (") + failure.detail + u')';
-    return failure.file + QStringLiteral(": ") + reason;
+    return failure.file + QStringLiteral(": ") + exportFailureReason(failure);
 }
 
 } // namespace WebExport
