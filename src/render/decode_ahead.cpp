@@ -217,6 +217,7 @@ DecodeAhead::DecodeAhead(Decoder decoder, qint64 cacheBudgetBytes, QObject* pare
       m_mailbox(std::make_shared<Mailbox>())
 {
     m_mailbox->target = this;
+    m_requestPool.setMaxThreadCount(1);
 }
 
 DecodeAhead::~DecodeAhead()
@@ -226,8 +227,10 @@ DecodeAhead::~DecodeAhead()
         m_mailbox->target = nullptr;
     }
     m_core->close();
-    m_pool.clear();
-    m_pool.waitForDone();
+    for (QThreadPool* pool : {&m_requestPool, &m_parallelPool}) {
+        pool->clear();
+        pool->waitForDone();
+    }
     m_core->abandonUnclaimed();
 }
 
@@ -240,19 +243,28 @@ void DecodeAhead::request(const QString& path, QSize size, QObject* requester, D
                           int priority)
 {
     const quint64 ticketId = m_nextTicket++;
+    // The picture itself travels only to a requester that takes it: a posted
+    // result holds its pixels until the GUI thread gets round to it.
+    const bool takesPicture = bool(onReady);
     m_tickets.insert(ticketId, {requester, requester != nullptr, std::move(onReady), path, size});
     const quint64 generation = m_core->generation();
     // Even a picture found in the cache is delivered by queued call, so a
     // requester is never called back from within request().
     m_core->ask(
         path, size,
-        [mailbox = m_mailbox, ticketId, generation](const std::optional<LoadedPicture>& picture) {
-            mailbox->post([mailbox, ticketId, generation, picture] {
+        [mailbox = m_mailbox, ticketId, generation,
+         takesPicture](const std::optional<LoadedPicture>& picture) {
+            std::optional<LoadedPicture> passed;
+            if (picture)
+                passed = takesPicture ? *picture : LoadedPicture{QImage(), picture->naturalSize};
+            mailbox->post([mailbox, ticketId, generation, passed = std::move(passed)] {
                 if (auto* self = static_cast<DecodeAhead*>(mailbox->target))
-                    self->deliver(ticketId, generation, picture);
+                    self->deliver(ticketId, generation, passed);
             });
         },
-        [this, priority](std::function<void()> work) { m_pool.start(std::move(work), priority); });
+        [this, priority](std::function<void()> work) {
+            m_requestPool.start(std::move(work), priority);
+        });
 }
 
 void DecodeAhead::deliver(quint64 ticketId, quint64 generation,

@@ -80,8 +80,13 @@ public:
     std::function<std::optional<LoadedPicture>(const QString&, QSize)> threadSafeGet() const;
 
     PictureCache& cache();
-    QThreadPool& pool() { return m_pool; }
-    int workerCount() const { return m_pool.maxThreadCount(); }
+    // Requests are decoded one at a time, the highest priority first: the
+    // next slide is known long before it is asked for, and a second decode
+    // at once would add a whole photo's decoding memory (a progressive
+    // 5120 × 2880 JPEG holds about 90 MB while it is read) to the cache's.
+    QThreadPool& requestPool() { return m_requestPool; }
+    // All cores, for lists of pictures wanted at once (ParallelRun).
+    QThreadPool& parallelPool() { return m_parallelPool; }
 
 signals:
     // A requested picture of the current generation is in the cache.
@@ -107,5 +112,7 @@ private:
     std::shared_ptr<Mailbox> m_mailbox;
     QHash<quint64, Ticket> m_tickets;
     quint64 m_nextTicket = 1;
-    QThreadPool m_pool; // last: its destruction waits for the workers
+    // Last: destroyed first, each waits for its workers.
+    QThreadPool m_parallelPool;
+    QThreadPool m_requestPool;
 };

@@ -8,7 +8,7 @@ PictureRun* decodePictures(DecodeAhead& ahead, const QList<PictureRequest>& requ
     tasks.reserve(size_t(requests.size()));
     for (const PictureRequest& request : requests)
         tasks.push_back([get, request] { return get(request.path, request.size); });
-    auto* run = new PictureRun(ahead.pool(), std::move(tasks), order, parent);
+    auto* run = new PictureRun(ahead.parallelPool(), std::move(tasks), order, parent);
     run->stillWanted = [ahead = QPointer<DecodeAhead>(&ahead), generation = ahead.generation()] {
         return ahead && ahead->generation() == generation;
     };

@@ -197,7 +197,7 @@ private slots:
         }
         case SecondAsker::GetBeforeAWorkerIsFree: {
             // The only worker is busy with another picture.
-            ahead.pool().setMaxThreadCount(1);
+            ahead.requestPool().setMaxThreadCount(1);
             const QString blocker = picture(QStringLiteral("blocker.png"));
             decoder.hold(blocker);
             ahead.request(blocker, m_shown);
@@ -277,7 +277,7 @@ private slots:
     {
         GatedDecoder decoder;
         DecodeAhead ahead(decoder.decoder());
-        ahead.pool().setMaxThreadCount(1);
+        ahead.requestPool().setMaxThreadCount(1);
         const QString blocker = picture(QStringLiteral("old-blocker.png"));
         const QString queued = picture(QStringLiteral("old-queued.png"));
         decoder.hold(blocker);
@@ -287,7 +287,7 @@ private slots:
         ahead.startNewGeneration();
         decoder.open();
         ahead.waitForIdle();
-        ahead.pool().waitForDone();
+        ahead.requestPool().waitForDone();
         QCOMPARE(decoder.calls(queued), 0);
         // Asked for again in the new show, it is decoded as usual.
         QVERIFY(ahead.get(queued, m_shown));
@@ -461,7 +461,7 @@ private slots:
         QVERIFY(decoder.ranOn(QThread::currentThread()));
         run->start(); // the worker finds it done
         QTRY_COMPARE(delivered, 1);
-        ahead.pool().waitForDone();
+        ahead.parallelPool().waitForDone();
         QCOMPARE(decoder.calls(path), 1);
     }
 
@@ -496,7 +496,7 @@ private slots:
         else
             ahead.startNewGeneration();
         decoder.open();
-        ahead.pool().waitForDone();
+        ahead.parallelPool().waitForDone();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents();
         QCOMPARE(delivered, 0);
