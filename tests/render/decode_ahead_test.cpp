@@ -7,8 +7,10 @@
 #include <QFile>
 #include <QMutex>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -54,6 +56,12 @@ public:
     // Waits until a held decode has begun.
     void waitUntilEntered() { m_state->entered.acquire(); }
     void open() { m_state->gate.release(1000); }
+    // Declared after the DecodeAhead, so a failed check never leaves its
+    // end waiting for a held decode.
+    [[nodiscard]] auto openOnExit()
+    {
+        return qScopeGuard([this] { open(); });
+    }
 
     int calls(const QString& path) const
     {
@@ -137,6 +145,7 @@ private slots:
     {
         GatedDecoder decoder;
         DecodeAhead ahead(decoder.decoder());
+        const auto openAtEnd = decoder.openOnExit();
         const QString path = picture(QStringLiteral("spot.png"));
         for (int i = 0; i < 2; ++i) {
             const std::optional<LoadedPicture> got = ahead.get(path, m_shown);
@@ -147,6 +156,25 @@ private slots:
         QCOMPARE(decoder.calls(path), 1);
         QVERIFY(decoder.ranOn(QThread::currentThread()));
         QVERIFY(ahead.isReady(path, m_shown));
+    }
+
+    // A request without a requester only fills the cache and says so.
+    void plainRequestFillsTheCache()
+    {
+        GatedDecoder decoder;
+        DecodeAhead ahead(decoder.decoder());
+        const auto openAtEnd = decoder.openOnExit();
+        const QString path = picture(QStringLiteral("plain.png"));
+        QSignalSpy ready(&ahead, &DecodeAhead::pictureReady);
+        ahead.request(path, m_shown);
+        QVERIFY(ready.wait());
+        QCOMPARE(ready.size(), 1);
+        QCOMPARE(ready.first().at(0).toString(), path);
+        QCOMPARE(ready.first().at(1).toSize(), m_shown);
+        QVERIFY(ahead.isReady(path, m_shown));
+        QVERIFY(!decoder.ranOn(QThread::currentThread()));
+        QVERIFY(ahead.get(path, m_shown));
+        QCOMPARE(decoder.calls(path), 1);
     }
 
     // Someone asks for a picture while it is being decoded or waits for a
@@ -164,6 +192,7 @@ private slots:
         QFETCH(SecondAsker, second);
         GatedDecoder decoder;
         DecodeAhead ahead(decoder.decoder());
+        const auto openAtEnd = decoder.openOnExit();
         const QString path = picture(QStringLiteral("twice-%1.png").arg(int(second)));
         QObject requester;
         int delivered = 0;
@@ -235,6 +264,7 @@ private slots:
         QFETCH(bool, kept);
         GatedDecoder decoder;
         auto ahead = std::make_unique<DecodeAhead>(decoder.decoder());
+        const auto openAtEnd = decoder.openOnExit();
         const QString path = picture(QStringLiteral("late-%1.png").arg(int(late)));
         decoder.hold(path);
         auto requester = std::make_unique<QObject>();
@@ -277,6 +307,7 @@ private slots:
     {
         GatedDecoder decoder;
         DecodeAhead ahead(decoder.decoder());
+        const auto openAtEnd = decoder.openOnExit();
         ahead.requestPool().setMaxThreadCount(1);
         const QString blocker = picture(QStringLiteral("old-blocker.png"));
         const QString queued = picture(QStringLiteral("old-queued.png"));
@@ -299,6 +330,7 @@ private slots:
     {
         GatedDecoder decoder;
         DecodeAhead ahead(decoder.decoder());
+        const auto openAtEnd = decoder.openOnExit();
         const QString path = picture(QStringLiteral("replaced.bmp"), Qt::red);
         const std::optional<LoadedPicture> before = ahead.get(path, m_shown);
         QVERIFY(before);
@@ -344,6 +376,7 @@ private slots:
         const QString path = name.isEmpty() ? QString() : m_dir.filePath(name);
         GatedDecoder decoder;
         DecodeAhead ahead(decoder.decoder());
+        const auto openAtEnd = decoder.openOnExit();
         bool answered = false;
         std::optional<LoadedPicture> got;
         ahead.request(path, m_shown, this, [&](const std::optional<LoadedPicture>& result) {
@@ -379,6 +412,7 @@ private slots:
     {
         GatedDecoder decoder;
         DecodeAhead ahead(decoder.decoder());
+        const auto openAtEnd = decoder.openOnExit();
         const QString path = picture(QStringLiteral("hidpi.png"));
         const std::optional<LoadedPicture> got = ahead.getForScreen(path, m_shown, 2);
         QVERIFY(got);
@@ -402,6 +436,9 @@ private slots:
         QFETCH(DeliveryOrder, order);
         GatedDecoder decoder;
         DecodeAhead ahead(decoder.decoder());
+        const auto openAtEnd = decoder.openOnExit();
+        // One worker is held back; the others need one more at least.
+        ahead.parallelPool().setMaxThreadCount(std::max(2, ahead.parallelPool().maxThreadCount()));
         const QList<QColor> colors{Qt::red, Qt::green, Qt::yellow, Qt::cyan, Qt::magenta, Qt::gray};
         QList<PictureRequest> requests;
         for (int i = 0; i < colors.size(); ++i) {
@@ -450,6 +487,7 @@ private slots:
     {
         GatedDecoder decoder;
         DecodeAhead ahead(decoder.decoder());
+        const auto openAtEnd = decoder.openOnExit();
         const QString path = picture(QStringLiteral("wait.png"));
         QObject owner;
         PictureRun* run = decodePictures(ahead, {{path, m_shown}}, DeliveryOrder::InOrder, &owner);
@@ -476,6 +514,7 @@ private slots:
         QFETCH(bool, destroyRun);
         GatedDecoder decoder;
         DecodeAhead ahead(decoder.decoder());
+        const auto openAtEnd = decoder.openOnExit();
         QList<PictureRequest> requests;
         for (int i = 0; i < 3; ++i) {
             requests.push_back(
