@@ -55,6 +55,9 @@ public:
 
     std::optional<LoadedPicture> obtain(const QString& path, QSize size)
     {
+        // The decoder may hold what its owner destroys after the DecodeAhead.
+        if (m_closed.load())
+            return std::nullopt;
         const std::optional<PictureKey> key = PictureKey::forFile(path, size);
         if (!key)
             return m_decoder(path, size); // nothing to key: the empty path, a missing file

@@ -44,7 +44,8 @@ public:
     explicit DecodeAhead(Decoder decoder, qint64 cacheBudgetBytes = PictureCache::hardLimitBytes,
                          QObject* parent = nullptr);
     // Work not yet started is dropped; decodes under way are finished first,
-    // so the decoder is never called after this returns.
+    // so the decoder is never called after this returns (a threadSafeGet()
+    // kept beyond it answers std::nullopt).
     ~DecodeAhead() override;
 
     // Asks for a picture at a size in device pixels. Higher priorities are
@@ -92,11 +93,9 @@ signals:
     // A requested picture of the current generation is in the cache.
     void pictureReady(const QString& path, QSize size);
 
-public:
+private:
     class Core;
     struct Mailbox;
-
-private:
     struct Ticket
     {
         QPointer<QObject> requester;
