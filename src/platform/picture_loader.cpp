@@ -14,7 +14,13 @@ bool swapsSides(QImageIOHandler::Transformations transformation)
 
 void prepare(QImageReader& reader)
 {
-    QImageReader::setAllocationLimit(allocationLimitMb);
+    // Set once: pictures are also decoded on worker threads, and the limit is
+    // one value shared by all readers.
+    static const bool limitSet = [] {
+        QImageReader::setAllocationLimit(allocationLimitMb);
+        return true;
+    }();
+    Q_UNUSED(limitSet);
     reader.setAutoTransform(true);
 }
 
