@@ -1,6 +1,6 @@
 #include "bench.h"
 
-#include "player/transition.h"
+#include "render/transition.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

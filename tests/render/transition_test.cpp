@@ -1,6 +1,6 @@
 #include "document/document.h"
 #include "document/show_file.h"
-#include "player/transition.h"
+#include "render/transition.h"
 
 #include <QPainter>
 #include <QSignalSpy>
