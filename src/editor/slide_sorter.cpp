@@ -57,11 +57,24 @@ public:
         return grid.isValid() ? grid : QStyledItemDelegate::sizeHint(option, index);
     }
 
+    // A chosen slide is marked by its whole cell rather than by its caption
+    // alone, and its picture keeps its colours (the style would tint it).
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override
     {
         QStyleOptionViewItem inside(option);
-        inside.rect.adjust(3, 3, -3, -3);
+        inside.rect.adjust(4, 8, -4, -4);
+        if (option.state.testFlag(QStyle::State_Selected)) {
+            QColor mark = option.palette.color(QPalette::Highlight);
+            painter->save();
+            painter->setRenderHint(QPainter::Antialiasing);
+            painter->setPen(QPen(mark, 2));
+            mark.setAlphaF(0.25f);
+            painter->setBrush(mark);
+            painter->drawRoundedRect(QRectF(option.rect).adjusted(3, 3, -3, -3), 5, 5);
+            painter->restore();
+            inside.state.setFlag(QStyle::State_Selected, false);
+        }
         QStyledItemDelegate::paint(painter, inside, index);
     }
 
