@@ -5,12 +5,18 @@
 #include "document/show_file.h"
 #include "document/show_session.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 
 #include <unistd.h>
 
 namespace {
-const QString showFilter = QStringLiteral("Dia-Show (*.dia)");
+// Asked for each time: the translation is installed after static start-up.
+QString showFilter()
+{
+    return QCoreApplication::translate("frmMain", "Dia-Show (*.dia)");
+}
 
 QString failureText(const QString& what, const QString& path, const QString& reason)
 {
@@ -22,8 +28,7 @@ QString failureText(const QString& what, const QString& path, const QString& rea
 void frmMain::mnuFileNew_Click()
 {
     Platform& platform = m_platform;
-    if (!platform.askYesNo(QStringLiteral("Wollen Sie wirklich eine neue DiaShow erstellen??"),
-                           programTitle()))
+    if (!platform.askYesNo(tr("Wollen Sie wirklich eine neue DiaShow erstellen??"), programTitle()))
         return;
     m_session.document().clearShow();
     m_session.setModified(false);
@@ -36,15 +41,14 @@ void frmMain::mnuFileOpen_Click()
     Platform& platform = m_platform;
     Document& document = m_session.document();
     if (!document.isEmpty()) {
-        if (!platform.askYesNo(QStringLiteral("Wollen Sie wirklich eine neue Datei öffnen? Dies "
-                                              "wird dieses Projekt unwiderruflich schliessen!"),
+        if (!platform.askYesNo(tr("Wollen Sie wirklich eine neue Datei öffnen? Dies "
+                                  "wird dieses Projekt unwiderruflich schliessen!"),
                                programTitle()))
             return;
         reload();
     }
 
-    m_session.setDialogChoice(
-        platform.openFileDialog(QStringLiteral("Öffnen"), showFilter, QString()));
+    m_session.setDialogChoice(platform.openFileDialog(tr("Öffnen"), showFilter(), QString()));
     if (m_session.dialogChoice().isEmpty())
         return;
     const QString path = m_session.dialogChoice().fullPath;
@@ -53,8 +57,8 @@ void frmMain::mnuFileOpen_Click()
     // file that cannot be read leaves the show as it is.
     const ShowFileReading reading = readShowFile(path);
     if (!reading.content) {
-        platform.showMessage(failureText(QStringLiteral("Die Datei konnte nicht geöffnet werden:"),
-                                         path, readingFailureReason(reading)),
+        platform.showMessage(failureText(tr("Die Datei konnte nicht geöffnet werden:"), path,
+                                         readingFailureReason(reading)),
                              MessageIcon::Stop, programTitle());
         return;
     }
@@ -67,8 +71,8 @@ void frmMain::mnuFileOpen_Click()
     m_session.notifyShowReplaced();
     Text1_Change();
     if (content.recordsLeftOut)
-        platform.showMessage(QStringLiteral("Die Datei enthält mehr als 10000 Dias. Gelesen wurden "
-                                            "die ersten 10000, der Rest wurde ausgelassen."),
+        platform.showMessage(tr("Die Datei enthält mehr als 10000 Dias. Gelesen wurden "
+                                "die ersten 10000, der Rest wurde ausgelassen."),
                              MessageIcon::Exclamation, programTitle());
 }
 
@@ -82,18 +86,18 @@ void frmMain::mnuFileSave_Click()
         }
         return;
     }
-    saveThroughDialog(QStringLiteral("Speichern"));
+    saveThroughDialog(tr("Speichern"));
 }
 
 void frmMain::mnuFileSaveAs_Click()
 {
-    saveThroughDialog(QStringLiteral("Speichern unter"));
+    saveThroughDialog(tr("Speichern unter"));
 }
 
 // The chosen file becomes the current one only once the show is in it.
 void frmMain::saveThroughDialog(const QString& title)
 {
-    m_session.setDialogChoice(m_platform.saveFileDialog(title, showFilter, QString()));
+    m_session.setDialogChoice(m_platform.saveFileDialog(title, showFilter(), QString()));
     if (m_session.dialogChoice().isEmpty())
         return;
     const QString path = m_session.dialogChoice().fullPath;
@@ -129,7 +133,7 @@ bool frmMain::writeShowFile(const QString& path)
     if (!reason)
         return true;
     m_platform.showMessage(
-        failureText(QStringLiteral("Die Datei konnte nicht gespeichert werden:"), path, *reason),
+        failureText(tr("Die Datei konnte nicht gespeichert werden:"), path, *reason),
         MessageIcon::Stop, programTitle());
     return false;
 }

@@ -109,31 +109,28 @@ void frmMain::buildControls()
         return b;
     };
     const QSize barIcon(24, 24);
-    Command6 = button(tbToolBar, {8, 8, 41, 33}, "open", barIcon,
-                      QStringLiteral("Quick Tipp: Datei öffnen"));
-    Command8 = button(tbToolBar, {72, 8, 33, 33}, "save", barIcon,
-                      QStringLiteral("Quick Tipp: Datei speichern"));
-    Command1 = button(tbToolBar, {136, 8, 33, 33}, "add", barIcon,
-                      QStringLiteral("Quick Tipp: Dia hinzufügen"));
-    Command3 = button(tbToolBar, {192, 8, 33, 33}, "play", barIcon,
-                      QStringLiteral("Quick Tipp: Diashow starten"));
-    Command5 = button(tbToolBar, {248, 8, 41, 33}, "centre", barIcon,
-                      QStringLiteral("Quick Tipp: Dia Zentrieren"));
-    Check1 = button(tbToolBar, {312, 8, 41, 33}, "preview", barIcon,
-                    QStringLiteral("Quick Tipp: Dia Vorschau"));
+    Command6 = button(tbToolBar, {8, 8, 41, 33}, "open", barIcon, tr("Quick Tipp: Datei öffnen"));
+    Command8 =
+        button(tbToolBar, {72, 8, 33, 33}, "save", barIcon, tr("Quick Tipp: Datei speichern"));
+    Command1 =
+        button(tbToolBar, {136, 8, 33, 33}, "add", barIcon, tr("Quick Tipp: Dia hinzufügen"));
+    Command3 =
+        button(tbToolBar, {192, 8, 33, 33}, "play", barIcon, tr("Quick Tipp: Diashow starten"));
+    Command5 =
+        button(tbToolBar, {248, 8, 41, 33}, "centre", barIcon, tr("Quick Tipp: Dia Zentrieren"));
+    Check1 =
+        button(tbToolBar, {312, 8, 41, 33}, "preview", barIcon, tr("Quick Tipp: Dia Vorschau"));
     Check1->setCheckable(true);
 
     const QSize arrowIcon(14, 14);
-    Command2 = button(page, {464, 8, 33, 17}, "back", arrowIcon,
-                      QStringLiteral("Quick Tipp: Seite zurück"));
+    Command2 = button(page, {464, 8, 33, 17}, "back", arrowIcon, tr("Quick Tipp: Seite zurück"));
     Text1 = new QLineEdit(page);
     Text1->setGeometry(512, 8, 33, 19);
     Text1->setMouseTracking(true);
     Text1->setAttribute(Qt::WA_NoMousePropagation);
     Text1->installEventFilter(this);
-    setQuickTip(Text1, QStringLiteral("Quick Tipp: Doppelklicken um zu Seite 1 zu kommen"));
-    Command4 = button(page, {560, 8, 33, 17}, "forward", arrowIcon,
-                      QStringLiteral("Quick Tipp: Seite vor"));
+    setQuickTip(Text1, tr("Quick Tipp: Doppelklicken um zu Seite 1 zu kommen"));
+    Command4 = button(page, {560, 8, 33, 17}, "forward", arrowIcon, tr("Quick Tipp: Seite vor"));
 
     connect(Command6, &QPushButton::clicked, this, &frmMain::mnuFileOpen_Click);
     connect(Command8, &QPushButton::clicked, this, &frmMain::mnuFileSave_Click);
@@ -166,43 +163,41 @@ void frmMain::buildMenus()
         return a;
     };
 
-    mnuFile = menuBar()->addMenu(QStringLiteral("&Datei"));
-    mnuFileNew = action(mnuFile, QStringLiteral("&Neu"), QKeySequence(Qt::CTRL | Qt::Key_N),
-                        &frmMain::mnuFileNew_Click);
-    mnuFileOpen = action(mnuFile, QStringLiteral("Ö&ffnen..."), QKeySequence(Qt::CTRL | Qt::Key_O),
+    mnuFile = menuBar()->addMenu(tr("&Datei"));
+    mnuFileNew =
+        action(mnuFile, tr("&Neu"), QKeySequence(Qt::CTRL | Qt::Key_N), &frmMain::mnuFileNew_Click);
+    mnuFileOpen = action(mnuFile, tr("Ö&ffnen..."), QKeySequence(Qt::CTRL | Qt::Key_O),
                          &frmMain::mnuFileOpen_Click);
     mnuFile->addSeparator();
-    mnuFileSave = action(mnuFile, QStringLiteral("&Speichern"), QKeySequence(Qt::CTRL | Qt::Key_S),
+    mnuFileSave = action(mnuFile, tr("&Speichern"), QKeySequence(Qt::CTRL | Qt::Key_S),
                          &frmMain::mnuFileSave_Click);
-    mnuFileSaveAs = action(mnuFile, QStringLiteral("Speichern &unter..."),
-                           QKeySequence(Qt::CTRL | Qt::Key_A), &frmMain::mnuFileSaveAs_Click);
+    mnuFileSaveAs = action(mnuFile, tr("Speichern &unter..."), QKeySequence(Qt::CTRL | Qt::Key_A),
+                           &frmMain::mnuFileSaveAs_Click);
     mnuFile->addSeparator();
-    importe = action(mnuFile, QStringLiteral("Importieren"), QKeySequence(Qt::CTRL | Qt::Key_I),
+    importe = action(mnuFile, tr("Importieren"), QKeySequence(Qt::CTRL | Qt::Key_I),
                      &frmMain::importe_Click);
-    mnuFileProperties =
-        action(mnuFile, QStringLiteral("Exportieren"), QKeySequence(Qt::CTRL | Qt::Key_G),
-               &frmMain::mnuFileProperties_Click);
+    mnuFileProperties = action(mnuFile, tr("Exportieren"), QKeySequence(Qt::CTRL | Qt::Key_G),
+                               &frmMain::mnuFileProperties_Click);
     mnuFile->addSeparator();
-    mnuFileExit = action(mnuFile, QStringLiteral("&Beenden"), QKeySequence(Qt::CTRL | Qt::Key_E),
+    mnuFileExit = action(mnuFile, tr("&Beenden"), QKeySequence(Qt::CTRL | Qt::Key_E),
                          &frmMain::mnuFileExit_Click);
 
-    Eigenschaftn = menuBar()->addMenu(QStringLiteral("Bearbeiten"));
-    adddia = action(Eigenschaftn, QStringLiteral("Dia hinzufügen"), QKeySequence(Qt::Key_F2),
+    Eigenschaftn = menuBar()->addMenu(tr("Bearbeiten"));
+    adddia = action(Eigenschaftn, tr("Dia hinzufügen"), QKeySequence(Qt::Key_F2),
                     &frmMain::Command1_Click);
-    bearbtn = action(Eigenschaftn, QStringLiteral("Dia bearbeiten"), QKeySequence(Qt::Key_F3),
+    bearbtn = action(Eigenschaftn, tr("Dia bearbeiten"), QKeySequence(Qt::Key_F3),
                      &frmMain::bearbtn_Click);
-    Diaentfernen = action(Eigenschaftn, QStringLiteral("Dia entfernen"), QKeySequence(Qt::Key_F4),
+    Diaentfernen = action(Eigenschaftn, tr("Dia entfernen"), QKeySequence(Qt::Key_F4),
                           &frmMain::Diaentfernen_Click);
-    DaiZentrieren = action(Eigenschaftn, QStringLiteral("Dia zentrieren"),
-                           QKeySequence(Qt::CTRL | Qt::Key_Z), &frmMain::Command5_Click);
+    DaiZentrieren = action(Eigenschaftn, tr("Dia zentrieren"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+                           &frmMain::Command5_Click);
 
-    mnuView = menuBar()->addMenu(QStringLiteral("&Ansicht"));
-    mnuViewRefresh = action(mnuView, QStringLiteral("Dia-Show starten"), QKeySequence(Qt::Key_F5),
-                            &frmMain::Command3_Click);
+    mnuView = menuBar()->addMenu(tr("&Ansicht"));
+    mnuViewRefresh =
+        action(mnuView, tr("Dia-Show starten"), QKeySequence(Qt::Key_F5), &frmMain::Command3_Click);
 
-    mnuHelp = menuBar()->addMenu(QStringLiteral("&?"));
-    mnuHelpAbout =
-        action(mnuHelp, QStringLiteral("Inf&o "), QKeySequence(), &frmMain::mnuHelpAbout_Click);
+    mnuHelp = menuBar()->addMenu(tr("&?"));
+    mnuHelpAbout = action(mnuHelp, tr("Inf&o "), QKeySequence(), &frmMain::mnuHelpAbout_Click);
 }
 
 void frmMain::buildStatusBar()
@@ -273,7 +268,7 @@ void frmMain::resetControls()
     for (int i = 1; i <= 14; ++i)
         Image2[size_t(i)]->clear();
     setWidgetColor(page, QPalette::Window, m_initialBackground);
-    statusText->setText(QStringLiteral("Status"));
+    statusText->setText(tr("Status"));
 }
 
 void frmMain::Form_Load()
@@ -424,7 +419,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::MouseMove:
         if (watched == page || watched == tbToolBar)
-            statusText->setText(QStringLiteral("Quick Tipp: Kein Objekt ausgewählt"));
+            statusText->setText(tr("Quick Tipp: Kein Objekt ausgewählt"));
         else if (const auto tip = m_quickTips.constFind(watched); tip != m_quickTips.cend()) {
             statusText->setText(*tip);
         }
