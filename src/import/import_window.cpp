@@ -33,11 +33,13 @@ QString problemMessage(const PictureImport& job)
 {
     QStringList parts;
     if (!job.unreadable().isEmpty())
-        parts << QStringLiteral("Folgende Dateien konnten nicht als Bild gelesen werden:\n") +
+        parts << QCoreApplication::translate(
+                     "Form4", "Folgende Dateien konnten nicht als Bild gelesen werden:\n") +
                      shortList(job.unreadable());
     if (!job.leftOver().isEmpty())
-        parts << QStringLiteral("Die Dia-Show ist voll (höchstens %1 Dias). Folgende Dateien "
-                                "wurden nicht mehr eingefügt:\n")
+        parts << QCoreApplication::translate(
+                     "Form4", "Die Dia-Show ist voll (höchstens %1 Dias). Folgende Dateien "
+                              "wurden nicht mehr eingefügt:\n")
                          .arg(Document::Capacity) +
                      shortList(job.leftOver());
     return parts.join(QStringLiteral("\n\n"));
@@ -59,7 +61,7 @@ void showPage(ShowSession& session, int slot)
 Form4::Form4(ShowSession& session, Platform& platform, Opener opener, QWidget* parent)
     : QWidget(parent), m_session(session), m_platform(platform), m_open(std::move(opener))
 {
-    setWindowTitle(QStringLiteral("Bilder importieren"));
+    setWindowTitle(tr("Bilder importieren"));
     buildControls();
 }
 
@@ -74,9 +76,9 @@ void Form4::buildControls()
     SSTab1 = new QTabWidget(this);
     SSTab1->setGeometry(twips(120, 120, 6330, 4920));
     auto* tab = new QWidget;
-    SSTab1->addTab(tab, QStringLiteral("Bilder importieren"));
+    SSTab1->addTab(tab, tr("Bilder importieren"));
 
-    auto* listLabel = new QLabel(QStringLiteral("Bilder:"), tab);
+    auto* listLabel = new QLabel(tr("Bilder:"), tab);
     listLabel->setGeometry(twips(120, 90, 3600, 240));
     List1 = new QListWidget(tab);
     List1->setGeometry(twips(120, 360, 3720, 3120));
@@ -88,28 +90,28 @@ void Form4::buildControls()
         if (item)
             List1_Click();
     });
-    Command2 = new QPushButton(QStringLiteral("Bild entfernen"), tab);
+    Command2 = new QPushButton(tr("Bild entfernen"), tab);
     Command2->setGeometry(twips(120, 3570, 1800, 390));
     connect(Command2, &QPushButton::clicked, this, &Form4::Command2_Click);
-    Command1 = new QPushButton(QStringLiteral("Bild(er) hinzufügen"), tab);
+    Command1 = new QPushButton(tr("Bild(er) hinzufügen"), tab);
     Command1->setGeometry(twips(2010, 3570, 1830, 390));
     connect(Command1, &QPushButton::clicked, this, &Form4::Command1_Click);
 
-    auto* preview = new QGroupBox(QStringLiteral("Vorschau"), tab);
+    auto* preview = new QGroupBox(tr("Vorschau"), tab);
     preview->setGeometry(twips(3960, 30, 2220, 1890));
     Image1 = new PictureView(preview);
     Image1->setGeometry(twips(120, 270, 1980, 1485));
 
-    auto* settings = new QGroupBox(QStringLiteral("Einstellungen"), tab);
+    auto* settings = new QGroupBox(tr("Einstellungen"), tab);
     settings->setGeometry(twips(3960, 1980, 2220, 1980));
-    auto* colorLabel = new QLabel(QStringLiteral("Hintergrundfarbe:"), settings);
+    auto* colorLabel = new QLabel(tr("Hintergrundfarbe:"), settings);
     colorLabel->setGeometry(twips(90, 270, 2100, 240));
     Text1 = new QLineEdit(QStringLiteral("0"), settings);
     Text1->setGeometry(twips(120, 540, 1440, 330));
     Command3 = new QPushButton(QStringLiteral("[...]"), settings);
     Command3->setGeometry(twips(1620, 540, 480, 330));
     connect(Command3, &QPushButton::clicked, this, &Form4::Command3_Click);
-    auto* durationLabel = new QLabel(QStringLiteral("Anzeige-Dauer (in ms)"), settings);
+    auto* durationLabel = new QLabel(tr("Anzeige-Dauer (in ms)"), settings);
     durationLabel->setGeometry(twips(90, 1020, 2100, 240));
     Text4 = new QLineEdit(settings);
     Text4->setGeometry(twips(120, 1290, 1440, 330));
@@ -124,10 +126,10 @@ void Form4::buildControls()
     pb->setRange(0, 100);
     pb->setValue(0);
 
-    Command5 = new QPushButton(QStringLiteral("Abbrechen"), this);
+    Command5 = new QPushButton(tr("Abbrechen"), this);
     Command5->setGeometry(twips(3150, 5190, 1590, 450));
     connect(Command5, &QPushButton::clicked, this, &Form4::Command5_Click);
-    Command4 = new QPushButton(QStringLiteral("Bilder einfügen"), this);
+    Command4 = new QPushButton(tr("Bilder einfügen"), this);
     Command4->setGeometry(twips(4860, 5190, 1590, 450));
     Command4->setDefault(true);
     connect(Command4, &QPushButton::clicked, this, &Form4::Command4_Click);

@@ -65,8 +65,10 @@ QString defaultSuffix(const QString& filter)
 bool QtPlatform::askYesNo(const QString& text, const QString& title)
 {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, dialogParent());
-    QPushButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
+    QPushButton* yes =
+        box.addButton(QCoreApplication::translate("QtPlatform", "Ja"), QMessageBox::YesRole);
+    QPushButton* no =
+        box.addButton(QCoreApplication::translate("QtPlatform", "Nein"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
     box.exec();
@@ -77,7 +79,8 @@ void QtPlatform::showMessage(const QString& text, MessageIcon icon, const QStrin
                              bool stayOnTop)
 {
     QMessageBox box(toQt(icon), title, text, QMessageBox::NoButton, dialogParent());
-    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QPushButton* ok =
+        box.addButton(QCoreApplication::translate("QtPlatform", "OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     if (stayOnTop)
