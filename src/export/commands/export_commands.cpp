@@ -3,6 +3,7 @@
 #include "document/show_file.h"
 #include "export/web/web_export.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -24,7 +25,8 @@ std::optional<LoadedShow> loadShow(const QString& path, QTextStream& errors)
     const QFileInfo info(path);
     const ShowFileReading reading = readShowFile(path);
     if (!reading.content) {
-        errors << QStringLiteral("Die Show-Datei %1 konnte nicht gelesen werden (%2).")
+        errors << QCoreApplication::translate("ExportCommands",
+                                              "Die Show-Datei %1 konnte nicht gelesen werden (%2).")
                       .arg(path, readingFailureReason(reading))
                << Qt::endl;
         return std::nullopt;
@@ -35,7 +37,9 @@ std::optional<LoadedShow> loadShow(const QString& path, QTextStream& errors)
     const double width = content->screenWidth;
     const double height = content->screenHeight;
     if (!(width >= 1 && height >= 1 && width <= 100000 && height <= 100000)) {
-        errors << QStringLiteral("%1 nennt keine Bildschirmgröße.").arg(path) << Qt::endl;
+        errors << QCoreApplication::translate("ExportCommands", "%1 nennt keine Bildschirmgröße.")
+                      .arg(path)
+               << Qt::endl;
         return std::nullopt;
     }
     LoadedShow show{std::make_unique<Document>(),
@@ -48,7 +52,11 @@ std::optional<LoadedShow> loadShow(const QString& path, QTextStream& errors)
 
 void reportProgress(QTextStream& errors, const QString& what, int done, int total)
 {
-    errors << QStringLiteral("%1: %2 von %3").arg(what).arg(done).arg(total) << Qt::endl;
+    errors << QCoreApplication::translate("ExportCommands", "%1: %2 von %3")
+                  .arg(what)
+                  .arg(done)
+                  .arg(total)
+           << Qt::endl;
 }
 
 } // namespace
@@ -58,20 +66,22 @@ int exportWebCommand(const QString& showFile, const QString& folder, QTextStream
     const std::optional<LoadedShow> show = loadShow(showFile, errors);
     if (!show)
         return 1;
-    const WebExportResult result =
-        exportWebPage(*show->document, {folder, show->screen, show->folder, show->title},
-                      [&errors](int done, int total) {
-                          reportProgress(errors, QStringLiteral("Webseite"), done, total);
-                          return true;
-                      });
+    const WebExportResult result = exportWebPage(
+        *show->document, {folder, show->screen, show->folder, show->title},
+        [&errors](int done, int total) {
+            reportProgress(errors, QCoreApplication::translate("ExportCommands", "Webseite"), done,
+                           total);
+            return true;
+        });
     for (const ExportFailure& failure : result.failures)
-        errors << QStringLiteral("Nicht übernommen: ") << WebExport::failureText(failure)
-               << Qt::endl;
+        errors << QCoreApplication::translate("ExportCommands", "Nicht übernommen: ")
+               << WebExport::failureText(failure) << Qt::endl;
     if (!result.complete) {
         errors << result.error << Qt::endl;
         return 1;
     }
-    errors << QStringLiteral("Geschrieben: ") << result.indexPath << Qt::endl;
+    errors << QCoreApplication::translate("ExportCommands", "Geschrieben: ") << result.indexPath
+           << Qt::endl;
     return 0;
 }
 
@@ -91,12 +101,13 @@ int exportPdfCommand(const QString& showFile, const QString& pdfFile, QTextStrea
                       return true;
                   });
     for (const ExportFailure& failure : result.failures)
-        errors << QStringLiteral("Nicht übernommen: ") << WebExport::failureText(failure)
-               << Qt::endl;
+        errors << QCoreApplication::translate("ExportCommands", "Nicht übernommen: ")
+               << WebExport::failureText(failure) << Qt::endl;
     if (!result.complete) {
         errors << result.error << Qt::endl;
         return 1;
     }
-    errors << QStringLiteral("Geschrieben: ") << QFileInfo(pdfFile).absoluteFilePath() << Qt::endl;
+    errors << QCoreApplication::translate("ExportCommands", "Geschrieben: ")
+           << QFileInfo(pdfFile).absoluteFilePath() << Qt::endl;
     return 0;
 }
