@@ -248,7 +248,7 @@
     <name>Form1</name>
     <message>
         <source>Bitte Ausrichtung wählen!!</source>
-        <translation>Please choose a placement!!</translation>
+        <translation>Choose a placement!!</translation>
     </message>
     <message>
         <source>Allgemeine Einstellungen</source>
@@ -284,7 +284,7 @@
     </message>
     <message>
         <source>Höhe:</source>
-        <translation>Height:</translation>
+        <translation>Ht.:</translation>
     </message>
     <message>
         <source>Breite:</source>
