@@ -71,8 +71,8 @@ public:
     bool setPageBackground(qint64 colorNumber);
 
     // The file dialog cd: the path it returned last (empty after a cancel
-    // and after a reload) and the folder part of it, where pictures are
-    // sought by their bare name. The session holds it.
+    // and after a reload). The show folder, where pictures are sought by
+    // their bare name, is the folder of the show file. The session holds both.
     QString cdFileName() const;
     QString cdFileTitle() const;
     QString showFolder() const;
@@ -174,6 +174,8 @@ private:
     // message and returns false.
     bool writeShowFile(const QString& path);
     void saveThroughDialog(const QString& title);
+    struct BeforeOpen;
+    void putBackAfterOpen(const BeforeOpen& before);
     void setTitleFromPath(const QString& path);
 
     void buildStrip();
