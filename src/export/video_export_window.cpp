@@ -166,13 +166,18 @@ void VideoExportWindow::exportClicked()
                              windowTitle()))
         return;
 
+    // The export keeps its own copy: the show may change while it runs.
+    const VideoShow show = m_showSource ? m_showSource() : m_show;
+    video::VideoSettings exported = chosen;
+    exported.musicPath = show.musicPath;
+
     m_cancelRequested = false;
     setRunning(true);
     progress->setValue(0);
     statusLabel->setText(tr("Das Video wird geschrieben..."));
     const QPointer<VideoExportWindow> self(this);
     const video::ExportResult result = video::exportVideo(
-        chosen, m_show.slides, m_show.compose,
+        exported, show.slides, show.compose,
         [this, self](int64_t done, int64_t total) {
             if (!self)
                 return;

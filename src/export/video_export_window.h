@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class Platform;
 class QComboBox;
 class QLabel;
@@ -34,6 +36,14 @@ class VideoExportWindow : public QDialog
 public:
     VideoExportWindow(Platform& platform, VideoShow show, QWidget* parent = nullptr);
 
+    // Where each export takes the show from when it starts, so a window
+    // kept open exports the show as it is then, not as it was when the
+    // window opened. Without one, the show given at construction is used.
+    void setShowSource(std::function<VideoShow()> source) { m_showSource = std::move(source); }
+
+    // Runs when the window is opened while not open.
+    bool Form_Load() { return true; }
+
     QLineEdit* fileEdit = nullptr;
     QPushButton* browseButton = nullptr;
     QComboBox* formatBox = nullptr;
@@ -63,6 +73,7 @@ private:
 
     Platform& m_platform;
     VideoShow m_show;
+    std::function<VideoShow()> m_showSource;
     bool m_exporting = false;
     bool m_cancelRequested = false;
     bool m_closeWhenDone = false;
