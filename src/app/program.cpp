@@ -119,6 +119,7 @@ VideoShow Program::currentVideoShow()
     show.compose = videoFrameComposer(frames);
     show.screenSize = screen;
     show.musicPath = showMusicFile(document(), folder);
+    show.missingPictures = frames->missingPictures();
     // Beside the show file, under its name.
     const QString current = m_session.fileName();
     if (!current.isEmpty()) {

@@ -3,6 +3,7 @@
 #include "export/video/video_export.h"
 
 #include <QDialog>
+#include <QStringList>
 
 #include <functional>
 
@@ -23,6 +24,8 @@ struct VideoShow
     QSize screenSize;
     QString musicPath;
     QString suggestedFile; // the first file name offered
+    // Pictures found nowhere: the video shows their slides without them.
+    QStringList missingPictures = {};
 };
 
 // "Als Video exportieren": file, format, size, frame rate, quality; the

@@ -115,6 +115,29 @@ private slots:
         QCOMPARE(stream.value("nb_read_frames").toString(), QStringLiteral("63"));
     }
 
+    // A finished video names the pictures its slides had to go without.
+    void videoNamesMissingPictures()
+    {
+        TestProgram test;
+        test.platform.screen = QSize(320, 240);
+        putPicture(test.document(), 1, test.picture(QStringLiteral("see.jpg")), QSizeF(64, 48))
+            .Duration = 400;
+        putPicture(test.document(), 2, test.folder.filePath(QStringLiteral("weg.jpg")),
+                   QSizeF(64, 48))
+            .Duration = 400;
+        VideoExportWindow* window = test.program.showVideoExport();
+        QVERIFY(window);
+        const QString file = test.folder.filePath(QStringLiteral("show.mp4"));
+        window->fileEdit->setText(file);
+        window->sizeBox->setCurrentIndex(window->sizeBox->count() - 1);
+        window->exportClicked();
+        QVERIFY(QFileInfo(file).isFile());
+        QCOMPARE(test.platform.messages.size(), 1);
+        QCOMPARE(test.platform.messages[0].icon, MessageIcon::Exclamation);
+        QVERIFY2(test.platform.messages[0].text.contains(u"weg.jpg"),
+                 qPrintable(test.platform.messages[0].text));
+    }
+
     // "Als PDF exportieren..." asks for the file and writes a page per slide.
     void pdfFromTheMenu()
     {
