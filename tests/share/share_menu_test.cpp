@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
+#include <QProgressBar>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -136,6 +137,34 @@ private slots:
         QCOMPARE(test.platform.messages[0].icon, MessageIcon::Exclamation);
         QVERIFY2(test.platform.messages[0].text.contains(u"weg.jpg"),
                  qPrintable(test.platform.messages[0].text));
+    }
+
+    // "Beenden" while the video is written stops it: no file is left.
+    void quittingStopsTheVideo()
+    {
+        TestProgram test;
+        test.platform.screen = QSize(320, 240);
+        for (int slot = 1; slot <= 3; ++slot)
+            putPicture(test.document(), slot, test.picture(QStringLiteral("b%1.jpg").arg(slot)),
+                       QSizeF(64, 48))
+                .Duration = 2000;
+        VideoExportWindow* window = test.program.showVideoExport();
+        QVERIFY(window);
+        const QString file = test.folder.filePath(QStringLiteral("show.mp4"));
+        window->fileEdit->setText(file);
+        window->sizeBox->setCurrentIndex(window->sizeBox->count() - 1);
+        connect(window->progress, &QProgressBar::valueChanged, window, [&test](int percent) {
+            if (percent >= 20 && !test.program.isQuitting())
+                test.program.quit();
+        });
+        window->exportClicked();
+        QVERIFY(test.program.isQuitting());
+        QVERIFY(!QFileInfo::exists(file));
+        const QStringList videos =
+            QDir(test.folder.path())
+                .entryList({QStringLiteral("*.mp4*")}, QDir::Files | QDir::Hidden);
+        QCOMPARE(videos, QStringList());
+        QVERIFY(test.platform.messages.isEmpty());
     }
 
     // "Als PDF exportieren..." asks for the file and writes a page per slide.
