@@ -33,6 +33,10 @@ struct EditorOpener
     std::function<void()> player;
     std::function<void()> import;
     std::function<void()> exportWindow;
+    // The show as a video, a web page, a PDF.
+    std::function<void()> videoExport;
+    std::function<void()> webExport;
+    std::function<void()> pdfExport;
     std::function<void()> about;
     // The editor's unload: every other window closes, the most recently
     // opened first.
@@ -109,6 +113,9 @@ public:
     QAction* mnuFileSaveAs = nullptr;
     QAction* importe = nullptr;
     QAction* mnuFileProperties = nullptr; // "Exportieren": opens the export, not properties
+    QAction* mnuFileExportVideo = nullptr;
+    QAction* mnuFileExportWeb = nullptr;
+    QAction* mnuFileExportPdf = nullptr;
     QAction* mnuFileExit = nullptr;
     QMenu* Eigenschaftn = nullptr;
     QAction* adddia = nullptr;
@@ -138,6 +145,9 @@ public:
     void Diaentfernen_Click();
     void importe_Click();
     void mnuFileProperties_Click(); // opens the export
+    void mnuFileExportVideo_Click();
+    void mnuFileExportWeb_Click();
+    void mnuFileExportPdf_Click();
     void mnuHelpAbout_Click();
     void bearbtn_Click();
 
