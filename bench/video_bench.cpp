@@ -1,26 +1,29 @@
 #include "bench.h"
 
+#include "document/document.h"
+#include "export/frames/show_frames.h"
 #include "export/video/video_export.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
-#include <QPainter>
 #include <QTemporaryDir>
 #include <QtEndian>
 
 #include <cmath>
-#include <map>
+#include <memory>
 
-// video_export: a 20-slide show of large photos (3 s each, cross-fades
-// between them) encoded at 1920 × 1080, 30 fps, MP4 with music, in seconds
-// of encoding per minute of video. The floor feeds the same encoder settings
-// the same number of frames prepared in memory, so the difference is what
-// composing costs: decoding the photos and painting the transitions.
+// video_export: a 20-slide show of large photos (each fitted to the screen
+// and captioned, cross-fades between them) composed by the slide renderer
+// as the program exports it, encoded at 1920 × 1080, 30 fps, MP4 with music,
+// in seconds of encoding per minute of video. The floor feeds the same
+// encoder settings the same number of frames prepared in memory, so the
+// difference is what composing costs: decoding the photos at the size shown
+// and painting the pages and transitions.
 //
-// Frames are composed here the way the slide renderer composes a page with
-// one picture (decoded at the size shown, centred on black), as the engine
-// takes its frames from whatever composes them.
+// The slides stand 1 s each (the fades then take 0.5 s), so that one run of
+// the case stays near a minute; the ratio does not depend on the length.
 
 namespace {
 const QSize videoSize(1920, 1080);
@@ -64,48 +67,34 @@ QString writeMusic(const QString& folder)
     return path;
 }
 
-// A page: the photo decoded at the size it is shown, centred on black.
-QImage composedPage(const QString& photo)
+// Every photo fitted to the screen and centred, with a caption below it.
+void fillShow(Document& document, const QStringList& photos)
 {
-    QImageReader reader(photo);
-    reader.setAutoTransform(true);
-    const QSize shown = reader.size().scaled(videoSize, Qt::KeepAspectRatio);
-    reader.setScaledSize(shown);
-    QImage page(videoSize, QImage::Format_RGB32);
-    page.fill(Qt::black);
-    QPainter painter(&page);
-    painter.drawImage(
-        QPoint((videoSize.width() - shown.width()) / 2, (videoSize.height() - shown.height()) / 2),
-        reader.read());
-    return page;
+    for (int slot = 1; slot <= slideCount; ++slot) {
+        const QString photo = photos[(slot - 1) % photos.size()];
+        QImageReader reader(photo);
+        reader.setAutoTransform(true);
+        const QSize shown = reader.size().scaled(videoSize - QSize(0, 80), Qt::KeepAspectRatio);
+        DiaRecord& dia = *document.Dias(slot);
+        dia.PicturePath = photo;
+        dia.PictureName = QFileInfo(photo).fileName();
+        dia.Width = float(shown.width());
+        dia.Height = float(shown.height());
+        dia.Left = float((videoSize.width() - shown.width()) / 2);
+        dia.Top = 10;
+        dia.BackColor = QStringLiteral("0");
+        dia.Duration = 1000;
+        dia.Effect = QStringLiteral("Überblenden");
+        DiaTextRecord& caption = *document.DiaTexts(slot);
+        caption.Text = QStringLiteral("Foto %1").arg(slot);
+        caption.FontName = QStringLiteral("Arial");
+        caption.FontSize = 24;
+        caption.ForeColor = QStringLiteral("16777215");
+        caption.Alignment = QStringLiteral("Unten");
+        caption.FontBold = caption.FontItalic = caption.FontUnderline = QStringLiteral("0");
+    }
+    document.DiaCount = slideCount;
 }
-
-struct Composer
-{
-    QStringList photos;
-    std::map<int, QImage> pages; // the two slides of the current transition
-
-    const QImage& page(int slide)
-    {
-        auto found = pages.find(slide);
-        if (found == pages.end()) {
-            if (pages.size() >= 2)
-                pages.erase(pages.begin());
-            found = pages.emplace(slide, composedPage(photos[slide % photos.size()])).first;
-        }
-        return found->second;
-    }
-
-    void operator()(QImage& frame, const video::FrameRequest& request)
-    {
-        QPainter painter(&frame);
-        painter.drawImage(0, 0, page(request.fromSlide));
-        if (request.toSlide != request.fromSlide) {
-            painter.setOpacity(request.progress);
-            painter.drawImage(0, 0, page(request.toSlide));
-        }
-    }
-};
 
 void videoExport()
 {
@@ -115,33 +104,34 @@ void videoExport()
     settings.size = videoSize;
     settings.fps = fps;
     settings.musicPath = writeMusic(folder.path());
-    std::vector<video::TimelineSlide> slides;
-    for (int i = 0; i < slideCount; ++i)
-        slides.push_back({3000, QStringLiteral("Überblenden")});
+    Document document;
+    fillShow(document, bench::largePhotos(6));
+    const auto frames = std::make_shared<const ShowFrames>(document, videoSize, folder.path());
+    const std::vector<video::TimelineSlide> slides = frames->timelineSlides();
     const std::vector<video::Segment> timeline = video::buildTimeline(slides, fps);
     const double minutes = double(video::totalFrames(timeline)) / fps / 60.0;
-    const QStringList photos = bench::largePhotos(6);
 
     const auto exportShow = [&] {
-        Composer composer{photos, {}};
-        const video::ExportResult result = video::exportVideo(settings, slides, std::ref(composer));
+        const video::ExportResult result =
+            video::exportVideo(settings, slides, videoFrameComposer(frames));
         if (!result.ok)
             qFatal("%s", qPrintable(result.message));
     };
 
-    // The floor's frames: every page composed, and one cross-fade's frames,
-    // played for every transition.
+    // The floor's frames, composed beforehand by the same composer: every
+    // page, and one cross-fade's frames, played for every transition.
     std::vector<QImage> pages;
     for (int i = 0; i < slideCount; ++i)
-        pages.push_back(composedPage(photos[i % photos.size()]));
+        pages.push_back(frames->frame(i, videoSize));
     std::vector<QImage> fade;
+    const video::ComposeFrame compose = videoFrameComposer(frames);
     for (const video::Segment& segment : timeline) {
         if (segment.kind != video::Segment::Kind::Transition)
             continue;
-        Composer composer{photos, {}};
         for (int64_t k = 0; k < segment.frames; ++k) {
             QImage frame(videoSize, QImage::Format_RGB32);
-            composer(frame, video::frameAt(timeline, segment.firstFrame + k));
+            frame.fill(Qt::black);
+            compose(frame, video::frameAt(timeline, segment.firstFrame + k));
             fade.push_back(frame);
         }
         break;

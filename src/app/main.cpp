@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "app/command_line_export.h"
 #include "app/program.h"
 #include "app/translations.h"
 #include "kormel_version.h"
@@ -46,6 +47,7 @@ int main(int argc, char* argv[])
 {
     // --help and --version answer before a window system is asked for, so
     // they work without a display too.
+    bool exporting = false;
     {
         QCoreApplication core(argc, argv);
         nameProgram();
@@ -53,7 +55,11 @@ int main(int argc, char* argv[])
         const StartRequest request = CommandLine::parse(QCoreApplication::arguments());
         if (request.action == StartAction::ShowHelp || request.action == StartAction::ShowVersion)
             return *answer(request);
+        exporting = isCommandLineExport(request.action);
     }
+    // The exports write their file without a window.
+    if (exporting)
+        return runCommandLineExport(argc, argv);
 
     QApplication app(argc, argv);
     nameProgram();

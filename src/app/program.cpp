@@ -5,12 +5,18 @@
 #include "dialogs/slide_dialog.h"
 #include "editor/main_window.h"
 #include "export/export_window.h"
+#include "export/frames/show_frames.h"
+#include "export/pdf/pdf_export_menu.h"
+#include "export/video_export_window.h"
+#include "export/web/web_export_window.h"
 #include "import/import_window.h"
 #include "import/picture_browser.h"
 #include "platform/platform.h"
 #include "player/player.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 Program::Program(Platform& platform) : m_platform(platform)
 {
@@ -35,6 +41,9 @@ void Program::start()
         opener.player = [this] { showForm3(); };
         opener.import = [this] { showForm4(); };
         opener.exportWindow = [this] { showForm5(); };
+        opener.videoExport = [this] { showVideoExport(); };
+        opener.webExport = [this] { showWebExport(); };
+        opener.pdfExport = [this] { exportPdf(); };
         opener.about = [this] { showAbout(); };
         opener.closeOtherWindows = [this] { closeOtherWindows(); };
         opener.quit = [this] { quit(); };
@@ -100,6 +109,39 @@ frmAbout* Program::makeAbout()
     return new frmAbout(m_platform);
 }
 
+VideoShow Program::currentVideoShow()
+{
+    const QSize screen = m_platform.screenSizePixels();
+    const QString folder = m_session.showFolder();
+    auto frames = std::make_shared<const ShowFrames>(document(), screen, folder);
+    VideoShow show;
+    show.slides = frames->timelineSlides();
+    show.compose = videoFrameComposer(frames);
+    show.screenSize = screen;
+    show.musicPath = showMusicFile(document(), folder);
+    show.missingPictures = frames->missingPictures();
+    // Beside the show file, under its name.
+    const QString current = m_session.fileName();
+    if (!current.isEmpty()) {
+        const QFileInfo file(current);
+        show.suggestedFile =
+            file.absoluteDir().filePath(file.completeBaseName() + QStringLiteral(".mp4"));
+    }
+    return show;
+}
+
+VideoExportWindow* Program::makeVideoExport()
+{
+    auto* window = new VideoExportWindow(m_platform, currentVideoShow());
+    window->setShowSource([this] { return currentVideoShow(); });
+    return window;
+}
+
+WebExportWindow* Program::makeWebExport()
+{
+    return new WebExportWindow(m_session, m_platform, [this] { return isQuitting(); });
+}
+
 template <typename Window> Window* Program::openOrNull(const QPointer<Window>& slot)
 {
     return slot && slot->isVisible() ? slot.data() : nullptr;
@@ -132,6 +174,14 @@ Form6* Program::form6() const
 frmAbout* Program::about() const
 {
     return openOrNull(m_about);
+}
+VideoExportWindow* Program::videoExport() const
+{
+    return openOrNull(m_videoExport);
+}
+WebExportWindow* Program::webExport() const
+{
+    return openOrNull(m_webExport);
 }
 
 template <typename Window>
@@ -190,6 +240,28 @@ frmAbout* Program::showAbout()
     return showWindow(m_about, &Program::makeAbout);
 }
 
+VideoExportWindow* Program::showVideoExport()
+{
+    return showWindow(m_videoExport, &Program::makeVideoExport);
+}
+
+WebExportWindow* Program::showWebExport()
+{
+    return showWindow(m_webExport, &Program::makeWebExport);
+}
+
+void Program::exportPdf()
+{
+    // The PDF's progress lets events run; the menu may be chosen again.
+    if (m_pdfExporting)
+        return;
+    m_pdfExporting = true;
+    exportPdfFromMenu(
+        m_session, m_platform, [this] { return isQuitting(); }, renderedSlidePainter,
+        m_editor.get());
+    m_pdfExporting = false;
+}
+
 void Program::closeOtherWindows()
 {
     // Windows may open or close others while closing: walk a copy.
@@ -204,5 +276,8 @@ void Program::closeOtherWindows()
 void Program::quit()
 {
     m_quitting = true;
+    // A video being written stops and leaves nothing behind.
+    if (VideoExportWindow* window = videoExport())
+        window->close();
     QCoreApplication::exit(0);
 }

@@ -20,6 +20,9 @@ class Form4;
 class Form5;
 class Form6;
 class frmAbout;
+class VideoExportWindow;
+class WebExportWindow;
+struct VideoShow;
 
 // The running program: the show session, the platform services and the one
 // instance of each window. It wires the windows together; a window gets only
@@ -55,6 +58,13 @@ public:
     Form5* showForm5();
     Form6* showForm6();
     frmAbout* showAbout();
+    // "Als Video exportieren..." and "Als Webseite exportieren...": windows
+    // like the others.
+    VideoExportWindow* showVideoExport();
+    WebExportWindow* showWebExport();
+    // "Als PDF exportieren...": the file dialog, then the pages with a
+    // progress dialog; a second call while one runs does nothing.
+    void exportPdf();
 
     // The open instance, or nullptr. A window counts as open while it is
     // shown; one that has closed is gone even before Qt deletes it.
@@ -65,6 +75,13 @@ public:
     Form5* form5() const;
     Form6* form6() const;
     frmAbout* about() const;
+    VideoExportWindow* videoExport() const;
+    WebExportWindow* webExport() const;
+
+    // The show as the video export takes it at this moment: composed by the
+    // slide renderer on this screen, pictures and music sought as the player
+    // seeks them.
+    VideoShow currentVideoShow();
 
     // The editor's unload: closes every other open window, the most recently
     // opened first. Each window's own close handling runs.
@@ -87,6 +104,8 @@ private:
     Form5* makeForm5();
     Form6* makeForm6();
     frmAbout* makeAbout();
+    VideoExportWindow* makeVideoExport();
+    WebExportWindow* makeWebExport();
 
     Platform& m_platform;
     ShowSession m_session;
@@ -98,6 +117,9 @@ private:
     QPointer<Form5> m_form5;
     QPointer<Form6> m_form6;
     QPointer<frmAbout> m_about;
+    QPointer<VideoExportWindow> m_videoExport;
+    QPointer<WebExportWindow> m_webExport;
+    bool m_pdfExporting = false;
     std::vector<QPointer<QWidget>> m_openingOrder;
     bool m_quitting = false;
 };

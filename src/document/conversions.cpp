@@ -5,11 +5,6 @@
 #include <algorithm>
 
 namespace {
-bool isBlank(QChar c)
-{
-    return c == u' ' || c == u'\t';
-}
-
 bool isDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
@@ -23,6 +18,11 @@ QString withExponentInCapitals(QString text)
     return text;
 }
 } // namespace
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
 
 double leadingNumberValue(const QString& text)
 {

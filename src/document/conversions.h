@@ -12,6 +12,10 @@
 // cannot give a value returns std::nullopt, and the step that needed it is
 // skipped: no unchecked cast of a double ever happens.
 
+// The blanks that readers of numbers and show file items skip: space and
+// tab.
+bool isBlank(QChar c);
+
 // The number formed by the text's leading numeric characters: blanks are
 // skipped, then an optional sign, digits with "." as decimal point and an
 // optional exponent. 0 when the text holds no number. Never fails, but the

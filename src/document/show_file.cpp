@@ -102,11 +102,6 @@ private:
     QHash<QStringView, QString> m_items;
 };
 
-bool isBlank(QChar c)
-{
-    return c == u' ' || c == u'\t';
-}
-
 bool isLineEnd(QChar c)
 {
     return c == u'\r' || c == u'\n';

@@ -37,7 +37,7 @@ void ShowSession::setFileName(const QString& path)
 
 QString ShowSession::showFolder() const
 {
-    return folderPart(m_dialogChoice.fullPath);
+    return folderPart(m_document.CurrentFileName);
 }
 
 void ShowSession::setModified(bool modified)

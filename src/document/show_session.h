@@ -35,13 +35,19 @@ public:
     // The show file the show was last opened from or saved to.
     QString fileName() const { return m_document.CurrentFileName; }
     void setFileName(const QString& path);
+    // The folder of that file, where pictures are sought by their bare name
+    // (empty while the show has no file). A cancelled dialog does not touch
+    // it: pictures found beside the show stay found.
+    QString showFolder() const;
 
-    // The file dialog's last choice (empty after a cancel and after a
-    // reload) and the folder part of it, where pictures are sought by their
-    // bare name.
+    // The file dialog's last choice: empty after a cancel and after a reload.
     const FileChoice& dialogChoice() const { return m_dialogChoice; }
     void setDialogChoice(const FileChoice& choice) { m_dialogChoice = choice; }
-    QString showFolder() const;
+
+    // The open file holds more slides than the show could take in. Writing
+    // the show over it would lose the rest, so the next save asks for a name.
+    bool fileHoldsMoreSlides() const { return m_fileHoldsMoreSlides; }
+    void setFileHoldsMoreSlides(bool more) { m_fileHoldsMoreSlides = more; }
 
     bool isModified() const { return m_modified; }
     void setModified(bool modified);
@@ -63,4 +69,5 @@ private:
     QString m_pageText = QStringLiteral("1");
     FileChoice m_dialogChoice;
     bool m_modified = false;
+    bool m_fileHoldsMoreSlides = false;
 };

@@ -3,6 +3,7 @@
 
 #include "document/safe_write.h"
 #include "document/show_file.h"
+#include "document/show_history.h"
 #include "document/show_session.h"
 
 #include <QCoreApplication>
@@ -31,32 +32,53 @@ void frmMain::mnuFileNew_Click()
     if (!platform.askYesNo(tr("Wollen Sie wirklich eine neue DiaShow erstellen??"), programTitle()))
         return;
     m_session.document().clearShow();
+    m_session.setFileHoldsMoreSlides(false);
     m_session.setModified(false);
     m_session.notifyShowReplaced();
     reload();
 }
 
+// What an open puts back when it ends without reading a file.
+struct frmMain::BeforeOpen
+{
+    ShowSnapshot show;
+    QString title;
+    QString pageText;
+    bool modified = false;
+};
+
 void frmMain::mnuFileOpen_Click()
 {
     Platform& platform = m_platform;
     Document& document = m_session.document();
+    // The reload before the dialog resets every slide's fonts and colours.
+    // Only a complete read may replace the show: a cancelled or failed open
+    // puts it back as it was, so that a save cannot write the reset show
+    // over its file.
+    std::optional<BeforeOpen> before;
     if (!document.isEmpty()) {
         if (!platform.askYesNo(tr("Wollen Sie wirklich eine neue Datei öffnen? Dies "
                                   "wird dieses Projekt unwiderruflich schliessen!"),
                                programTitle()))
             return;
+        before = BeforeOpen{takeSnapshot(document, 1, Document::Capacity), windowTitle(),
+                            m_session.pageText(), m_session.isModified()};
         reload();
     }
 
     m_session.setDialogChoice(platform.openFileDialog(tr("Öffnen"), showFilter(), QString()));
-    if (m_session.dialogChoice().isEmpty())
+    if (m_session.dialogChoice().isEmpty()) {
+        if (before)
+            putBackAfterOpen(*before);
         return;
+    }
     const QString path = m_session.dialogChoice().fullPath;
 
-    // The whole file is read and parsed before the show is touched, so a
-    // file that cannot be read leaves the show as it is.
+    // The whole file is read and parsed before the show is touched.
     const ShowFileReading reading = readShowFile(path);
     if (!reading.content) {
+        if (before)
+            putBackAfterOpen(*before);
         platform.showMessage(failureText(tr("Die Datei konnte nicht geöffnet werden:"), path,
                                          readingFailureReason(reading)),
                              MessageIcon::Stop, programTitle());
@@ -67,6 +89,7 @@ void frmMain::mnuFileOpen_Click()
     applyShowFile(document, content, platform.screenSizePixels());
     setTitleFromPath(path);
     m_session.setFileName(path);
+    m_session.setFileHoldsMoreSlides(content.recordsLeftOut);
     m_session.setModified(false);
     m_session.notifyShowReplaced();
     Text1_Change();
@@ -76,8 +99,28 @@ void frmMain::mnuFileOpen_Click()
                              MessageIcon::Exclamation, programTitle());
 }
 
+// The show, the title and the page as they were before the reload. The
+// reload told no view of its resets, so the views still show this show and
+// need only the page drawn again.
+void frmMain::putBackAfterOpen(const BeforeOpen& before)
+{
+    restoreSnapshot(m_session.document(), before.show);
+    setWindowTitle(before.title);
+    m_session.setModified(before.modified);
+    if (m_session.pageText() == before.pageText)
+        m_session.refreshPage();
+    else
+        m_session.setPageText(before.pageText);
+}
+
 void frmMain::mnuFileSave_Click()
 {
+    // The open file held more slides than were read: it is not shortened
+    // without the user choosing so.
+    if (m_session.fileHoldsMoreSlides()) {
+        saveThroughDialog(tr("Speichern unter"));
+        return;
+    }
     Document& document = m_session.document();
     if (!document.CurrentFileName.isEmpty()) {
         if (writeShowFile(document.CurrentFileName)) {
@@ -105,6 +148,7 @@ void frmMain::saveThroughDialog(const QString& title)
         return;
     setTitleFromPath(path);
     m_session.setFileName(path);
+    m_session.setFileHoldsMoreSlides(false);
     m_session.setModified(false);
 }
 

@@ -178,6 +178,12 @@ void frmMain::buildMenus()
                      &frmMain::importe_Click);
     mnuFileProperties = action(mnuFile, tr("Exportieren"), QKeySequence(Qt::CTRL | Qt::Key_G),
                                &frmMain::mnuFileProperties_Click);
+    mnuFileExportVideo = action(mnuFile, tr("Als Video exportieren..."), QKeySequence(),
+                                &frmMain::mnuFileExportVideo_Click);
+    mnuFileExportWeb = action(mnuFile, tr("Als Webseite exportieren..."), QKeySequence(),
+                              &frmMain::mnuFileExportWeb_Click);
+    mnuFileExportPdf = action(mnuFile, tr("Als PDF exportieren..."), QKeySequence(),
+                              &frmMain::mnuFileExportPdf_Click);
     mnuFile->addSeparator();
     mnuFileExit = action(mnuFile, tr("&Beenden"), QKeySequence(Qt::CTRL | Qt::Key_E),
                          &frmMain::mnuFileExit_Click);
@@ -337,6 +343,24 @@ void frmMain::importe_Click()
 void frmMain::mnuFileProperties_Click()
 {
     m_open.exportWindow();
+}
+
+void frmMain::mnuFileExportVideo_Click()
+{
+    if (m_open.videoExport)
+        m_open.videoExport();
+}
+
+void frmMain::mnuFileExportWeb_Click()
+{
+    if (m_open.webExport)
+        m_open.webExport();
+}
+
+void frmMain::mnuFileExportPdf_Click()
+{
+    if (m_open.pdfExport)
+        m_open.pdfExport();
 }
 
 void frmMain::mnuHelpAbout_Click()

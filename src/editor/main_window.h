@@ -33,6 +33,10 @@ struct EditorOpener
     std::function<void()> player;
     std::function<void()> import;
     std::function<void()> exportWindow;
+    // The show as a video, a web page, a PDF.
+    std::function<void()> videoExport;
+    std::function<void()> webExport;
+    std::function<void()> pdfExport;
     std::function<void()> about;
     // The editor's unload: every other window closes, the most recently
     // opened first.
@@ -71,8 +75,8 @@ public:
     bool setPageBackground(qint64 colorNumber);
 
     // The file dialog cd: the path it returned last (empty after a cancel
-    // and after a reload) and the folder part of it, where pictures are
-    // sought by their bare name. The session holds it.
+    // and after a reload). The show folder, where pictures are sought by
+    // their bare name, is the folder of the show file. The session holds both.
     QString cdFileName() const;
     QString cdFileTitle() const;
     QString showFolder() const;
@@ -109,6 +113,9 @@ public:
     QAction* mnuFileSaveAs = nullptr;
     QAction* importe = nullptr;
     QAction* mnuFileProperties = nullptr; // "Exportieren": opens the export, not properties
+    QAction* mnuFileExportVideo = nullptr;
+    QAction* mnuFileExportWeb = nullptr;
+    QAction* mnuFileExportPdf = nullptr;
     QAction* mnuFileExit = nullptr;
     QMenu* Eigenschaftn = nullptr;
     QAction* adddia = nullptr;
@@ -138,6 +145,9 @@ public:
     void Diaentfernen_Click();
     void importe_Click();
     void mnuFileProperties_Click(); // opens the export
+    void mnuFileExportVideo_Click();
+    void mnuFileExportWeb_Click();
+    void mnuFileExportPdf_Click();
     void mnuHelpAbout_Click();
     void bearbtn_Click();
 
@@ -174,6 +184,8 @@ private:
     // message and returns false.
     bool writeShowFile(const QString& path);
     void saveThroughDialog(const QString& title);
+    struct BeforeOpen;
+    void putBackAfterOpen(const BeforeOpen& before);
     void setTitleFromPath(const QString& path);
 
     void buildStrip();

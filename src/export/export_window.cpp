@@ -2,7 +2,7 @@
 
 #include "document/conversions.h"
 #include "document/show_session.h"
-#include "folder_list.h"
+#include "platform/folder_list.h"
 #include "platform/message_text.h"
 #include "platform/platform.h"
 #include "platform/program_title.h"
@@ -81,8 +81,10 @@ void Form5::buildControls()
 
 bool Form5::Form_Load()
 {
+    const QStringList drives = m_platform.mountedDrives();
     Drive1->clear();
-    Drive1->addItems(m_platform.mountedDrives());
+    Drive1->addItems(drives);
+    Dir1->setDrives(drives);
     Dir1->setPath(QDir::currentPath());
     selectDriveOf(Dir1->path());
     if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -1,5 +1,6 @@
 #include "video_export_window.h"
 
+#include "platform/message_text.h"
 #include "platform/platform.h"
 
 #include <QCloseEvent>
@@ -166,13 +167,18 @@ void VideoExportWindow::exportClicked()
                              windowTitle()))
         return;
 
+    // The export keeps its own copy: the show may change while it runs.
+    const VideoShow show = m_showSource ? m_showSource() : m_show;
+    video::VideoSettings exported = chosen;
+    exported.musicPath = show.musicPath;
+
     m_cancelRequested = false;
     setRunning(true);
     progress->setValue(0);
     statusLabel->setText(tr("Das Video wird geschrieben..."));
     const QPointer<VideoExportWindow> self(this);
     const video::ExportResult result = video::exportVideo(
-        chosen, m_show.slides, m_show.compose,
+        exported, show.slides, show.compose,
         [this, self](int64_t done, int64_t total) {
             if (!self)
                 return;
@@ -188,9 +194,15 @@ void VideoExportWindow::exportClicked()
     if (result.ok) {
         progress->setValue(100);
         statusLabel->setText(tr("Das Video ist fertig."));
-        m_platform.showMessage(tr("Das Video „%1“ ist fertig.")
-                                   .arg(QDir::toNativeSeparators(target.absoluteFilePath())),
-                               MessageIcon::Information, windowTitle());
+        const QString written = QDir::toNativeSeparators(target.absoluteFilePath());
+        if (show.missingPictures.isEmpty())
+            m_platform.showMessage(tr("Das Video „%1“ ist fertig.").arg(written),
+                                   MessageIcon::Information, windowTitle());
+        else
+            m_platform.showMessage(
+                tr("Das Video „%1“ ist fertig, ohne diese Bilder (nicht gefunden):\n%2")
+                    .arg(written, shortList(show.missingPictures)),
+                MessageIcon::Exclamation, windowTitle());
     } else {
         progress->setValue(0);
         statusLabel->setText(result.message);

@@ -3,6 +3,9 @@
 #include "export/video/video_export.h"
 
 #include <QDialog>
+#include <QStringList>
+
+#include <functional>
 
 class Platform;
 class QComboBox;
@@ -21,6 +24,8 @@ struct VideoShow
     QSize screenSize;
     QString musicPath;
     QString suggestedFile; // the first file name offered
+    // Pictures found nowhere: the video shows their slides without them.
+    QStringList missingPictures = {};
 };
 
 // "Als Video exportieren": file, format, size, frame rate, quality; the
@@ -33,6 +38,14 @@ class VideoExportWindow : public QDialog
 
 public:
     VideoExportWindow(Platform& platform, VideoShow show, QWidget* parent = nullptr);
+
+    // Where each export takes the show from when it starts, so a window
+    // kept open exports the show as it is then, not as it was when the
+    // window opened. Without one, the show given at construction is used.
+    void setShowSource(std::function<VideoShow()> source) { m_showSource = std::move(source); }
+
+    // Runs when the window is opened while not open.
+    bool Form_Load() { return true; }
 
     QLineEdit* fileEdit = nullptr;
     QPushButton* browseButton = nullptr;
@@ -63,6 +76,7 @@ private:
 
     Platform& m_platform;
     VideoShow m_show;
+    std::function<VideoShow()> m_showSource;
     bool m_exporting = false;
     bool m_cancelRequested = false;
     bool m_closeWhenDone = false;

@@ -1,6 +1,7 @@
 #include "picture_browser.h"
 
 #include "document/conversions.h"
+#include "platform/folder_list.h"
 #include "platform/picture_loader.h"
 #include "platform/picture_view.h"
 #include "platform/platform.h"
@@ -9,16 +10,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStyle>
-#include <QTreeWidget>
-
-namespace {
-constexpr int pathRole = Qt::UserRole;
-} // namespace
 
 Form6::Form6(Platform& platform, QWidget* parent) : QWidget(parent), m_platform(platform)
 {
@@ -30,16 +24,9 @@ void Form6::buildControls()
 {
     setFixedSize(twips(0, 0, 8220, 4980).size());
 
-    Dir1 = new QTreeWidget(this);
+    Dir1 = new FolderList(this);
     Dir1->setGeometry(twips(120, 240, 3135, 3915));
-    Dir1->setHeaderHidden(true);
-    Dir1->setRootIsDecorated(false);
-    Dir1->setIndentation(12);
-    Dir1->setItemsExpandable(false);
-    // Every folder on the way is always open: no expand arrows.
-    Dir1->setStyleSheet(QStringLiteral("QTreeView::branch { image: none; border-image: none; }"));
-    connect(Dir1, &QTreeWidget::itemActivated, this,
-            [this](QTreeWidgetItem* item) { setFolder(item->data(0, pathRole).toString()); });
+    connect(Dir1, &FolderList::pathChanged, this, &Form6::folderOpened);
 
     Drive1 = new QComboBox(this);
     Drive1->setGeometry(twips(120, 4200, 3135, 315));
@@ -80,27 +67,38 @@ bool Form6::Form_Load()
         const QSignalBlocker blocker(Drive1);
         Drive1->addItems(m_drives);
     }
+    Dir1->setDrives(m_drives);
     if (!setFolder(QDir::currentPath()))
         setFolder(m_drives.first());
     move(centredOn(m_platform.screenSizePixels(), size()));
     return true;
 }
 
+QString Form6::folder() const
+{
+    return Dir1->path();
+}
+
 bool Form6::setFolder(const QString& path)
 {
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.isDir())
+    const QString before = Dir1->path();
+    if (!Dir1->setPath(path))
         return false;
-    m_folder = QDir::cleanPath(info.absoluteFilePath());
-    showDrive(driveOf(m_folder));
-    fillFolderList();
-    Dir1_Change();
+    // The same folder again is listed afresh.
+    if (Dir1->path() == before)
+        folderOpened(before);
     return true;
+}
+
+void Form6::folderOpened(const QString& path)
+{
+    showDrive(driveOf(path));
+    Dir1_Change();
 }
 
 QString Form6::entryPath(const QString& name) const
 {
-    return joinPath(m_folder, name);
+    return joinPath(folder(), name);
 }
 
 QString Form6::driveOf(const QString& path) const
@@ -115,51 +113,18 @@ void Form6::showDrive(const QString& drive)
     Drive1->setCurrentIndex(Drive1->findText(drive));
 }
 
-// The folder list shows the way from the drive down to the folder, opened,
-// and the folder's own subfolders below it.
-void Form6::fillFolderList()
-{
-    const QSignalBlocker blocker(Dir1);
-    Dir1->clear();
-    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
-
-    const QString drive = driveOf(m_folder);
-    auto* item = new QTreeWidgetItem(Dir1, {drive});
-    item->setData(0, pathRole, drive);
-    item->setIcon(0, open);
-    QString path = drive;
-    for (const QString& part : m_folder.mid(drive.size()).split(u'/', Qt::SkipEmptyParts)) {
-        path = joinPath(path, part);
-        item = new QTreeWidgetItem(item, {part});
-        item->setData(0, pathRole, path);
-        item->setIcon(0, open);
-    }
-    QTreeWidgetItem* current = item;
-    const QStringList folders =
-        QDir(m_folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QString& name : folders) {
-        auto* child = new QTreeWidgetItem(current, {name});
-        child->setData(0, pathRole, joinPath(m_folder, name));
-        child->setIcon(0, closed);
-    }
-    Dir1->expandAll();
-    Dir1->setCurrentItem(current);
-    Dir1->scrollToItem(current, QAbstractItemView::PositionAtTop);
-}
-
 void Form6::Drive1_Change()
 {
     const QString drive = Drive1->currentText();
     // A drive that cannot be read leaves the folder list as it was.
     if (!QFileInfo(drive).isReadable() || !setFolder(drive))
-        showDrive(driveOf(m_folder));
+        showDrive(driveOf(folder()));
 }
 
 void Form6::Dir1_Change()
 {
     File1->clear();
-    File1->addItems(QDir(m_folder).entryList(PictureLoader::patterns(), QDir::Files,
+    File1->addItems(QDir(folder()).entryList(PictureLoader::patterns(), QDir::Files,
                                              QDir::Name | QDir::IgnoreCase));
 }
 

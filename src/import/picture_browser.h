@@ -3,13 +3,12 @@
 #include <QStringList>
 #include <QWidget>
 
+class FolderList;
 class Platform;
 class PictureView;
 class QComboBox;
 class QListWidget;
 class QPushButton;
-class QTreeWidget;
-class QTreeWidgetItem;
 
 // The picture browser: picks picture files from one folder, with a preview
 // of the file last clicked, and appends them to the import window's list.
@@ -23,7 +22,7 @@ public:
     // Runs when the window is opened while not open; false closes it again.
     bool Form_Load();
 
-    QTreeWidget* Dir1 = nullptr;  // the folder and the way to it from its drive
+    FolderList* Dir1 = nullptr;   // the folder and the way to it from its drive
     QComboBox* Drive1 = nullptr;  // mounted file systems
     QListWidget* File1 = nullptr; // the folder's pictures, several selectable
     PictureView* Picture1 = nullptr;
@@ -31,7 +30,7 @@ public:
     QPushButton* Command1 = nullptr; // "OK"
 
     // The folder the file list shows.
-    QString folder() const { return m_folder; }
+    QString folder() const;
     // Opens a folder in the folder list; one that does not exist is refused.
     bool setFolder(const QString& path);
     // The full path of a file list entry.
@@ -49,12 +48,12 @@ signals:
 
 private:
     void buildControls();
-    void fillFolderList();
+    // The folder list has opened path.
+    void folderOpened(const QString& path);
     // The mounted file system that holds path: the longest root above it.
     QString driveOf(const QString& path) const;
     void showDrive(const QString& drive);
 
     Platform& m_platform;
     QStringList m_drives;
-    QString m_folder;
 };

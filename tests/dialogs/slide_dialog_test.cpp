@@ -520,7 +520,7 @@ private slots:
         QFETCH(QString, pictureName);
         QFETCH(bool, found);
         const QString beside = picture(QStringLiteral("see.png"), QSize(64, 48));
-        editor().rememberDialogChoice(FakePlatform::choice(m_test->folder.filePath("show.dia")));
+        document().CurrentFileName = m_test->folder.filePath("show.dia");
         DiaRecord& dia = *document().Dias(1);
         dia.PicturePath = storedPath;
         dia.PictureName = pictureName;

@@ -75,11 +75,35 @@ private slots:
         session.setFileName(QStringLiteral("/shows/a.dia"));
         QCOMPARE(file.count(), 1);
         QCOMPARE(session.document().CurrentFileName, QStringLiteral("/shows/a.dia"));
+    }
 
-        QVERIFY(session.showFolder().isEmpty());
-        session.setDialogChoice(
-            {QStringLiteral("/reise/bilder/see.dia"), QStringLiteral("see.dia")});
-        QCOMPARE(session.showFolder(), QStringLiteral("/reise/bilder/"));
+    // The show folder is the show file's folder; the file dialog's answers,
+    // a cancel included, do not move it.
+    void showFolderFollowsTheFile_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("no file") << ""
+                                 << "";
+        QTest::newRow("a Linux path") << "/reise/bilder/see.dia"
+                                      << "/reise/bilder/";
+        QTest::newRow("a Windows path") << "C:\\Reise\\see.dia"
+                                        << "C:\\Reise\\";
+        QTest::newRow("in the root") << "/see.dia"
+                                     << "/";
+    }
+    void showFolderFollowsTheFile()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, folder);
+        ShowSession session;
+        session.setDialogChoice({QStringLiteral("/anderswo/x.dia"), QStringLiteral("x.dia")});
+        session.setFileName(file);
+        QCOMPARE(session.showFolder(), folder);
+        session.setDialogChoice({});
+        QCOMPARE(session.showFolder(), folder);
+        session.setDialogChoice({QStringLiteral("/anderswo/y.dia"), QStringLiteral("y.dia")});
+        QCOMPARE(session.showFolder(), folder);
     }
 };
 

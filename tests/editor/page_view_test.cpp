@@ -175,7 +175,7 @@ void PageViewTest::pictureSought()
     const QString showFolder = f.folder.filePath(QStringLiteral("show"));
     if (!fileBesideShow.isEmpty())
         writeTestPicture(showFolder, fileBesideShow, QSize(50, 40), Qt::green);
-    f.editor().rememberDialogChoice(FakePlatform::choice(showFolder + "/urlaub.dia"));
+    f.document().CurrentFileName = showFolder + "/urlaub.dia";
     DiaRecord& dia = *f.document().Dias(2);
     dia.PictureName = pictureName;
     dia.PicturePath = picturePath;
@@ -202,7 +202,7 @@ void PageViewTest::textWithLettersAfterNumber()
     QDir(f.folder.path()).mkdir(QStringLiteral("show"));
     const QString showFolder = f.folder.filePath(QStringLiteral("show"));
     writeTestPicture(showFolder, QStringLiteral("slide4.png"), QSize(50, 40), Qt::yellow);
-    f.editor().rememberDialogChoice(FakePlatform::choice(showFolder + "/urlaub.dia"));
+    f.document().CurrentFileName = showFolder + "/urlaub.dia";
     f.document().Dias(4)->Left = 44;
 
     f.turnTo(QStringLiteral("4abc"));

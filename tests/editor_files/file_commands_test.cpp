@@ -1,10 +1,13 @@
 #include "document/show_file.h"
+#include "platform/picture_view.h"
+#include "test_pictures.h"
 #include "test_program.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -67,6 +70,20 @@ class FileCommandsTest : public QObject
 
     Document& document() { return m_test->document(); }
     frmMain& editor() { return m_test->editor(); }
+
+    // A file of 10001 slides: one more than a show holds.
+    QString moreSlidesThanFitFile()
+    {
+        Document source;
+        source.initialiseSlots();
+        fillShow(source, Document::Capacity, QStringLiteral("neu"));
+        QByteArray bytes = showFileBytes(source, QSize(1024, 768));
+        // The last slide once more.
+        bytes += bytes.mid(bytes.lastIndexOf("\"/b/neu10000.jpg\""));
+        const QString path = filePath(QStringLiteral("voll.dia"));
+        writeFile(path, bytes);
+        return path;
+    }
 
     QString twoSlideFile()
     {
@@ -188,24 +205,115 @@ private slots:
         QCOMPARE(editor().windowTitle(), QStringLiteral("Kormel [/shows/alt.dia]"));
     }
 
-    void openCancelledKeepsTheReloadedShow()
+    // The reload before the dialog resets fonts and colours; an open that
+    // reads nothing puts the show back, so the next save writes the file's
+    // own bytes again.
+    void openThatReadsNothingKeepsTheShow_data()
     {
-        fillShow(document(), 3, QStringLiteral("alt"));
-        document().CurrentFileName = QStringLiteral("/shows/alt.dia");
-        m_test->platform.yesNoAnswers.enqueue(true);
-        m_test->platform.fileAnswers.enqueue(FakePlatform::choice(twoSlideFile()));
-        editor().mnuFileOpen_Click(); // a show is loaded, so cd has a path
-        QVERIFY(!editor().cdFileName().isEmpty());
+        QTest::addColumn<QString>("answer");  // the file chosen, "" for a cancel
+        QTest::addColumn<QString>("failure"); // the reason of the message, "" for none
+        QTest::newRow("dialog cancelled") << ""
+                                          << "";
+        QTest::newRow("file missing") << "fehlt.dia"
+                                      << "";
+        QTest::newRow("no show inside") << "bild.dia"
+                                        << "Die Datei enthält keine Dia-Show.";
+    }
+    void openThatReadsNothingKeepsTheShow()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, failure);
+        Document source;
+        source.initialiseSlots();
+        fillShow(source, 3, QStringLiteral("alt"));
+        for (int i = 1; i <= 3; ++i) {
+            source.Dias(i)->BackColor = QStringLiteral("0");
+            source.DiaTexts(i)->ForeColor = QStringLiteral("0");
+            source.DiaTexts(i)->FontBold = QStringLiteral("True");
+            source.DiaTexts(i)->FontSize = 20;
+        }
+        const QString path = filePath(QStringLiteral("alt.dia"));
+        const QByteArray original = showFileBytes(source, m_test->platform.screen);
+        QVERIFY(writeFile(path, original));
+        QImage picture(16, 8, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        QVERIFY(picture.save(filePath(QStringLiteral("bild.dia")), "BMP"));
+        m_test->platform.fileAnswers.enqueue(FakePlatform::choice(path));
+        editor().mnuFileOpen_Click();
+        editor().Text1->setText(QStringLiteral("2"));
+        const QString title = QStringLiteral("Kormel [") + path + u']';
+        QCOMPARE(editor().windowTitle(), title);
 
         m_test->platform.yesNoAnswers.enqueue(true);
-        editor().mnuFileOpen_Click(); // the dialog is cancelled
+        if (!answer.isEmpty())
+            m_test->platform.fileAnswers.enqueue(FakePlatform::choice(filePath(answer)));
+        editor().mnuFileOpen_Click();
 
+        QCOMPARE(m_test->platform.questions.size(), 1);
+        QCOMPARE(m_test->platform.fileDialogs.size(), 2);
+        QCOMPARE(m_test->platform.messages.size(), answer.isEmpty() ? 0 : 1);
+        if (!failure.isEmpty())
+            QVERIFY2(m_test->platform.messages[0].text.endsWith(u'\n' + failure),
+                     qPrintable(m_test->platform.messages[0].text));
+        QCOMPARE(document().DiaCount, qint16(3));
+        QCOMPARE(document().Dias(2)->BackColor, QStringLiteral("0"));
+        QCOMPARE(document().DiaTexts(2)->FontName, QStringLiteral("Arial"));
+        QCOMPARE(document().DiaTexts(3)->FontBold, QStringLiteral("True"));
+        QCOMPARE(document().CurrentFileName, path);
+        QCOMPARE(editor().windowTitle(), title);
+        QCOMPARE(editor().Text1->text(), QStringLiteral("2"));
+        QCOMPARE(editor().text->text(), QStringLiteral("alt 2"));
+        QVERIFY(!m_test->program.session().isModified());
+
+        editor().mnuFileSave_Click();
+        QCOMPARE(m_test->platform.fileDialogs.size(), 2);
+        QCOMPARE(readFile(path), original);
+    }
+
+    // A show made on Windows finds its pictures beside the show file; a
+    // dialog cancelled afterwards does not lose them.
+    void picturesBesideTheShowStayFound_data()
+    {
+        QTest::addColumn<bool>("open"); // cancel "Öffnen" rather than "Speichern unter"
+        QTest::newRow("Speichern unter cancelled") << false;
+        QTest::newRow("Öffnen cancelled") << true;
+    }
+    void picturesBesideTheShowStayFound()
+    {
+        QFETCH(bool, open);
+        QVERIFY(QDir(m_test->folder.path()).mkdir(QStringLiteral("show")));
+        const QString folder = filePath(QStringLiteral("show"));
+        writeTestPicture(folder, QStringLiteral("rot.png"), QSize(40, 30), Qt::red);
+        writeTestPicture(folder, QStringLiteral("gruen.png"), QSize(40, 30), Qt::green);
+        Document source;
+        source.initialiseSlots();
+        fillShow(source, 2, QStringLiteral("win"));
+        const QStringList names{QStringLiteral("rot.png"), QStringLiteral("gruen.png")};
+        for (int i = 1; i <= 2; ++i) {
+            source.Dias(i)->PicturePath = QStringLiteral("C:\\Bilder\\") + names[i - 1];
+            source.Dias(i)->PictureName = names[i - 1];
+            source.Dias(i)->Height = 240;
+        }
+        const QString path = QDir(folder).filePath(QStringLiteral("urlaub.dia"));
+        QVERIFY(writeFile(path, showFileBytes(source, m_test->platform.screen)));
+        m_test->platform.fileAnswers.enqueue(FakePlatform::choice(path));
+        editor().mnuFileOpen_Click();
+        const auto shownColor = [this] {
+            const QImage& shown = editor().Image1->image();
+            return shown.isNull() ? QColor()
+                                  : shown.pixelColor(shown.width() * 3 / 4, shown.height() * 3 / 4);
+        };
+        QCOMPARE(shownColor(), QColor(Qt::red));
+
+        if (open)
+            m_test->platform.yesNoAnswers.enqueue(true);
+        open ? editor().mnuFileOpen_Click() : editor().mnuFileSaveAs_Click();
         QVERIFY(editor().cdFileName().isEmpty());
-        QVERIFY(editor().showFolder().isEmpty());
-        QCOMPARE(document().DiaCount, qint16(2));
-        QVERIFY(document().isOccupied(2));
-        QCOMPARE(document().DiaTexts(1)->FontName, QStringLiteral("MS Sans Serif"));
-        QCOMPARE(editor().windowTitle(), QStringLiteral("Kormel"));
+        editor().Command4_Click();
+
+        QCOMPARE(editor().Text1->text(), QStringLiteral(" 2"));
+        QCOMPARE(shownColor(), QColor(Qt::green));
+        QCOMPARE(editor().showFolder(), folder + u'/');
     }
 
     void openUnreadable_data()
@@ -250,12 +358,13 @@ private slots:
         QVERIFY(!message.text.mid(opening.size()).trimmed().isEmpty()); // the reason
         QCOMPARE(message.icon, MessageIcon::Stop);
         QCOMPARE(message.title, QStringLiteral("Kormel"));
-        // The reloaded show stays, with its slides.
+        // The show stays as it was before the command, on its page.
         QCOMPARE(document().DiaCount, qint16(3));
         QCOMPARE(document().Dias(3)->PicturePath, QStringLiteral("/b/alt3.jpg"));
+        QCOMPARE(document().DiaTexts(3)->FontName, QStringLiteral("Arial"));
         QCOMPARE(document().CurrentFileName, QStringLiteral("/shows/alt.dia"));
         QCOMPARE(editor().windowTitle(), QStringLiteral("Kormel"));
-        QCOMPARE(editor().Text1->text(), QStringLiteral("1"));
+        QCOMPARE(editor().Text1->text(), QStringLiteral("2"));
     }
 
     void saveAndSaveAs()
@@ -507,15 +616,7 @@ private slots:
 
     void openMoreSlidesThanFitSaysSo()
     {
-        Document source;
-        source.initialiseSlots();
-        fillShow(source, Document::Capacity, QStringLiteral("neu"));
-        QByteArray bytes = showFileBytes(source, QSize(1024, 768));
-        // The last slide once more: the file holds 10001.
-        const QByteArray lastRecord = bytes.mid(bytes.lastIndexOf("\"/b/neu10000.jpg\""));
-        bytes += lastRecord;
-        const QString path = filePath(QStringLiteral("voll.dia"));
-        QVERIFY(writeFile(path, bytes));
+        const QString path = moreSlidesThanFitFile();
         m_test->platform.fileAnswers.enqueue(FakePlatform::choice(path));
 
         editor().mnuFileOpen_Click();
@@ -530,6 +631,41 @@ private slots:
         QCOMPARE(m_test->platform.messages[0].icon, MessageIcon::Exclamation);
         QCOMPARE(m_test->platform.messages[0].title, QStringLiteral("Kormel"));
         QCOMPARE(document().CurrentFileName, path);
+    }
+
+    // Saving the 10000 slides read over the file would lose the rest: the
+    // first save asks for a name, and only a save that is made ends that.
+    void firstSaveOfACutShowAsksForAName()
+    {
+        const QString path = moreSlidesThanFitFile();
+        const QByteArray original = readFile(path);
+        m_test->platform.fileAnswers.enqueue(FakePlatform::choice(path));
+        editor().mnuFileOpen_Click();
+        QCOMPARE(m_test->platform.fileDialogs.size(), 1);
+
+        editor().mnuFileSave_Click(); // cancelled
+        QCOMPARE(m_test->platform.fileDialogs.size(), 2);
+        QCOMPARE(m_test->platform.fileDialogs[1].save, true);
+        QCOMPARE(m_test->platform.fileDialogs[1].title, QStringLiteral("Speichern unter"));
+        QCOMPARE(readFile(path), original);
+        QCOMPARE(document().CurrentFileName, path);
+
+        const QString copy = filePath(QStringLiteral("gekuerzt.dia"));
+        m_test->platform.fileAnswers.enqueue(FakePlatform::choice(copy));
+        editor().mnuFileSave_Click();
+        QCOMPARE(m_test->platform.fileDialogs.size(), 3);
+        QCOMPARE(m_test->platform.fileDialogs[2].title, QStringLiteral("Speichern unter"));
+        QCOMPARE(readFile(path), original);
+        const QByteArray saved = showFileBytes(document(), m_test->platform.screen);
+        QCOMPARE(readFile(copy), saved);
+        QCOMPARE(document().CurrentFileName, copy);
+        QCOMPARE(editor().windowTitle(), QStringLiteral("Kormel [") + copy + u']');
+
+        document().DiaTexts(1)->Text = QStringLiteral("geändert");
+        editor().mnuFileSave_Click(); // now straight to the new file
+        QCOMPARE(m_test->platform.fileDialogs.size(), 3);
+        QCOMPARE(readFile(copy), showFileBytes(document(), m_test->platform.screen));
+        QCOMPARE(readFile(path), original);
     }
 };
 

@@ -1,7 +1,7 @@
 #include "document/conversions.h"
 #include "export/export_window.h"
-#include "export/folder_list.h"
 #include "export_fixtures.h"
+#include "platform/folder_list.h"
 #include "test_pictures.h"
 #include "test_program.h"
 
@@ -474,13 +474,13 @@ private slots:
         FolderList* list = session.window->Dir1;
         QVERIFY(list->setPath(below));
         QVERIFY(list->itemFor(QStringLiteral("/")));
-        QListWidgetItem* up = list->itemFor(top);
+        QTreeWidgetItem* up = list->itemFor(top);
         QVERIFY(up);
-        emit list->itemActivated(up);
+        emit list->itemActivated(up, 0);
         QCOMPARE(list->path(), top);
-        QListWidgetItem* down = list->itemFor(below);
+        QTreeWidgetItem* down = list->itemFor(below);
         QVERIFY(down);
-        QVERIFY(list->row(down) > list->row(list->itemFor(top)));
+        QCOMPARE(down->parent(), list->itemFor(top));
         QVERIFY(!list->setPath(joinPath(top, "fehlt")));
         QCOMPARE(list->path(), top);
     }

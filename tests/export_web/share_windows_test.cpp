@@ -1,6 +1,6 @@
-#include "export/folder_list.h"
 #include "export/pdf/pdf_export_menu.h"
 #include "export/web/web_export_window.h"
+#include "platform/folder_list.h"
 #include "test_program.h"
 
 #include <QDir>

@@ -1,5 +1,6 @@
 #include "import/import_window.h"
 #include "import/picture_browser.h"
+#include "platform/folder_list.h"
 #include "platform/picture_view.h"
 #include "test_pictures.h"
 #include "test_program.h"

@@ -523,12 +523,11 @@ private slots:
         QTemporaryDir folder;
         if (!fileInFolder.isEmpty())
             writeTestPicture(folder.path(), fileInFolder, QSize(64, 40), Qt::green);
-        // The show folder is where the editor's file dialog went last; until
-        // it has gone anywhere, pictures are sought in the working folder.
+        // The show folder is the folder of the show file; while the show has
+        // no file, pictures are sought in the working folder.
         const QString working = QDir::currentPath();
         if (fromDialog)
-            stage.program.editor().rememberDialogChoice(
-                FakePlatform::choice(folder.filePath(QStringLiteral("show.dia"))));
+            stage.program.session().setFileName(folder.filePath(QStringLiteral("show.dia")));
         else
             QDir::setCurrent(folder.path());
         QCOMPARE(stage.program.editor().showFolder().isEmpty(), !fromDialog);

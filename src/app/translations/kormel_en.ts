@@ -872,6 +872,12 @@
         <source>Das Video „%1“ ist fertig.</source>
         <translation>The video “%1” is finished.</translation>
     </message>
+    <message>
+        <source>Das Video „%1“ ist fertig, ohne diese Bilder (nicht gefunden):
+%2</source>
+        <translation>The video “%1” is finished, without these pictures (not found):
+%2</translation>
+    </message>
 </context>
 <context>
     <name>WebExport</name>
@@ -1157,6 +1163,18 @@ Best wishes and have fun with your slide shows!
     <message>
         <source>Vorschau schließen</source>
         <translation>Close Preview</translation>
+    </message>
+    <message>
+        <source>Als Video exportieren...</source>
+        <translation>Export as Video...</translation>
+    </message>
+    <message>
+        <source>Als Webseite exportieren...</source>
+        <translation>Export as Web Page...</translation>
+    </message>
+    <message>
+        <source>Als PDF exportieren...</source>
+        <translation>Export as PDF...</translation>
     </message>
 </context>
 </TS>

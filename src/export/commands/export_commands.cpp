@@ -1,6 +1,8 @@
 #include "export_commands.h"
 
 #include "document/show_file.h"
+#include "export/frames/show_frames.h"
+#include "export/video/video_command_line.h"
 #include "export/web/web_export.h"
 
 #include <QCoreApplication>
@@ -93,7 +95,7 @@ int exportPdfCommand(const QString& showFile, const QString& pdfFile, QTextStrea
         return 1;
     const SlidePainter painter =
         painterFor ? painterFor(*show->document, show->screen, show->folder)
-                   : plainSlidePainter(*show->document, show->screen, show->folder);
+                   : renderedSlidePainter(*show->document, show->screen, show->folder);
     const PdfExportResult result =
         exportPdf(*show->document, {pdfFile, show->screen, show->folder, show->title}, painter,
                   [&errors](int done, int total) {
@@ -110,4 +112,36 @@ int exportPdfCommand(const QString& showFile, const QString& pdfFile, QTextStrea
     errors << QCoreApplication::translate("ExportCommands", "Geschrieben: ")
            << QFileInfo(pdfFile).absoluteFilePath() << Qt::endl;
     return 0;
+}
+
+int exportVideoCommand(const QString& showFile, const QString& videoFile, std::optional<QSize> size,
+                       std::optional<int> framesPerSecond, QTextStream& errors,
+                       std::FILE* progressOut)
+{
+    const std::optional<LoadedShow> show = loadShow(showFile, errors);
+    if (!show)
+        return 1;
+    QStringList options;
+    if (size)
+        options << QStringLiteral("--size")
+                << QStringLiteral("%1x%2").arg(size->width()).arg(size->height());
+    if (framesPerSecond)
+        options << QStringLiteral("--fps") << QString::number(*framesPerSecond);
+    const std::variant<video::VideoSettings, QString> chosen =
+        video::settingsFromCommandLine(videoFile, options);
+    if (const QString* problem = std::get_if<QString>(&chosen)) {
+        errors << *problem << Qt::endl;
+        return 1;
+    }
+    video::VideoSettings settings = std::get<video::VideoSettings>(chosen);
+    settings.musicPath = showMusicFile(*show->document, show->folder);
+
+    const auto frames =
+        std::make_shared<const ShowFrames>(*show->document, show->screen, show->folder);
+    for (const QString& missing : frames->missingPictures())
+        errors << QCoreApplication::translate("ExportCommands", "Nicht übernommen: ")
+               << WebExport::failureText({missing, ExportProblem::PictureMissing, {}}) << Qt::endl;
+    errors.flush();
+    return video::exportVideoFromCommandLine(settings, frames->timelineSlides(),
+                                             videoFrameComposer(frames), progressOut);
 }

@@ -5,7 +5,9 @@
 #include <QString>
 #include <QTextStream>
 
+#include <cstdio>
 #include <functional>
+#include <optional>
 
 // `kormel --export-web SHOW FOLDER` and `kormel --export-pdf SHOW FILE`: the
 // show file is read as "Öffnen" reads it, laid out on the screen its header
@@ -15,5 +17,15 @@
 
 int exportWebCommand(const QString& showFile, const QString& folder, QTextStream& errors);
 
+// Empty painterFor paints through the slide renderer (renderedSlidePainter).
 int exportPdfCommand(const QString& showFile, const QString& pdfFile, QTextStream& errors,
                      const SlidePainterFactory& painterFor = {});
+
+// `kormel --export-video SHOW FILE [--size WxH] [--fps N]`: the format
+// follows FILE's extension (.mp4, .webm); without --size and --fps the video
+// is 1920 × 1080 at 25 frames per second. The frames are composed by the
+// slide renderer, the show's music is mixed in. Messages go to errors, the
+// progress to progressOut (both standard error in the program).
+int exportVideoCommand(const QString& showFile, const QString& videoFile, std::optional<QSize> size,
+                       std::optional<int> framesPerSecond, QTextStream& errors,
+                       std::FILE* progressOut = stderr);

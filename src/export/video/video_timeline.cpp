@@ -6,15 +6,7 @@ namespace video {
 
 Effect effectForWord(const QString& word)
 {
-    if (word == u"Überblenden")
-        return Effect::CrossFade;
-    if (word == u"Schieben")
-        return Effect::Push;
-    if (word == u"Wischen")
-        return Effect::Wipe;
-    if (word == u"Zoom")
-        return Effect::Zoom;
-    return Effect::Cut;
+    return transitionKind(word);
 }
 
 int effectiveDisplayMs(int displayMs)
@@ -24,7 +16,7 @@ int effectiveDisplayMs(int displayMs)
 
 int transitionLengthMs(const TimelineSlide& incoming)
 {
-    return std::min(transitionMs, effectiveDisplayMs(incoming.displayMs) / 2);
+    return transitionDurationMs(float(effectiveDisplayMs(incoming.displayMs)));
 }
 
 namespace {
@@ -51,10 +43,10 @@ std::vector<Segment> buildTimeline(const std::vector<TimelineSlide>& slides, int
     };
     for (size_t i = 0; i < slides.size(); ++i) {
         const int slide = int(i);
-        const Effect effect = effectForWord(slides[i].effectWord);
-        if (i > 0 && effect != Effect::Cut)
-            append({Segment::Kind::Transition, slide - 1, slide, effect, 0, 0},
-                   transitionLengthMs(slides[i]));
+        const TransitionPlan plan =
+            transitionFor(slides[i].effectWord, float(effectiveDisplayMs(slides[i].displayMs)));
+        if (i > 0 && !plan.isCut())
+            append({Segment::Kind::Transition, slide - 1, slide, plan.kind, 0, 0}, plan.durationMs);
         append({Segment::Kind::Still, slide, slide, Effect::Cut, 0, 0},
                effectiveDisplayMs(slides[i].displayMs));
     }

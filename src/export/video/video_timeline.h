@@ -1,5 +1,7 @@
 #pragma once
 
+#include "render/transition.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -9,14 +11,9 @@
 // which transition plays between two slides for how many frames.
 namespace video {
 
-enum class Effect
-{
-    Cut,
-    CrossFade,
-    Push,
-    Wipe,
-    Zoom
-};
+// The transitions are the player's, so the video and the player agree on
+// which words name one and how long it takes.
+using Effect = TransitionKind;
 
 // The transition a slide's effect word names. The words are matched as the
 // show file holds them; every other word (the empty one, "Kein", words of
@@ -54,10 +51,11 @@ struct FrameRequest
 };
 
 constexpr int stillForZeroDisplayMs = 5000;
-constexpr int transitionMs = 800;
+constexpr int transitionMs = fullTransitionMs;
 
 int effectiveDisplayMs(int displayMs);
-// 800 ms, or half the incoming slide's display time when that is shorter.
+// 800 ms, or half the incoming slide's display time when that is shorter, as
+// the player plays it (transitionFor).
 int transitionLengthMs(const TimelineSlide& incoming);
 
 // Every slide stands for its display time; a transition into a slide plays

@@ -4,6 +4,7 @@
 #include "document/picture_search.h"
 #include "platform/picture_loader.h"
 #include "render/slide_look.h"
+#include "render/transition.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -257,16 +258,21 @@ QString fontFamilies(const QString& fontName)
     return u'"' + quoted + QStringLiteral("\", ") + rest;
 }
 
+// The player's reading of the word, so the page plays what the player plays.
 QString transitionOf(const QString& effect)
 {
-    if (effect == u"Überblenden")
+    switch (transitionKind(effect)) {
+    case TransitionKind::CrossFade:
         return QStringLiteral("fade");
-    if (effect == u"Schieben")
+    case TransitionKind::Push:
         return QStringLiteral("push");
-    if (effect == u"Wischen")
+    case TransitionKind::Wipe:
         return QStringLiteral("wipe");
-    if (effect == u"Zoom")
+    case TransitionKind::Zoom:
         return QStringLiteral("zoom");
+    case TransitionKind::Cut:
+        break;
+    }
     return QStringLiteral("cut");
 }
 

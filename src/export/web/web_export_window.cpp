@@ -2,7 +2,7 @@
 
 #include "document/conversions.h"
 #include "document/show_session.h"
-#include "export/folder_list.h"
+#include "platform/folder_list.h"
 #include "platform/message_text.h"
 #include "platform/platform.h"
 #include "platform/program_title.h"
@@ -53,8 +53,10 @@ WebExportWindow::WebExportWindow(ShowSession& session, Platform& platform,
 
 bool WebExportWindow::Form_Load()
 {
+    const QStringList drives = m_platform.mountedDrives();
     Drive1->clear();
-    Drive1->addItems(m_platform.mountedDrives());
+    Drive1->addItems(drives);
+    Dir1->setDrives(drives);
     const QString showFolder = m_session.showFolder();
     if (showFolder.isEmpty() || !Dir1->setPath(showFolder))
         Dir1->setPath(QDir::currentPath());

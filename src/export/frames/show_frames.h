@@ -1,0 +1,96 @@
+#pragma once
+
+#include "export/pdf/pdf_export.h"
+#include "export/video/video_export.h"
+#include "render/slide_look.h"
+#include "render/transition.h"
+
+#include <QImage>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class Document;
+class QPainter;
+
+// The show's slides composed as the player composes them, at any size: the
+// one composition behind the video's frames and the PDF's pages.
+//
+// The player composes every slide from the look of the slide before it, and
+// a slide whose picture cannot be loaded keeps showing the picture before.
+// So the looks are worked out once, in order, for the whole show; painting a
+// slide then needs only its look and its picture file.
+class ShowFrames
+{
+public:
+    // Slides 1 up to the first empty slot (a copy: the show may change while
+    // an export runs), laid out on a screen of `screen` pixels. Pictures are
+    // sought as the player seeks them: at their stored path, else by their
+    // bare name in showFolder (the working folder when that is empty).
+    ShowFrames(const Document& document, QSize screen, QString showFolder);
+
+    int count() const { return int(m_slides.size()); }
+    QSize screen() const { return m_screen; }
+
+    // Slide `index` (0 is slot 1) as the player composes it.
+    const SlideLook& look(int index) const;
+    // The file whose picture the slide shows: its own, or the one shown
+    // before it when its own cannot be loaded. Empty when there is none.
+    QString pictureFile(int index) const;
+    // The pictures found neither at their path nor in the show folder, each
+    // named once as the slide names it.
+    const QStringList& missingPictures() const { return m_missing; }
+
+    // What entering slide `index` plays, as the player plays it.
+    TransitionPlan transitionInto(int index) const;
+    // The video's plan of the slides: display times (whole milliseconds) and
+    // transition words.
+    std::vector<video::TimelineSlide> timelineSlides() const;
+
+    // Paints the slide's whole screen into target, stretched to it (so
+    // uniformly when target has the screen's proportions) and clipped to it.
+    // The picture is decoded at the size it takes on the painter's device, up
+    // to its natural size; caption sizes follow the screen, whatever the
+    // device's resolution.
+    void paint(QPainter& painter, int index, const QRectF& target) const;
+    // The slide's screen as an image of `size`.
+    QImage page(int index, QSize size) const;
+    // A video frame of `size` showing the slide: its screen scaled
+    // uniformly and centred, black around.
+    QImage frame(int index, QSize size) const;
+
+private:
+    struct Slide
+    {
+        SlideLook look;
+        QString pictureFile;
+        QString effect;
+        float duration = 0;
+    };
+    QSize m_screen;
+    int m_lookDpi = 96; // the resolution the captions were measured at
+    std::vector<Slide> m_slides;
+    QStringList m_missing;
+};
+
+// The file of the show's music for the video: the stored path when it is a
+// file, else a file of its bare name in the show folder, as the player finds
+// it. A path found nowhere is given back as it is, so the export says that it
+// is missing rather than leaving the video mute. Empty: no music.
+QString showMusicFile(const Document& document, const QString& showFolder);
+
+// The look the player starts from before its first slide: a black screen,
+// the picture area at its design place, the caption's starting font.
+SlideLook startingSlideLook(QSize screen);
+
+// The video's frames: each still composed once, transitions painted between
+// the two composed pages by paintTransition, as the player paints them.
+video::ComposeFrame videoFrameComposer(std::shared_ptr<const ShowFrames> frames);
+
+// The PDF's painter: every page composed as the player composes the slide,
+// the pictures decoded at the PDF's resolution. Fits SlidePainterFactory.
+SlidePainter renderedSlidePainter(const Document& document, QSize screenPixels, QString showFolder);
