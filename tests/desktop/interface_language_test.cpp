@@ -1,17 +1,21 @@
 // The interface speaks the desktop's language: each case starts this test
 // again under its own locale, lets that copy set up its translations as the
 // program does, open the editor and ask a question in a real message box,
-// and reads back what the windows said. The translation file itself is
+// and reads back what the windows said. A show file stays the same in every
+// language. The translation file itself is
 // checked for messages left untranslated or translated with a placeholder or
 // accelerator lost.
 
 #include "app/program.h"
 #include "app/translations.h"
+#include "dialogs/slide_dialog.h"
 #include "editor/main_window.h"
 #include "platform/qt_platform.h"
+#include "test_program.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QJsonArray>
@@ -28,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QXmlStreamReader>
 
 #include <cstdio>
@@ -233,6 +238,40 @@ private slots:
         QCOMPARE(report.value(u"qtCancel").toString(), qtCancel);
     }
 
+    // The placement box shows its placeholder in the interface's language,
+    // but a slide committed with it stores the German words, so the show
+    // file is the same as one saved on a German desktop.
+    void placeholderIsStoredInGerman()
+    {
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral("kormel_en"), QStringLiteral(":/i18n")));
+        QVERIFY(QCoreApplication::installTranslator(&english));
+        const QString german = QStringLiteral("Bitte Ausrichtung wählen!!");
+        const QString shown = QCoreApplication::translate("Form1", "Bitte Ausrichtung wählen!!");
+        QCOMPARE(shown, QStringLiteral("Choose a placement!!"));
+
+        TestProgram test;
+        const QString path = test.picture(QStringLiteral("see.png"));
+        Form1* form = test.program.showForm1();
+        QVERIFY(form);
+        QCOMPARE(form->Combo1->currentText(), shown);
+        test.platform.fileAnswers.enqueue(FakePlatform::choice(path));
+        form->Command1_Click();
+        QTest::mouseClick(form->Command2, Qt::LeftButton);
+        QVERIFY(test.platform.messages.isEmpty());
+        QCOMPARE(test.document().DiaTexts(1)->Alignment, german);
+
+        // Edited again, the slide shows the placeholder as the language has it.
+        test.editor().bearbtn_Click();
+        form = test.program.form1();
+        QVERIFY(form);
+        QCOMPARE(form->Combo1->currentText(), shown);
+        QTest::mouseClick(form->Command2, Qt::LeftButton);
+        QCOMPARE(test.document().DiaTexts(1)->Alignment, german);
+
+        QVERIFY(QCoreApplication::removeTranslator(&english));
+    }
+
     void translationFile()
     {
         const QList<TranslatedMessage> messages =
@@ -254,7 +293,7 @@ int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsSet(reportVariable))
         return reportTexts(argc, argv);
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     InterfaceLanguageTest test;
     return QTest::qExec(&test, argc, argv);
 }
