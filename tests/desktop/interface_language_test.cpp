@@ -2,9 +2,8 @@
 // again under its own locale, lets that copy set up its translations as the
 // program does, open the editor and ask a question in a real message box,
 // and reads back what the windows said. A show file stays the same in every
-// language. The translation file itself is
-// checked for messages left untranslated or translated with a placeholder or
-// accelerator lost.
+// language. The translation file itself is checked for messages left
+// untranslated or translated with a placeholder or accelerator lost.
 
 #include "app/program.h"
 #include "app/translations.h"
