@@ -40,6 +40,27 @@ std::optional<int> answer(const StartRequest& request)
     return request.exitCode;
 }
 
+// The exports without a window (--export-video, --export-web, --export-pdf)
+// are carried out here, before any window is made, and give the program's
+// exit code; std::nullopt for every other request.
+std::optional<int> runExport(const StartRequest& request)
+{
+    switch (request.action) {
+    case StartAction::ExportVideo:
+    case StartAction::ExportWeb:
+    case StartAction::ExportPdf:
+        std::fputs(QCoreApplication::translate("CommandLine",
+                                               "Diese Ausgabe von Kormel exportiert noch nicht "
+                                               "über die Befehlszeile.\n")
+                       .toLocal8Bit()
+                       .constData(),
+                   stderr);
+        return CommandLine::usageExitCode;
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -60,16 +81,27 @@ int main(int argc, char* argv[])
     // Wayland and the task bars find the menu entry, and with it the icon,
     // by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(KORMEL_APP_ID));
-    installTranslations(app, systemInterfaceLanguage());
+    const InterfaceLanguage desktopLanguage = systemInterfaceLanguage();
+    installTranslations(app, desktopLanguage);
 
     // Read again now that the window system has taken its own options
     // (-platform, -style, …) out of the arguments.
     const StartRequest request = CommandLine::parse(QCoreApplication::arguments());
     if (const std::optional<int> exitCode = answer(request))
         return *exitCode;
+    if (const std::optional<int> exitCode = runExport(request))
+        return *exitCode;
+
+    // The command line has had its say in the desktop's language; the windows
+    // speak theirs.
+    if (windowLanguage(desktopLanguage) != desktopLanguage) {
+        removeTranslations(app);
+        installTranslations(app, windowLanguage(desktopLanguage));
+    }
 
     QtPlatform platform;
     Program program(platform);
-    program.start();
+    if (const std::optional<int> exitCode = program.begin(request))
+        return *exitCode;
     return QApplication::exec();
 }

@@ -5,6 +5,8 @@
 #include "document/show_file.h"
 #include "document/show_session.h"
 
+#include <QFileInfo>
+
 #include <cerrno>
 
 #include <unistd.h>
@@ -33,21 +35,31 @@ void frmMain::mnuFileNew_Click()
 
 void frmMain::mnuFileOpen_Click()
 {
-    Platform& platform = m_platform;
-    Document& document = m_session.document();
-    if (!document.isEmpty()) {
-        if (!platform.askYesNo(QStringLiteral("Wollen Sie wirklich eine neue Datei öffnen? Dies "
-                                              "wird dieses Projekt unwiderruflich schliessen!"),
-                               programTitle()))
-            return;
-        reload();
-    }
-
+    if (!mayReplaceShow())
+        return;
     m_session.setDialogChoice(
-        platform.openFileDialog(QStringLiteral("Öffnen"), showFilter, QString()));
+        m_platform.openFileDialog(QStringLiteral("Öffnen"), showFilter, QString()));
     if (m_session.dialogChoice().isEmpty())
         return;
-    const QString path = m_session.dialogChoice().fullPath;
+    openShowFile(m_session.dialogChoice().fullPath);
+}
+
+bool frmMain::mayReplaceShow()
+{
+    if (m_session.document().isEmpty())
+        return true;
+    if (!m_platform.askYesNo(QStringLiteral("Wollen Sie wirklich eine neue Datei öffnen? Dies "
+                                            "wird dieses Projekt unwiderruflich schliessen!"),
+                             programTitle()))
+        return false;
+    reload();
+    return true;
+}
+
+bool frmMain::openShowFile(const QString& path)
+{
+    Platform& platform = m_platform;
+    Document& document = m_session.document();
 
     // The whole file is read and parsed before the show is touched, so a
     // file that cannot be read leaves the show as it is.
@@ -56,20 +68,26 @@ void frmMain::mnuFileOpen_Click()
         platform.showMessage(failureText(QStringLiteral("Die Datei konnte nicht geöffnet werden:"),
                                          path, readingFailureReason(reading)),
                              MessageIcon::Stop, programTitle());
-        return;
+        return false;
     }
     const ShowFileContent& content = *reading.content;
 
     applyShowFile(document, content, platform.screenSizePixels());
+    // Pictures are sought beside the show file, as after choosing it in the
+    // file dialog, however the show was opened.
+    if (m_session.dialogChoice().fullPath != path)
+        m_session.setDialogChoice({path, QFileInfo(path).fileName()});
     setTitleFromPath(path);
     m_session.setFileName(path);
     m_session.setModified(false);
     m_session.notifyShowReplaced();
+    rememberRecentShow(path);
     Text1_Change();
     if (content.recordsLeftOut)
         platform.showMessage(QStringLiteral("Die Datei enthält mehr als 10000 Dias. Gelesen wurden "
                                             "die ersten 10000, der Rest wurde ausgelassen."),
                              MessageIcon::Exclamation, programTitle());
+    return true;
 }
 
 void frmMain::mnuFileSave_Click()
@@ -79,6 +97,7 @@ void frmMain::mnuFileSave_Click()
         if (writeShowFile(document.CurrentFileName)) {
             setTitleFromPath(document.CurrentFileName);
             m_session.setModified(false);
+            rememberRecentShow(document.CurrentFileName);
         }
         return;
     }
@@ -102,6 +121,7 @@ void frmMain::saveThroughDialog(const QString& title)
     setTitleFromPath(path);
     m_session.setFileName(path);
     m_session.setModified(false);
+    rememberRecentShow(path);
 }
 
 void frmMain::Diaentfernen_Click()
