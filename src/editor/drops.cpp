@@ -91,7 +91,10 @@ void frmMain::importDroppedPictures(const DropRequest& request)
         m_dropProgress->setRange(0, 100);
         m_dropProgress->setFormat(tr("Bilder werden eingefügt: %p %"));
         m_dropProgress->setMaximumHeight(sbStatusBar->maximumHeight());
-        sbStatusBar->insertPermanentWidget(0, m_dropProgress);
+        m_dropProgress->setMinimumWidth(
+            m_dropProgress->fontMetrics().horizontalAdvance(m_dropProgress->format()) + 48);
+        // Beside the status text, before the date and the time.
+        sbStatusBar->insertPermanentWidget(1, m_dropProgress);
     }
     const bool busy = m_dropBusy;
     m_dropBusy = true;
