@@ -85,8 +85,8 @@ bool Program::play(const QString& showFile)
     return true;
 }
 
-// As the import window imports, with its starting values; a show replaced
-// meanwhile (the events run between pictures) ends the import.
+// As the import window imports, with its starting values. Events run between
+// pictures: a show replaced meanwhile ends the import.
 void Program::importDroppedPictures(const QStringList& pictures, const QStringList& notPictures,
                                     const std::function<void(double)>& progress)
 {
@@ -97,9 +97,10 @@ void Program::importDroppedPictures(const QStringList& pictures, const QStringLi
         showImportedPage(m_session, slot);
         m_editor->Command5_Click();
     };
+    // The editor closed meanwhile ends the import as well.
     job.letEventsRun = [this] {
         QCoreApplication::processEvents();
-        return !isQuitting();
+        return !isQuitting() && m_editor->isVisible();
     };
     const QMetaObject::Connection replaced = QObject::connect(
         &m_session, &ShowSession::showReplaced, &m_session, [&job] { job.stop(); });

@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <memory>
@@ -220,6 +221,41 @@ private slots:
         QMimeData data;
         data.setUrls(fileUrls({first}));
         QVERIFY(dragEnters(editor(), data));
+    }
+
+    // Between pictures the user may close the editor or replace the show: the
+    // import ends after the picture it is at.
+    void importEndsWith_data()
+    {
+        QTest::addColumn<bool>("closeEditor"); // else: "Neu"
+        QTest::newRow("the editor closed") << true;
+        QTest::newRow("a new show") << false;
+    }
+
+    void importEndsWith()
+    {
+        QFETCH(bool, closeEditor);
+        const QStringList pictures{m_test->picture(QStringLiteral("a.png")),
+                                   m_test->picture(QStringLiteral("b.png")),
+                                   m_test->picture(QStringLiteral("c.png"))};
+        platform().yesNoAnswers.enqueue(true);
+        bool done = false;
+        connect(&m_test->program.session(), &ShowSession::slidesChanged, this, [&] {
+            if (done)
+                return;
+            done = true;
+            // Once the first slide is in, as soon as events run.
+            QTimer::singleShot(0, this, [&] {
+                if (closeEditor)
+                    editor().close();
+                else
+                    editor().mnuFileNew_Click();
+            });
+        });
+        QVERIFY(drop(editor(), fileUrls(pictures)));
+        QCOMPARE(document().DiaCount, qint16(closeEditor ? 1 : 0));
+        QCOMPARE(document().isOccupied(2), false);
+        QVERIFY(platform().messages.isEmpty());
     }
 
     void showDropped_data()
