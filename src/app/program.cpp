@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include "about/about_box.h"
+#include "app/command_line.h"
 #include "dialogs/font_dialog.h"
 #include "dialogs/slide_dialog.h"
 #include "editor/main_window.h"
@@ -11,6 +12,7 @@
 #include "export/web/web_export_window.h"
 #include "import/import_window.h"
 #include "import/picture_browser.h"
+#include "import/picture_import.h"
 #include "platform/platform.h"
 #include "player/player.h"
 
@@ -35,6 +37,12 @@ Program::~Program()
 
 void Program::start()
 {
+    makeEditor();
+    m_editor->Form_Load();
+}
+
+void Program::makeEditor()
+{
     if (!m_editor) {
         EditorOpener opener;
         opener.slideDialog = [this] { showForm1(); };
@@ -47,9 +55,71 @@ void Program::start()
         opener.about = [this] { showAbout(); };
         opener.closeOtherWindows = [this] { closeOtherWindows(); };
         opener.quit = [this] { quit(); };
+        opener.importPictures = [this](const QStringList& pictures, const QStringList& notPictures,
+                                       const std::function<void(double)>& progress) {
+            importDroppedPictures(pictures, notPictures, progress);
+        };
         m_editor = std::make_unique<frmMain>(m_session, m_platform, std::move(opener));
     }
-    m_editor->Form_Load();
+}
+
+std::optional<int> Program::begin(const StartRequest& request)
+{
+    if (request.action == StartAction::Play)
+        return play(request.show) ? std::nullopt : std::optional(1);
+    start();
+    if (!request.show.isEmpty())
+        m_editor->openShowFile(request.show);
+    return std::nullopt;
+}
+
+bool Program::play(const QString& showFile)
+{
+    makeEditor();
+    // The slots as the editor's start prepares them, without showing it.
+    document().initialiseSlots();
+    if (!m_editor->openShowFile(showFile))
+        return false;
+    m_session.setPageText(QStringLiteral("1"));
+    Form3* player = showForm3();
+    if (!player) {
+        m_platform.showMessage(
+            tr("Die Show „%1“ hat kein erstes Dia, das vorgeführt werden könnte.").arg(showFile),
+            MessageIcon::Exclamation, title());
+        return false;
+    }
+    // However the player ends (X, Esc, after the last slide), the program
+    // ends with it.
+    QObject::connect(player, &QObject::destroyed, player, [this] { quit(); });
+    return true;
+}
+
+// As the import window imports, with its starting values. Events run between
+// pictures: a show replaced meanwhile ends the import.
+void Program::importDroppedPictures(const QStringList& pictures, const QStringList& notPictures,
+                                    const std::function<void(double)>& progress)
+{
+    PictureImport job(document(), m_platform, ImportSettings::windowDefaults());
+    job.progressChanged = progress;
+    job.slideFilled = [this](int slot) {
+        m_session.notifySlidesChanged(slot, slot);
+        showImportedPage(m_session, slot);
+        m_editor->Command5_Click();
+    };
+    // The editor closed meanwhile ends the import as well.
+    job.letEventsRun = [this] {
+        QCoreApplication::processEvents();
+        return !isQuitting() && m_editor->isVisible();
+    };
+    const QMetaObject::Connection replaced = QObject::connect(
+        &m_session, &ShowSession::showReplaced, &m_session, [&job] { job.stop(); });
+    job.run(pictures);
+    QObject::disconnect(replaced);
+    if (isQuitting())
+        return;
+    const QString problems = importProblemMessage(job.unreadable() + notPictures, job.leftOver());
+    if (!problems.isEmpty())
+        m_platform.showMessage(problems, MessageIcon::Exclamation, title());
 }
 
 // The slide dialog and the font dialog belong to the editor's window, so

@@ -21,9 +21,27 @@ InterfaceLanguage interfaceLanguage(const QStringList& uiLanguages);
 // The language of the system locale.
 InterfaceLanguage systemInterfaceLanguage();
 
+// Whether the windows speak the desktop's language. Not yet: many window
+// texts do not go through tr() so far, and a window half in English is worse
+// than one in German. Until they all do, the windows stay German on every
+// desktop, Qt's dialogs with them, and only the command line's answers, which
+// are translated throughout, follow the desktop. Setting this to true gives
+// the windows the English translation.
+constexpr bool windowsFollowDesktopLanguage = false;
+
+// The language of the windows on a desktop of the given language.
+constexpr InterfaceLanguage windowLanguage(InterfaceLanguage desktop)
+{
+    return windowsFollowDesktopLanguage ? desktop : InterfaceLanguage::German;
+}
+
 // Installs the translators for the language on the running application: for
 // German, Qt's German texts; for English, the program's English texts (Qt's
 // own are English already). The translators belong to the application.
 // Returns false when a translation cannot be loaded; the texts it would have
 // changed then stay in their source language.
 bool installTranslations(QCoreApplication& app, InterfaceLanguage language);
+
+// Takes out and deletes what installTranslations() installed, so another
+// language can follow.
+void removeTranslations(QCoreApplication& app);

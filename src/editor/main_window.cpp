@@ -59,6 +59,8 @@ frmMain::frmMain(ShowSession& session, Platform& platform, EditorOpener opener, 
 {
     initialiseEditorResources();
     setWindowTitle(programTitle());
+    // Pictures and shows can be dragged in from the file manager.
+    setAcceptDrops(true);
     // The program's icon; the window simply has none when it is missing.
     if (const QString icon = QStringLiteral(":/icons/kormel.svg"); QFile::exists(icon))
         setWindowIcon(QIcon(icon));
@@ -131,6 +133,8 @@ void frmMain::buildControls()
     Text1->setMouseTracking(true);
     Text1->setAttribute(Qt::WA_NoMousePropagation);
     Text1->installEventFilter(this);
+    // Files dropped on the page box go to the window like anywhere else.
+    Text1->setAcceptDrops(false);
     setQuickTip(Text1, QStringLiteral("Quick Tipp: Doppelklicken um zu Seite 1 zu kommen"));
     Command4 = button(page, {560, 8, 33, 17}, "forward", arrowIcon,
                       QStringLiteral("Quick Tipp: Seite vor"));
@@ -171,6 +175,7 @@ void frmMain::buildMenus()
                         &frmMain::mnuFileNew_Click);
     mnuFileOpen = action(mnuFile, QStringLiteral("Ö&ffnen..."), QKeySequence(Qt::CTRL | Qt::Key_O),
                          &frmMain::mnuFileOpen_Click);
+    buildRecentMenu();
     mnuFile->addSeparator();
     mnuFileSave = action(mnuFile, QStringLiteral("&Speichern"), QKeySequence(Qt::CTRL | Qt::Key_S),
                          &frmMain::mnuFileSave_Click);
