@@ -20,6 +20,8 @@ class Form4;
 class Form5;
 class Form6;
 class frmAbout;
+class MusicLength;
+class ShowMusic;
 
 // The running program: the show session, the platform services and the one
 // instance of each window. It wires the windows together; a window gets only
@@ -66,6 +68,10 @@ public:
     Form6* form6() const;
     frmAbout* about() const;
 
+    // The show's music: started when the player opens, faded out when it
+    // closes. It outlives the player so the fade-out is heard to its end.
+    ShowMusic& music();
+
     // The editor's unload: closes every other open window, the most recently
     // opened first. Each window's own close handling runs.
     void closeOtherWindows();
@@ -87,6 +93,12 @@ private:
     Form5* makeForm5();
     Form6* makeForm6();
     frmAbout* makeAbout();
+    MusicLength& musicLength();
+    void startMusic();
+    void fitDisplayTimesToMusic();
+    // The screens "Bildschirm für die Show" lists, with the remembered one.
+    void offerShowScreens();
+    void chooseShowScreen(const QString& name);
 
     Platform& m_platform;
     ShowSession m_session;
@@ -100,4 +112,6 @@ private:
     QPointer<frmAbout> m_about;
     std::vector<QPointer<QWidget>> m_openingOrder;
     bool m_quitting = false;
+    std::unique_ptr<ShowMusic> m_music;
+    std::unique_ptr<MusicLength> m_musicLength;
 };

@@ -25,6 +25,8 @@ void fillImportedSlide(DiaRecord& slide, const QString& path, QSize naturalSize,
     }
     if (const auto duration = toSingle(leadingNumberValue(settings.duration)))
         slide.Duration = *duration;
+    if (!settings.effect.isEmpty())
+        slide.Effect = settings.effect;
 }
 
 PictureImport::PictureImport(Document& document, Platform& platform, ImportSettings settings)

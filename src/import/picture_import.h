@@ -15,6 +15,7 @@ struct ImportSettings
 {
     QString backColor; // colour number; its leading number counts
     QString duration;  // display time in ms; its leading number counts
+    QString effect;    // the transition word; empty keeps the slot's own
 };
 
 // Fills one slide from a picture file of the given natural size, fitted to
