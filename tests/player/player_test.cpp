@@ -12,7 +12,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
-#include <QtEndian>
 
 #include <cmath>
 #include <limits>
@@ -84,30 +83,6 @@ void putThreeWithWord(Stage& stage, const QString& word, float duration = 5000)
         stage.program.document().Dias(slot)->Effect = word;
         stage.program.document().Dias(slot)->Duration = duration;
     }
-}
-
-// A short mono 16-bit PCM WAV tone.
-QString writeTone(const QString& path)
-{
-    const int rate = 8000;
-    QByteArray pcm;
-    for (int i = 0; i < rate; ++i) {
-        char bytes[2];
-        qToLittleEndian(qint16(2000 * std::sin(2 * M_PI * 440 * i / rate)), bytes);
-        pcm.append(bytes, 2);
-    }
-    auto le = [](quint32 v, int size) {
-        QByteArray bytes(4, '\0');
-        qToLittleEndian(v, bytes.data());
-        return bytes.left(size);
-    };
-    const QByteArray wav = "RIFF" + le(36 + quint32(pcm.size()), 4) + "WAVEfmt " + le(16, 4) +
-                           le(1, 2) + le(1, 2) + le(rate, 4) + le(rate * 2, 4) + le(2, 2) +
-                           le(16, 2) + "data" + le(quint32(pcm.size()), 4) + pcm;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(wav) != wav.size())
-        return {};
-    return path;
 }
 
 // In the key lists of the table: one notch of the wheel.
@@ -275,7 +250,7 @@ private slots:
     {
         Stage stage;
         putThreeSlides(stage);
-        const QString tone = writeTone(stage.folder.filePath(QStringLiteral("ton.wav")));
+        const QString tone = writeTestTone(stage.folder.path(), QStringLiteral("ton.wav"), 1000);
         QVERIFY(!tone.isEmpty());
         stage.program.session().setMusicPath(tone);
         Form3* player = stage.open(QStringLiteral("1"));
