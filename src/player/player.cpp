@@ -159,11 +159,13 @@ void Form3::ShowSlide()
     m_shownOnce = true;
     if (!from.isNull()) {
         m_transitionKind = plan.kind;
+        m_transitionMs = plan.durationMs;
         m_from = std::move(from);
         m_to = composedFrame();
         m_animator->start(plan.durationMs);
     } else {
         m_transitionKind = TransitionKind::Cut;
+        m_transitionMs = 0;
     }
     update();
 }

@@ -64,6 +64,8 @@ public:
     // The transition into the slide on view while it plays.
     bool isInTransition() const { return m_animator->isRunning(); }
     TransitionKind transitionKind() const { return m_transitionKind; }
+    // How long the transition into the slide on view lasts; 0 for a cut.
+    int transitionMs() const { return m_transitionMs; }
     const TransitionAnimator& transitionAnimator() const { return *m_animator; }
     // Frames painted since the window opened, for measuring transitions.
     int paintedFrames() const { return m_paintedFrames; }
@@ -137,6 +139,7 @@ private:
     QTransform m_pageToWindow;
     TransitionAnimator* m_animator = nullptr;
     TransitionKind m_transitionKind = TransitionKind::Cut;
+    int m_transitionMs = 0;
     QImage m_from;
     QImage m_to;
     WheelSteps m_wheel;

@@ -139,6 +139,30 @@ private slots:
         QCOMPARE(stage.program.document().Dias(2)->Effect, word);
     }
 
+    // 800 ms, or half the entered slide's display time when that is shorter.
+    void transitionLength_data()
+    {
+        QTest::addColumn<float>("duration");
+        QTest::addColumn<int>("length");
+        QTest::newRow("long slide") << 5000.0f << 800;
+        QTest::newRow("exactly twice") << 1600.0f << 800;
+        QTest::newRow("short slide: half its time") << 600.0f << 300;
+        QTest::newRow("half goes to even") << 5.0f << 2;
+        QTest::newRow("no display time of its own") << 0.0f << 800;
+    }
+    void transitionLength()
+    {
+        QFETCH(float, duration);
+        QFETCH(int, length);
+        Stage stage;
+        putThreeWithWord(stage, QStringLiteral("Zoom"), duration);
+        Form3* player = stage.open(QStringLiteral("1"));
+        QVERIFY(player);
+        player->Command2->click();
+        QCOMPARE(int(player->transitionKind()), int(TransitionKind::Zoom));
+        QCOMPARE(player->transitionMs(), length);
+    }
+
     // A step during a transition shows its end at once and goes on: the
     // next transition starts from the slide that was coming in.
     void stepDuringATransition()
