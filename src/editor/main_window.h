@@ -156,13 +156,6 @@ public:
     void mnuViewNoMusic_Click();
     void mnuViewFitMusic_Click();
 
-signals:
-    // "Anzeigedauer an Musik anpassen": the program measures the music.
-    void musicFitRequested();
-    // A screen of "Bildschirm für die Show" was chosen, by its name.
-    void showScreenChosen(const QString& name);
-
-public:
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
@@ -181,6 +174,12 @@ public:
     // them, in unrounded pixels (the widget holds them rounded). Follows the
     // widget when another window has moved or resized Image1 directly.
     PictureBox pictureBox() const;
+
+signals:
+    // "Anzeigedauer an Musik anpassen": the program measures the music.
+    void musicFitRequested();
+    // A screen of "Bildschirm für die Show" was chosen, by its name.
+    void showScreenChosen(const QString& name);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
