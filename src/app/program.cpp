@@ -15,10 +15,15 @@
 #include "import/picture_import.h"
 #include "platform/platform.h"
 #include "player/player.h"
+#include "player/screen_choice.h"
+#include "player/show_music.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
 
 Program::Program(Platform& platform) : m_platform(platform)
 {
@@ -60,6 +65,14 @@ void Program::makeEditor()
             importDroppedPictures(pictures, notPictures, progress);
         };
         m_editor = std::make_unique<frmMain>(m_session, m_platform, std::move(opener));
+        frmMain* editor = m_editor.get();
+        QObject::connect(editor, &frmMain::musicFitRequested, editor,
+                         [this] { fitDisplayTimesToMusic(); });
+        QObject::connect(editor, &frmMain::showScreenChosen, editor,
+                         [this](const QString& name) { chooseShowScreen(name); });
+        for (auto signal : {&QGuiApplication::screenAdded, &QGuiApplication::screenRemoved})
+            QObject::connect(qApp, signal, editor, [this] { offerShowScreens(); });
+        offerShowScreens();
     }
 }
 
@@ -147,7 +160,90 @@ Form2* Program::makeForm2()
 
 Form3* Program::makeForm3()
 {
-    return new Form3(m_session, m_platform);
+    const QSettings settings;
+    auto* window = new Form3(m_session, m_platform, showScreen(settings));
+    QObject::connect(window, &Form3::showClosed, window, [this] {
+        if (m_music)
+            m_music->stop();
+    });
+    return window;
+}
+
+// Made on first use: the media framework loads only for a show that plays.
+ShowMusic& Program::music()
+{
+    if (!m_music) {
+        m_music = std::make_unique<ShowMusic>();
+        QObject::connect(m_music.get(), &ShowMusic::notice, m_music.get(),
+                         [this](const QString& text) {
+                             if (m_editor)
+                                 m_editor->showNotice(text);
+                         });
+    }
+    return *m_music;
+}
+
+MusicLength& Program::musicLength()
+{
+    if (!m_musicLength) {
+        m_musicLength = std::make_unique<MusicLength>();
+        QObject::connect(m_musicLength.get(), &MusicLength::failed, m_musicLength.get(),
+                         [this](const QString& text) {
+                             if (m_editor)
+                                 m_editor->showNotice(text);
+                         });
+        QObject::connect(m_musicLength.get(), &MusicLength::measured, m_musicLength.get(),
+                         [this](qint64 milliseconds) {
+                             const int changed =
+                                 ::fitDisplayTimesToMusic(m_session.document(), milliseconds);
+                             if (changed > 0)
+                                 m_session.notifySlidesChanged(1, changed);
+                             if (m_editor)
+                                 m_editor->showNotice(
+                                     QStringLiteral("Die Anzeigedauer von %1 Dias folgt der Musik.")
+                                         .arg(changed));
+                         });
+    }
+    return *m_musicLength;
+}
+
+void Program::startMusic()
+{
+    // A show without music needs no media framework, unless an earlier
+    // show's fade-out is to be cut off.
+    if (isNoMusic(m_session.musicPath()) && !m_music)
+        return;
+    if (music().start(m_session.musicPath(), m_session.showFolder()))
+        m_editor->showNotice(QStringLiteral("Es spielt die Musik %1")
+                                 .arg(QDir::toNativeSeparators(music().playingFile())));
+}
+
+void Program::fitDisplayTimesToMusic()
+{
+    const QString music = m_session.musicPath();
+    if (isNoMusic(music)) {
+        m_editor->showNotice(QStringLiteral("Die Show hat keine Musik."));
+        return;
+    }
+    const QString file = musicFile(music, m_session.showFolder());
+    // A file that is not there fails at once, with the stored path.
+    musicLength().measure(file.isEmpty() ? music : file);
+}
+
+void Program::offerShowScreens()
+{
+    QList<QPair<QString, QString>> screens;
+    for (const ScreenEntry& entry : listScreens())
+        screens.append({entry.name, entry.label()});
+    const QSettings settings;
+    m_editor->setShowScreens(screens, rememberedScreenName(settings));
+}
+
+void Program::chooseShowScreen(const QString& name)
+{
+    QSettings settings;
+    rememberScreenName(settings, name);
+    offerShowScreens();
 }
 
 Form4* Program::makeForm4()
@@ -287,7 +383,11 @@ Form2* Program::showForm2()
 
 Form3* Program::showForm3()
 {
-    return showWindow(m_form3, &Program::makeForm3);
+    const bool wasOpen = form3() != nullptr;
+    Form3* player = showWindow(m_form3, &Program::makeForm3);
+    if (player && !wasOpen)
+        startMusic();
+    return player;
 }
 
 Form4* Program::showForm4()
@@ -349,5 +449,7 @@ void Program::quit()
     // A video being written stops and leaves nothing behind.
     if (VideoExportWindow* window = videoExport())
         window->close();
+    if (m_music)
+        m_music->stopNow();
     QCoreApplication::exit(0);
 }

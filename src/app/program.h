@@ -28,6 +28,8 @@ class frmAbout;
 class VideoExportWindow;
 class WebExportWindow;
 struct VideoShow;
+class MusicLength;
+class ShowMusic;
 
 // The running program: the show session, the platform services and the one
 // instance of each window. It wires the windows together; a window gets only
@@ -102,6 +104,10 @@ public:
     // seeks them.
     VideoShow currentVideoShow();
 
+    // The show's music: started when the player opens, faded out when it
+    // closes. It outlives the player so the fade-out is heard to its end.
+    ShowMusic& music();
+
     // The editor's unload: closes every other open window, the most recently
     // opened first. Each window's own close handling runs.
     void closeOtherWindows();
@@ -130,6 +136,12 @@ private:
     // starting values.
     void importDroppedPictures(const QStringList& pictures, const QStringList& notPictures,
                                const std::function<void(double)>& progress);
+    MusicLength& musicLength();
+    void startMusic();
+    void fitDisplayTimesToMusic();
+    // The screens "Bildschirm für die Show" lists, with the remembered one.
+    void offerShowScreens();
+    void chooseShowScreen(const QString& name);
 
     Platform& m_platform;
     ShowSession m_session;
@@ -146,4 +158,6 @@ private:
     bool m_pdfExporting = false;
     std::vector<QPointer<QWidget>> m_openingOrder;
     bool m_quitting = false;
+    std::unique_ptr<ShowMusic> m_music;
+    std::unique_ptr<MusicLength> m_musicLength;
 };

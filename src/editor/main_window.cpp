@@ -210,6 +210,15 @@ void frmMain::buildMenus()
     mnuView = menuBar()->addMenu(QStringLiteral("&Ansicht"));
     mnuViewRefresh = action(mnuView, QStringLiteral("Dia-Show starten"), QKeySequence(Qt::Key_F5),
                             &frmMain::Command3_Click);
+    mnuViewScreen = mnuView->addMenu(QStringLiteral("Bildschirm für die Show"));
+    mnuViewScreen->menuAction()->setVisible(false);
+    mnuView->addSeparator();
+    mnuViewMusic = action(mnuView, QStringLiteral("Musik wählen..."), QKeySequence(),
+                          &frmMain::mnuViewMusic_Click);
+    mnuViewNoMusic = action(mnuView, QStringLiteral("Musik entfernen"), QKeySequence(),
+                            &frmMain::mnuViewNoMusic_Click);
+    mnuViewFitMusic = action(mnuView, QStringLiteral("Anzeigedauer an Musik anpassen"),
+                             QKeySequence(), &frmMain::mnuViewFitMusic_Click);
 
     mnuHelp = menuBar()->addMenu(QStringLiteral("&?"));
     mnuHelpAbout =

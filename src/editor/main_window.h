@@ -98,6 +98,14 @@ public:
     // the caption's text, font (from the font it has now) and colour.
     void previewSlideLook(const DiaRecord& dia, const DiaTextRecord& caption);
 
+    // A notice for the status bar's first panel (the show's music, …).
+    void showNotice(const QString& text);
+
+    // The screens the show can play on, as (name, label) pairs, and the one
+    // chosen. With fewer than two the menu "Bildschirm für die Show" is
+    // hidden.
+    void setShowScreens(const QList<QPair<QString, QString>>& screens, const QString& chosen);
+
     // --- Controls ------------------------------------------------------------
 
     QWidget* tbToolBar = nullptr;
@@ -136,6 +144,10 @@ public:
     QAction* DaiZentrieren = nullptr;
     QMenu* mnuView = nullptr;
     QAction* mnuViewRefresh = nullptr; // "Dia-Show starten": starts the show, refreshes nothing
+    QMenu* mnuViewScreen = nullptr;    // "Bildschirm für die Show", with more than one screen
+    QAction* mnuViewMusic = nullptr;
+    QAction* mnuViewNoMusic = nullptr;
+    QAction* mnuViewFitMusic = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuHelpAbout = nullptr;
 
@@ -191,6 +203,9 @@ public:
     void mnuFileExportPdf_Click();
     void mnuHelpAbout_Click();
     void bearbtn_Click();
+    void mnuViewMusic_Click();
+    void mnuViewNoMusic_Click();
+    void mnuViewFitMusic_Click();
 
     void Command1_Click();
     void Command2_Click();
@@ -210,6 +225,12 @@ public:
     // them, in unrounded pixels (the widget holds them rounded). Follows the
     // widget when another window has moved or resized Image1 directly.
     PictureBox pictureBox() const;
+
+signals:
+    // "Anzeigedauer an Musik anpassen": the program measures the music.
+    void musicFitRequested();
+    // A screen of "Bildschirm für die Show" was chosen, by its name.
+    void showScreenChosen(const QString& name);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

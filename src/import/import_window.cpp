@@ -9,8 +9,10 @@
 #include "platform/platform.h"
 #include "platform/program_title.h"
 #include "platform/window_geometry.h"
+#include "render/transition.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -69,12 +71,12 @@ void Form4::buildControls()
     connect(Command1, &QPushButton::clicked, this, &Form4::Command1_Click);
 
     auto* preview = new QGroupBox(QStringLiteral("Vorschau"), tab);
-    preview->setGeometry(twips(3960, 30, 2220, 1890));
+    preview->setGeometry(twips(3960, 30, 2220, 1530));
     Image1 = new PictureView(preview);
-    Image1->setGeometry(twips(120, 270, 1980, 1485));
+    Image1->setGeometry(twips(120, 270, 1980, 1125));
 
     auto* settings = new QGroupBox(QStringLiteral("Einstellungen"), tab);
-    settings->setGeometry(twips(3960, 1980, 2220, 1980));
+    settings->setGeometry(twips(3960, 1620, 2220, 2400));
     auto* colorLabel = new QLabel(QStringLiteral("Hintergrundfarbe:"), settings);
     colorLabel->setGeometry(twips(90, 270, 2100, 240));
     const ImportSettings defaults = ImportSettings::windowDefaults();
@@ -92,6 +94,12 @@ void Form4::buildControls()
     upDown->setGeometry(twips(1560, 1290, 270, 330));
     UpDown1Up = upDown->upButton();
     UpDown1Down = upDown->downButton();
+    auto* transitionLabel = new QLabel(QStringLiteral("Übergang:"), settings);
+    transitionLabel->setGeometry(twips(90, 1740, 2100, 240));
+    Combo1 = new QComboBox(settings);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->addItems(transitionWords());
+    Combo1->setGeometry(twips(120, 2010, 1980, 330));
 
     pb = new QProgressBar(tab);
     pb->setGeometry(twips(120, 4080, 6060, 240));
@@ -154,7 +162,8 @@ void Form4::Command4_Click()
     ShowSession& session = m_session;
     const std::function<bool()> isQuitting = m_open.isQuitting;
     const QPointer<Form4> self(this);
-    PictureImport job(session.document(), platform, {Text1->text(), Text4->text()});
+    PictureImport job(session.document(), platform,
+                      {Text1->text(), Text4->text(), Combo1->currentText()});
     job.progressChanged = [self](double percent) {
         if (self)
             self->pb->setValue(floored<int>(percent).value_or(0));

@@ -27,6 +27,8 @@ void fillImportedSlide(DiaRecord& slide, const QString& path, QSize naturalSize,
     }
     if (const auto duration = toSingle(leadingNumberValue(settings.duration)))
         slide.Duration = *duration;
+    if (!settings.effect.isEmpty())
+        slide.Effect = settings.effect;
 }
 
 // The page takes the slot as plain "n". A page that already is that number

@@ -16,10 +16,14 @@ struct ImportSettings
 {
     QString backColor; // colour number; its leading number counts
     QString duration;  // display time in ms; its leading number counts
+    QString effect;    // the transition word; empty keeps the slot's own
 
     // What the import window starts with; pictures dropped onto the editor
     // are imported with it too.
-    static ImportSettings windowDefaults() { return {QStringLiteral("0"), QString()}; }
+    static ImportSettings windowDefaults()
+    {
+        return {QStringLiteral("0"), QString(), QStringLiteral("Kein")};
+    }
 };
 
 // Fills one slide from a picture file of the given natural size, fitted to
