@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -189,9 +190,14 @@ public:
     {
         return {m_path, QStringLiteral("voll.dia")};
     }
+    // The opened show stays out of the user's recent shows.
+    QSettings& settings() override { return m_settings; }
 
 private:
     QString m_path;
+    QTemporaryDir m_settingsFolder;
+    QSettings m_settings{m_settingsFolder.filePath(QStringLiteral("Kormel.conf")),
+                         QSettings::IniFormat};
 };
 
 // Best run alone (kormel_bench memory_10000): the peak is the process's.

@@ -1,14 +1,25 @@
 #include "bench.h"
 
+#include "app/program.h"
+#include "document/document.h"
+#include "editor/main_window.h"
+#include "platform/qt_platform.h"
+#include "player/player.h"
 #include "render/transition.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
+#include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
+
+#include <cstdio>
 
 namespace {
 const QSize pageSize(1920, 1080);
@@ -58,34 +69,28 @@ void transitionFrame()
     bench::report(QStringLiteral("transition_frame.floor"), medians[1], QStringLiteral("ms"));
 }
 
-// A full-screen-sized window that paints either a cross-fade driven by the
-// animator or, for the floor, one prepared page on every animation frame.
-class FadeWindow : public QWidget
+// A window of the player's size that paints one prepared page on every
+// animation frame: how many frames the display lets through at all.
+class PageWindow : public QWidget
 {
 public:
-    FadeWindow(QImage from, QImage to, bool crossFade)
-        : m_from(std::move(from)), m_to(std::move(to)), m_crossFade(crossFade)
+    PageWindow(QImage page, QSize size) : m_page(std::move(page))
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
-        resize(pageSize);
-        connect(&m_animator, &TransitionAnimator::progressChanged, this, [this](qreal progress) {
-            m_progress = progress;
-            update();
-        });
+        resize(size);
+        connect(&m_animator, &TransitionAnimator::progressChanged, this, [this] { update(); });
     }
 
-    // Runs `rounds` transitions of 800 ms; painted frames per second.
-    double framesPerSecond(int rounds)
+    // One transition's time of frames; painted frames per second.
+    double framesPerSecond()
     {
         QEventLoop loop;
         connect(&m_animator, &TransitionAnimator::finished, &loop, &QEventLoop::quit);
         m_painted = 0;
         QElapsedTimer timer;
         timer.start();
-        for (int i = 0; i < rounds; ++i) {
-            m_animator.start(fullTransitionMs);
-            loop.exec();
-        }
+        m_animator.start(fullTransitionMs);
+        loop.exec();
         return m_painted / (double(timer.nsecsElapsed()) / 1e9);
     }
 
@@ -93,38 +98,78 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        if (m_crossFade)
-            paintTransition(painter, TransitionKind::CrossFade, m_from, m_to, m_progress, rect());
-        else
-            painter.drawImage(0, 0, m_to);
+        painter.drawImage(rect(), m_page);
         ++m_painted;
     }
 
 private:
-    QImage m_from;
-    QImage m_to;
-    bool m_crossFade;
+    QImage m_page;
     TransitionAnimator m_animator;
-    qreal m_progress = 0;
     int m_painted = 0;
 };
 
-// Frames per second of a cross-fade in a real window (run the bench under
-// Xvfb with QT_QPA_PLATFORM=xcb for the figure that counts), beside the same
-// window painting one prepared page per frame.
+// The player itself on two slides entered by a cross-fade, full screen.
+struct FadingShow
+{
+    QtPlatform platform;
+    Program program{platform};
+    QTemporaryDir folder;
+    QPointer<Form3> player;
+
+    FadingShow()
+    {
+        program.start();
+        const QSize screen = platform.screenSizePixels();
+        for (int slot = 1; slot <= 3; ++slot) {
+            const QString path = folder.filePath(QStringLiteral("%1.png").arg(slot));
+            composedPage(Qt::black, slot).scaled(screen).save(path);
+            DiaRecord& dia = *program.document().Dias(slot);
+            dia.PicturePath = path;
+            dia.Width = float(screen.width());
+            dia.Height = float(screen.height());
+            dia.Duration = 10000;
+            dia.Effect = QStringLiteral("Überblenden");
+            program.document().DiaTexts(slot)->Text = QStringLiteral("Dia %1").arg(slot);
+            program.document().DiaTexts(slot)->Alignment = QStringLiteral("Oben");
+        }
+        program.editor().Text1->setText(QStringLiteral("1"));
+        player = program.showForm3();
+    }
+
+    // Steps into the next slide and lets the cross-fade run out; painted
+    // frames per second.
+    double framesPerSecond()
+    {
+        const int before = player->paintedFrames();
+        QElapsedTimer timer;
+        timer.start();
+        player->Command2_Click();
+        while (player && player->isInTransition())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        return (player->paintedFrames() - before) / (double(timer.nsecsElapsed()) / 1e9);
+    }
+};
+
+// Frames per second of a cross-fade in the real player (run the bench under
+// Xvfb with QT_QPA_PLATFORM=xcb for the figure that counts), beside a window
+// of its size painting one prepared page per animation frame.
 void transitionFps()
 {
-    const QImage from = composedPage(Qt::black, 1);
-    const QImage to = composedPage(QColor(40, 40, 90), 2);
-    FadeWindow fade(from, to, true);
-    FadeWindow plain(from, to, false);
-    fade.show();
+    FadingShow show;
+    if (!show.player || !QTest::qWaitForWindowExposed(show.player)) {
+        std::printf("transition_fps: the player did not open\n");
+        return;
+    }
+    PageWindow plain(composedPage(Qt::black, 1), show.player->size());
     plain.show();
-    QCoreApplication::processEvents();
-    fade.framesPerSecond(1); // warm-up
-    plain.framesPerSecond(1);
-    const double fadeFps = fade.framesPerSecond(3);
-    const double plainFps = plain.framesPerSecond(3);
+    if (!QTest::qWaitForWindowExposed(&plain))
+        return;
+    plain.framesPerSecond(); // warm-up
+    const double plainFps = plain.framesPerSecond();
+    plain.hide();
+    show.player->raise();
+    show.player->activateWindow();
+    const double fadeFps = show.framesPerSecond();
     bench::report(QStringLiteral("transition_fps"), fadeFps, QStringLiteral("fps"));
     bench::report(QStringLiteral("transition_fps.floor"), plainFps, QStringLiteral("fps"));
 }

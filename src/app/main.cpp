@@ -66,7 +66,8 @@ int main(int argc, char* argv[])
     // Wayland and the task bars find the menu entry, and with it the icon,
     // by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(KORMEL_APP_ID));
-    installTranslations(app, systemInterfaceLanguage());
+    const InterfaceLanguage desktopLanguage = systemInterfaceLanguage();
+    installTranslations(app, desktopLanguage);
 
     // Read again now that the window system has taken its own options
     // (-platform, -style, …) out of the arguments.
@@ -74,8 +75,16 @@ int main(int argc, char* argv[])
     if (const std::optional<int> exitCode = answer(request))
         return *exitCode;
 
+    // The command line has had its say in the desktop's language; the windows
+    // speak theirs.
+    if (windowLanguage(desktopLanguage) != desktopLanguage) {
+        removeTranslations(app);
+        installTranslations(app, windowLanguage(desktopLanguage));
+    }
+
     QtPlatform platform;
     Program program(platform);
-    program.start();
+    if (const std::optional<int> exitCode = program.begin(request))
+        return *exitCode;
     return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include "about/about_box.h"
+#include "app/command_line.h"
 #include "dialogs/font_dialog.h"
 #include "dialogs/slide_dialog.h"
 #include "editor/main_window.h"
@@ -11,12 +12,18 @@
 #include "export/web/web_export_window.h"
 #include "import/import_window.h"
 #include "import/picture_browser.h"
+#include "import/picture_import.h"
 #include "platform/platform.h"
 #include "player/player.h"
+#include "player/screen_choice.h"
+#include "player/show_music.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
 
 Program::Program(Platform& platform) : m_platform(platform)
 {
@@ -35,6 +42,12 @@ Program::~Program()
 
 void Program::start()
 {
+    makeEditor();
+    m_editor->Form_Load();
+}
+
+void Program::makeEditor()
+{
     if (!m_editor) {
         EditorOpener opener;
         opener.slideDialog = [this] { showForm1(); };
@@ -47,9 +60,79 @@ void Program::start()
         opener.about = [this] { showAbout(); };
         opener.closeOtherWindows = [this] { closeOtherWindows(); };
         opener.quit = [this] { quit(); };
+        opener.importPictures = [this](const QStringList& pictures, const QStringList& notPictures,
+                                       const std::function<void(double)>& progress) {
+            importDroppedPictures(pictures, notPictures, progress);
+        };
         m_editor = std::make_unique<frmMain>(m_session, m_platform, std::move(opener));
+        frmMain* editor = m_editor.get();
+        QObject::connect(editor, &frmMain::musicFitRequested, editor,
+                         [this] { fitDisplayTimesToMusic(); });
+        QObject::connect(editor, &frmMain::showScreenChosen, editor,
+                         [this](const QString& name) { chooseShowScreen(name); });
+        for (auto signal : {&QGuiApplication::screenAdded, &QGuiApplication::screenRemoved})
+            QObject::connect(qApp, signal, editor, [this] { offerShowScreens(); });
+        offerShowScreens();
     }
-    m_editor->Form_Load();
+}
+
+std::optional<int> Program::begin(const StartRequest& request)
+{
+    if (request.action == StartAction::Play)
+        return play(request.show) ? std::nullopt : std::optional(1);
+    start();
+    if (!request.show.isEmpty())
+        m_editor->openShowFile(request.show);
+    return std::nullopt;
+}
+
+bool Program::play(const QString& showFile)
+{
+    makeEditor();
+    // The slots as the editor's start prepares them, without showing it.
+    document().initialiseSlots();
+    if (!m_editor->openShowFile(showFile))
+        return false;
+    m_session.setPageText(QStringLiteral("1"));
+    Form3* player = showForm3();
+    if (!player) {
+        m_platform.showMessage(
+            tr("Die Show „%1“ hat kein erstes Dia, das vorgeführt werden könnte.").arg(showFile),
+            MessageIcon::Exclamation, title());
+        return false;
+    }
+    // However the player ends (X, Esc, after the last slide), the program
+    // ends with it.
+    QObject::connect(player, &QObject::destroyed, player, [this] { quit(); });
+    return true;
+}
+
+// As the import window imports, with its starting values. Events run between
+// pictures: a show replaced meanwhile ends the import.
+void Program::importDroppedPictures(const QStringList& pictures, const QStringList& notPictures,
+                                    const std::function<void(double)>& progress)
+{
+    PictureImport job(document(), m_platform, ImportSettings::windowDefaults());
+    job.progressChanged = progress;
+    job.slideFilled = [this](int slot) {
+        m_session.notifySlidesChanged(slot, slot);
+        showImportedPage(m_session, slot);
+        m_editor->Command5_Click();
+    };
+    // The editor closed meanwhile ends the import as well.
+    job.letEventsRun = [this] {
+        QCoreApplication::processEvents();
+        return !isQuitting() && m_editor->isVisible();
+    };
+    const QMetaObject::Connection replaced = QObject::connect(
+        &m_session, &ShowSession::showReplaced, &m_session, [&job] { job.stop(); });
+    job.run(pictures);
+    QObject::disconnect(replaced);
+    if (isQuitting())
+        return;
+    const QString problems = importProblemMessage(job.unreadable() + notPictures, job.leftOver());
+    if (!problems.isEmpty())
+        m_platform.showMessage(problems, MessageIcon::Exclamation, title());
 }
 
 // The slide dialog and the font dialog belong to the editor's window, so
@@ -77,7 +160,91 @@ Form2* Program::makeForm2()
 
 Form3* Program::makeForm3()
 {
-    return new Form3(m_session, m_platform);
+    const QSettings settings;
+    auto* window = new Form3(m_session, m_platform, showScreen(settings));
+    QObject::connect(window, &Form3::showClosed, window, [this] {
+        if (m_music)
+            m_music->stop();
+    });
+    return window;
+}
+
+// Made on first use: the media framework loads only for a show that plays.
+ShowMusic& Program::music()
+{
+    if (!m_music) {
+        m_music = std::make_unique<ShowMusic>();
+        QObject::connect(m_music.get(), &ShowMusic::notice, m_music.get(),
+                         [this](const QString& text) {
+                             if (m_editor)
+                                 m_editor->showNotice(text);
+                         });
+    }
+    return *m_music;
+}
+
+MusicLength& Program::musicLength()
+{
+    if (!m_musicLength) {
+        m_musicLength = std::make_unique<MusicLength>();
+        QObject::connect(m_musicLength.get(), &MusicLength::failed, m_musicLength.get(),
+                         [this](const QString& text) {
+                             if (m_editor)
+                                 m_editor->showNotice(text);
+                         });
+        QObject::connect(m_musicLength.get(), &MusicLength::measured, m_musicLength.get(),
+                         [this](qint64 milliseconds) {
+                             const int changed =
+                                 ::fitDisplayTimesToMusic(m_session.document(), milliseconds);
+                             if (changed > 0)
+                                 m_session.notifySlidesChanged(1, changed);
+                             if (m_editor)
+                                 m_editor->showNotice(
+                                     QCoreApplication::translate(
+                                         "Program", "Die Anzeigedauer von %1 Dias folgt der Musik.")
+                                         .arg(changed));
+                         });
+    }
+    return *m_musicLength;
+}
+
+void Program::startMusic()
+{
+    // A show without music needs no media framework, unless an earlier
+    // show's fade-out is to be cut off.
+    if (isNoMusic(m_session.musicPath()) && !m_music)
+        return;
+    if (music().start(m_session.musicPath(), m_session.showFolder()))
+        m_editor->showNotice(QCoreApplication::translate("Program", "Es spielt die Musik %1")
+                                 .arg(QDir::toNativeSeparators(music().playingFile())));
+}
+
+void Program::fitDisplayTimesToMusic()
+{
+    const QString music = m_session.musicPath();
+    if (isNoMusic(music)) {
+        m_editor->showNotice(QCoreApplication::translate("Program", "Die Show hat keine Musik."));
+        return;
+    }
+    const QString file = musicFile(music, m_session.showFolder());
+    // A file that is not there fails at once, with the stored path.
+    musicLength().measure(file.isEmpty() ? music : file);
+}
+
+void Program::offerShowScreens()
+{
+    QList<QPair<QString, QString>> screens;
+    for (const ScreenEntry& entry : listScreens())
+        screens.append({entry.name, entry.label()});
+    const QSettings settings;
+    m_editor->setShowScreens(screens, rememberedScreenName(settings));
+}
+
+void Program::chooseShowScreen(const QString& name)
+{
+    QSettings settings;
+    rememberScreenName(settings, name);
+    offerShowScreens();
 }
 
 Form4* Program::makeForm4()
@@ -217,7 +384,11 @@ Form2* Program::showForm2()
 
 Form3* Program::showForm3()
 {
-    return showWindow(m_form3, &Program::makeForm3);
+    const bool wasOpen = form3() != nullptr;
+    Form3* player = showWindow(m_form3, &Program::makeForm3);
+    if (player && !wasOpen)
+        startMusic();
+    return player;
 }
 
 Form4* Program::showForm4()
@@ -279,5 +450,7 @@ void Program::quit()
     // A video being written stops and leaves nothing behind.
     if (VideoExportWindow* window = videoExport())
         window->close();
+    if (m_music)
+        m_music->stopNow();
     QCoreApplication::exit(0);
 }

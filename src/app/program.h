@@ -4,12 +4,17 @@
 #include "document/show_session.h"
 #include "platform/program_title.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
+
+struct StartRequest;
 
 class Platform;
 class frmMain;
@@ -23,12 +28,16 @@ class frmAbout;
 class VideoExportWindow;
 class WebExportWindow;
 struct VideoShow;
+class MusicLength;
+class ShowMusic;
 
 // The running program: the show session, the platform services and the one
 // instance of each window. It wires the windows together; a window gets only
 // the session, the platform and the openers of the windows it opens.
 class Program
 {
+    Q_DECLARE_TR_FUNCTIONS(Program)
+
 public:
     explicit Program(Platform& platform);
     ~Program();
@@ -46,6 +55,18 @@ public:
     // The editor window; created, loaded and shown by start().
     void start();
     frmMain& editor() { return *m_editor; }
+
+    // What the command line asked for, once the window system is up:
+    //   Edit: the editor, with the show opened when one is named (a show that
+    //         cannot be read says so, and the show stays empty);
+    //   Play: the show plays full screen from slide 1 without the editor, and
+    //         the program ends when the player closes.
+    // Returns the exit code when there is nothing to run (a show to play that
+    // cannot be read or has nothing to show), else std::nullopt: the event
+    // loop runs. Help, version, mistakes and the exports are not its part.
+    std::optional<int> begin(const StartRequest& request);
+    // `kormel --play SHOW`; false when it cannot play (after saying why).
+    bool play(const QString& showFile);
 
     // Each window exists once: the first call creates it and runs its
     // Form_Load(), later calls only bring it to the front. A Form_Load() that
@@ -83,6 +104,10 @@ public:
     // seeks them.
     VideoShow currentVideoShow();
 
+    // The show's music: started when the player opens, faded out when it
+    // closes. It outlives the player so the fade-out is heard to its end.
+    ShowMusic& music();
+
     // The editor's unload: closes every other open window, the most recently
     // opened first. Each window's own close handling runs.
     void closeOtherWindows();
@@ -106,6 +131,17 @@ private:
     frmAbout* makeAbout();
     VideoExportWindow* makeVideoExport();
     WebExportWindow* makeWebExport();
+    void makeEditor();
+    // Pictures dropped onto the editor, imported with the import window's
+    // starting values.
+    void importDroppedPictures(const QStringList& pictures, const QStringList& notPictures,
+                               const std::function<void(double)>& progress);
+    MusicLength& musicLength();
+    void startMusic();
+    void fitDisplayTimesToMusic();
+    // The screens "Bildschirm für die Show" lists, with the remembered one.
+    void offerShowScreens();
+    void chooseShowScreen(const QString& name);
 
     Platform& m_platform;
     ShowSession m_session;
@@ -122,4 +158,6 @@ private:
     bool m_pdfExporting = false;
     std::vector<QPointer<QWidget>> m_openingOrder;
     bool m_quitting = false;
+    std::unique_ptr<ShowMusic> m_music;
+    std::unique_ptr<MusicLength> m_musicLength;
 };

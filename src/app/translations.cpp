@@ -22,9 +22,14 @@ InterfaceLanguage systemInterfaceLanguage()
     return interfaceLanguage(QLocale::system().uiLanguages());
 }
 
+namespace {
+const QString translatorName = QStringLiteral("kormelTranslation");
+}
+
 bool installTranslations(QCoreApplication& app, InterfaceLanguage language)
 {
     auto* translator = new QTranslator(&app);
+    translator->setObjectName(translatorName);
     const bool loaded =
         language == InterfaceLanguage::German
             ? translator->load(QLocale(QLocale::German), QStringLiteral("qtbase"),
@@ -36,4 +41,14 @@ bool installTranslations(QCoreApplication& app, InterfaceLanguage language)
         return false;
     }
     return QCoreApplication::installTranslator(translator);
+}
+
+void removeTranslations(QCoreApplication& app)
+{
+    const QList<QTranslator*> translators =
+        app.findChildren<QTranslator*>(translatorName, Qt::FindDirectChildrenOnly);
+    for (QTranslator* translator : translators) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
 }

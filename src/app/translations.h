@@ -21,9 +21,26 @@ InterfaceLanguage interfaceLanguage(const QStringList& uiLanguages);
 // The language of the system locale.
 InterfaceLanguage systemInterfaceLanguage();
 
+// Whether the windows speak the desktop's language. They do: every window
+// text goes through tr(), so a desktop that is not German gets the whole
+// program, Qt's dialogs with it, in English. Setting this to false keeps the
+// windows German on every desktop, and only the command line's answers follow
+// the desktop.
+constexpr bool windowsFollowDesktopLanguage = true;
+
+// The language of the windows on a desktop of the given language.
+constexpr InterfaceLanguage windowLanguage(InterfaceLanguage desktop)
+{
+    return windowsFollowDesktopLanguage ? desktop : InterfaceLanguage::German;
+}
+
 // Installs the translators for the language on the running application: for
 // German, Qt's German texts; for English, the program's English texts (Qt's
 // own are English already). The translators belong to the application.
 // Returns false when a translation cannot be loaded; the texts it would have
 // changed then stay in their source language.
 bool installTranslations(QCoreApplication& app, InterfaceLanguage language);
+
+// Takes out and deletes what installTranslations() installed, so another
+// language can follow.
+void removeTranslations(QCoreApplication& app);

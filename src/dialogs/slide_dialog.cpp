@@ -7,6 +7,7 @@
 #include "platform/program_title.h"
 #include "platform/window_geometry.h"
 #include "render/slide_look.h"
+#include "render/transition.h"
 #include "slide_rules.h"
 #include "up_down.h"
 
@@ -176,7 +177,27 @@ QWidget* Form1::buildAdvancedTab()
     UpDown1->setGeometry(204, 28, 18, 24);
     Label5 = label(tr("(in ms)"), Frame4, QRect(230, 28, 80, 24));
 
+    Frame5 = new QGroupBox(tr("Übergang"), tab);
+    Frame5->setGeometry(8, 206, 386, 66);
+    Combo2 = new QComboBox(Frame5);
+    Combo2->setObjectName(QStringLiteral("Combo2"));
+    Combo2->addItems(transitionWords());
+    Combo2->setGeometry(12, 28, 194, 24);
+    Check4 = new QCheckBox(tr("für alle Dias"), Frame5);
+    Check4->setObjectName(QStringLiteral("Check4"));
+    Check4->setGeometry(220, 28, 156, 24);
+
     return tab;
+}
+
+void Form1::showTransitionWord(const QString& word)
+{
+    int index = Combo2->findText(word, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0) {
+        Combo2->addItem(word);
+        index = Combo2->count() - 1;
+    }
+    Combo2->setCurrentIndex(index);
 }
 
 void Form1::setMode(bool editing)
@@ -213,6 +234,10 @@ bool Form1::Form_Load()
         if (dia)
             Text2->setText(dia->BackColor);
         m_captionColor = 16777215;
+        // The new slide keeps the word its slot holds ("Kein" in a new show).
+        if (const auto slot = targetSlot(document, p))
+            if (const DiaRecord* target = document.Dias(*slot))
+                showTransitionWord(target->Effect);
         return true;
     }
 
@@ -234,6 +259,7 @@ bool Form1::Form_Load()
     if (const auto value = captionColorNumber(caption->ForeColor))
         m_captionColor = *value;
     Text4->setText(plainForm(double(dia->Duration), 7));
+    showTransitionWord(dia->Effect);
     setMode(true);
     Text2->setText(dia->BackColor);
     höhe->setText(plainForm(Image2.height()));
@@ -374,7 +400,6 @@ void Form1::writeSlide(int slot)
     DiaRecord& dia = *document.Dias(slot);
     DiaTextRecord& caption = *document.DiaTexts(slot);
 
-    document.Dias(1)->MusicPath.clear();
     if (!m_cmdFileTitle.isEmpty())
         dia.PictureName = m_cmdFileTitle;
     dia.Scale = float(Slider1->value());
@@ -391,6 +416,7 @@ void Form1::writeSlide(int slot)
     caption.Alignment = Combo1->currentText() == placementPlaceholder()
                             ? QString::fromUtf8(placementPlaceholderSource)
                             : Combo1->currentText();
+    dia.Effect = Combo2->currentText();
 }
 
 void Form1::Command2_Click()
@@ -416,9 +442,12 @@ void Form1::Command2_Click()
     if (Check3->isChecked())
         for (int i = 1; i <= Document::Capacity; ++i)
             document.Dias(i)->BackColor = Text2->text();
+    if (Check4->isChecked())
+        for (int i = 1; i <= Document::Capacity; ++i)
+            document.Dias(i)->Effect = dia.Effect;
     document.AutoCenter = Check2->isChecked() ? QStringLiteral("111") : QString();
 
-    if (Check1->isChecked() || Check3->isChecked())
+    if (Check1->isChecked() || Check3->isChecked() || Check4->isChecked())
         m_session.notifySlidesChanged(1, Document::Capacity);
     else
         m_session.notifySlidesChanged(*s, *s);

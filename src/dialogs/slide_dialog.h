@@ -78,6 +78,9 @@ public:
     QLineEdit* Text4 = nullptr; // display time
     UpDown* UpDown1 = nullptr;
     QLabel* Label5 = nullptr;
+    QGroupBox* Frame5 = nullptr; // "Übergang"
+    QComboBox* Combo2 = nullptr; // the transition into the slide
+    QCheckBox* Check4 = nullptr; // "für alle Dias"
 
     // The measuring area Image2: the natural size of the picture loaded last.
     // It holds no pixels; the preview decodes at its own size.
@@ -121,6 +124,8 @@ private:
     QWidget* buildGeneralTab();
     QWidget* buildAdvancedTab();
     void setMode(bool editing);
+    // The word in Combo2; a word that is none of the five stands as it is.
+    void showTransitionWord(const QString& word);
     // Loads a picture into the preview and the measuring area; false when it
     // cannot be read as a picture (both keep what they held).
     bool loadPicture(const QString& path);

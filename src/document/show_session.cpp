@@ -58,3 +58,18 @@ void ShowSession::notifyShowReplaced()
 {
     emit showReplaced();
 }
+
+QString ShowSession::musicPath() const
+{
+    return m_document.Dias(1)->MusicPath;
+}
+
+void ShowSession::setMusicPath(const QString& path)
+{
+    DiaRecord& first = *m_document.Dias(1);
+    if (first.MusicPath == path)
+        return;
+    first.MusicPath = path;
+    emit musicChanged();
+    setModified(true);
+}

@@ -52,6 +52,11 @@ public:
     bool isModified() const { return m_modified; }
     void setModified(bool modified);
 
+    // The show's music file, kept in slot 1 (header item 3 of the show
+    // file). Setting another one marks the show as modified.
+    QString musicPath() const;
+    void setMusicPath(const QString& path);
+
     // Tell the views what changed in the document; both mark the show as
     // modified.
     void notifySlidesChanged(int first, int last);
@@ -63,6 +68,7 @@ signals:
     void showReplaced();
     void fileChanged();
     void modifiedChanged(bool modified);
+    void musicChanged();
 
 private:
     Document m_document;

@@ -38,72 +38,78 @@ void frmMain::mnuFileNew_Click()
     reload();
 }
 
-// What an open puts back when it ends without reading a file.
-struct frmMain::BeforeOpen
-{
-    ShowSnapshot show;
-    QString title;
-    QString pageText;
-    bool modified = false;
-};
-
 void frmMain::mnuFileOpen_Click()
+{
+    if (!mayReplaceShow())
+        return;
+    m_session.setDialogChoice(m_platform.openFileDialog(tr("Öffnen"), showFilter(), QString()));
+    if (m_session.dialogChoice().isEmpty()) {
+        putBackAfterOpen();
+        return;
+    }
+    openShowFile(m_session.dialogChoice().fullPath);
+}
+
+bool frmMain::mayReplaceShow()
+{
+    m_beforeOpen.reset();
+    Document& document = m_session.document();
+    if (document.isEmpty())
+        return true;
+    if (!m_platform.askYesNo(tr("Wollen Sie wirklich eine neue Datei öffnen? Dies "
+                                "wird dieses Projekt unwiderruflich schliessen!"),
+                             programTitle()))
+        return false;
+    // Only a complete read may replace the show: an open that reads nothing
+    // puts it back as it was, so that a save cannot write the reset show over
+    // its file.
+    m_beforeOpen = BeforeOpen{takeSnapshot(document, 1, Document::Capacity), windowTitle(),
+                              m_session.pageText(), m_session.isModified()};
+    reload();
+    return true;
+}
+
+bool frmMain::openShowFile(const QString& path)
 {
     Platform& platform = m_platform;
     Document& document = m_session.document();
-    // The reload before the dialog resets every slide's fonts and colours.
-    // Only a complete read may replace the show: a cancelled or failed open
-    // puts it back as it was, so that a save cannot write the reset show
-    // over its file.
-    std::optional<BeforeOpen> before;
-    if (!document.isEmpty()) {
-        if (!platform.askYesNo(tr("Wollen Sie wirklich eine neue Datei öffnen? Dies "
-                                  "wird dieses Projekt unwiderruflich schliessen!"),
-                               programTitle()))
-            return;
-        before = BeforeOpen{takeSnapshot(document, 1, Document::Capacity), windowTitle(),
-                            m_session.pageText(), m_session.isModified()};
-        reload();
-    }
-
-    m_session.setDialogChoice(platform.openFileDialog(tr("Öffnen"), showFilter(), QString()));
-    if (m_session.dialogChoice().isEmpty()) {
-        if (before)
-            putBackAfterOpen(*before);
-        return;
-    }
-    const QString path = m_session.dialogChoice().fullPath;
 
     // The whole file is read and parsed before the show is touched.
     const ShowFileReading reading = readShowFile(path);
     if (!reading.content) {
-        if (before)
-            putBackAfterOpen(*before);
+        putBackAfterOpen();
         platform.showMessage(failureText(tr("Die Datei konnte nicht geöffnet werden:"), path,
                                          readingFailureReason(reading)),
                              MessageIcon::Stop, programTitle());
-        return;
+        return false;
     }
     const ShowFileContent& content = *reading.content;
 
     applyShowFile(document, content, platform.screenSizePixels());
+    m_beforeOpen.reset();
     setTitleFromPath(path);
     m_session.setFileName(path);
     m_session.setFileHoldsMoreSlides(content.recordsLeftOut);
     m_session.setModified(false);
     m_session.notifyShowReplaced();
+    rememberRecentShow(path);
     Text1_Change();
     if (content.recordsLeftOut)
         platform.showMessage(tr("Die Datei enthält mehr als 10000 Dias. Gelesen wurden "
                                 "die ersten 10000, der Rest wurde ausgelassen."),
                              MessageIcon::Exclamation, programTitle());
+    return true;
 }
 
 // The show, the title and the page as they were before the reload. The
 // reload told no view of its resets, so the views still show this show and
 // need only the page drawn again.
-void frmMain::putBackAfterOpen(const BeforeOpen& before)
+void frmMain::putBackAfterOpen()
 {
+    if (!m_beforeOpen)
+        return;
+    const BeforeOpen before = std::move(*m_beforeOpen);
+    m_beforeOpen.reset();
     restoreSnapshot(m_session.document(), before.show);
     setWindowTitle(before.title);
     m_session.setModified(before.modified);
@@ -126,6 +132,7 @@ void frmMain::mnuFileSave_Click()
         if (writeShowFile(document.CurrentFileName)) {
             setTitleFromPath(document.CurrentFileName);
             m_session.setModified(false);
+            rememberRecentShow(document.CurrentFileName);
         }
         return;
     }
@@ -150,6 +157,7 @@ void frmMain::saveThroughDialog(const QString& title)
     m_session.setFileName(path);
     m_session.setFileHoldsMoreSlides(false);
     m_session.setModified(false);
+    rememberRecentShow(path);
 }
 
 void frmMain::Diaentfernen_Click()

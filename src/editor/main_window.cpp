@@ -59,6 +59,8 @@ frmMain::frmMain(ShowSession& session, Platform& platform, EditorOpener opener, 
 {
     initialiseEditorResources();
     setWindowTitle(programTitle());
+    // Pictures and shows can be dragged in from the file manager.
+    setAcceptDrops(true);
     // The program's icon; the window simply has none when it is missing.
     if (const QString icon = QStringLiteral(":/icons/kormel.svg"); QFile::exists(icon))
         setWindowIcon(QIcon(icon));
@@ -129,6 +131,8 @@ void frmMain::buildControls()
     Text1->setMouseTracking(true);
     Text1->setAttribute(Qt::WA_NoMousePropagation);
     Text1->installEventFilter(this);
+    // Files dropped on the page box go to the window like anywhere else.
+    Text1->setAcceptDrops(false);
     setQuickTip(Text1, tr("Quick Tipp: Doppelklicken um zu Seite 1 zu kommen"));
     Command4 = button(page, {560, 8, 33, 17}, "forward", arrowIcon, tr("Quick Tipp: Seite vor"));
 
@@ -168,6 +172,7 @@ void frmMain::buildMenus()
         action(mnuFile, tr("&Neu"), QKeySequence(Qt::CTRL | Qt::Key_N), &frmMain::mnuFileNew_Click);
     mnuFileOpen = action(mnuFile, tr("Ö&ffnen..."), QKeySequence(Qt::CTRL | Qt::Key_O),
                          &frmMain::mnuFileOpen_Click);
+    buildRecentMenu();
     mnuFile->addSeparator();
     mnuFileSave = action(mnuFile, tr("&Speichern"), QKeySequence(Qt::CTRL | Qt::Key_S),
                          &frmMain::mnuFileSave_Click);
@@ -201,6 +206,15 @@ void frmMain::buildMenus()
     mnuView = menuBar()->addMenu(tr("&Ansicht"));
     mnuViewRefresh =
         action(mnuView, tr("Dia-Show starten"), QKeySequence(Qt::Key_F5), &frmMain::Command3_Click);
+    mnuViewScreen = mnuView->addMenu(tr("Bildschirm für die Show"));
+    mnuViewScreen->menuAction()->setVisible(false);
+    mnuView->addSeparator();
+    mnuViewMusic =
+        action(mnuView, tr("Musik wählen..."), QKeySequence(), &frmMain::mnuViewMusic_Click);
+    mnuViewNoMusic =
+        action(mnuView, tr("Musik entfernen"), QKeySequence(), &frmMain::mnuViewNoMusic_Click);
+    mnuViewFitMusic = action(mnuView, tr("Anzeigedauer an Musik anpassen"), QKeySequence(),
+                             &frmMain::mnuViewFitMusic_Click);
 
     mnuHelp = menuBar()->addMenu(tr("&?"));
     mnuHelpAbout = action(mnuHelp, tr("Inf&o "), QKeySequence(), &frmMain::mnuHelpAbout_Click);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/layout.h"
+#include "document/show_history.h"
 #include "platform/platform.h"
 #include "platform/program_title.h"
 
@@ -14,6 +15,7 @@
 
 class ShowSession;
 class PictureView;
+struct DropRequest;
 class QAction;
 class QKeyEvent;
 struct DiaRecord;
@@ -21,6 +23,7 @@ struct DiaTextRecord;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QProgressBar;
 class QPushButton;
 class QStatusBar;
 class QTimer;
@@ -43,6 +46,14 @@ struct EditorOpener
     std::function<void()> closeOtherWindows;
     // Ends the program at once.
     std::function<void()> quit;
+    // Pictures dropped onto the editor become new slides after the last one,
+    // as the bulk import makes them with its window's starting values, and
+    // what did not become a slide is listed as the import lists it
+    // (`notPictures`: the dropped files that are no pictures). `progress`
+    // hears the percentage done. Returns when the import has ended.
+    std::function<void(const QStringList& pictures, const QStringList& notPictures,
+                       const std::function<void(double percent)>& progress)>
+        importPictures;
 };
 
 // The editor window: the page view, the commands and navigation, picture
@@ -87,6 +98,14 @@ public:
     // the caption's text, font (from the font it has now) and colour.
     void previewSlideLook(const DiaRecord& dia, const DiaTextRecord& caption);
 
+    // A notice for the status bar's first panel (the show's music, …).
+    void showNotice(const QString& text);
+
+    // The screens the show can play on, as (name, label) pairs, and the one
+    // chosen. With fewer than two the menu "Bildschirm für die Show" is
+    // hidden.
+    void setShowScreens(const QList<QPair<QString, QString>>& screens, const QString& chosen);
+
     // --- Controls ------------------------------------------------------------
 
     QWidget* tbToolBar = nullptr;
@@ -109,6 +128,7 @@ public:
     QMenu* mnuFile = nullptr;
     QAction* mnuFileNew = nullptr;
     QAction* mnuFileOpen = nullptr;
+    QMenu* mnuFileRecent = nullptr; // "Zuletzt geöffnet"
     QAction* mnuFileSave = nullptr;
     QAction* mnuFileSaveAs = nullptr;
     QAction* importe = nullptr;
@@ -124,6 +144,10 @@ public:
     QAction* DaiZentrieren = nullptr;
     QMenu* mnuView = nullptr;
     QAction* mnuViewRefresh = nullptr; // "Dia-Show starten": starts the show, refreshes nothing
+    QMenu* mnuViewScreen = nullptr;    // "Bildschirm für die Show", with more than one screen
+    QAction* mnuViewMusic = nullptr;
+    QAction* mnuViewNoMusic = nullptr;
+    QAction* mnuViewFitMusic = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuHelpAbout = nullptr;
 
@@ -139,6 +163,35 @@ public:
 
     void mnuFileNew_Click();
     void mnuFileOpen_Click();
+
+    // --- Opening a show, by any way --------------------------------------------
+
+    // The question before another show replaces this one, asked when the show
+    // has slides; Yes reloads the editor. False: the user keeps the show.
+    // The show as it was before the reload is kept until the next open reads
+    // a file: an open that reads nothing puts it back.
+    bool mayReplaceShow();
+    // Opens the show file at path as "Öffnen..." does once the file is
+    // chosen: the whole file is read first, and only a complete read replaces
+    // the show; a file that cannot be read says so and the show stays. The
+    // menu, the command line, the recent shows and a drop all open through it.
+    bool openShowFile(const QString& path);
+
+    // "Zuletzt geöffnet": fills the submenu from the settings (newest first,
+    // "Liste leeren" at the end). Runs whenever the submenu opens.
+    void updateRecentMenu();
+    // An entry of the submenu: a show that is gone is taken off the list with
+    // a notice; any other is opened after the question.
+    void openRecentShow(const QString& path);
+    void clearRecentShows();
+
+    // What a drop of `request` does (after it is dropped and the drag has
+    // ended): pictures are imported, one show is opened after the question,
+    // a refused drop says why.
+    void takeDrop(const DropRequest& request);
+    // The status bar's progress of pictures being imported from a drop;
+    // nullptr before the first drop.
+    QProgressBar* dropProgress() const { return m_dropProgress; }
     void mnuFileSave_Click();
     void mnuFileSaveAs_Click();
     void mnuFileExit_Click();
@@ -150,6 +203,9 @@ public:
     void mnuFileExportPdf_Click();
     void mnuHelpAbout_Click();
     void bearbtn_Click();
+    void mnuViewMusic_Click();
+    void mnuViewNoMusic_Click();
+    void mnuViewFitMusic_Click();
 
     void Command1_Click();
     void Command2_Click();
@@ -170,9 +226,18 @@ public:
     // widget when another window has moved or resized Image1 directly.
     PictureBox pictureBox() const;
 
+signals:
+    // "Anzeigedauer an Musik anpassen": the program measures the music.
+    void musicFitRequested();
+    // A screen of "Bildschirm für die Show" was chosen, by its name.
+    void showScreenChosen(const QString& name);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -184,9 +249,22 @@ private:
     // message and returns false.
     bool writeShowFile(const QString& path);
     void saveThroughDialog(const QString& title);
-    struct BeforeOpen;
-    void putBackAfterOpen(const BeforeOpen& before);
+    // What an open puts back when it ends without reading a file: the reload
+    // before it resets every slide's fonts and colours.
+    struct BeforeOpen
+    {
+        ShowSnapshot show;
+        QString title;
+        QString pageText;
+        bool modified = false;
+    };
+    // Puts the show before the reload back, if the last question reloaded.
+    void putBackAfterOpen();
     void setTitleFromPath(const QString& path);
+    // The show at path was opened or saved: it heads the recent shows.
+    void rememberRecentShow(const QString& path);
+    void buildRecentMenu();
+    void importDroppedPictures(const DropRequest& request);
 
     void buildStrip();
     void buildStatusBar();
@@ -217,9 +295,14 @@ private:
 
     ShowSession& m_session;
     Platform& m_platform;
+    std::optional<BeforeOpen> m_beforeOpen;
     EditorOpener m_open;
     PictureBox m_picture;
     QColor m_initialBackground;
     QHash<QObject*, QString> m_quickTips;
     QTimer* m_clock = nullptr;
+    QProgressBar* m_dropProgress = nullptr;
+    // A drop is waiting to be taken or its pictures are being imported: no
+    // other drop is accepted meanwhile.
+    bool m_dropBusy = false;
 };

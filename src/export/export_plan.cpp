@@ -13,6 +13,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <tuple>
+
 #include <cerrno>
 
 namespace {
@@ -188,11 +190,6 @@ ExportPlan planExport(const Document& document, const ExportRequest& request)
     const QString& folder = request.folder;
     plan.showFilePath = joinPath(folder, request.showName + QStringLiteral(".dia"));
 
-    ShowFileWriter writer;
-    writer.number(float(request.screenPixels.width()));
-    writer.number(float(request.screenPixels.height()));
-    writer.text(QStringLiteral("C:\\Musik"));
-
     // Slots 1 to DiaCount, as long as they hold slides.
     PictureFinder finder(request.showFolder, request.canShow);
     std::vector<PlannedSlide> slides;
@@ -228,6 +225,69 @@ ExportPlan planExport(const Document& document, const ExportRequest& request)
                                                        QDir::System | QDir::NoDotAndDotDot))
         present.insert(nameKey(entry), entry);
 
+    // The name a file is copied under: its own while it is free or already
+    // holds the same file, else the next free numbered one. Every name taken
+    // is claimed, so no later copy replaces it.
+    const auto claimName = [&](const QString& wanted, const std::optional<QString>& source,
+                               const QString& owner) {
+        QString name = wanted;
+        bool holdsThePicture = false;
+        for (int number = 2;; ++number) {
+            const auto claim = claims.constFind(nameKey(name));
+            if (claim != claims.constEnd() && claim->owner == owner) {
+                name = claim->name;
+                holdsThePicture = true;
+                break;
+            }
+            if (claim == claims.constEnd()) {
+                // A file the user keeps there is never replaced.
+                const TargetState state = targetState(folder, name, present, source, owner);
+                if (state != TargetState::Taken) {
+                    holdsThePicture = state == TargetState::HoldsThePicture;
+                    if (holdsThePicture)
+                        name = present.value(nameKey(name)); // as it is spelt there
+                    claims.insert(nameKey(name), {owner, name});
+                    break;
+                }
+                claims.insert(nameKey(name), {foreignOwner, name});
+            }
+            name = numberedName(wanted, number);
+        }
+        return std::pair{name, holdsThePicture};
+    };
+
+    // The show's music travels with it: copied beside the pictures, and the
+    // copy is what the exported show names. A show without music says so
+    // with "C:\Musik".
+    ShowFileWriter writer;
+    writer.number(float(request.screenPixels.width()));
+    writer.number(float(request.screenPixels.height()));
+    const QString music = document.Dias(1)->MusicPath;
+    if (music.isEmpty() || music == u"C:\\Musik") {
+        writer.text(QStringLiteral("C:\\Musik"));
+    } else {
+        std::optional<QString> source;
+        if (isReadableFile(music))
+            source = QFileInfo(music).absoluteFilePath();
+        else if (const QString beside =
+                     ShowFolderSearch(request.showFolder).find(QString(), music, isReadableFile);
+                 !beside.isEmpty())
+            source = QFileInfo(beside).absoluteFilePath();
+        const std::optional<QString> name =
+            source ? std::optional(QFileInfo(*source).fileName()) : std::nullopt;
+        if (source && name && !isRefusedName(*name)) {
+            const QString canonical = QFileInfo(*source).canonicalFilePath();
+            const auto [copy, holds] =
+                claimName(*name, source, canonical.isEmpty() ? *source : canonical);
+            plan.copies.push_back({*source, joinPath(folder, copy), holds});
+            writer.text(joinPath(folder, copy));
+        } else {
+            // The stored path stays, so nothing the user chose is lost.
+            plan.failures.push_back({music, ExportProblem::MusicMissing, {}});
+            writer.text(music);
+        }
+    }
+
     QHash<QString, QString> copiedAs; // source → the name of its copy
     QSet<QString> reportedMissing;
     for (const PlannedSlide& slide : slides) {
@@ -244,30 +304,8 @@ ExportPlan planExport(const Document& document, const ExportRequest& request)
             slide.source && known != copiedAs.constEnd()) {
             name = *known;
         } else {
-            name = *slide.name;
             bool holdsThePicture = false;
-            for (int number = 2;; ++number) {
-                const auto claim = claims.constFind(nameKey(name));
-                if (claim != claims.constEnd() && claim->owner == slide.owner) {
-                    name = claim->name;
-                    holdsThePicture = true;
-                    break;
-                }
-                if (claim == claims.constEnd()) {
-                    // A file the user keeps there is never replaced.
-                    const TargetState state =
-                        targetState(folder, name, present, slide.source, slide.owner);
-                    if (state != TargetState::Taken) {
-                        holdsThePicture = state == TargetState::HoldsThePicture;
-                        if (holdsThePicture)
-                            name = present.value(nameKey(name)); // as it is spelt there
-                        claims.insert(nameKey(name), {slide.owner, name});
-                        break;
-                    }
-                    claims.insert(nameKey(name), {foreignOwner, name});
-                }
-                name = numberedName(*slide.name, number);
-            }
+            std::tie(name, holdsThePicture) = claimName(*slide.name, slide.source, slide.owner);
             const QString target = joinPath(folder, name);
             if (slide.source) {
                 copiedAs.insert(slide.owner, name);
@@ -347,6 +385,9 @@ QString exportFailureReason(const ExportFailure& failure)
         break;
     case ExportProblem::InvalidName:
         reason = QCoreApplication::translate("ExportPlan", "ungültiger Dateiname");
+        break;
+    case ExportProblem::MusicMissing:
+        reason = QCoreApplication::translate("ExportPlan", "Musik nicht gefunden");
         break;
     case ExportProblem::NotRegularFile:
         reason = QCoreApplication::translate("ExportPlan", "keine gewöhnliche Datei");

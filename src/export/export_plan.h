@@ -20,6 +20,7 @@
 enum class ExportProblem
 {
     PictureMissing, // neither the stored path nor the show folder holds it
+    MusicMissing,   // the show's music, likewise
     InvalidName,    // the copy's name is ".", ".." or empty
     NotRegularFile, // the source is a folder, device, …
     NotAPicture,    // a file the page view could not show

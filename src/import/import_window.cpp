@@ -5,13 +5,14 @@
 #include "document/conversions.h"
 #include "document/show_session.h"
 #include "picture_import.h"
-#include "platform/message_text.h"
 #include "platform/picture_view.h"
 #include "platform/platform.h"
 #include "platform/program_title.h"
 #include "platform/window_geometry.h"
+#include "render/transition.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -28,34 +29,6 @@ namespace {
 // The client area of the window, 6570 × 5805 twips.
 constexpr QSize clientSize(438, 387);
 
-// One message for everything that did not become a slide.
-QString problemMessage(const PictureImport& job)
-{
-    QStringList parts;
-    if (!job.unreadable().isEmpty())
-        parts << QCoreApplication::translate(
-                     "Form4", "Folgende Dateien konnten nicht als Bild gelesen werden:\n") +
-                     shortList(job.unreadable());
-    if (!job.leftOver().isEmpty())
-        parts << QCoreApplication::translate(
-                     "Form4", "Die Dia-Show ist voll (höchstens %1 Dias). Folgende Dateien "
-                              "wurden nicht mehr eingefügt:\n")
-                         .arg(Document::Capacity) +
-                     shortList(job.leftOver());
-    return parts.join(QStringLiteral("\n\n"));
-}
-
-// The page takes the slot as plain "n", which makes the page view draw it at
-// its fitted size; centring then uses that size. A page that already is that
-// number would not announce a change, so it is drawn again explicitly.
-void showPage(ShowSession& session, int slot)
-{
-    const QString page = QString::number(slot);
-    if (session.pageText() == page)
-        session.refreshPage();
-    else
-        session.setPageText(page);
-}
 } // namespace
 
 Form4::Form4(ShowSession& session, Platform& platform, Opener opener, QWidget* parent)
@@ -98,28 +71,35 @@ void Form4::buildControls()
     connect(Command1, &QPushButton::clicked, this, &Form4::Command1_Click);
 
     auto* preview = new QGroupBox(tr("Vorschau"), tab);
-    preview->setGeometry(twips(3960, 30, 2220, 1890));
+    preview->setGeometry(twips(3960, 30, 2220, 1530));
     Image1 = new PictureView(preview);
-    Image1->setGeometry(twips(120, 270, 1980, 1485));
+    Image1->setGeometry(twips(120, 270, 1980, 1125));
 
     auto* settings = new QGroupBox(tr("Einstellungen"), tab);
-    settings->setGeometry(twips(3960, 1980, 2220, 1980));
+    settings->setGeometry(twips(3960, 1620, 2220, 2400));
     auto* colorLabel = new QLabel(tr("Hintergrundfarbe:"), settings);
     colorLabel->setGeometry(twips(90, 270, 2100, 240));
-    Text1 = new QLineEdit(QStringLiteral("0"), settings);
+    const ImportSettings defaults = ImportSettings::windowDefaults();
+    Text1 = new QLineEdit(defaults.backColor, settings);
     Text1->setGeometry(twips(120, 540, 1440, 330));
     Command3 = new QPushButton(QStringLiteral("[...]"), settings);
     Command3->setGeometry(twips(1620, 540, 480, 330));
     connect(Command3, &QPushButton::clicked, this, &Form4::Command3_Click);
     auto* durationLabel = new QLabel(tr("Anzeige-Dauer (in ms)"), settings);
     durationLabel->setGeometry(twips(90, 1020, 2100, 240));
-    Text4 = new QLineEdit(settings);
+    Text4 = new QLineEdit(defaults.duration, settings);
     Text4->setGeometry(twips(120, 1290, 1440, 330));
     // Steps of 100 ms within 0 … 1000000, as in the slide dialog.
     auto* upDown = new UpDown(Text4, 0, displayTimeMaximum, displayTimeStep, settings);
     upDown->setGeometry(twips(1560, 1290, 270, 330));
     UpDown1Up = upDown->upButton();
     UpDown1Down = upDown->downButton();
+    auto* transitionLabel = new QLabel(tr("Übergang:"), settings);
+    transitionLabel->setGeometry(twips(90, 1740, 2100, 240));
+    Combo1 = new QComboBox(settings);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->addItems(transitionWords());
+    Combo1->setGeometry(twips(120, 2010, 1980, 330));
 
     pb = new QProgressBar(tab);
     pb->setGeometry(twips(120, 4080, 6060, 240));
@@ -182,14 +162,15 @@ void Form4::Command4_Click()
     ShowSession& session = m_session;
     const std::function<bool()> isQuitting = m_open.isQuitting;
     const QPointer<Form4> self(this);
-    PictureImport job(session.document(), platform, {Text1->text(), Text4->text()});
+    PictureImport job(session.document(), platform,
+                      {Text1->text(), Text4->text(), Combo1->currentText()});
     job.progressChanged = [self](double percent) {
         if (self)
             self->pb->setValue(floored<int>(percent).value_or(0));
     };
     job.slideFilled = [self, &session](int slot) {
         session.notifySlidesChanged(slot, slot);
-        showPage(session, slot);
+        showImportedPage(session, slot);
         if (self)
             emit self->centringRequested();
     };
@@ -208,7 +189,7 @@ void Form4::Command4_Click()
         return;
     setImporting(false);
 
-    const QString problems = problemMessage(job);
+    const QString problems = importProblemMessage(job.unreadable(), job.leftOver());
     close();
     if (m_deleteAfterImport)
         deleteLater();

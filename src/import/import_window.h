@@ -9,6 +9,7 @@ class Platform;
 class ShowSession;
 class PictureImport;
 class PictureView;
+class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QProgressBar;
@@ -46,6 +47,7 @@ public:
     QLineEdit* Text4 = nullptr;       // display time in ms
     QToolButton* UpDown1Up = nullptr; // up-down control bound to Text4
     QToolButton* UpDown1Down = nullptr;
+    QComboBox* Combo1 = nullptr;   // "Übergang" of every imported picture
     PictureView* Image1 = nullptr; // preview
     QProgressBar* pb = nullptr;
     QPushButton* Command5 = nullptr; // "Abbrechen"

@@ -3,8 +3,11 @@
 #include "document/conversions.h"
 #include "document/document.h"
 #include "document/layout.h"
+#include "document/show_session.h"
+#include "platform/message_text.h"
 #include "platform/platform.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -25,6 +28,35 @@ void fillImportedSlide(DiaRecord& slide, const QString& path, QSize naturalSize,
     }
     if (const auto duration = toSingle(leadingNumberValue(settings.duration)))
         slide.Duration = *duration;
+    if (!settings.effect.isEmpty())
+        slide.Effect = settings.effect;
+}
+
+// The page takes the slot as plain "n". A page that already is that number
+// would not announce a change, so it is drawn again explicitly.
+void showImportedPage(ShowSession& session, int slot)
+{
+    const QString page = QString::number(slot);
+    if (session.pageText() == page)
+        session.refreshPage();
+    else
+        session.setPageText(page);
+}
+
+QString importProblemMessage(const QStringList& unreadable, const QStringList& leftOver)
+{
+    QStringList parts;
+    if (!unreadable.isEmpty())
+        parts << QCoreApplication::translate(
+                     "Form4", "Folgende Dateien konnten nicht als Bild gelesen werden:\n") +
+                     shortList(unreadable);
+    if (!leftOver.isEmpty())
+        parts << QCoreApplication::translate(
+                     "Form4", "Die Dia-Show ist voll (höchstens %1 Dias). Folgende Dateien "
+                              "wurden nicht mehr eingefügt:\n")
+                         .arg(Document::Capacity) +
+                     shortList(leftOver);
+    return parts.join(QStringLiteral("\n\n"));
 }
 
 PictureImport::PictureImport(Document& document, Platform& platform, ImportSettings settings)

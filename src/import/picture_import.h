@@ -8,6 +8,7 @@
 
 class Document;
 class Platform;
+class ShowSession;
 struct DiaRecord;
 
 // What the import window gives every new slide, as the user typed it.
@@ -15,6 +16,14 @@ struct ImportSettings
 {
     QString backColor; // colour number; its leading number counts
     QString duration;  // display time in ms; its leading number counts
+    QString effect;    // the transition word; empty keeps the slot's own
+
+    // What the import window starts with; pictures dropped onto the editor
+    // are imported with it too.
+    static ImportSettings windowDefaults()
+    {
+        return {QStringLiteral("0"), QString(), QStringLiteral("Kein")};
+    }
 };
 
 // Fills one slide from a picture file of the given natural size, fitted to
@@ -22,6 +31,15 @@ struct ImportSettings
 // place (Left, Top) is left to the editor's centring.
 void fillImportedSlide(DiaRecord& slide, const QString& path, QSize naturalSize, QSize screen,
                        const ImportSettings& settings);
+
+// The page turns to the slot just filled, which draws it at its fitted size
+// for the centring that follows.
+void showImportedPage(ShowSession& session, int slot);
+
+// One message for everything that did not become a slide: the files that are
+// no picture and those left over because the show is full. Empty when every
+// file became a slide.
+QString importProblemMessage(const QStringList& unreadable, const QStringList& leftOver);
 
 // The bulk import: every readable picture becomes a new slide after the last
 // one. It knows nothing of windows; the window connects the hooks. Between

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+class QSettings;
+
 enum class MessageIcon
 {
     None,
@@ -69,4 +71,8 @@ public:
                                                      QSize targetSize = QSize()) = 0;
     // The upright natural size from the file's header, without decoding.
     virtual std::optional<QSize> pictureSize(const QString& path) = 0;
+
+    // Where the program keeps what it remembers between runs (the recent
+    // shows): the user's settings on a desktop, a file of its own in a test.
+    virtual QSettings& settings() = 0;
 };

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSettings>
 #include <QStorageInfo>
 
 namespace {
@@ -46,6 +47,17 @@ FileChoice choiceFrom(const QString& path)
     return {path, QFileInfo(path).fileName()};
 }
 } // namespace
+
+QtPlatform::QtPlatform() = default;
+QtPlatform::~QtPlatform() = default;
+
+QSettings& QtPlatform::settings()
+{
+    // Made on first use, once the application has its name.
+    if (!m_settings)
+        m_settings = std::make_unique<QSettings>();
+    return *m_settings;
+}
 
 QString defaultSuffix(const QString& filter)
 {

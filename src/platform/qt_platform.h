@@ -2,6 +2,8 @@
 
 #include "platform.h"
 
+#include <memory>
+
 class QWidget;
 
 // The extension a save dialog adds to a name typed without one: the filter's
@@ -13,6 +15,9 @@ QString defaultSuffix(const QString& filter);
 class QtPlatform : public Platform
 {
 public:
+    QtPlatform();
+    ~QtPlatform() override;
+
     bool askYesNo(const QString& text, const QString& title) override;
     void showMessage(const QString& text, MessageIcon icon, const QString& title,
                      bool stayOnTop) override;
@@ -28,4 +33,9 @@ public:
     QStringList mountedDrives() override;
     std::optional<LoadedPicture> loadPicture(const QString& path, QSize targetSize) override;
     std::optional<QSize> pictureSize(const QString& path) override;
+    // The application's settings, ~/.config/<organisation>/<application>.conf.
+    QSettings& settings() override;
+
+private:
+    std::unique_ptr<QSettings> m_settings;
 };

@@ -7,6 +7,7 @@
 #include "platform/picture_loader.h"
 #include "platform/platform.h"
 #include "player_button.h"
+#include "screen_choice.h"
 #include "screensaver_inhibitor.h"
 #include "timer_interval.h"
 
@@ -16,25 +17,43 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QWheelEvent>
 
-Form3::Form3(ShowSession& session, Platform& platform, QWidget* parent)
-    : QWidget(parent), m_session(session), m_platform(platform)
+Form3::Form3(ShowSession& session, Platform& platform, QScreen* screen, QWidget* parent)
+    : QWidget(parent), m_session(session), m_platform(platform),
+      m_animator(new TransitionAnimator(this))
 {
     setWindowTitle(QStringLiteral("Form3"));
     setWindowFlag(Qt::FramelessWindowHint);
     // Every pixel is painted by the composed slide.
     setAttribute(Qt::WA_OpaquePaintEvent);
 
-    // The whole primary screen, so a slide stands where the editor put it.
-    QRect screen(QPoint(0, 0), m_platform.screenSizePixels());
-    if (const QScreen* primary = QGuiApplication::primaryScreen())
-        screen.moveTopLeft(primary->geometry().topLeft());
-    setGeometry(screen);
+    // The page is laid out for the primary screen. There the player covers
+    // exactly that size, so a slide stands where the editor put it; another
+    // screen is covered whole and the page scaled to fit it.
+    const QSize page = m_platform.screenSizePixels();
+    QScreen* primary = QGuiApplication::primaryScreen();
+    QRect geometry(QPoint(0, 0), page);
+    if (screen && screen != primary) {
+        geometry = screen->geometry();
+        setScreen(screen);
+    } else if (primary) {
+        geometry.moveTopLeft(primary->geometry().topLeft());
+    }
+    setGeometry(geometry);
     setWindowState(Qt::WindowFullScreen);
+    m_pageToWindow = pageTransform(QSizeF(page), QSizeF(geometry.size()));
+
+    connect(m_animator, &TransitionAnimator::progressChanged, this, [this] { update(); });
+    connect(m_animator, &TransitionAnimator::finished, this, [this] {
+        m_from = QImage();
+        m_to = QImage();
+        update();
+    });
 
     // Before the first slide: a black screen, the picture area's design
     // place and the caption's start font, hidden.
-    m_look.screen = screen.size();
+    m_look.screen = page;
     m_look.background = Qt::black;
     m_look.pictureRect = QRect(0, 0, 257, 153);
     QFont font(QStringLiteral("Arial"));
@@ -105,6 +124,8 @@ void Form3::ShowSlide()
 {
     Document& document = m_session.document();
     const auto slot = slideSlot();
+    // A step during a transition shows its end at once and goes on from it.
+    m_animator->finish();
     // A page without a slot ends the show like an empty slot.
     const DiaRecord* dia = slot ? document.Dias(*slot) : nullptr;
     const DiaTextRecord* caption = slot ? document.DiaTexts(*slot) : nullptr;
@@ -112,6 +133,13 @@ void Form3::ShowSlide()
         endShow();
         return;
     }
+
+    // The word belongs to the slide being entered. The first slide of the
+    // show has nothing to come from and stands at once.
+    const TransitionPlan plan = transitionFor(dia->Effect, dia->Duration);
+    QImage from;
+    if (!plan.isCut() && m_shownOnce)
+        from = composedFrame();
 
     const auto width = widgetExtent(dia->Width);
     const auto height = widgetExtent(dia->Height);
@@ -128,7 +156,30 @@ void Form3::ShowSlide()
     }
 
     drawBuffer();
+    m_shownOnce = true;
+    if (!from.isNull()) {
+        m_transitionKind = plan.kind;
+        m_transitionMs = plan.durationMs;
+        m_from = std::move(from);
+        m_to = composedFrame();
+        m_animator->start(plan.durationMs);
+    } else {
+        m_transitionKind = TransitionKind::Cut;
+        m_transitionMs = 0;
+    }
     update();
+}
+
+QImage Form3::composedFrame() const
+{
+    const qreal ratio = devicePixelRatioF() * m_pageToWindow.m11();
+    QImage frame(m_look.screen * ratio, QImage::Format_RGB32);
+    if (frame.isNull())
+        return frame;
+    frame.setDevicePixelRatio(ratio);
+    QPainter painter(&frame);
+    paintSlide(painter, m_look, m_shown);
+    return frame;
 }
 
 // Decoded at the size it is shown. When neither the stored path nor the show
@@ -245,8 +296,21 @@ void Form3::Image1_MouseUp(Qt::MouseButton button)
 
 void Form3::paintEvent(QPaintEvent*)
 {
+    ++m_paintedFrames;
     QPainter painter(this);
-    paintSlide(painter, m_look, m_shown);
+    if (m_black) {
+        painter.fillRect(rect(), Qt::black);
+        return;
+    }
+    // The bands beside a scaled page take the slide's background.
+    if (!m_pageToWindow.isIdentity())
+        painter.fillRect(rect(), m_look.background);
+    painter.setTransform(m_pageToWindow);
+    if (m_animator->isRunning())
+        paintTransition(painter, m_transitionKind, m_from, m_to, m_animator->progress(),
+                        QRect(QPoint(0, 0), m_look.screen));
+    else
+        paintSlide(painter, m_look, m_shown);
 }
 
 bool Form3::onCaption(QPoint point) const
@@ -265,8 +329,10 @@ void Form3::closeEvent(QCloseEvent* event)
 {
     m_ended = true;
     setTimerInterval(0);
+    m_animator->finish();
     m_inhibitor.reset();
     event->accept();
+    emit showClosed();
 }
 
 // A click on the caption does not step; one on the picture area or the
@@ -276,12 +342,18 @@ void Form3::mousePressEvent(QMouseEvent* event)
     event->accept();
 }
 
+QPoint Form3::pagePoint(QPointF windowPoint) const
+{
+    return m_pageToWindow.inverted().map(windowPoint).toPoint();
+}
+
 void Form3::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
-    if (onCaption(event->position().toPoint()))
+    const QPoint point = pagePoint(event->position());
+    if (onCaption(point))
         return;
-    if (m_look.pictureRect.contains(event->position().toPoint()))
+    if (m_look.pictureRect.contains(point))
         Image1_MouseUp(event->button());
     else
         Form_MouseUp(event->button());
@@ -292,12 +364,82 @@ void Form3::mouseDoubleClickEvent(QMouseEvent* event)
     event->accept();
 }
 
+void Form3::goTo(double slideNumber)
+{
+    SlideNumber = slideNumber;
+    ShowSlide();
+    restartCountdown();
+}
+
+void Form3::act(PlayerAction action)
+{
+    switch (action) {
+    case PlayerAction::None:
+        break;
+    case PlayerAction::Next:
+        Command2_Click();
+        break;
+    case PlayerAction::Previous:
+        Command1_Click();
+        break;
+    case PlayerAction::First:
+        goTo(1);
+        break;
+    case PlayerAction::Last:
+        if (const int last = m_session.document().occupiedCount(); last > 0)
+            goTo(last);
+        break;
+    case PlayerAction::Black:
+        m_black = true;
+        update();
+        break;
+    case PlayerAction::Unblack:
+        m_black = false;
+        update();
+        break;
+    case PlayerAction::ToggleMode:
+        Check1->toggle();
+        break;
+    case PlayerAction::End:
+        close();
+        break;
+    }
+}
+
+// Keys reach the window only when no control has the focus. Esc closes the
+// player only from its controls, as it always has.
+void Form3::keyPressEvent(QKeyEvent* event)
+{
+    const PlayerAction action = actionForKey(event->key(), m_black);
+    if (action == PlayerAction::End || action == PlayerAction::None) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    act(action);
+}
+
+// A wheel turn also brings a blacked slide back.
+void Form3::wheelEvent(QWheelEvent* event)
+{
+    event->accept();
+    const PlayerAction action = m_wheel.add(event->angleDelta().y());
+    if (action == PlayerAction::None)
+        return;
+    m_black = false;
+    act(action);
+}
+
+// The controls hold the focus: the player's keys are taken before a button
+// would take Space or Return for itself.
 bool Form3::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        close();
-        return true;
+    if (event->type() == QEvent::KeyPress) {
+        const PlayerAction action = actionForKey(static_cast<QKeyEvent*>(event)->key(), m_black);
+        if (action != PlayerAction::None) {
+            act(action);
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

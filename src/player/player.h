@@ -1,8 +1,11 @@
 #pragma once
 
+#include "player_keys.h"
 #include "render/slide_look.h"
+#include "render/transition.h"
 
 #include <QImage>
+#include <QTransform>
 #include <QWidget>
 
 #include <memory>
@@ -13,19 +16,25 @@ class ShowSession;
 struct DiaRecord;
 struct DiaTextRecord;
 class QPushButton;
+class QScreen;
 class QTimer;
 class ScreenSaverInhibitor;
 
 // The full-screen show player. It starts on the session's page, steps by
 // button, mouse or timer, reads the document afresh at every step and closes
 // itself when it steps onto a slot without a slide. The window itself paints
-// the composed slide; its four buttons lie above it.
+// the composed slide; its four buttons lie above it. Entering a slide plays
+// the transition its effect word names; keys, the wheel and remotes step
+// too. On a screen of another size than the page, the page is scaled
+// uniformly and centred.
 class Form3 : public QWidget
 {
     Q_OBJECT
 
 public:
-    Form3(ShowSession& session, Platform& platform, QWidget* parent = nullptr);
+    // screen is where the show plays full screen; nullptr is the primary one.
+    Form3(ShowSession& session, Platform& platform, QScreen* screen = nullptr,
+          QWidget* parent = nullptr);
     ~Form3() override;
 
     // Runs when the window is opened while not open; false closes it again
@@ -52,6 +61,22 @@ public:
     const SlideLook& look() const { return m_look; }
     const QImage& shownPicture() const { return m_shown; }
 
+    // The transition into the slide on view while it plays.
+    bool isInTransition() const { return m_animator->isRunning(); }
+    TransitionKind transitionKind() const { return m_transitionKind; }
+    // How long the transition into the slide on view lasts; 0 for a cut.
+    int transitionMs() const { return m_transitionMs; }
+    const TransitionAnimator& transitionAnimator() const { return *m_animator; }
+    // Frames painted since the window opened, for measuring transitions.
+    int paintedFrames() const { return m_paintedFrames; }
+
+    // B or "." blacks the screen; any key brings the slide back.
+    bool isBlack() const { return m_black; }
+
+    // Page coordinates to window coordinates: identity unless the show's
+    // screen has another size than the page.
+    QTransform pageToWindow() const { return m_pageToWindow; }
+
     // --- Handlers ------------------------------------------------------------
 
     void Timer1_Timer();
@@ -65,6 +90,13 @@ public:
     // Displays slide SlideNumber, or closes the player when it has no slide.
     void ShowSlide();
 
+    // What a key, the wheel or a remote asks for.
+    void act(PlayerAction action);
+
+signals:
+    // The player has closed (its music fades out).
+    void showClosed();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -72,6 +104,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -88,6 +122,10 @@ private:
     bool loadIntoBuffer(const QString& path, QSize shownSize);
     void drawBuffer();
     bool onCaption(QPoint point) const;
+    // The slide on view as one page image, for blending.
+    QImage composedFrame() const;
+    void goTo(double slideNumber);
+    QPoint pagePoint(QPointF windowPoint) const;
 
     ShowSession& m_session;
     Platform& m_platform;
@@ -96,4 +134,14 @@ private:
     QImage m_shown;
     bool m_loading = false;
     bool m_ended = false;
+    bool m_shownOnce = false;
+    bool m_black = false;
+    QTransform m_pageToWindow;
+    TransitionAnimator* m_animator = nullptr;
+    TransitionKind m_transitionKind = TransitionKind::Cut;
+    int m_transitionMs = 0;
+    QImage m_from;
+    QImage m_to;
+    WheelSteps m_wheel;
+    int m_paintedFrames = 0;
 };

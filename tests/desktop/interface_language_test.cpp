@@ -47,7 +47,7 @@ constexpr char reportVariable[] = "KORMEL_REPORT_INTERFACE_TEXTS";
 int reportTexts(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    installTranslations(app, systemInterfaceLanguage());
+    installTranslations(app, windowLanguage(systemInterfaceLanguage()));
 
     QtPlatform platform;
     Program program(platform);

@@ -2,6 +2,7 @@
 #include "dialogs/slide_dialog.h"
 #include "dialogs/up_down.h"
 #include "platform/picture_view.h"
+#include "render/transition.h"
 #include "test_program.h"
 
 #include <QCheckBox>
@@ -113,7 +114,7 @@ private slots:
     {
         DiaRecord& slot1 = *document().Dias(1);
         slot1.Left = 33;
-        slot1.MusicPath = QStringLiteral("C:\\Musik");
+        slot1.MusicPath = QStringLiteral("/musik/sommer.mp3");
         const QString path = picture(QStringLiteral("see.png"), QSize(80, 60));
 
         Form1* form = m_test->program.showForm1();
@@ -139,7 +140,8 @@ private slots:
         QCOMPARE(slot1.PictureWidth, 80.0f);
         QCOMPARE(slot1.Duration, 3000.0f);
         QCOMPARE(slot1.BackColor, QString()); // what Text2 took from the page at opening
-        QVERIFY(slot1.MusicPath.isEmpty());
+        // The show's music stays: a commit changes one slide.
+        QCOMPARE(slot1.MusicPath, QStringLiteral("/musik/sommer.mp3"));
         const DiaTextRecord& caption = *document().DiaTexts(1);
         QCOMPARE(caption.Text, QStringLiteral("Am See"));
         QCOMPARE(caption.ForeColor, QStringLiteral("16777215"));
@@ -578,7 +580,7 @@ private slots:
     {
         putSlide(1, picture(QStringLiteral("a.png")));
         putSlide(2, picture(QStringLiteral("b.png")));
-        document().Dias(1)->MusicPath = QStringLiteral("C:\\Musik");
+        document().Dias(1)->MusicPath = QStringLiteral("/musik/sommer.mp3");
         Form1* form = openEdit(2);
         const QString replacement = picture(QStringLiteral("c.png"), QSize(30, 20));
         choose(form, replacement);
@@ -587,7 +589,7 @@ private slots:
         QCOMPARE(document().DiaCount, qint16(2));
         QCOMPARE(document().Dias(2)->PicturePath, replacement);
         QCOMPARE(document().Dias(2)->PictureName, QStringLiteral("c.png"));
-        QVERIFY(document().Dias(1)->MusicPath.isEmpty());
+        QCOMPARE(document().Dias(1)->MusicPath, QStringLiteral("/musik/sommer.mp3"));
         QVERIFY(document().EditMode.isEmpty());
         QCOMPARE(editor().Text1->text(), QStringLiteral(" 2"));
     }
@@ -710,6 +712,86 @@ private slots:
                      backgrounds ? QStringLiteral("255") : QString());
         }
         QCOMPARE(document().Dias(10001)->Duration, 0.0f);
+    }
+
+    // The word of the slide being edited is shown as it is, one of the five
+    // or not, and written back unless another is chosen.
+    void transitionWordShownAndWritten_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("chosen"); // empty: left as shown
+        QTest::addColumn<QString>("written");
+        QTest::newRow("cross-fade kept") << "Überblenden"
+                                         << ""
+                                         << "Überblenden";
+        QTest::newRow("cut, zoom chosen") << "Kein"
+                                          << "Zoom"
+                                          << "Zoom";
+        QTest::newRow("foreign word kept") << "Dissolve"
+                                           << ""
+                                           << "Dissolve";
+        QTest::newRow("other letter case kept") << "kein"
+                                                << ""
+                                                << "kein";
+        QTest::newRow("empty word kept") << ""
+                                         << ""
+                                         << "";
+        QTest::newRow("foreign word, wipe chosen") << "Dissolve"
+                                                   << "Wischen"
+                                                   << "Wischen";
+    }
+    void transitionWordShownAndWritten()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, chosen);
+        QFETCH(QString, written);
+        putSlide(1, picture(QStringLiteral("a.png")));
+        putSlide(2, picture(QStringLiteral("b.png")));
+        document().Dias(2)->Effect = stored;
+        document().Dias(1)->Effect = QStringLiteral("Schieben");
+        Form1* form = openEdit(2);
+        QVERIFY(form);
+        QCOMPARE(form->Combo2->currentText(), stored);
+        // The five words come first, in their order.
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(form->Combo2->itemText(i), transitionWords().at(i));
+        if (!chosen.isEmpty())
+            form->Combo2->setCurrentText(chosen);
+        form->Command2_Click();
+        QVERIFY(!m_test->program.form1());
+        QCOMPARE(document().Dias(2)->Effect, written);
+        QCOMPARE(document().Dias(1)->Effect, QStringLiteral("Schieben"));
+    }
+
+    void transitionForAllSlides_data()
+    {
+        QTest::addColumn<bool>("forAll");
+        QTest::newRow("this slide only") << false;
+        QTest::newRow("for all slides") << true;
+    }
+    void transitionForAllSlides()
+    {
+        QFETCH(bool, forAll);
+        for (int i = 1; i <= 3; ++i) {
+            putSlide(i, picture(QStringLiteral("%1.png").arg(i)));
+            document().Dias(i)->Effect = QStringLiteral("Wischen");
+        }
+        const QString beyond = document().Dias(10000)->Effect;
+        document().Dias(4)->Effect = QStringLiteral("Zoom");
+        Form1* form = m_test->program.showForm1();
+        // The word the new slide's slot holds.
+        QCOMPARE(form->Combo2->currentText(), QStringLiteral("Zoom"));
+        choose(form, picture(QStringLiteral("new.png")));
+        form->Combo2->setCurrentText(QStringLiteral("Überblenden"));
+        form->Check4->setChecked(forAll);
+        form->Command2_Click();
+
+        QCOMPARE(document().DiaCount, qint16(4));
+        QCOMPARE(document().Dias(4)->Effect, QStringLiteral("Überblenden"));
+        for (int slot : {1, 3})
+            QCOMPARE(document().Dias(slot)->Effect,
+                     forAll ? QStringLiteral("Überblenden") : QStringLiteral("Wischen"));
+        QCOMPARE(document().Dias(10000)->Effect, forAll ? QStringLiteral("Überblenden") : beyond);
     }
 
     void autoCenterStored_data()

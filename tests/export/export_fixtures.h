@@ -10,7 +10,8 @@
 #include <QStringList>
 
 // A slide as the slide dialog would make it: 320 × 240 at 100, 50 on a black
-// page, 3 s, the caption "Am See" in white Arial 14 below the picture.
+// page, 3 s, the caption "Am See" in white Arial 14 below the picture. The
+// show has no music unless a test gives it some.
 inline void putSlide(Document& document, int slot, const QString& path, const QString& name)
 {
     DiaRecord& dia = *document.Dias(slot);
@@ -24,7 +25,6 @@ inline void putSlide(Document& document, int slot, const QString& path, const QS
     dia.Scale = 100;
     dia.Duration = 3000;
     dia.Effect = QStringLiteral("Kein");
-    dia.MusicPath = QStringLiteral("/musik/lied.mp3");
     DiaTextRecord& caption = *document.DiaTexts(slot);
     caption.Text = QStringLiteral("Am See");
     caption.FontName = QStringLiteral("Arial");

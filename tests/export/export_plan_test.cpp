@@ -3,6 +3,7 @@
 #include "export_fixtures.h"
 #include "test_pictures.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
@@ -167,6 +168,96 @@ private slots:
         QVERIFY(plan.failures.empty());
         QCOMPARE(plan.showFileBytes, exportHeader() + expectedRecord("/a.jpg", "a.jpg") +
                                          expectedRecord("/b.jpg", "b.jpg"));
+    }
+
+    // The show's music travels with it: copied beside the pictures, and the
+    // copy's path is header item 3. A show without music says "C:\Musik";
+    // music that cannot be found is reported and its stored path kept.
+    void musicTravelsWithTheShow_data()
+    {
+        QTest::addColumn<QString>("music"); // "<file>" names the tone written by the test
+        QTest::addColumn<bool>("besideTheShow");
+        QTest::addColumn<QString>("header3");
+        QTest::addColumn<bool>("copied");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("music file") << "<file>" << false << "<copy>" << true << false;
+        QTest::newRow("path of another machine, copy beside the show")
+            << "D:\\Lieder\\Lied.ogg" << true << "<copy>" << true << false;
+        QTest::newRow("no music") << "" << false << "C:\\Musik" << false << false;
+        QTest::newRow("what exports write")
+            << "C:\\Musik" << false << "C:\\Musik" << false << false;
+        QTest::newRow("music gone")
+            << "/nirgends/lied.ogg" << false << "/nirgends/lied.ogg" << false << true;
+    }
+    void musicTravelsWithTheShow()
+    {
+        QFETCH(QString, music);
+        QFETCH(bool, besideTheShow);
+        QFETCH(QString, header3);
+        QFETCH(bool, copied);
+        QFETCH(bool, reported);
+        QTemporaryDir root;
+        const QString showFolder = makeFolder(root, "Show");
+        const QString exportFolder = makeFolder(root, "Export");
+        const QString song = besideTheShow ? QDir(showFolder).filePath("Lied.ogg")
+                                           : QDir(makeFolder(root, "Musik")).filePath("Lied.ogg");
+        {
+            QFile file(song);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("OggS und mehr");
+        }
+        const QString picture = writeTestPicture(showFolder, "a.jpg", {8, 8});
+        Document document;
+        putSlide(document, 1, picture, QStringLiteral("a.jpg"));
+        document.DiaCount = 1;
+        document.Dias(1)->MusicPath = music == u"<file>" ? song : music;
+
+        const ExportPlan plan = planExport(
+            document, {exportFolder, QStringLiteral("Urlaub"), {1024, 768}, showFolder, {}});
+        const QString copy = QDir(exportFolder).filePath("Lied.ogg");
+        const QString expected3 = header3 == u"<copy>" ? copy : header3;
+        QCOMPARE(plan.showFileBytes,
+                 QByteArray("1024\r\n768\r\n\"") + expected3.toUtf8() + "\"\r\n" +
+                     expectedRecord(QDir(exportFolder).filePath("a.jpg"), "a.jpg"));
+        QCOMPARE(plan.failures.size(), std::size_t(reported ? 1 : 0));
+        if (reported) {
+            QCOMPARE(plan.failures[0].file, music);
+            QCOMPARE(exportFailureReason(plan.failures[0]), QStringLiteral("Musik nicht gefunden"));
+        }
+        QVERIFY(runPlan(plan).size() == plan.failures.size());
+        QCOMPARE(QFileInfo::exists(copy), copied);
+        if (copied)
+            QCOMPARE(fileBytes(copy), fileBytes(song));
+        // The show itself keeps its own music path.
+        QCOMPARE(document.Dias(1)->MusicPath, music == u"<file>" ? song : music);
+    }
+
+    // The music's copy takes a name of its own beside a user's file of the
+    // same name, which stays as it was.
+    void musicCopyKeepsTheUsersFile()
+    {
+        QTemporaryDir root;
+        const QString exportFolder = makeFolder(root, "Export");
+        const QString song = QDir(makeFolder(root, "Musik")).filePath("lied.ogg");
+        for (const auto& [path, bytes] :
+             {std::pair{song, QByteArray("Musik")},
+              std::pair{QDir(exportFolder).filePath("Lied.OGG"), QByteArray("fremd")}}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        Document document;
+        putSlide(document, 1, writeTestPicture(root.path(), "a.jpg", {8, 8}),
+                 QStringLiteral("a.jpg"));
+        document.DiaCount = 1;
+        document.Dias(1)->MusicPath = song;
+        const ExportPlan plan =
+            planExport(document, {exportFolder, QStringLiteral("Urlaub"), {1024, 768}, {}, {}});
+        QVERIFY(runPlan(plan).empty());
+        const QString copy = QDir(exportFolder).filePath("lied (2).ogg");
+        QVERIFY(plan.showFileBytes.contains("\"" + copy.toUtf8() + "\"\r\n"));
+        QCOMPARE(fileBytes(copy), QByteArray("Musik"));
+        QCOMPARE(fileBytes(QDir(exportFolder).filePath("Lied.OGG")), QByteArray("fremd"));
     }
 
     // Different files with the same bare name must not replace each other;

@@ -82,6 +82,7 @@ private slots:
         putUrlaubShow(session, a, b);
         Document& document = session.program.document();
         document.CurrentFileName = QStringLiteral("/irgendwo/alt.dia");
+        const QString music = document.Dias(1)->MusicPath;
         const QString title = session.program.editor().windowTitle();
         const QString folder = session.subfolder("Export");
 
@@ -98,7 +99,7 @@ private slots:
 
         QCOMPARE(document.Dias(1)->PicturePath, a);
         QCOMPARE(document.Dias(2)->PicturePath, b);
-        QCOMPARE(document.Dias(1)->MusicPath, QStringLiteral("/musik/lied.mp3"));
+        QCOMPARE(document.Dias(1)->MusicPath, music);
         QCOMPARE(document.DiaCount, qint16(2));
         QCOMPARE(document.CurrentFileName, QStringLiteral("/irgendwo/alt.dia"));
         QCOMPARE(session.program.editor().windowTitle(), title);

@@ -3,6 +3,7 @@
 #include "platform/picture_view.h"
 #include "test_program.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -91,7 +92,7 @@ private slots:
         const QList<QWidget*> controls{window->List1,    window->Command2,  window->Command1,
                                        window->Image1,   window->Text1,     window->Command3,
                                        window->Text4,    window->UpDown1Up, window->pb,
-                                       window->Command5, window->Command4};
+                                       window->Command5, window->Command4,  window->Combo1};
         QList<QRect> places;
         for (QWidget* control : controls) {
             const QRect place(control->mapTo(window, QPoint(0, 0)), control->size());
@@ -169,6 +170,34 @@ private slots:
             QCOMPARE(document().Dias(slot)->Left, 312.f);
             QCOMPARE(document().Dias(slot)->Top, 234.f);
         }
+    }
+
+    // One transition word for every imported picture; the slides before
+    // keep theirs.
+    void transitionForEveryImportedPicture_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::newRow("start choice: cut") << "";
+        QTest::newRow("cross-fade") << "Überblenden";
+        QTest::newRow("zoom") << "Zoom";
+    }
+    void transitionForEveryImportedPicture()
+    {
+        QFETCH(QString, word);
+        makeShow(2);
+        document().Dias(2)->Effect = QStringLiteral("Dissolve");
+        Form4* window =
+            openWithEntries({picture(QStringLiteral("a.png")), picture(QStringLiteral("b.png"))});
+        QCOMPARE(window->Combo1->currentText(), QStringLiteral("Kein"));
+        QCOMPARE(window->Combo1->count(), 5);
+        if (!word.isEmpty())
+            window->Combo1->setCurrentText(word);
+        window->Command4->click();
+        QCOMPARE(document().DiaCount, qint16(4));
+        const QString expected = word.isEmpty() ? QStringLiteral("Kein") : word;
+        QCOMPARE(document().Dias(3)->Effect, expected);
+        QCOMPARE(document().Dias(4)->Effect, expected);
+        QCOMPARE(document().Dias(2)->Effect, QStringLiteral("Dissolve"));
     }
 
     void pageBoxAlreadyAtTheNewSlot()

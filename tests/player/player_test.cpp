@@ -1,12 +1,17 @@
 #include "platform/picture_view.h"
+#include "player/show_music.h"
 #include "player_stage.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <cmath>
 #include <limits>
@@ -69,11 +74,256 @@ void act(Form3* player, const QString& event)
 }
 } // namespace
 
+namespace {
+// Three slides, each entered by the given word.
+void putThreeWithWord(Stage& stage, const QString& word, float duration = 5000)
+{
+    putThreeSlides(stage);
+    for (int slot = 1; slot <= 3; ++slot) {
+        stage.program.document().Dias(slot)->Effect = word;
+        stage.program.document().Dias(slot)->Duration = duration;
+    }
+}
+
+// In the key lists of the table: one notch of the wheel.
+constexpr int wheelDown = -1;
+constexpr int wheelUp = -2;
+
+void turnWheel(Form3* player, int angleY)
+{
+    const QPointF at(700, 500);
+    QWheelEvent wheel(at, player->mapToGlobal(at), QPoint(), QPoint(0, angleY), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(player, &wheel);
+}
+} // namespace
+
 class PlayerTest : public QObject
 {
     Q_OBJECT
 
 private slots:
+    // The word of the slide being entered names what plays; every other
+    // word cuts, exactly as before.
+    void transitionByWord_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("Kein") << "Kein" << int(TransitionKind::Cut);
+        QTest::newRow("Überblenden") << "Überblenden" << int(TransitionKind::CrossFade);
+        QTest::newRow("Schieben") << "Schieben" << int(TransitionKind::Push);
+        QTest::newRow("Wischen") << "Wischen" << int(TransitionKind::Wipe);
+        QTest::newRow("Zoom") << "Zoom" << int(TransitionKind::Zoom);
+        QTest::newRow("foreign word") << "Dissolve" << int(TransitionKind::Cut);
+        QTest::newRow("empty") << "" << int(TransitionKind::Cut);
+        QTest::newRow("other letter case") << "kein" << int(TransitionKind::Cut);
+    }
+    void transitionByWord()
+    {
+        QFETCH(QString, word);
+        QFETCH(int, kind);
+        Stage stage;
+        putThreeWithWord(stage, word);
+        Form3* player = stage.open(QStringLiteral("1"));
+        QVERIFY(player);
+        // The first slide has nothing to come from.
+        QVERIFY(!player->isInTransition());
+        player->Command2->click();
+        QCOMPARE(player->SlideNumber, 2.0);
+        QCOMPARE(int(player->transitionKind()), kind);
+        QCOMPARE(player->isInTransition(), kind != int(TransitionKind::Cut));
+        // The new slide is composed at once, whatever plays on the screen.
+        QCOMPARE(background(player), backColors[1]);
+        if (kind != int(TransitionKind::Cut))
+            QTRY_VERIFY(!player->isInTransition());
+        QCOMPARE(stage.program.document().Dias(2)->Effect, word);
+    }
+
+    // 800 ms, or half the entered slide's display time when that is shorter.
+    void transitionLength_data()
+    {
+        QTest::addColumn<float>("duration");
+        QTest::addColumn<int>("length");
+        QTest::newRow("long slide") << 5000.0f << 800;
+        QTest::newRow("exactly twice") << 1600.0f << 800;
+        QTest::newRow("short slide: half its time") << 600.0f << 300;
+        QTest::newRow("half goes to even") << 5.0f << 2;
+        QTest::newRow("no display time of its own") << 0.0f << 800;
+    }
+    void transitionLength()
+    {
+        QFETCH(float, duration);
+        QFETCH(int, length);
+        Stage stage;
+        putThreeWithWord(stage, QStringLiteral("Zoom"), duration);
+        Form3* player = stage.open(QStringLiteral("1"));
+        QVERIFY(player);
+        player->Command2->click();
+        QCOMPARE(int(player->transitionKind()), int(TransitionKind::Zoom));
+        QCOMPARE(player->transitionMs(), length);
+    }
+
+    // A step during a transition shows its end at once and goes on: the
+    // next transition starts from the slide that was coming in.
+    void stepDuringATransition()
+    {
+        Stage stage;
+        putThreeWithWord(stage, QStringLiteral("Überblenden"));
+        Form3* player = stage.open(QStringLiteral("1"));
+        QVERIFY(player);
+        QSignalSpy ends(&player->transitionAnimator(), &TransitionAnimator::finished);
+        player->Command2->click();
+        QVERIFY(player->isInTransition());
+        QVERIFY(player->transitionAnimator().progress() < 1);
+        player->Command2->click();
+        QCOMPARE(ends.size(), 1); // the first one was finished by the step
+        QCOMPARE(player->SlideNumber, 3.0);
+        QVERIFY(player->isInTransition());
+        QCOMPARE(background(player), backColors[2]);
+        // Back during the transition, then past the end: the show closes.
+        player->Command1->click();
+        QCOMPARE(ends.size(), 2);
+        QCOMPARE(player->SlideNumber, 2.0);
+        player->Command2->click();
+        player->Command2->click();
+        QVERIFY(!stage.program.form3());
+    }
+
+    // Keys, remotes and the wheel, on the real window; focus on the toggle
+    // as the player opens.
+    void keysAndWheel_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QList<int>>("keys"); // keys, or wheelDown / wheelUp
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<double>("slide");
+        QTest::addColumn<bool>("black");
+        QTest::addColumn<bool>("automatic");
+        using Keys = QList<int>;
+        QTest::newRow("Right") << "1" << Keys{Qt::Key_Right} << true << 2.0 << false << false;
+        QTest::newRow("Down") << "1" << Keys{Qt::Key_Down} << true << 2.0 << false << false;
+        QTest::newRow("Page Down")
+            << "1" << Keys{Qt::Key_PageDown} << true << 2.0 << false << false;
+        QTest::newRow("Space") << "1" << Keys{Qt::Key_Space} << true << 2.0 << false << false;
+        QTest::newRow("Return") << "1" << Keys{Qt::Key_Return} << true << 2.0 << false << false;
+        QTest::newRow("N") << "1" << Keys{Qt::Key_N} << true << 2.0 << false << false;
+        QTest::newRow("Left") << "2" << Keys{Qt::Key_Left} << true << 1.0 << false << false;
+        QTest::newRow("Up") << "2" << Keys{Qt::Key_Up} << true << 1.0 << false << false;
+        QTest::newRow("Page Up") << "2" << Keys{Qt::Key_PageUp} << true << 1.0 << false << false;
+        QTest::newRow("Backspace")
+            << "2" << Keys{Qt::Key_Backspace} << true << 1.0 << false << false;
+        QTest::newRow("P") << "3" << Keys{Qt::Key_P} << true << 2.0 << false << false;
+        QTest::newRow("Left on slide 1 stays")
+            << "1" << Keys{Qt::Key_Left} << true << 1.0 << false << false;
+        QTest::newRow("Home") << "3" << Keys{Qt::Key_Home} << true << 1.0 << false << false;
+        QTest::newRow("End") << "1" << Keys{Qt::Key_End} << true << 3.0 << false << false;
+        QTest::newRow("Right on the last slide closes")
+            << "3" << Keys{Qt::Key_Right} << false << 0.0 << false << false;
+        QTest::newRow("B blacks") << "2" << Keys{Qt::Key_B} << true << 2.0 << true << false;
+        QTest::newRow(". blacks") << "2" << Keys{Qt::Key_Period} << true << 2.0 << true << false;
+        QTest::newRow("any key brings the slide back, nothing else")
+            << "2" << Keys{Qt::Key_B, Qt::Key_Right} << true << 2.0 << false << false;
+        QTest::newRow("Esc while black only brings it back")
+            << "2" << Keys{Qt::Key_B, Qt::Key_Escape} << true << 2.0 << false << false;
+        QTest::newRow("A switches to automatic")
+            << "1" << Keys{Qt::Key_A} << true << 1.0 << false << true;
+        QTest::newRow("A twice: manual again")
+            << "1" << Keys{Qt::Key_A, Qt::Key_A} << true << 1.0 << false << false;
+        QTest::newRow("Esc closes")
+            << "2" << Keys{Qt::Key_Escape} << false << 0.0 << false << false;
+        QTest::newRow("a key of no meaning")
+            << "2" << Keys{Qt::Key_Q} << true << 2.0 << false << false;
+        QTest::newRow("wheel down: next")
+            << "1" << Keys{wheelDown} << true << 2.0 << false << false;
+        QTest::newRow("wheel up: previous")
+            << "2" << Keys{wheelUp} << true << 1.0 << false << false;
+    }
+    void keysAndWheel()
+    {
+        QFETCH(QString, page);
+        QFETCH(QList<int>, keys);
+        QFETCH(bool, open);
+        QFETCH(double, slide);
+        QFETCH(bool, black);
+        QFETCH(bool, automatic);
+        Stage stage;
+        putThreeSlides(stage);
+        QPointer<Form3> player = stage.open(page);
+        QVERIFY(player);
+        QCOMPARE(player->focusWidget(), player->Check1);
+        for (int key : keys) {
+            if (key == wheelDown)
+                turnWheel(player, -120);
+            else if (key == wheelUp)
+                turnWheel(player, 120);
+            else
+                QTest::keyClick(player->Check1, Qt::Key(key));
+        }
+        QCOMPARE(stage.program.form3() != nullptr, open);
+        if (!open)
+            return;
+        QCOMPARE(player->SlideNumber, slide);
+        QCOMPARE(background(player), backColors[int(slide) - 1]);
+        QCOMPARE(player->isBlack(), black);
+        QCOMPARE(player->Check1->isChecked(), automatic);
+    }
+
+    // The show's music plays while the player is open and fades out when it
+    // closes, without sound hardware too; it outlives the player.
+    void musicPlaysLoopsAndFades()
+    {
+        Stage stage;
+        putThreeSlides(stage);
+        const QString tone = writeTestTone(stage.folder.path(), QStringLiteral("ton.wav"), 1000);
+        QVERIFY(!tone.isEmpty());
+        stage.program.session().setMusicPath(tone);
+        Form3* player = stage.open(QStringLiteral("1"));
+        QVERIFY(player);
+        ShowMusic& music = stage.program.music();
+        QCOMPARE(music.source(), QUrl::fromLocalFile(tone));
+        QCOMPARE(music.loops(), int(QMediaPlayer::Infinite));
+        QCOMPARE(music.playbackState(), QMediaPlayer::PlayingState);
+        QVERIFY2(stage.program.editor().statusText->text().contains(tone),
+                 qPrintable(stage.program.editor().statusText->text()));
+
+        QSignalSpy stopped(&music, &ShowMusic::stopped);
+        player->Command3->click();
+        QVERIFY(!stage.program.form3());
+        QVERIFY(music.isFadingOut());
+        QVERIFY(stopped.wait(10000));
+        QCOMPARE(music.playbackState(), QMediaPlayer::StoppedState);
+    }
+
+    // A show whose music file is gone plays in silence with one notice.
+    void missingMusicStillPlays_data()
+    {
+        QTest::addColumn<QString>("musicPath");
+        QTest::addColumn<bool>("notice");
+        QTest::newRow("file gone") << "/nirgends/lied.mp3" << true;
+        QTest::newRow("no music") << "" << false;
+        QTest::newRow("what exports write") << "C:\\Musik" << false;
+    }
+    void missingMusicStillPlays()
+    {
+        QFETCH(QString, musicPath);
+        QFETCH(bool, notice);
+        Stage stage;
+        putThreeSlides(stage);
+        stage.program.document().Dias(1)->MusicPath = musicPath;
+        const QString before = stage.program.editor().statusText->text();
+        Form3* player = stage.open(QStringLiteral("1"));
+        QVERIFY(player);
+        player->Command2->click();
+        QCOMPARE(player->SlideNumber, 2.0);
+        const QString status = stage.program.editor().statusText->text();
+        if (notice)
+            QVERIFY2(status.contains(QStringLiteral("lied.mp3")) &&
+                         status.contains(QStringLiteral("ohne Musik")),
+                     qPrintable(status));
+        else
+            QCOMPARE(status, before);
+    }
+
     void stateTable_data()
     {
         QTest::addColumn<QString>("page");

@@ -3,6 +3,23 @@
 #include "platform/picture_loader.h"
 
 #include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+
+FakePlatform::FakePlatform() = default;
+FakePlatform::~FakePlatform() = default;
+
+QSettings& FakePlatform::settings()
+{
+    if (!m_settings) {
+        m_settingsFolder = std::make_unique<QTemporaryDir>();
+        if (!m_settingsFolder->isValid())
+            qFatal("no folder for the settings: %s", qPrintable(m_settingsFolder->errorString()));
+        m_settings = std::make_unique<QSettings>(
+            m_settingsFolder->filePath(QStringLiteral("Kormel.conf")), QSettings::IniFormat);
+    }
+    return *m_settings;
+}
 
 FileChoice FakePlatform::choice(const QString& path)
 {

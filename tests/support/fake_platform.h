@@ -7,6 +7,10 @@
 #include <QSize>
 
 #include <functional>
+#include <memory>
+
+class QSettings;
+class QTemporaryDir;
 
 // A platform whose dialogs are answered from queues filled by the test and
 // which records every message, question and dialog it was asked for.
@@ -14,6 +18,9 @@
 class FakePlatform : public Platform
 {
 public:
+    FakePlatform();
+    ~FakePlatform() override;
+
     struct Message
     {
         QString text;
@@ -83,4 +90,11 @@ public:
     QStringList mountedDrives() override { return drives; }
     std::optional<LoadedPicture> loadPicture(const QString& path, QSize targetSize) override;
     std::optional<QSize> pictureSize(const QString& path) override;
+    // Settings in a file of their own in a temporary folder, made on first
+    // use: a test never reads or changes the user's.
+    QSettings& settings() override;
+
+private:
+    std::unique_ptr<QTemporaryDir> m_settingsFolder;
+    std::unique_ptr<QSettings> m_settings;
 };

@@ -9,3 +9,7 @@
 // follows the file name's extension.
 QString writeTestPicture(const QString& folder, const QString& name, QSize size,
                          QColor color = Qt::red, int quality = 90);
+
+// Writes a mono 16-bit PCM WAV file holding a quiet 440 Hz tone of the given
+// length and returns its path (empty when it cannot be written).
+QString writeTestTone(const QString& folder, const QString& name, int milliseconds);

@@ -176,6 +176,10 @@
         <source>konnte nicht nach %1 kopiert werden</source>
         <translation>could not be copied to %1</translation>
     </message>
+    <message>
+        <source>Musik nicht gefunden</source>
+        <translation>music not found</translation>
+    </message>
 </context>
 <context>
     <name>FileErrors</name>
@@ -370,6 +374,14 @@
         <source>Bild Dateien (%1)</source>
         <translation>Picture Files (%1)</translation>
     </message>
+    <message>
+        <source>Übergang</source>
+        <translation>Transition</translation>
+    </message>
+    <message>
+        <source>für alle Dias</source>
+        <translation>for all slides</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -466,6 +478,10 @@
     <message>
         <source>Bilder einfügen</source>
         <translation>Insert Pictures</translation>
+    </message>
+    <message>
+        <source>Übergang:</source>
+        <translation>Transition:</translation>
     </message>
 </context>
 <context>
@@ -615,6 +631,25 @@
 %2</source>
         <translation>The PDF %1 was written without these pictures:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Die Show „%1“ hat kein erstes Dia, das vorgeführt werden könnte.</source>
+        <translation>The show “%1” has no first slide that could be played.</translation>
+    </message>
+    <message>
+        <source>Die Anzeigedauer von %1 Dias folgt der Musik.</source>
+        <translation>The display time of %1 slides follows the music.</translation>
+    </message>
+    <message>
+        <source>Es spielt die Musik %1</source>
+        <translation>Playing the music %1</translation>
+    </message>
+    <message>
+        <source>Die Show hat keine Musik.</source>
+        <translation>The show has no music.</translation>
     </message>
 </context>
 <context>
@@ -1175,6 +1210,50 @@ Best wishes and have fun with your slide shows!
     <message>
         <source>Als PDF exportieren...</source>
         <translation>Export as PDF...</translation>
+    </message>
+    <message>
+        <source>Bilder werden eingefügt: %p %</source>
+        <translation>Inserting pictures: %p %</translation>
+    </message>
+    <message>
+        <source>Bildschirm für die Show</source>
+        <translation>Screen for the Show</translation>
+    </message>
+    <message>
+        <source>Musik wählen...</source>
+        <translation>Choose Music...</translation>
+    </message>
+    <message>
+        <source>Musik entfernen</source>
+        <translation>Remove Music</translation>
+    </message>
+    <message>
+        <source>Anzeigedauer an Musik anpassen</source>
+        <translation>Fit Display Times to Music</translation>
+    </message>
+    <message>
+        <source>Musik (*.mp3 *.ogg *.oga *.opus *.flac *.wav *.m4a)</source>
+        <translation>Music (*.mp3 *.ogg *.oga *.opus *.flac *.wav *.m4a)</translation>
+    </message>
+    <message>
+        <source>Musik wählen</source>
+        <translation>Choose Music</translation>
+    </message>
+    <message>
+        <source>Musik der Show: %1</source>
+        <translation>Music of the show: %1</translation>
+    </message>
+    <message>
+        <source>Die Show hat keine Musik.</source>
+        <translation>The show has no music.</translation>
+    </message>
+    <message>
+        <source>&amp;Zuletzt geöffnet</source>
+        <translation>Open &amp;Recent</translation>
+    </message>
+    <message>
+        <source>Liste &amp;leeren</source>
+        <translation>&amp;Clear List</translation>
     </message>
 </context>
 </TS>
