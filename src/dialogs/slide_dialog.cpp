@@ -181,7 +181,9 @@ QWidget* Form1::buildAdvancedTab()
     Frame5->setGeometry(8, 206, 386, 66);
     Combo2 = new QComboBox(Frame5);
     Combo2->setObjectName(QStringLiteral("Combo2"));
-    Combo2->addItems(transitionWords());
+    // Shown in the interface's language, stored as the show file's word.
+    for (const QString& word : transitionWords())
+        Combo2->addItem(transitionDisplayName(word), word);
     Combo2->setGeometry(12, 28, 194, 24);
     Check4 = new QCheckBox(tr("für alle Dias"), Frame5);
     Check4->setObjectName(QStringLiteral("Check4"));
@@ -192,9 +194,9 @@ QWidget* Form1::buildAdvancedTab()
 
 void Form1::showTransitionWord(const QString& word)
 {
-    int index = Combo2->findText(word, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    int index = Combo2->findData(word, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index < 0) {
-        Combo2->addItem(word);
+        Combo2->addItem(word, word);
         index = Combo2->count() - 1;
     }
     Combo2->setCurrentIndex(index);
@@ -416,7 +418,7 @@ void Form1::writeSlide(int slot)
     caption.Alignment = Combo1->currentText() == placementPlaceholder()
                             ? QString::fromUtf8(placementPlaceholderSource)
                             : Combo1->currentText();
-    dia.Effect = Combo2->currentText();
+    dia.Effect = Combo2->currentData().toString();
 }
 
 void Form1::Command2_Click()

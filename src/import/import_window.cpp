@@ -98,7 +98,9 @@ void Form4::buildControls()
     transitionLabel->setGeometry(twips(90, 1740, 2100, 240));
     Combo1 = new QComboBox(settings);
     Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->addItems(transitionWords());
+    // Shown in the interface's language, stored as the show file's word.
+    for (const QString& word : transitionWords())
+        Combo1->addItem(transitionDisplayName(word), word);
     Combo1->setGeometry(twips(120, 2010, 1980, 330));
 
     pb = new QProgressBar(tab);
@@ -163,7 +165,7 @@ void Form4::Command4_Click()
     const std::function<bool()> isQuitting = m_open.isQuitting;
     const QPointer<Form4> self(this);
     PictureImport job(session.document(), platform,
-                      {Text1->text(), Text4->text(), Combo1->currentText()});
+                      {Text1->text(), Text4->text(), Combo1->currentData().toString()});
     job.progressChanged = [self](double percent) {
         if (self)
             self->pb->setValue(floored<int>(percent).value_or(0));

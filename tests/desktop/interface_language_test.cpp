@@ -9,6 +9,7 @@
 #include "app/translations.h"
 #include "dialogs/slide_dialog.h"
 #include "editor/main_window.h"
+#include "import/import_window.h"
 #include "platform/qt_platform.h"
 #include "test_program.h"
 
@@ -27,6 +28,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -237,17 +239,18 @@ private slots:
         QCOMPARE(report.value(u"qtCancel").toString(), qtCancel);
     }
 
-    // The placement box shows its placeholder in the interface's language,
-    // but a slide committed with it stores the German words, so the show
-    // file is the same as one saved on a German desktop.
-    void placeholderIsStoredInGerman()
+    // The placement placeholder and the transition words are shown in the
+    // interface's language, but a committed slide stores the German words, so
+    // the show file is the same as one saved on a German desktop.
+    void storedWordsStayGerman()
     {
         QTranslator english;
         QVERIFY(english.load(QStringLiteral("kormel_en"), QStringLiteral(":/i18n")));
         QVERIFY(QCoreApplication::installTranslator(&english));
+        const auto uninstall =
+            qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
         const QString german = QStringLiteral("Bitte Ausrichtung wählen!!");
-        const QString shown = QCoreApplication::translate("Form1", "Bitte Ausrichtung wählen!!");
-        QCOMPARE(shown, QStringLiteral("Choose a placement!!"));
+        const QString shown = QStringLiteral("Choose a placement!!");
 
         TestProgram test;
         const QString path = test.picture(QStringLiteral("see.png"));
@@ -256,19 +259,27 @@ private slots:
         QCOMPARE(form->Combo1->currentText(), shown);
         test.platform.fileAnswers.enqueue(FakePlatform::choice(path));
         form->Command1_Click();
+        form->Combo2->setCurrentText(QStringLiteral("Cross-fade"));
         QTest::mouseClick(form->Command2, Qt::LeftButton);
         QVERIFY(test.platform.messages.isEmpty());
         QCOMPARE(test.document().DiaTexts(1)->Alignment, german);
+        QCOMPARE(test.document().Dias(1)->Effect, QStringLiteral("Überblenden"));
 
-        // Edited again, the slide shows the placeholder as the language has it.
+        // Edited again, the slide shows both as the language has them.
         test.editor().bearbtn_Click();
         form = test.program.form1();
         QVERIFY(form);
         QCOMPARE(form->Combo1->currentText(), shown);
+        QCOMPARE(form->Combo2->currentText(), QStringLiteral("Cross-fade"));
         QTest::mouseClick(form->Command2, Qt::LeftButton);
         QCOMPARE(test.document().DiaTexts(1)->Alignment, german);
+        QCOMPARE(test.document().Dias(1)->Effect, QStringLiteral("Überblenden"));
 
-        QVERIFY(QCoreApplication::removeTranslator(&english));
+        // The import offers the same names for the same words.
+        Form4* import = test.program.showForm4();
+        QVERIFY(import);
+        QCOMPARE(import->Combo1->itemText(2), QStringLiteral("Push"));
+        QCOMPARE(import->Combo1->itemData(2).toString(), QStringLiteral("Schieben"));
     }
 
     void translationFile()

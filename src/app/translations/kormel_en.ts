@@ -723,6 +723,29 @@
     </message>
 </context>
 <context>
+    <name>Transition</name>
+    <message>
+        <source>Kein</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Überblenden</source>
+        <translation>Cross-fade</translation>
+    </message>
+    <message>
+        <source>Schieben</source>
+        <translation>Push</translation>
+    </message>
+    <message>
+        <source>Wischen</source>
+        <translation>Wipe</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+</context>
+<context>
     <name>VideoExport</name>
     <message>
         <source>Das Videoformat von „%1“ ist unbekannt: Kormel schreibt .mp4 und .webm.</source>
