@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QStandardPaths>
 
 #include <cstdio>
 #include <optional>
@@ -71,5 +72,13 @@ int main(int argc, char* argv[])
     QtPlatform platform;
     Program program(platform);
     program.start();
+    // KORMEL_RECOVERY_INTERVAL_MS shortens the minute between recovery
+    // copies; only the test of the recovery after a crash sets it.
+    bool intervalGiven = false;
+    const int interval =
+        qEnvironmentVariableIntValue("KORMEL_RECOVERY_INTERVAL_MS", &intervalGiven);
+    program.keepRecoveryCopies(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+                               intervalGiven && interval > 0 ? interval : 60000);
+    program.offerRecovery();
     return QApplication::exec();
 }

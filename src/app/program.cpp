@@ -3,7 +3,9 @@
 #include "about/about_box.h"
 #include "dialogs/font_dialog.h"
 #include "dialogs/slide_dialog.h"
+#include "document/recovery_store.h"
 #include "editor/main_window.h"
+#include "editor/slide_sorter.h"
 #include "export/export_window.h"
 #include "import/import_window.h"
 #include "import/picture_browser.h"
@@ -11,6 +13,7 @@
 #include "player/player.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 Program::Program(Platform& platform) : m_platform(platform)
 {
@@ -21,6 +24,9 @@ Program::Program(Platform& platform) : m_platform(platform)
 
 Program::~Program()
 {
+    // Ending cleanly: the show was saved, or its changes were let go.
+    if (m_recovery)
+        m_recovery->remove();
     // Other windows refer to the editor and the document: they go first.
     for (auto it = m_openingOrder.rbegin(); it != m_openingOrder.rend(); ++it)
         delete it->data();
@@ -32,6 +38,11 @@ void Program::start()
     if (!m_editor) {
         EditorOpener opener;
         opener.slideDialog = [this] { showForm1(); };
+        opener.insertSlideDialog = [this](int after) {
+            if (Form1* dialog = showForm1())
+                dialog->setInsertAfter(after);
+        };
+        opener.sorter = [this] { showSorter(); };
         opener.player = [this] { showForm3(); };
         opener.import = [this] { showForm4(); };
         opener.exportWindow = [this] { showForm5(); };

@@ -20,6 +20,9 @@ class Form4;
 class Form5;
 class Form6;
 class frmAbout;
+class SlideSorter;
+class RecoveryStore;
+class QTimer;
 
 // The running program: the show session, the platform services and the one
 // instance of each window. It wires the windows together; a window gets only
@@ -55,6 +58,9 @@ public:
     Form5* showForm5();
     Form6* showForm6();
     frmAbout* showAbout();
+    // "Übersicht", wired to the session: it shows what the show holds now,
+    // and its moves and removals are undoable changes of the show.
+    SlideSorter* showSorter();
 
     // The open instance, or nullptr. A window counts as open while it is
     // shown; one that has closed is gone even before Qt deletes it.
@@ -65,6 +71,18 @@ public:
     Form5* form5() const;
     Form6* form6() const;
     frmAbout* about() const;
+    SlideSorter* sorter() const;
+
+    // While the show is modified, a copy of it is written every `interval`
+    // ms to a recovery place in `folder`; it is removed when the show is
+    // saved or the program ends cleanly. Without this call nothing is kept.
+    void keepRecoveryCopies(const QString& folder, int intervalMs = 60000);
+    // Writes the copy now (the timer does it while the show is modified).
+    void writeRecoveryCopy();
+    // Offers a copy that a program which did not end cleanly left behind:
+    // "Ja" opens it as a modified, unnamed show, "Nein" deletes it. True
+    // when it was opened.
+    bool offerRecovery();
 
     // The editor's unload: closes every other open window, the most recently
     // opened first. Each window's own close handling runs.
@@ -87,6 +105,8 @@ private:
     Form5* makeForm5();
     Form6* makeForm6();
     frmAbout* makeAbout();
+    SlideSorter* makeSorter();
+    void followModified(bool modified);
 
     Platform& m_platform;
     ShowSession m_session;
@@ -98,6 +118,9 @@ private:
     QPointer<Form5> m_form5;
     QPointer<Form6> m_form6;
     QPointer<frmAbout> m_about;
+    QPointer<SlideSorter> m_sorter;
+    std::unique_ptr<RecoveryStore> m_recovery;
+    std::unique_ptr<QTimer> m_recoveryTimer;
     std::vector<QPointer<QWidget>> m_openingOrder;
     bool m_quitting = false;
 };

@@ -2,10 +2,12 @@
 
 #include "document.h"
 #include "file_choice.h"
+#include "show_history.h"
 
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // The show being edited: the document, the page on view, the show file and
@@ -43,12 +45,52 @@ public:
     void setDialogChoice(const FileChoice& choice) { m_dialogChoice = choice; }
     QString showFolder() const;
 
+    // Whether the show differs from its file. False marks the present state
+    // as the file's (after a save or an open), so undoing back to it clears
+    // the mark again; true says that no step of the history equals the file.
     bool isModified() const { return m_modified; }
     void setModified(bool modified);
 
-    // Tell the views what changed in the document; both mark the show as
-    // modified.
+    // Every change to the show is made through change(): it keeps slots
+    // first … last (clamped to the show's slots) as they were, runs `edit`,
+    // keeps the same slots as they are then, records the pair as one undo
+    // step named `text`, signals slidesChanged(first, last) and marks the
+    // show modified. `edit` returns false when it changed nothing; then no
+    // step is recorded. A change that moves slides must name every slot
+    // that moves (up to the first empty one behind the show). The show-wide
+    // values (the count of slides, automatic centring, the music in slot 1)
+    // are kept with every step. `turnTo` is the slide undo and redo turn to
+    // (0: the first touched slot).
+    //
+    // Music and transitions: change(tr("Musik"), 1, 1, ...) for the show's
+    // music, change(tr("Übergang"), slot, slot, ...) for a slide's effect.
+    bool change(const QString& text, int first, int last, const std::function<bool()>& edit,
+                int turnTo = 0);
+    // The same for a change made in several steps with events between them
+    // (the slide dialog's commit, a whole import): beginChange() keeps the
+    // slots, the work tells the views through notifySlidesChanged(), and
+    // endChange() records one step when anything was notified. Changes made
+    // while one is open become part of it.
+    void beginChange(const QString& text, int first, int last, int turnTo = 0);
+    void endChange(int turnTo = 0);
+    bool isChanging() const { return m_openChanges > 0; }
+
+    // The last slot a change that moves slides touches: the first empty
+    // slot behind the show (or the last slot of a full show).
+    int lastMovingSlot() const;
+
+    // Undo and redo put the touched slots back and turn the page to the
+    // slide the step touched. Nothing happens while a change is open.
+    const ShowHistory& history() const { return m_history; }
+    bool undo();
+    bool redo();
+
+    // Tell the views what changed in the document. Inside an open change
+    // this becomes part of it; outside, the change is recorded by no step,
+    // and the show counts as modified until it is saved.
     void notifySlidesChanged(int first, int last);
+    // Another show stands in the document (new, open, recovery): the history
+    // starts afresh.
     void notifyShowReplaced();
 
 signals:
@@ -57,10 +99,25 @@ signals:
     void showReplaced();
     void fileChanged();
     void modifiedChanged(bool modified);
+    // What can be undone or redone has changed.
+    void historyChanged();
 
 private:
+    void followHistory();
+    void turnToStep(int slot);
+
     Document m_document;
     QString m_pageText = QStringLiteral("1");
     FileChoice m_dialogChoice;
     bool m_modified = false;
+    ShowHistory m_history;
+    int m_openChanges = 0;
+    struct OpenChange
+    {
+        QString text;
+        ShowSnapshot before;
+        int turnTo = 0;
+        bool notified = false;
+    };
+    OpenChange m_open;
 };

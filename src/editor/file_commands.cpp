@@ -74,15 +74,20 @@ void frmMain::mnuFileOpen_Click()
 
 void frmMain::mnuFileSave_Click()
 {
+    saveShow();
+}
+
+bool frmMain::saveShow()
+{
     Document& document = m_session.document();
     if (!document.CurrentFileName.isEmpty()) {
-        if (writeShowFile(document.CurrentFileName)) {
-            setTitleFromPath(document.CurrentFileName);
-            m_session.setModified(false);
-        }
-        return;
+        if (!writeShowFile(document.CurrentFileName))
+            return false;
+        setTitleFromPath(document.CurrentFileName);
+        m_session.setModified(false);
+        return true;
     }
-    saveThroughDialog(QStringLiteral("Speichern"));
+    return saveThroughDialog(QStringLiteral("Speichern"));
 }
 
 void frmMain::mnuFileSaveAs_Click()
@@ -91,23 +96,31 @@ void frmMain::mnuFileSaveAs_Click()
 }
 
 // The chosen file becomes the current one only once the show is in it.
-void frmMain::saveThroughDialog(const QString& title)
+bool frmMain::saveThroughDialog(const QString& title)
 {
     m_session.setDialogChoice(m_platform.saveFileDialog(title, showFilter, QString()));
     if (m_session.dialogChoice().isEmpty())
-        return;
+        return false;
     const QString path = m_session.dialogChoice().fullPath;
     if (!writeShowFile(path))
-        return;
+        return false;
     setTitleFromPath(path);
     m_session.setFileName(path);
     m_session.setModified(false);
+    return true;
 }
 
 void frmMain::Diaentfernen_Click()
 {
     const std::optional<int> page = currentPage();
-    switch (m_session.document().removeSlide(page)) {
+    RemoveSlideOutcome outcome = RemoveSlideOutcome::NothingToRemove;
+    // Every slide behind the removed one moves up a slot.
+    m_session.change(QStringLiteral("Dia entfernen"), page.value_or(1), m_session.lastMovingSlot(),
+                     [&] {
+                         outcome = m_session.document().removeSlide(page);
+                         return outcome == RemoveSlideOutcome::Removed;
+                     });
+    switch (outcome) {
     case RemoveSlideOutcome::AskForNewShow:
         mnuFileNew_Click();
         Text1_Change();
@@ -115,7 +128,6 @@ void frmMain::Diaentfernen_Click()
     case RemoveSlideOutcome::NothingToRemove:
         break;
     case RemoveSlideOutcome::Removed:
-        m_session.notifySlidesChanged(*page, Document::Capacity);
         Text1_Change();
         break;
     }
@@ -136,5 +148,5 @@ bool frmMain::writeShowFile(const QString& path)
 
 void frmMain::setTitleFromPath(const QString& path)
 {
-    setWindowTitle(programTitle() + QStringLiteral(" [") + path + u']');
+    setTitle(programTitle() + QStringLiteral(" [") + path + u']');
 }

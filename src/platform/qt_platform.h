@@ -14,6 +14,7 @@ class QtPlatform : public Platform
 {
 public:
     bool askYesNo(const QString& text, const QString& title) override;
+    YesNoCancel askYesNoCancel(const QString& text, const QString& title) override;
     void showMessage(const QString& text, MessageIcon icon, const QString& title,
                      bool stayOnTop) override;
     FileChoice openFileDialog(const QString& title, const QString& filter,
