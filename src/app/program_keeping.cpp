@@ -106,7 +106,10 @@ void Program::keepRecoveryCopies(const QString& folder, int intervalMs)
                      [this] { writeRecoveryCopy(); });
     QObject::connect(&m_session, &ShowSession::modifiedChanged, m_recoveryTimer.get(),
                      [this](bool modified) { followModified(modified); });
-    followModified(m_session.isModified());
+    // The place may hold a copy left behind, still to be offered: only a
+    // change of the modified state lets it go.
+    if (m_session.isModified())
+        m_recoveryTimer->start();
 }
 
 void Program::followModified(bool modified)
