@@ -66,6 +66,7 @@ frmMain::frmMain(ShowSession& session, Platform& platform, EditorOpener opener, 
     buildMenus();
     buildStatusBar();
     resetControls();
+    enableStripDragging();
     connect(&m_session, &ShowSession::modifiedChanged, this, &QWidget::setWindowModified);
     setWindowModified(m_session.isModified());
 }

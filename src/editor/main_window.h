@@ -216,6 +216,9 @@ private:
     void moveSlideOnView(int delta, const QString& stepText);
     // Refuses a command that would add a slide to a full show.
     bool refuseWhenFull();
+    // A thumbnail of the strip dragged onto another moves its slide there.
+    void enableStripDragging();
+    void moveStripSlide(int from, int to);
 
     void buildStrip();
     void buildStatusBar();

@@ -1,12 +1,15 @@
 // The editor's commands that rearrange the show, undo and redo, and the
 // question before a changed show is closed.
 #include "main_window.h"
+#include "preview_strip.h"
+#include "strip_drag.h"
 
 #include "document/conversions.h"
 #include "document/document.h"
 #include "document/show_file.h"
 #include "document/show_session.h"
 #include "document/slide_order.h"
+#include "platform/picture_view.h"
 
 #include <QAction>
 
@@ -110,6 +113,44 @@ void frmMain::duplicate_Click()
     });
     if (copy)
         m_session.setPageText(strForm(*copy));
+}
+
+void frmMain::enableStripDragging()
+{
+    auto* watcher = new StripDragWatcher(
+        Picture1,
+        [](QPoint at) {
+            for (int i = 1; i <= 14; ++i)
+                if (thumbnailPlace(i).contains(at))
+                    return i;
+            return 0;
+        },
+        [this](int from, int to) { moveStripSlide(from, to); }, this);
+    for (int i = 1; i <= 14; ++i)
+        watcher->watch(Image2[size_t(i)], i);
+}
+
+// The dragged slide takes the place of the one it was dropped on; the
+// slides between move up by one towards where it came from.
+void frmMain::moveStripSlide(int from, int to)
+{
+    std::optional<int> moved;
+    m_session.change(
+        QStringLiteral("Dia verschieben"), std::min(from, to), std::max(from, to), [&] {
+            moved = SlideOrder::moveSlides(m_session.document(), {from}, to > from ? to + 1 : to);
+            return moved.has_value();
+        });
+    if (!moved)
+        return;
+    const Document& document = m_session.document();
+    for (int i = std::min(from, to); i <= std::max(from, to); ++i)
+        if (const DiaRecord* dia = document.Dias(i))
+            loadThumbnail(i, dia->PicturePath);
+    const QString page = strForm(*moved);
+    if (m_session.pageText() == page)
+        m_session.refreshPage();
+    else
+        m_session.setPageText(page);
 }
 
 void frmMain::sorter_Click()

@@ -41,9 +41,8 @@ QByteArray bytesOf(const QString& path)
 void makeShow(TestProgram& test, int count)
 {
     for (int slot = 1; slot <= count; ++slot)
-        putPicture(test.document(), slot,
-                   test.picture(QStringLiteral("bild%1.png").arg(slot)), QSizeF(50, 40),
-                   QStringLiteral("Seite %1").arg(slot));
+        putPicture(test.document(), slot, test.picture(QStringLiteral("bild%1.png").arg(slot)),
+                   QSizeF(50, 40), QStringLiteral("Seite %1").arg(slot));
 }
 
 } // namespace

@@ -60,10 +60,7 @@ private slots:
     void closeQuestion();
 
 private:
-    QByteArray currentBytes()
-    {
-        return showFileBytes(m_test->document(), m_test->platform.screen);
-    }
+    QByteArray currentBytes() { return showFileBytes(m_test->document(), m_test->platform.screen); }
 
     static QByteArray fileBytes(const QString& path)
     {
@@ -277,8 +274,8 @@ void HistoryTest::closeQuestion_data()
         << false << false << "ok" << cancel << SaveDialog::NotAsked << true << false;
     QTest::newRow("Nein closes") << false << true << "ok" << no << SaveDialog::NotAsked << true
                                  << false;
-    QTest::newRow("Abbrechen stays") << false << true << "ok" << cancel << SaveDialog::NotAsked
-                                     << false << false;
+    QTest::newRow("Abbrechen stays")
+        << false << true << "ok" << cancel << SaveDialog::NotAsked << false << false;
     QTest::newRow("Ja saves and closes")
         << false << true << "ok" << yes << SaveDialog::NotAsked << true << true;
     QTest::newRow("Ja on an unnamed show saves as")
@@ -287,14 +284,14 @@ void HistoryTest::closeQuestion_data()
         << false << true << "" << yes << SaveDialog::Cancelled << false << false;
     QTest::newRow("Ja, failing save, stays")
         << false << true << "unwritable" << yes << SaveDialog::NotAsked << false << false;
-    QTest::newRow("Beenden unchanged") << true << false << "ok" << cancel << SaveDialog::NotAsked
-                                       << true << false;
-    QTest::newRow("Beenden, Nein") << true << true << "ok" << no << SaveDialog::NotAsked << true
-                                   << false;
-    QTest::newRow("Beenden, Abbrechen") << true << true << "ok" << cancel << SaveDialog::NotAsked
-                                        << false << false;
-    QTest::newRow("Beenden, Ja saves") << true << true << "ok" << yes << SaveDialog::NotAsked
-                                       << true << true;
+    QTest::newRow("Beenden unchanged")
+        << true << false << "ok" << cancel << SaveDialog::NotAsked << true << false;
+    QTest::newRow("Beenden, Nein")
+        << true << true << "ok" << no << SaveDialog::NotAsked << true << false;
+    QTest::newRow("Beenden, Abbrechen")
+        << true << true << "ok" << cancel << SaveDialog::NotAsked << false << false;
+    QTest::newRow("Beenden, Ja saves")
+        << true << true << "ok" << yes << SaveDialog::NotAsked << true << true;
     QTest::newRow("Beenden, Ja, failing save")
         << true << true << "unwritable" << yes << SaveDialog::NotAsked << false << false;
 }

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 enum class Rearrange
@@ -18,6 +19,7 @@ enum class Rearrange
     InsertHere,
     Duplicate,
     SorterMove,
+    StripDrag,
 };
 Q_DECLARE_METATYPE(Rearrange)
 
@@ -43,9 +45,8 @@ private:
         const Document& document = m_test->document();
         for (int slot = 1; slot <= document.occupiedCount(); ++slot) {
             const QString caption = document.DiaTexts(slot)->Text;
-            result += caption.startsWith(QStringLiteral("Seite "))
-                          ? caption.mid(6)
-                          : QStringLiteral("N");
+            result +=
+                caption.startsWith(QStringLiteral("Seite ")) ? caption.mid(6) : QStringLiteral("N");
         }
         return result;
     }
@@ -76,6 +77,18 @@ private:
         case Rearrange::Duplicate:
             editor.duplicateAction->trigger();
             break;
+        case Rearrange::StripDrag: {
+            // chosen names the thumbnail dragged, before the one dropped on.
+            editor.Check1->setChecked(true);
+            PictureView* from = editor.Image2[size_t(chosen.front())];
+            PictureView* onto = editor.Image2[size_t(before)];
+            QTest::mousePress(from, Qt::LeftButton, {}, from->rect().center());
+            const QPoint target =
+                from->mapFrom(editor.Picture1, onto->mapTo(editor.Picture1, onto->rect().center()));
+            QTest::mouseMove(from, target);
+            QTest::mouseRelease(from, Qt::LeftButton, {}, target);
+            break;
+        }
         case Rearrange::SorterMove: {
             editor.sorterAction->trigger();
             SlideSorter* sorter = m_test->program.sorter();
@@ -106,9 +119,8 @@ void RearrangingTest::rearrange_data()
     QTest::addColumn<bool>("changes");
 
     const QList<int> none;
-    QTest::newRow("forward from the middle")
-        << Rearrange::Forward << "3" << none << 0 << "13245"
-        << "2" << true;
+    QTest::newRow("forward from the middle") << Rearrange::Forward << "3" << none << 0 << "13245"
+                                             << "2" << true;
     QTest::newRow("forward from the last") << Rearrange::Forward << "5" << none << 0 << "12354"
                                            << "4" << true;
     QTest::newRow("forward at the start") << Rearrange::Forward << "1" << none << 0 << "12345"
@@ -117,22 +129,28 @@ void RearrangingTest::rearrange_data()
                                              << "2" << true;
     QTest::newRow("backward at the end") << Rearrange::Backward << "5" << none << 0 << "12345"
                                          << "5" << false;
-    QTest::newRow("insert after the first") << Rearrange::InsertHere << "1" << none << 0
-                                            << "1N2345"
+    QTest::newRow("insert after the first") << Rearrange::InsertHere << "1" << none << 0 << "1N2345"
                                             << "2" << true;
-    QTest::newRow("insert after the last") << Rearrange::InsertHere << "5" << none << 0
-                                           << "12345N"
+    QTest::newRow("insert after the last") << Rearrange::InsertHere << "5" << none << 0 << "12345N"
                                            << "6" << true;
-    QTest::newRow("insert on page 0 goes first") << Rearrange::InsertHere << "0" << none << 0
-                                                 << "N12345"
-                                                 << "1" << true;
+    QTest::newRow("insert on page 0 goes first")
+        << Rearrange::InsertHere << "0" << none << 0 << "N12345"
+        << "1" << true;
     QTest::newRow("duplicate the first") << Rearrange::Duplicate << "1" << none << 0 << "112345"
                                          << "2" << true;
     QTest::newRow("duplicate the last") << Rearrange::Duplicate << "5" << none << 0 << "123455"
                                         << "6" << true;
-    QTest::newRow("duplicate past the show") << Rearrange::Duplicate << "7" << none << 0
-                                             << "12345"
+    QTest::newRow("duplicate past the show") << Rearrange::Duplicate << "7" << none << 0 << "12345"
                                              << "7" << false;
+    QTest::newRow("strip: first onto the third")
+        << Rearrange::StripDrag << "1" << QList<int>{1} << 3 << "23145"
+        << "3" << true;
+    QTest::newRow("strip: last onto the first")
+        << Rearrange::StripDrag << "2" << QList<int>{5} << 1 << "51234"
+        << "1" << true;
+    QTest::newRow("strip: a click is no drag")
+        << Rearrange::StripDrag << "2" << QList<int>{4} << 4 << "12345"
+        << "4" << false;
     QTest::newRow("sorter: first to the end")
         << Rearrange::SorterMove << "1" << QList<int>{1} << 6 << "23451"
         << "5" << true;
