@@ -56,6 +56,8 @@ private slots:
     void undoRestoresSavedBytes_data();
     void undoRestoresSavedBytes();
     void openingClearsTheHistory();
+    void undoKeysFromThePageBox_data();
+    void undoKeysFromThePageBox();
     void closeQuestion_data();
     void closeQuestion();
 
@@ -255,6 +257,39 @@ void HistoryTest::openingClearsTheHistory()
     m_test->editor().mnuFileNew->trigger();
     QVERIFY(!m_test->program.session().history().canUndo());
     QVERIFY(!m_test->program.session().isModified());
+}
+
+void HistoryTest::undoKeysFromThePageBox_data()
+{
+    QTest::addColumn<int>("redoModifiers");
+    QTest::addColumn<int>("redoKey");
+    QTest::newRow("Ctrl+Y") << int(Qt::ControlModifier) << int(Qt::Key_Y);
+    QTest::newRow("Ctrl+Shift+Z") << int(Qt::ControlModifier | Qt::ShiftModifier) << int(Qt::Key_Z);
+}
+
+// The page box has undo keys of its own; the show's undo and redo win, as
+// real key presses through the window system.
+void HistoryTest::undoKeysFromThePageBox()
+{
+    QFETCH(int, redoModifiers);
+    QFETCH(int, redoKey);
+    m_test->addShow(3);
+    frmMain& editor = m_test->editor();
+    editor.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    m_test->turnTo(QStringLiteral("2"));
+    editor.duplicateAction->trigger();
+    QCOMPARE(int(m_test->document().DiaCount), 4);
+    editor.Text1->setFocus();
+    editor.Text1->selectAll();
+    QTest::keyClick(editor.Text1, Qt::Key_1); // something for the box to undo
+
+    QTest::keyClick(editor.windowHandle(), Qt::Key_Backspace, Qt::AltModifier);
+    QCOMPARE(int(m_test->document().DiaCount), 3);
+    QCOMPARE(editor.Text1->text().trimmed(), QStringLiteral("2"));
+    QTest::keyClick(editor.windowHandle(), Qt::Key(redoKey), Qt::KeyboardModifiers(redoModifiers));
+    QCOMPARE(int(m_test->document().DiaCount), 4);
+    QCOMPARE(m_test->document().DiaTexts(3)->Text, QStringLiteral("Seite 2"));
 }
 
 void HistoryTest::closeQuestion_data()
