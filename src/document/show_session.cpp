@@ -79,6 +79,8 @@ void ShowSession::notifySlidesChanged(int first, int last)
 
 void ShowSession::notifyShowReplaced()
 {
+    if (m_openChanges > 0)
+        m_open.replaced = true;
     m_history.clear();
     followHistory();
     emit showReplaced();
@@ -104,7 +106,7 @@ void ShowSession::beginChange(const QString& text, int first, int last, int turn
 {
     if (m_openChanges++ > 0)
         return;
-    m_open = {text, takeSnapshot(m_document, first, last), turnTo, false};
+    m_open = {text, takeSnapshot(m_document, first, last), turnTo, false, false};
 }
 
 void ShowSession::endChange(int turnTo)
@@ -113,7 +115,7 @@ void ShowSession::endChange(int turnTo)
         return;
     OpenChange done = std::move(m_open);
     m_open = {};
-    if (!done.notified)
+    if (!done.notified || done.replaced)
         return;
     const int first = done.before.first;
     const int last = first + int(done.before.dias.size()) - 1;

@@ -118,6 +118,8 @@ private:
         ShowSnapshot before;
         int turnTo = 0;
         bool notified = false;
+        // Another show came in meanwhile: the kept slots belong to the old.
+        bool replaced = false;
     };
     OpenChange m_open;
 };

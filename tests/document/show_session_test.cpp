@@ -174,6 +174,21 @@ private slots:
         QVERIFY(session.isModified());
     }
 
+    // A show replaced while a change is open (a new show during an import)
+    // ends that change without a step: it would bring back the old show.
+    void showReplacedDuringAChange()
+    {
+        ShowSession session;
+        session.beginChange(QStringLiteral("Bilder importieren"), 1, 1);
+        session.document().Dias(1)->PicturePath = QStringLiteral("/a.png");
+        session.notifySlidesChanged(1, 1);
+        session.document().clearShow();
+        session.notifyShowReplaced();
+        session.endChange();
+        QVERIFY(!session.history().canUndo());
+        QVERIFY(!session.isChanging());
+    }
+
     // Another show in the document starts a fresh history.
     void showReplacedClearsTheHistory()
     {
