@@ -4,7 +4,9 @@
 #include "app/command_line.h"
 #include "dialogs/font_dialog.h"
 #include "dialogs/slide_dialog.h"
+#include "document/recovery_store.h"
 #include "editor/main_window.h"
+#include "editor/slide_sorter.h"
 #include "export/export_window.h"
 #include "export/frames/show_frames.h"
 #include "export/pdf/pdf_export_menu.h"
@@ -24,6 +26,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
 
 Program::Program(Platform& platform) : m_platform(platform)
 {
@@ -34,6 +37,9 @@ Program::Program(Platform& platform) : m_platform(platform)
 
 Program::~Program()
 {
+    // Ending cleanly: the show was saved, or its changes were let go.
+    if (m_recovery)
+        m_recovery->remove();
     // Other windows refer to the editor and the document: they go first.
     for (auto it = m_openingOrder.rbegin(); it != m_openingOrder.rend(); ++it)
         delete it->data();
@@ -51,6 +57,11 @@ void Program::makeEditor()
     if (!m_editor) {
         EditorOpener opener;
         opener.slideDialog = [this] { showForm1(); };
+        opener.insertSlideDialog = [this](int after) {
+            if (Form1* dialog = showForm1())
+                dialog->setInsertAfter(after);
+        };
+        opener.sorter = [this] { showSorter(); };
         opener.player = [this] { showForm3(); };
         opener.import = [this] { showForm4(); };
         opener.exportWindow = [this] { showForm5(); };
@@ -126,7 +137,12 @@ void Program::importDroppedPictures(const QStringList& pictures, const QStringLi
     };
     const QMetaObject::Connection replaced = QObject::connect(
         &m_session, &ShowSession::showReplaced, &m_session, [&job] { job.stop(); });
+    // The whole drop is one undo step; every picture goes behind the show.
+    const int first = document().DiaCount + 1;
+    m_session.beginChange(QStringLiteral("Bilder importieren"), first,
+                          first + int(pictures.size()) - 1, first);
     job.run(pictures);
+    m_session.endChange();
     QObject::disconnect(replaced);
     if (isQuitting())
         return;
@@ -194,10 +210,14 @@ MusicLength& Program::musicLength()
                          });
         QObject::connect(m_musicLength.get(), &MusicLength::measured, m_musicLength.get(),
                          [this](qint64 milliseconds) {
-                             const int changed =
-                                 ::fitDisplayTimesToMusic(m_session.document(), milliseconds);
-                             if (changed > 0)
-                                 m_session.notifySlidesChanged(1, changed);
+                             // One step that can be undone, over every slide.
+                             int changed = 0;
+                             m_session.change(QStringLiteral("Anzeigedauer an Musik anpassen"), 1,
+                                              m_session.document().occupiedCount(), [&] {
+                                                  changed = ::fitDisplayTimesToMusic(
+                                                      m_session.document(), milliseconds);
+                                                  return changed > 0;
+                                              });
                              if (m_editor)
                                  m_editor->showNotice(
                                      QStringLiteral("Die Anzeigedauer von %1 Dias folgt der Musik.")

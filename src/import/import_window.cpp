@@ -181,7 +181,12 @@ void Form4::Command4_Click()
 
     m_import = &job;
     setImporting(true);
+    // The whole import is one undo step; every picture goes behind the show.
+    const int first = session.document().DiaCount + 1;
+    session.beginChange(QStringLiteral("Bilder importieren"), first,
+                        first + int(entries.size()) - 1, first);
     job.run(entries);
+    session.endChange();
     if (!self)
         return;
     m_import = nullptr;

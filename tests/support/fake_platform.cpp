@@ -32,6 +32,12 @@ bool FakePlatform::askYesNo(const QString& text, const QString& title)
     return !yesNoAnswers.isEmpty() && yesNoAnswers.dequeue();
 }
 
+YesNoCancel FakePlatform::askYesNoCancel(const QString& text, const QString& title)
+{
+    questions.append({text, title});
+    return yesNoCancelAnswers.isEmpty() ? YesNoCancel::Cancel : yesNoCancelAnswers.dequeue();
+}
+
 void FakePlatform::showMessage(const QString& text, MessageIcon icon, const QString& title,
                                bool stayOnTop)
 {

@@ -49,6 +49,8 @@ public:
 
     // Answers, taken front first. An empty queue answers No, Cancel.
     QQueue<bool> yesNoAnswers;
+    // Answers to the three-button question; an empty queue answers Cancel.
+    QQueue<YesNoCancel> yesNoCancelAnswers;
     QQueue<FileChoice> fileAnswers;
     QQueue<std::optional<qint64>> colorAnswers;
     QQueue<std::optional<QString>> inputAnswers;
@@ -76,6 +78,7 @@ public:
     static FileChoice choice(const QString& path);
 
     bool askYesNo(const QString& text, const QString& title) override;
+    YesNoCancel askYesNoCancel(const QString& text, const QString& title) override;
     void showMessage(const QString& text, MessageIcon icon, const QString& title,
                      bool stayOnTop = false) override;
     FileChoice openFileDialog(const QString& title, const QString& filter,
