@@ -9,14 +9,31 @@
 #include "import/picture_browser.h"
 #include "platform/platform.h"
 #include "player/player.h"
+#include "render/decode_ahead.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 
 Program::Program(Platform& platform) : m_platform(platform)
 {
     // The resources live in a static library, whose unreferenced objects the
     // linker would drop.
     Q_INIT_RESOURCE(app);
+
+    // About six full-screen frames of the primary screen, in device pixels.
+    qreal ratio = 1;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        ratio = screen->devicePixelRatio();
+    const QSize screenPixels = m_platform.screenSizePixels() * ratio;
+    // Workers decode through the platform, whose picture loading touches no
+    // GUI object.
+    m_pictures = std::make_unique<DecodeAhead>(
+        [&platform](const QString& path, QSize size) { return platform.loadPicture(path, size); },
+        PictureCache::budgetForScreen(screenPixels));
+    // What was asked for the show before is no longer wanted.
+    QObject::connect(&m_session, &ShowSession::showReplaced, m_pictures.get(),
+                     [this] { m_pictures->startNewGeneration(); });
 }
 
 Program::~Program()
@@ -39,6 +56,7 @@ void Program::start()
         opener.closeOtherWindows = [this] { closeOtherWindows(); };
         opener.quit = [this] { quit(); };
         m_editor = std::make_unique<frmMain>(m_session, m_platform, std::move(opener));
+        m_editor->setPictures(m_pictures.get());
     }
     m_editor->Form_Load();
 }
@@ -68,7 +86,9 @@ Form2* Program::makeForm2()
 
 Form3* Program::makeForm3()
 {
-    return new Form3(m_session, m_platform);
+    auto* window = new Form3(m_session, m_platform);
+    window->setPictures(m_pictures.get());
+    return window;
 }
 
 Form4* Program::makeForm4()
@@ -76,6 +96,7 @@ Form4* Program::makeForm4()
     auto* window = new Form4(m_session, m_platform,
                              {[this] { showForm6(); }, [this] { return isQuitting(); }});
     QObject::connect(window, &Form4::centringRequested, m_editor.get(), &frmMain::Command5_Click);
+    window->setPictures(m_pictures.get());
     return window;
 }
 

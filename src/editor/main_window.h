@@ -7,11 +7,13 @@
 #include <QColor>
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <functional>
 #include <optional>
 
+class DecodeAhead;
 class ShowSession;
 class PictureView;
 class QAction;
@@ -82,6 +84,12 @@ public:
     // before the page is drawn again: the background, the picture's size and
     // the caption's text, font (from the font it has now) and colour.
     void previewSlideLook(const DiaRecord& dia, const DiaTextRecord& caption);
+
+    // The pictures shared with the other windows: the page and the
+    // thumbnails come from there, the pages around the one shown are decoded
+    // ahead and the strip decodes on all cores. Without it every picture is
+    // decoded on the spot.
+    void setPictures(DecodeAhead* pictures) { m_pictures = pictures; }
 
     // --- Controls ------------------------------------------------------------
 
@@ -189,6 +197,11 @@ private:
     void sizeCaptionToText();
     void thumbnailStep(double pageValue, const QImage& decodedFromPath);
     void loadThumbnail(int index, const QString& path, const QImage& alreadyDecoded = QImage());
+    // Asks for the next two pages and the one before at their shown sizes.
+    void requestPagesAround(int page);
+    // The strip's fourteen thumbnails, decoded on the workers; returns when
+    // all have arrived, the event loop turning meanwhile.
+    void loadThumbnailsInParallel();
 
     // Positioning (positioning.cpp).
     void setPictureLeft(float left);
@@ -210,4 +223,6 @@ private:
     QColor m_initialBackground;
     QHash<QObject*, QString> m_quickTips;
     QTimer* m_clock = nullptr;
+    DecodeAhead* m_pictures = nullptr;
+    QPointer<QObject> m_stripRun; // the strip's decoding under way
 };

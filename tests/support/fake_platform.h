@@ -6,6 +6,9 @@
 #include <QQueue>
 #include <QSize>
 
+#include <QMutex>
+
+#include <atomic>
 #include <functional>
 
 // A platform whose dialogs are answered from queues filled by the test and
@@ -63,7 +66,17 @@ public:
     QStringList drives{QStringLiteral("/")};
 
     // Counts decodes, so tests can see that nothing is decoded twice.
-    int pictureLoads = 0;
+    // Pictures are also decoded on worker threads, so the count is atomic;
+    // it reads as an int.
+    struct LoadCount
+    {
+        std::atomic<int> value{0};
+        operator int() const { return value.load(); }
+        void operator++() { ++value; }
+    };
+    LoadCount pictureLoads;
+    // How often this path was decoded, on any thread.
+    int loadsOf(const QString& path) const;
 
     // A file choice for a path (bare name from the path).
     static FileChoice choice(const QString& path);
@@ -83,4 +96,8 @@ public:
     QStringList mountedDrives() override { return drives; }
     std::optional<LoadedPicture> loadPicture(const QString& path, QSize targetSize) override;
     std::optional<QSize> pictureSize(const QString& path) override;
+
+private:
+    mutable QMutex m_loadsMutex;
+    QStringList m_loadedPaths;
 };
