@@ -52,6 +52,8 @@ std::optional<QString> FakePlatform::inputBox(const QString& prompt, const QStri
 
 std::optional<LoadedPicture> FakePlatform::loadPicture(const QString& path, QSize targetSize)
 {
+    if (beforeLoad)
+        beforeLoad(path);
     ++pictureLoads;
     {
         const QMutexLocker lock(&m_loadsMutex);

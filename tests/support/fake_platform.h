@@ -77,6 +77,9 @@ public:
     LoadCount pictureLoads;
     // How often this path was decoded, on any thread.
     int loadsOf(const QString& path) const;
+    // Runs before each decode, on the thread that decodes (for example to
+    // hold a worker until the test lets it go).
+    std::function<void(const QString& path)> beforeLoad;
 
     // A file choice for a path (bare name from the path).
     static FileChoice choice(const QString& path);
