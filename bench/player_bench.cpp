@@ -1,10 +1,14 @@
 #include "bench.h"
+#include "step_timing.h"
 
 #include "app/program.h"
 #include "document/document.h"
 #include "editor/main_window.h"
 #include "platform/qt_platform.h"
 #include "player/player.h"
+#include "render/decode_ahead.h"
+
+#include <QCoreApplication>
 
 #include <QFile>
 #include <QFileInfo>
@@ -40,6 +44,9 @@ struct PlayingShow
     PlayingShow(const QStringList& pictures, int slides)
     {
         program.start();
+        // The cache's bound for the full-HD screen the window is given below
+        // (the offscreen screen is smaller).
+        program.pictures().cache().setBudgetBytes(PictureCache::budgetForScreen(QSize(1920, 1080)));
         for (int slot = 1; slot <= slides; ++slot) {
             DiaRecord& dia = *program.document().Dias(slot);
             dia.PicturePath = pictures[(slot - 1) % pictures.size()];
@@ -69,6 +76,21 @@ struct PlayingShow
         player->Command2_Click();
         player->repaint();
     }
+
+    // What happens while the user looks at a slide: the event loop turns, the
+    // slides around it are asked for and decoded.
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        program.pictures().waitForIdle();
+    }
+
+    // Nothing decoded ahead: the next step is a jump.
+    void forget()
+    {
+        settle();
+        program.pictures().cache().clear();
+    }
 };
 
 // Whether a JPEG file's frame is progressive (SOF2) rather than baseline.
@@ -93,13 +115,29 @@ bool isProgressive(const QString& path)
 // The step, its floor and the full decode of one set of photos, measured in
 // turns so that a change in the machine's load touches all three alike.
 // Prints ms per step.
+// The step without anything decoded ahead (a jump: the pictures are
+// stepped through with the cache emptied and no event between two steps), the
+// step onto a slide decoded ahead while the one before was shown
+// (".prefetched"), the floor and the full decode, measured in turns so that
+// a change in the machine's load touches all alike. Prints ms per step.
 void measureSteps(const QString& name, const QStringList& pictures)
 {
-    PlayingShow show(pictures, int(pictures.size()));
-    const auto steps = [&] {
+    const int count = int(pictures.size());
+    // One slide more, so stepping on from the last picture stays in the show.
+    PlayingShow show(pictures, count + 1);
+    const auto jumps = [&] {
         show.player->SlideNumber = 0;
-        for (int i = 0; i < pictures.size(); ++i)
+        for (int i = 0; i < count; ++i)
             show.step();
+    };
+    int prefetchedFrom = 0;
+    const auto showPrevious = [&] {
+        show.forget();
+        show.player->SlideNumber = prefetchedFrom % count + 1;
+        ++prefetchedFrom;
+        show.player->ShowSlide();
+        show.player->repaint();
+        show.settle();
     };
     const auto floor = [&] {
         for (const QString& path : pictures) {
@@ -118,11 +156,16 @@ void measureSteps(const QString& name, const QStringList& pictures)
                 qWarning("%s: not decoded", qPrintable(path));
         }
     };
-    const std::vector<double> medians = bench::medianMsInTurns({steps, floor, fullDecode});
-    const double count = double(pictures.size());
+    const std::vector<double> medians =
+        bench::medianMsOfStepsInTurns({{[&] { show.forget(); }, jumps},
+                                       {{}, floor},
+                                       {{}, fullDecode},
+                                       {showPrevious, [&] { show.step(); }}},
+                                      2 * count + 1);
     bench::report(name, medians[0] / count, QStringLiteral("ms"));
     bench::report(name + QStringLiteral(".floor"), medians[1] / count, QStringLiteral("ms"));
     bench::report(name + QStringLiteral(".full_decode"), medians[2] / count, QStringLiteral("ms"));
+    bench::report(name + QStringLiteral(".prefetched"), medians[3], QStringLiteral("ms"));
 }
 
 void playerStep()
