@@ -42,10 +42,14 @@ void readAlone(const QStringList& photos, QSize screen)
 
 void importPerPicture()
 {
-    const QStringList photos = bench::largePhotos(photoCount);
+    // Distinct paths, so the cache cannot answer a repeated photo.
+    const QStringList photos = bench::distinctPaths(bench::largePhotos(photoCount), photoCount);
     QtPlatform platform;
     Program program(platform);
     program.start();
+    // The cache's bound for a full-HD screen, as in the other window cases
+    // (the offscreen screen is smaller).
+    program.pictures().cache().setBudgetBytes(PictureCache::budgetForScreen(QSize(1920, 1080)));
 
     const QSize screen = platform.screenSizePixels();
     std::vector<double> stalls;

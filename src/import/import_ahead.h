@@ -41,6 +41,10 @@ public:
 private:
     using Run = ParallelRun<std::optional<QSize>>;
     void startUpTo(qsizetype last);
+    qsizetype entriesAhead() const;
+    // What a picture of this natural size takes in the cache, as the page
+    // shows it.
+    qint64 shownBytes(const QString& path, QSize natural) const;
 
     DecodeAhead& m_pictures;
     Platform& m_platform;
@@ -49,6 +53,7 @@ private:
     const qreal m_ratio;
     std::vector<QPointer<Run>> m_runs;
     qsizetype m_next = 0;
+    qint64 m_pictureBytes = 0; // the last picture read ahead
     QPointer<QEventLoop> m_waiting;
     QThreadPool m_pool;
 };
