@@ -16,6 +16,7 @@
 #include <QLineEdit>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -208,7 +209,59 @@ void playerMemory()
     bench::report(QStringLiteral("player_memory.after_200"), bench::peakMemoryMb(),
                   QStringLiteral("MB"));
 }
+// 200 steps through a show of 50 large photos in the player, once with each
+// picture decoded on the spot and nothing kept (as without the cache), once
+// with the shared cache and the slides around each one decoded ahead while
+// it is shown. Peak memory of each run above where it started, and the
+// cache's bound.
+void cacheMemory()
+{
+    const QStringList pictures = bench::distinctPaths(photos(), 50);
+    if (pictures.isEmpty())
+        return;
+    constexpr int steps = 200;
+    const auto run = [&](bool ahead) {
+        QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+        if (clearRefs.open(QIODevice::WriteOnly))
+            clearRefs.write("5");
+        clearRefs.close();
+        const double start = bench::residentMemoryMb();
+        qint64 cachePeak = 0;
+        {
+            // One round through the show and back to its start, four times.
+            PlayingShow show(pictures, int(pictures.size()));
+            if (!ahead)
+                show.player->setPictures(nullptr);
+            for (int step = 1; step < steps; ++step) {
+                if (show.player->SlideNumber >= pictures.size())
+                    show.player->SlideNumber = 0;
+                show.step();
+                if (ahead)
+                    show.settle();
+                else
+                    QCoreApplication::processEvents();
+            }
+            cachePeak = show.program.pictures().cache().peakBytes();
+        }
+        return std::pair<double, qint64>(bench::peakMemoryMb() - start, cachePeak);
+    };
+    const auto [without, unused] = run(false);
+    Q_UNUSED(unused);
+    const auto [with, cachePeak] = run(true);
+    const double mb = 1024.0 * 1024.0;
+    bench::report(QStringLiteral("cache_memory.player.without_ahead"), without,
+                  QStringLiteral("MB above start"));
+    bench::report(QStringLiteral("cache_memory.player.with_ahead"), with,
+                  QStringLiteral("MB above start"));
+    bench::report(QStringLiteral("cache_memory.player.cache_peak"), double(cachePeak) / mb,
+                  QStringLiteral("MB"));
+    bench::report(QStringLiteral("cache_memory.player.bound"),
+                  double(PictureCache::budgetForScreen(QSize(1920, 1080))) / mb,
+                  QStringLiteral("MB"));
+}
 } // namespace
+
+KORMEL_BENCH("cache_memory.player", cacheMemory);
 
 // Memory first: its peak should not include the full decodes of the step case.
 KORMEL_BENCH("player_memory", playerMemory);
