@@ -19,6 +19,7 @@
 #include "player/player.h"
 #include "player/screen_choice.h"
 #include "player/show_music.h"
+#include "render/decode_ahead.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,6 +34,20 @@ Program::Program(Platform& platform) : m_platform(platform)
     // The resources live in a static library, whose unreferenced objects the
     // linker would drop.
     Q_INIT_RESOURCE(app);
+
+    // About six full-screen frames of the primary screen, in device pixels.
+    qreal ratio = 1;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        ratio = screen->devicePixelRatio();
+    const QSize screenPixels = m_platform.screenSizePixels() * ratio;
+    // Workers decode through the platform, whose picture loading touches no
+    // GUI object.
+    m_pictures = std::make_unique<DecodeAhead>(
+        [&platform](const QString& path, QSize size) { return platform.loadPicture(path, size); },
+        PictureCache::budgetForScreen(screenPixels));
+    // What was asked for the show before is no longer wanted.
+    QObject::connect(&m_session, &ShowSession::showReplaced, m_pictures.get(),
+                     [this] { m_pictures->startNewGeneration(); });
 }
 
 Program::~Program()
@@ -76,6 +91,7 @@ void Program::makeEditor()
             importDroppedPictures(pictures, notPictures, progress);
         };
         m_editor = std::make_unique<frmMain>(m_session, m_platform, std::move(opener));
+        m_editor->setPictures(m_pictures.get());
         frmMain* editor = m_editor.get();
         QObject::connect(editor, &frmMain::musicFitRequested, editor,
                          [this] { fitDisplayTimesToMusic(); });
@@ -178,6 +194,7 @@ Form3* Program::makeForm3()
 {
     const QSettings settings;
     auto* window = new Form3(m_session, m_platform, showScreen(settings));
+    window->setPictures(m_pictures.get());
     QObject::connect(window, &Form3::showClosed, window, [this] {
         if (m_music)
             m_music->stop();
@@ -271,6 +288,7 @@ Form4* Program::makeForm4()
     auto* window = new Form4(m_session, m_platform,
                              {[this] { showForm6(); }, [this] { return isQuitting(); }});
     QObject::connect(window, &Form4::centringRequested, m_editor.get(), &frmMain::Command5_Click);
+    window->setPictures(m_pictures.get());
     return window;
 }
 

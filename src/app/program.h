@@ -16,6 +16,7 @@
 
 struct StartRequest;
 
+class DecodeAhead;
 class Platform;
 class frmMain;
 class Form1;
@@ -54,6 +55,8 @@ public:
     ShowSession& session() { return m_session; }
     Document& document() { return m_session.document(); }
     Platform& platform() { return m_platform; }
+    // The decoded pictures the windows share, and their decoding ahead.
+    DecodeAhead& pictures() { return *m_pictures; }
 
     // The editor window; created, loaded and shown by start().
     void start();
@@ -165,6 +168,8 @@ private:
 
     Platform& m_platform;
     ShowSession m_session;
+    // Before the windows, so it outlives every window that asks it.
+    std::unique_ptr<DecodeAhead> m_pictures;
     std::unique_ptr<frmMain> m_editor;
     QPointer<Form1> m_form1;
     QPointer<Form2> m_form2;

@@ -9,11 +9,13 @@
 #include <QColor>
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <functional>
 #include <optional>
 
+class DecodeAhead;
 class ShowSession;
 class PictureView;
 struct DropRequest;
@@ -111,6 +113,11 @@ public:
     // chosen. With fewer than two the menu "Bildschirm für die Show" is
     // hidden.
     void setShowScreens(const QList<QPair<QString, QString>>& screens, const QString& chosen);
+    // The pictures shared with the other windows: the page and the
+    // thumbnails come from there, the pages around the one shown are decoded
+    // ahead and the strip decodes on all cores. Without it every picture is
+    // decoded on the spot.
+    void setPictures(DecodeAhead* pictures) { m_pictures = pictures; }
 
     // --- Controls ------------------------------------------------------------
 
@@ -323,6 +330,11 @@ private:
     void sizeCaptionToText();
     void thumbnailStep(double pageValue, const QImage& decodedFromPath);
     void loadThumbnail(int index, const QString& path, const QImage& alreadyDecoded = QImage());
+    // Asks for the next two pages and the one before at their shown sizes.
+    void requestPagesAround(int page);
+    // The strip's fourteen thumbnails, decoded on the workers; returns when
+    // all have arrived, the event loop turning meanwhile.
+    void loadThumbnailsInParallel();
 
     // Positioning (positioning.cpp).
     void setPictureLeft(float left);
@@ -349,4 +361,6 @@ private:
     // A drop is waiting to be taken or its pictures are being imported: no
     // other drop is accepted meanwhile.
     bool m_dropBusy = false;
+    DecodeAhead* m_pictures = nullptr;
+    QPointer<QObject> m_stripRun; // the strip's decoding under way
 };

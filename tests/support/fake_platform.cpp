@@ -75,8 +75,20 @@ std::optional<QString> FakePlatform::inputBox(const QString& prompt, const QStri
 
 std::optional<LoadedPicture> FakePlatform::loadPicture(const QString& path, QSize targetSize)
 {
+    if (beforeLoad)
+        beforeLoad(path);
     ++pictureLoads;
+    {
+        const QMutexLocker lock(&m_loadsMutex);
+        m_loadedPaths << path;
+    }
     return PictureLoader::load(path, targetSize);
+}
+
+int FakePlatform::loadsOf(const QString& path) const
+{
+    const QMutexLocker lock(&m_loadsMutex);
+    return int(m_loadedPaths.count(path));
 }
 
 std::optional<QSize> FakePlatform::pictureSize(const QString& path)

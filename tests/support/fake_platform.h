@@ -6,6 +6,9 @@
 #include <QQueue>
 #include <QSize>
 
+#include <QMutex>
+
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -72,7 +75,20 @@ public:
     QStringList drives{QStringLiteral("/")};
 
     // Counts decodes, so tests can see that nothing is decoded twice.
-    int pictureLoads = 0;
+    // Pictures are also decoded on worker threads, so the count is atomic;
+    // it reads as an int.
+    struct LoadCount
+    {
+        std::atomic<int> value{0};
+        operator int() const { return value.load(); }
+        void operator++() { ++value; }
+    };
+    LoadCount pictureLoads;
+    // How often this path was decoded, on any thread.
+    int loadsOf(const QString& path) const;
+    // Runs before each decode, on the thread that decodes (for example to
+    // hold a worker until the test lets it go).
+    std::function<void(const QString& path)> beforeLoad;
 
     // A file choice for a path (bare name from the path).
     static FileChoice choice(const QString& path);
@@ -100,4 +116,6 @@ public:
 private:
     std::unique_ptr<QTemporaryDir> m_settingsFolder;
     std::unique_ptr<QSettings> m_settings;
+    mutable QMutex m_loadsMutex;
+    QStringList m_loadedPaths;
 };
