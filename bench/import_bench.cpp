@@ -1,9 +1,11 @@
 #include "bench.h"
+#include "step_timing.h"
 
 #include "app/program.h"
 #include "document/layout.h"
 #include "import/import_window.h"
 #include "platform/qt_platform.h"
+#include "render/decode_ahead.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -11,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -39,18 +42,28 @@ void readAlone(const QStringList& photos, QSize screen)
 
 void importPerPicture()
 {
-    const QStringList photos = bench::largePhotos(photoCount);
+    // Distinct paths, so the cache cannot answer a repeated photo.
+    const QStringList photos = bench::distinctPaths(bench::largePhotos(photoCount), photoCount);
     QtPlatform platform;
     Program program(platform);
     program.start();
+    // The cache's bound for a full-HD screen, as in the other window cases
+    // (the offscreen screen is smaller).
+    program.pictures().cache().setBudgetBytes(PictureCache::budgetForScreen(QSize(1920, 1080)));
 
     const QSize screen = platform.screenSizePixels();
+    std::vector<double> stalls;
     const auto importAll = [&] {
         program.document().clearShow();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        program.pictures().waitForIdle();
+        program.pictures().cache().clear();
         Form4* window = program.showForm4();
         window->List1->addItems(photos);
+        bench::StallMeter stall;
+        stall.start();
         window->Command4->click();
+        stalls.push_back(stall.stop());
         if (program.document().DiaCount != photos.size())
             qFatal("the import made %d slides of %d", int(program.document().DiaCount),
                    int(photos.size()));
@@ -63,6 +76,10 @@ void importPerPicture()
                   QStringLiteral("ms"));
     bench::report(QStringLiteral("import_per_picture.floor"), floorMs / photos.size(),
                   QStringLiteral("ms"));
+    std::sort(stalls.begin(), stalls.end());
+    bench::report(QStringLiteral("ui_stall.import"), stalls[stalls.size() / 2],
+                  QStringLiteral("ms (median run)"));
+    bench::report(QStringLiteral("ui_stall.import.longest"), stalls.back(), QStringLiteral("ms"));
 }
 } // namespace
 

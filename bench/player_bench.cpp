@@ -1,10 +1,14 @@
 #include "bench.h"
+#include "step_timing.h"
 
 #include "app/program.h"
 #include "document/document.h"
 #include "editor/main_window.h"
 #include "platform/qt_platform.h"
 #include "player/player.h"
+#include "render/decode_ahead.h"
+
+#include <QCoreApplication>
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +16,7 @@
 #include <QLineEdit>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -40,6 +45,9 @@ struct PlayingShow
     PlayingShow(const QStringList& pictures, int slides)
     {
         program.start();
+        // The cache's bound for the full-HD screen the window is given below
+        // (the offscreen screen is smaller).
+        program.pictures().cache().setBudgetBytes(PictureCache::budgetForScreen(QSize(1920, 1080)));
         for (int slot = 1; slot <= slides; ++slot) {
             DiaRecord& dia = *program.document().Dias(slot);
             dia.PicturePath = pictures[(slot - 1) % pictures.size()];
@@ -69,6 +77,21 @@ struct PlayingShow
         player->Command2_Click();
         player->repaint();
     }
+
+    // What happens while the user looks at a slide: the event loop turns, the
+    // slides around it are asked for and decoded.
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        program.pictures().waitForIdle();
+    }
+
+    // Nothing decoded ahead: the next step is a jump.
+    void forget()
+    {
+        settle();
+        program.pictures().cache().clear();
+    }
 };
 
 // Whether a JPEG file's frame is progressive (SOF2) rather than baseline.
@@ -93,13 +116,29 @@ bool isProgressive(const QString& path)
 // The step, its floor and the full decode of one set of photos, measured in
 // turns so that a change in the machine's load touches all three alike.
 // Prints ms per step.
+// The step without anything decoded ahead (a jump: the pictures are
+// stepped through with the cache emptied and no event between two steps), the
+// step onto a slide decoded ahead while the one before was shown
+// (".prefetched"), the floor and the full decode, measured in turns so that
+// a change in the machine's load touches all alike. Prints ms per step.
 void measureSteps(const QString& name, const QStringList& pictures)
 {
-    PlayingShow show(pictures, int(pictures.size()));
-    const auto steps = [&] {
+    const int count = int(pictures.size());
+    // One slide more, so stepping on from the last picture stays in the show.
+    PlayingShow show(pictures, count + 1);
+    const auto jumps = [&] {
         show.player->SlideNumber = 0;
-        for (int i = 0; i < pictures.size(); ++i)
+        for (int i = 0; i < count; ++i)
             show.step();
+    };
+    int prefetchedFrom = 0;
+    const auto showPrevious = [&] {
+        show.forget();
+        show.player->SlideNumber = prefetchedFrom % count + 1;
+        ++prefetchedFrom;
+        show.player->ShowSlide();
+        show.player->repaint();
+        show.settle();
     };
     const auto floor = [&] {
         for (const QString& path : pictures) {
@@ -118,11 +157,16 @@ void measureSteps(const QString& name, const QStringList& pictures)
                 qWarning("%s: not decoded", qPrintable(path));
         }
     };
-    const std::vector<double> medians = bench::medianMsInTurns({steps, floor, fullDecode});
-    const double count = double(pictures.size());
+    const std::vector<double> medians =
+        bench::medianMsOfStepsInTurns({{[&] { show.forget(); }, jumps},
+                                       {{}, floor},
+                                       {{}, fullDecode},
+                                       {showPrevious, [&] { show.step(); }}},
+                                      2 * count + 1);
     bench::report(name, medians[0] / count, QStringLiteral("ms"));
     bench::report(name + QStringLiteral(".floor"), medians[1] / count, QStringLiteral("ms"));
     bench::report(name + QStringLiteral(".full_decode"), medians[2] / count, QStringLiteral("ms"));
+    bench::report(name + QStringLiteral(".prefetched"), medians[3], QStringLiteral("ms"));
 }
 
 void playerStep()
@@ -165,7 +209,59 @@ void playerMemory()
     bench::report(QStringLiteral("player_memory.after_200"), bench::peakMemoryMb(),
                   QStringLiteral("MB"));
 }
+// 200 steps through a show of 50 large photos in the player, once with each
+// picture decoded on the spot and nothing kept (as without the cache), once
+// with the shared cache and the slides around each one decoded ahead while
+// it is shown. Peak memory of each run above where it started, and the
+// cache's bound.
+void cacheMemory()
+{
+    const QStringList pictures = bench::distinctPaths(photos(), 50);
+    if (pictures.isEmpty())
+        return;
+    constexpr int steps = 200;
+    const auto run = [&](bool ahead) {
+        QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+        if (clearRefs.open(QIODevice::WriteOnly))
+            clearRefs.write("5");
+        clearRefs.close();
+        const double start = bench::residentMemoryMb();
+        qint64 cachePeak = 0;
+        {
+            // One round through the show and back to its start, four times.
+            PlayingShow show(pictures, int(pictures.size()));
+            if (!ahead)
+                show.player->setPictures(nullptr);
+            for (int step = 1; step < steps; ++step) {
+                if (show.player->SlideNumber >= pictures.size())
+                    show.player->SlideNumber = 0;
+                show.step();
+                if (ahead)
+                    show.settle();
+                else
+                    QCoreApplication::processEvents();
+            }
+            cachePeak = show.program.pictures().cache().peakBytes();
+        }
+        return std::pair<double, qint64>(bench::peakMemoryMb() - start, cachePeak);
+    };
+    const auto [without, unused] = run(false);
+    Q_UNUSED(unused);
+    const auto [with, cachePeak] = run(true);
+    const double mb = 1024.0 * 1024.0;
+    bench::report(QStringLiteral("cache_memory.player.without_ahead"), without,
+                  QStringLiteral("MB above start"));
+    bench::report(QStringLiteral("cache_memory.player.with_ahead"), with,
+                  QStringLiteral("MB above start"));
+    bench::report(QStringLiteral("cache_memory.player.cache_peak"), double(cachePeak) / mb,
+                  QStringLiteral("MB"));
+    bench::report(QStringLiteral("cache_memory.player.bound"),
+                  double(PictureCache::budgetForScreen(QSize(1920, 1080))) / mb,
+                  QStringLiteral("MB"));
+}
 } // namespace
+
+KORMEL_BENCH("cache_memory.player", cacheMemory);
 
 // Memory first: its peak should not include the full decodes of the step case.
 KORMEL_BENCH("player_memory", playerMemory);

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QStandardPaths>
 
 #include <cstdio>
 #include <optional>
@@ -86,5 +87,18 @@ int main(int argc, char* argv[])
     Program program(platform);
     if (const std::optional<int> exitCode = program.begin(request))
         return *exitCode;
+    // A show played from the command line edits nothing: it needs no
+    // recovery copy.
+    if (request.action != StartAction::Play) {
+        // KORMEL_RECOVERY_INTERVAL_MS shortens the minute between recovery
+        // copies; only the test of the recovery after a crash sets it.
+        bool intervalGiven = false;
+        const int interval =
+            qEnvironmentVariableIntValue("KORMEL_RECOVERY_INTERVAL_MS", &intervalGiven);
+        program.keepRecoveryCopies(
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+            intervalGiven && interval > 0 ? interval : 60000);
+        program.offerRecovery();
+    }
     return QApplication::exec();
 }

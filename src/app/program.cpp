@@ -4,7 +4,9 @@
 #include "app/command_line.h"
 #include "dialogs/font_dialog.h"
 #include "dialogs/slide_dialog.h"
+#include "document/recovery_store.h"
 #include "editor/main_window.h"
+#include "editor/slide_sorter.h"
 #include "export/export_window.h"
 #include "export/frames/show_frames.h"
 #include "export/pdf/pdf_export_menu.h"
@@ -17,6 +19,7 @@
 #include "player/player.h"
 #include "player/screen_choice.h"
 #include "player/show_music.h"
+#include "render/decode_ahead.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,16 +27,34 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
 
 Program::Program(Platform& platform) : m_platform(platform)
 {
     // The resources live in a static library, whose unreferenced objects the
     // linker would drop.
     Q_INIT_RESOURCE(app);
+
+    // About six full-screen frames of the primary screen, in device pixels.
+    qreal ratio = 1;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        ratio = screen->devicePixelRatio();
+    const QSize screenPixels = m_platform.screenSizePixels() * ratio;
+    // Workers decode through the platform, whose picture loading touches no
+    // GUI object.
+    m_pictures = std::make_unique<DecodeAhead>(
+        [&platform](const QString& path, QSize size) { return platform.loadPicture(path, size); },
+        PictureCache::budgetForScreen(screenPixels));
+    // What was asked for the show before is no longer wanted.
+    QObject::connect(&m_session, &ShowSession::showReplaced, m_pictures.get(),
+                     [this] { m_pictures->startNewGeneration(); });
 }
 
 Program::~Program()
 {
+    // Ending cleanly: the show was saved, or its changes were let go.
+    if (m_recovery)
+        m_recovery->remove();
     // Other windows refer to the editor and the document: they go first.
     for (auto it = m_openingOrder.rbegin(); it != m_openingOrder.rend(); ++it)
         delete it->data();
@@ -51,6 +72,11 @@ void Program::makeEditor()
     if (!m_editor) {
         EditorOpener opener;
         opener.slideDialog = [this] { showForm1(); };
+        opener.insertSlideDialog = [this](int after) {
+            if (Form1* dialog = showForm1())
+                dialog->setInsertAfter(after);
+        };
+        opener.sorter = [this] { showSorter(); };
         opener.player = [this] { showForm3(); };
         opener.import = [this] { showForm4(); };
         opener.exportWindow = [this] { showForm5(); };
@@ -65,6 +91,7 @@ void Program::makeEditor()
             importDroppedPictures(pictures, notPictures, progress);
         };
         m_editor = std::make_unique<frmMain>(m_session, m_platform, std::move(opener));
+        m_editor->setPictures(m_pictures.get());
         frmMain* editor = m_editor.get();
         QObject::connect(editor, &frmMain::musicFitRequested, editor,
                          [this] { fitDisplayTimesToMusic(); });
@@ -126,7 +153,12 @@ void Program::importDroppedPictures(const QStringList& pictures, const QStringLi
     };
     const QMetaObject::Connection replaced = QObject::connect(
         &m_session, &ShowSession::showReplaced, &m_session, [&job] { job.stop(); });
+    // The whole drop is one undo step; every picture goes behind the show.
+    const int first = document().DiaCount + 1;
+    m_session.beginChange(QCoreApplication::translate("Program", "Bilder importieren"), first,
+                          first + int(pictures.size()) - 1, first);
     job.run(pictures);
+    m_session.endChange();
     QObject::disconnect(replaced);
     if (isQuitting())
         return;
@@ -162,6 +194,7 @@ Form3* Program::makeForm3()
 {
     const QSettings settings;
     auto* window = new Form3(m_session, m_platform, showScreen(settings));
+    window->setPictures(m_pictures.get());
     QObject::connect(window, &Form3::showClosed, window, [this] {
         if (m_music)
             m_music->stop();
@@ -192,18 +225,23 @@ MusicLength& Program::musicLength()
                              if (m_editor)
                                  m_editor->showNotice(text);
                          });
-        QObject::connect(m_musicLength.get(), &MusicLength::measured, m_musicLength.get(),
-                         [this](qint64 milliseconds) {
-                             const int changed =
-                                 ::fitDisplayTimesToMusic(m_session.document(), milliseconds);
-                             if (changed > 0)
-                                 m_session.notifySlidesChanged(1, changed);
-                             if (m_editor)
-                                 m_editor->showNotice(
-                                     QCoreApplication::translate(
-                                         "Program", "Die Anzeigedauer von %1 Dias folgt der Musik.")
-                                         .arg(changed));
-                         });
+        QObject::connect(
+            m_musicLength.get(), &MusicLength::measured, m_musicLength.get(),
+            [this](qint64 milliseconds) {
+                // One step that can be undone, over every slide.
+                int changed = 0;
+                m_session.change(
+                    QCoreApplication::translate("Program", "Anzeigedauer an Musik anpassen"), 1,
+                    m_session.document().occupiedCount(), [&] {
+                        changed = ::fitDisplayTimesToMusic(m_session.document(), milliseconds);
+                        return changed > 0;
+                    });
+                if (m_editor)
+                    m_editor->showNotice(
+                        QCoreApplication::translate("Program",
+                                                    "Die Anzeigedauer von %1 Dias folgt der Musik.")
+                            .arg(changed));
+            });
     }
     return *m_musicLength;
 }
@@ -252,6 +290,7 @@ Form4* Program::makeForm4()
     auto* window = new Form4(m_session, m_platform,
                              {[this] { showForm6(); }, [this] { return isQuitting(); }});
     QObject::connect(window, &Form4::centringRequested, m_editor.get(), &frmMain::Command5_Click);
+    window->setPictures(m_pictures.get());
     return window;
 }
 

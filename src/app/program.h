@@ -16,6 +16,7 @@
 
 struct StartRequest;
 
+class DecodeAhead;
 class Platform;
 class frmMain;
 class Form1;
@@ -30,6 +31,9 @@ class WebExportWindow;
 struct VideoShow;
 class MusicLength;
 class ShowMusic;
+class SlideSorter;
+class RecoveryStore;
+class QTimer;
 
 // The running program: the show session, the platform services and the one
 // instance of each window. It wires the windows together; a window gets only
@@ -51,6 +55,8 @@ public:
     ShowSession& session() { return m_session; }
     Document& document() { return m_session.document(); }
     Platform& platform() { return m_platform; }
+    // The decoded pictures the windows share, and their decoding ahead.
+    DecodeAhead& pictures() { return *m_pictures; }
 
     // The editor window; created, loaded and shown by start().
     void start();
@@ -86,6 +92,9 @@ public:
     // "Als PDF exportieren...": the file dialog, then the pages with a
     // progress dialog; a second call while one runs does nothing.
     void exportPdf();
+    // "Übersicht", wired to the session: it shows what the show holds now,
+    // and its moves and removals are undoable changes of the show.
+    SlideSorter* showSorter();
 
     // The open instance, or nullptr. A window counts as open while it is
     // shown; one that has closed is gone even before Qt deletes it.
@@ -107,6 +116,18 @@ public:
     // The show's music: started when the player opens, faded out when it
     // closes. It outlives the player so the fade-out is heard to its end.
     ShowMusic& music();
+    SlideSorter* sorter() const;
+
+    // While the show is modified, a copy of it is written every `interval`
+    // ms to a recovery place in `folder`; it is removed when the show is
+    // saved or the program ends cleanly. Without this call nothing is kept.
+    void keepRecoveryCopies(const QString& folder, int intervalMs = 60000);
+    // Writes the copy now (the timer does it while the show is modified).
+    void writeRecoveryCopy();
+    // Offers a copy that a program which did not end cleanly left behind:
+    // "Ja" opens it as a modified, unnamed show, "Nein" deletes it. True
+    // when it was opened.
+    bool offerRecovery();
 
     // The editor's unload: closes every other open window, the most recently
     // opened first. Each window's own close handling runs.
@@ -142,9 +163,13 @@ private:
     // The screens "Bildschirm für die Show" lists, with the remembered one.
     void offerShowScreens();
     void chooseShowScreen(const QString& name);
+    SlideSorter* makeSorter();
+    void followModified(bool modified);
 
     Platform& m_platform;
     ShowSession m_session;
+    // Before the windows, so it outlives every window that asks it.
+    std::unique_ptr<DecodeAhead> m_pictures;
     std::unique_ptr<frmMain> m_editor;
     QPointer<Form1> m_form1;
     QPointer<Form2> m_form2;
@@ -156,6 +181,9 @@ private:
     QPointer<VideoExportWindow> m_videoExport;
     QPointer<WebExportWindow> m_webExport;
     bool m_pdfExporting = false;
+    QPointer<SlideSorter> m_sorter;
+    std::unique_ptr<RecoveryStore> m_recovery;
+    std::unique_ptr<QTimer> m_recoveryTimer;
     std::vector<QPointer<QWidget>> m_openingOrder;
     bool m_quitting = false;
     std::unique_ptr<ShowMusic> m_music;

@@ -102,16 +102,18 @@ void Form2::Command1_Click()
         return;
     }
 
-    caption->FontName = cmbFontName->currentText();
-    caption->FontSize = *size;
-    const QString on = QStringLiteral("True");
-    if (fett->isChecked())
-        caption->FontBold = on;
-    if (kursiv->isChecked())
-        caption->FontItalic = on;
-    if (unterstrichen->isChecked())
-        caption->FontUnderline = on;
-    m_session.notifySlidesChanged(*slot, *slot);
+    m_session.change(tr("Schriftart"), *slot, *slot, [&] {
+        caption->FontName = cmbFontName->currentText();
+        caption->FontSize = *size;
+        const QString on = QStringLiteral("True");
+        if (fett->isChecked())
+            caption->FontBold = on;
+        if (kursiv->isChecked())
+            caption->FontItalic = on;
+        if (unterstrichen->isChecked())
+            caption->FontUnderline = on;
+        return true;
+    });
 
     emit captionFontChosen(cmbFontName->currentText(), fett->isChecked(),
                            flagValue(caption->FontItalic).value_or(true),

@@ -3,6 +3,7 @@
 #include "document/conversions.h"
 #include "document/picture_search.h"
 #include "document/show_session.h"
+#include "document/slide_order.h"
 #include "platform/picture_view.h"
 #include "platform/program_title.h"
 #include "platform/window_geometry.h"
@@ -22,6 +23,8 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
+
+#include <algorithm>
 
 namespace {
 // The placeholder of the placement box. A slide committed while it shows is
@@ -376,6 +379,23 @@ std::optional<int> Form1::claimTargetSlot()
     Document& document = m_session.document();
     const bool editing = document.EditMode == QLatin1String("BA");
     const std::optional<int> slot = targetSlot(document, m_session.page());
+    if (!editing && m_insertAfter) {
+        // The new slide starts from the records of the slot an add would
+        // take, where the font dialog has put its choice.
+        std::optional<int> inserted;
+        if (slot && document.DiaTexts(*slot)) {
+            const DiaRecord dia = *document.Dias(*slot);
+            const DiaTextRecord caption = *document.DiaTexts(*slot);
+            inserted = SlideOrder::insertSlide(document, *m_insertAfter, dia, caption);
+        }
+        if (!inserted) {
+            refuse(tr("Die Dia-Show ist voll: Es sind höchstens 10000 Dias möglich."),
+                   MessageIcon::Exclamation);
+            return std::nullopt;
+        }
+        document.Dias(*inserted)->Top = 45;
+        return inserted;
+    }
     if (!editing) {
         if (!slot || !document.DiaTexts(*slot)) {
             refuse(tr("Die Dia-Show ist voll: Es sind höchstens 10000 Dias möglich."),
@@ -425,10 +445,28 @@ void Form1::Command2_Click()
 {
     if (!inputPasses())
         return;
-    const std::optional<int> s = claimTargetSlot();
-    if (!s)
-        return;
     Document& document = m_session.document();
+    // One undo step for everything the commit changes: the slot, the slides
+    // an insertion moves, or every slot when a value is taken over for all.
+    const bool editing = document.EditMode == QLatin1String("BA");
+    int first = targetSlot(document, m_session.page()).value_or(0);
+    int last = first;
+    if (Check1->isChecked() || Check3->isChecked()) {
+        first = 1;
+        last = Document::Capacity;
+    } else if (!editing && m_insertAfter) {
+        first = *m_insertAfter + 1;
+        last = m_session.lastMovingSlot();
+    }
+    m_session.beginChange(editing         ? tr("Dia bearbeiten")
+                          : m_insertAfter ? tr("Dia einfügen")
+                                          : tr("Dia hinzufügen"),
+                          first, last);
+    const std::optional<int> s = claimTargetSlot();
+    if (!s) {
+        m_session.endChange();
+        return;
+    }
     writeSlide(*s);
 
     m_session.setPageText(strForm(*s));
@@ -456,9 +494,15 @@ void Form1::Command2_Click()
     m_session.refreshPage();
     if (document.AutoCenter == QLatin1String("111"))
         emit centringRequested();
+    m_session.endChange(*s);
 
     m_committed = true;
     close();
+}
+
+void Form1::setInsertAfter(int after)
+{
+    m_insertAfter = std::max(after, 0);
 }
 
 void Form1::previewCaptionFont(const QString& family, bool bold, bool italic, bool underline)

@@ -105,6 +105,10 @@ public:
     void Command2_Click();     // commit
     void Command3_Click();     // cancel
 
+    // Add mode whose commit puts the new slide right after slot `after`
+    // (0: first) instead of at the end; the slides behind it move up.
+    void setInsertAfter(int after);
+
     // The font dialog's choice, previewed in the caption box.
     void previewCaptionFont(const QString& family, bool bold, bool italic, bool underline);
 
@@ -143,4 +147,5 @@ private:
     qint64 m_backgroundColor = 0;
     qint64 m_captionColor = 0;
     bool m_committed = false;
+    std::optional<int> m_insertAfter;
 };

@@ -32,12 +32,13 @@ void restoreSnapshot(Document& document, const ShowSnapshot& snapshot)
 
 ShowHistory::ShowHistory(QObject* parent) : QObject(parent) {}
 
-void ShowHistory::push(const QString& text, ShowSnapshot before, ShowSnapshot after)
+void ShowHistory::push(const QString& text, ShowSnapshot before, ShowSnapshot after, int slot)
 {
     m_steps.resize(size_t(m_index));
     if (m_cleanIndex > m_index)
         m_cleanIndex = -1; // the file's state was among the dropped steps
-    m_steps.push_back({text, std::move(before), std::move(after)});
+    const int turnTo = slot > 0 ? slot : before.first;
+    m_steps.push_back({text, std::move(before), std::move(after), turnTo});
     ++m_index;
     if (int(m_steps.size()) > Depth) {
         m_steps.erase(m_steps.begin());
@@ -64,7 +65,7 @@ bool ShowHistory::undo(Document& document, int* slot)
     const Step& step = m_steps[size_t(--m_index)];
     restoreSnapshot(document, step.before);
     if (slot)
-        *slot = step.before.first;
+        *slot = step.slot;
     emit changed();
     return true;
 }
@@ -76,7 +77,7 @@ bool ShowHistory::redo(Document& document, int* slot)
     const Step& step = m_steps[size_t(m_index++)];
     restoreSnapshot(document, step.after);
     if (slot)
-        *slot = step.after.first;
+        *slot = step.slot;
     emit changed();
     return true;
 }
@@ -92,5 +93,13 @@ void ShowHistory::clear()
 void ShowHistory::setClean()
 {
     m_cleanIndex = m_index;
+    emit changed();
+}
+
+void ShowHistory::forgetClean()
+{
+    if (m_cleanIndex == -1)
+        return;
+    m_cleanIndex = -1;
     emit changed();
 }

@@ -41,8 +41,9 @@ public:
 
     // Records a change already made to the document: `before` was taken
     // before it, `after` covers the same slots now. Drops the steps that were
-    // undone.
-    void push(const QString& text, ShowSnapshot before, ShowSnapshot after);
+    // undone. `slot` is the slide to turn to when the step is undone or
+    // redone; 0 means the first touched slot.
+    void push(const QString& text, ShowSnapshot before, ShowSnapshot after, int slot = 0);
 
     bool canUndo() const { return m_index > 0; }
     bool canRedo() const { return m_index < int(m_steps.size()); }
@@ -58,6 +59,8 @@ public:
     void clear();
     // The show equals its file at the current step (after a save or open).
     void setClean();
+    // The show was changed past the history: no step equals the file now.
+    void forgetClean();
     bool isClean() const { return m_cleanIndex == m_index; }
 
 signals:
@@ -70,6 +73,7 @@ private:
         QString text;
         ShowSnapshot before;
         ShowSnapshot after;
+        int slot = 0;
     };
     std::vector<Step> m_steps;
     int m_index = 0;      // steps before it are done

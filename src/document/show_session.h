@@ -2,10 +2,12 @@
 
 #include "document.h"
 #include "file_choice.h"
+#include "show_history.h"
 
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // The show being edited: the document, the page on view, the show file and
@@ -39,6 +41,10 @@ public:
     // (empty while the show has no file). A cancelled dialog does not touch
     // it: pictures found beside the show stay found.
     QString showFolder() const;
+    // A show without a file whose pictures were found in a folder before
+    // (a recovered copy) keeps looking there until it gets a file or another
+    // show replaces it.
+    void setUnnamedShowFolder(const QString& folder);
 
     // The file dialog's last choice: empty after a cancel and after a reload.
     const FileChoice& dialogChoice() const { return m_dialogChoice; }
@@ -49,17 +55,57 @@ public:
     bool fileHoldsMoreSlides() const { return m_fileHoldsMoreSlides; }
     void setFileHoldsMoreSlides(bool more) { m_fileHoldsMoreSlides = more; }
 
+    // Whether the show differs from its file. False marks the present state
+    // as the file's (after a save or an open), so undoing back to it clears
+    // the mark again; true says that no step of the history equals the file.
     bool isModified() const { return m_modified; }
     void setModified(bool modified);
 
     // The show's music file, kept in slot 1 (header item 3 of the show
-    // file). Setting another one marks the show as modified.
+    // file). Setting another one is one undoable step.
     QString musicPath() const;
     void setMusicPath(const QString& path);
 
-    // Tell the views what changed in the document; both mark the show as
-    // modified.
+    // Every change to the show is made through change(): it keeps slots
+    // first … last (clamped to the show's slots) as they were, runs `edit`,
+    // keeps the same slots as they are then, records the pair as one undo
+    // step named `text`, signals slidesChanged(first, last) and marks the
+    // show modified. `edit` returns false when it changed nothing; then no
+    // step is recorded. A change that moves slides must name every slot
+    // that moves (up to the first empty one behind the show). The show-wide
+    // values (the count of slides, automatic centring, the music in slot 1)
+    // are kept with every step. `turnTo` is the slide undo and redo turn to
+    // (0: the first touched slot).
+    //
+    // Music and transitions: change(tr("Musik"), 1, 1, ...) for the show's
+    // music, change(tr("Übergang"), slot, slot, ...) for a slide's effect.
+    bool change(const QString& text, int first, int last, const std::function<bool()>& edit,
+                int turnTo = 0);
+    // The same for a change made in several steps with events between them
+    // (the slide dialog's commit, a whole import): beginChange() keeps the
+    // slots, the work tells the views through notifySlidesChanged(), and
+    // endChange() records one step when anything was notified. Changes made
+    // while one is open become part of it.
+    void beginChange(const QString& text, int first, int last, int turnTo = 0);
+    void endChange(int turnTo = 0);
+    bool isChanging() const { return m_openChanges > 0; }
+
+    // The last slot a change that moves slides touches: the first empty
+    // slot behind the show (or the last slot of a full show).
+    int lastMovingSlot() const;
+
+    // Undo and redo put the touched slots back and turn the page to the
+    // slide the step touched. Nothing happens while a change is open.
+    const ShowHistory& history() const { return m_history; }
+    bool undo();
+    bool redo();
+
+    // Tell the views what changed in the document. Inside an open change
+    // this becomes part of it; outside, the change is recorded by no step,
+    // and the show counts as modified until it is saved.
     void notifySlidesChanged(int first, int last);
+    // Another show stands in the document (new, open, recovery): the history
+    // starts afresh.
     void notifyShowReplaced();
 
 signals:
@@ -69,11 +115,29 @@ signals:
     void fileChanged();
     void modifiedChanged(bool modified);
     void musicChanged();
+    // What can be undone or redone has changed.
+    void historyChanged();
 
 private:
+    void followHistory();
+    void turnToStep(int slot);
+
     Document m_document;
     QString m_pageText = QStringLiteral("1");
     FileChoice m_dialogChoice;
     bool m_modified = false;
     bool m_fileHoldsMoreSlides = false;
+    QString m_unnamedShowFolder;
+    ShowHistory m_history;
+    int m_openChanges = 0;
+    struct OpenChange
+    {
+        QString text;
+        ShowSnapshot before;
+        int turnTo = 0;
+        bool notified = false;
+        // Another show came in meanwhile: the kept slots belong to the old.
+        bool replaced = false;
+    };
+    OpenChange m_open;
 };

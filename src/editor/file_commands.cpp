@@ -121,22 +121,25 @@ void frmMain::putBackAfterOpen()
 
 void frmMain::mnuFileSave_Click()
 {
+    saveShow();
+}
+
+bool frmMain::saveShow()
+{
     // The open file held more slides than were read: it is not shortened
     // without the user choosing so.
-    if (m_session.fileHoldsMoreSlides()) {
-        saveThroughDialog(tr("Speichern unter"));
-        return;
-    }
+    if (m_session.fileHoldsMoreSlides())
+        return saveThroughDialog(tr("Speichern unter"));
     Document& document = m_session.document();
     if (!document.CurrentFileName.isEmpty()) {
-        if (writeShowFile(document.CurrentFileName)) {
-            setTitleFromPath(document.CurrentFileName);
-            m_session.setModified(false);
-            rememberRecentShow(document.CurrentFileName);
-        }
-        return;
+        if (!writeShowFile(document.CurrentFileName))
+            return false;
+        setTitleFromPath(document.CurrentFileName);
+        m_session.setModified(false);
+        rememberRecentShow(document.CurrentFileName);
+        return true;
     }
-    saveThroughDialog(tr("Speichern"));
+    return saveThroughDialog(tr("Speichern"));
 }
 
 void frmMain::mnuFileSaveAs_Click()
@@ -145,25 +148,32 @@ void frmMain::mnuFileSaveAs_Click()
 }
 
 // The chosen file becomes the current one only once the show is in it.
-void frmMain::saveThroughDialog(const QString& title)
+bool frmMain::saveThroughDialog(const QString& title)
 {
     m_session.setDialogChoice(m_platform.saveFileDialog(title, showFilter(), QString()));
     if (m_session.dialogChoice().isEmpty())
-        return;
+        return false;
     const QString path = m_session.dialogChoice().fullPath;
     if (!writeShowFile(path))
-        return;
+        return false;
     setTitleFromPath(path);
     m_session.setFileName(path);
     m_session.setFileHoldsMoreSlides(false);
     m_session.setModified(false);
     rememberRecentShow(path);
+    return true;
 }
 
 void frmMain::Diaentfernen_Click()
 {
     const std::optional<int> page = currentPage();
-    switch (m_session.document().removeSlide(page)) {
+    RemoveSlideOutcome outcome = RemoveSlideOutcome::NothingToRemove;
+    // Every slide behind the removed one moves up a slot.
+    m_session.change(tr("Dia entfernen"), page.value_or(1), m_session.lastMovingSlot(), [&] {
+        outcome = m_session.document().removeSlide(page);
+        return outcome == RemoveSlideOutcome::Removed;
+    });
+    switch (outcome) {
     case RemoveSlideOutcome::AskForNewShow:
         mnuFileNew_Click();
         Text1_Change();
@@ -171,7 +181,6 @@ void frmMain::Diaentfernen_Click()
     case RemoveSlideOutcome::NothingToRemove:
         break;
     case RemoveSlideOutcome::Removed:
-        m_session.notifySlidesChanged(*page, Document::Capacity);
         Text1_Change();
         break;
     }
@@ -192,5 +201,5 @@ bool frmMain::writeShowFile(const QString& path)
 
 void frmMain::setTitleFromPath(const QString& path)
 {
-    setWindowTitle(programTitle() + QStringLiteral(" [") + path + u']');
+    setTitle(programTitle() + QStringLiteral(" [") + path + u']');
 }

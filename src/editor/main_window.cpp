@@ -58,7 +58,7 @@ frmMain::frmMain(ShowSession& session, Platform& platform, EditorOpener opener, 
     : QMainWindow(parent), m_session(session), m_platform(platform), m_open(std::move(opener))
 {
     initialiseEditorResources();
-    setWindowTitle(programTitle());
+    setTitle(programTitle());
     // Pictures and shows can be dragged in from the file manager.
     setAcceptDrops(true);
     // The program's icon; the window simply has none when it is missing.
@@ -68,6 +68,9 @@ frmMain::frmMain(ShowSession& session, Platform& platform, EditorOpener opener, 
     buildMenus();
     buildStatusBar();
     resetControls();
+    enableStripDragging();
+    connect(&m_session, &ShowSession::modifiedChanged, this, &QWidget::setWindowModified);
+    setWindowModified(m_session.isModified());
 }
 
 frmMain::~frmMain() = default;
@@ -194,6 +197,18 @@ void frmMain::buildMenus()
                          &frmMain::mnuFileExit_Click);
 
     Eigenschaftn = menuBar()->addMenu(tr("Bearbeiten"));
+    // Ctrl+Z centres the picture, so undo takes the older second undo key.
+    undoAction = action(Eigenschaftn, tr("Rückgängig"), QKeySequence(Qt::ALT | Qt::Key_Backspace),
+                        &frmMain::undo_Click);
+    undoAction->setStatusTip(tr("Macht die letzte Änderung der Dia-Show rückgängig"));
+    redoAction = action(Eigenschaftn, tr("Wiederholen"), QKeySequence(Qt::CTRL | Qt::Key_Y),
+                        &frmMain::redo_Click);
+    redoAction->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    redoAction->setStatusTip(tr("Stellt die rückgängig gemachte Änderung wieder her"));
+    connect(&m_session, &ShowSession::historyChanged, this, &frmMain::updateHistoryActions);
+    updateHistoryActions();
+    Eigenschaftn->addSeparator();
     adddia = action(Eigenschaftn, tr("Dia hinzufügen"), QKeySequence(Qt::Key_F2),
                     &frmMain::Command1_Click);
     bearbtn = action(Eigenschaftn, tr("Dia bearbeiten"), QKeySequence(Qt::Key_F3),
@@ -202,10 +217,28 @@ void frmMain::buildMenus()
                           &frmMain::Diaentfernen_Click);
     DaiZentrieren = action(Eigenschaftn, tr("Dia zentrieren"), QKeySequence(Qt::CTRL | Qt::Key_Z),
                            &frmMain::Command5_Click);
+    Eigenschaftn->addSeparator();
+    moveForwardAction =
+        action(Eigenschaftn, tr("Dia nach vorne"), QKeySequence(Qt::CTRL | Qt::Key_PageUp),
+               &frmMain::moveForward_Click);
+    moveForwardAction->setStatusTip(tr("Rückt das Dia eine Stelle nach vorne"));
+    moveBackwardAction =
+        action(Eigenschaftn, tr("Dia nach hinten"), QKeySequence(Qt::CTRL | Qt::Key_PageDown),
+               &frmMain::moveBackward_Click);
+    moveBackwardAction->setStatusTip(tr("Rückt das Dia eine Stelle nach hinten"));
+    insertHereAction = action(Eigenschaftn, tr("Neues Dia hier einfügen..."),
+                              QKeySequence(Qt::SHIFT | Qt::Key_F2), &frmMain::insertHere_Click);
+    insertHereAction->setStatusTip(tr("Fügt ein neues Dia nach dem angezeigten Dia ein"));
+    duplicateAction = action(Eigenschaftn, tr("Dia duplizieren"),
+                             QKeySequence(Qt::CTRL | Qt::Key_D), &frmMain::duplicate_Click);
+    duplicateAction->setStatusTip(tr("Fügt eine Kopie des Dias direkt nach ihm ein"));
 
     mnuView = menuBar()->addMenu(tr("&Ansicht"));
     mnuViewRefresh =
         action(mnuView, tr("Dia-Show starten"), QKeySequence(Qt::Key_F5), &frmMain::Command3_Click);
+    sorterAction =
+        action(mnuView, tr("Übersicht"), QKeySequence(Qt::Key_F6), &frmMain::sorter_Click);
+    sorterAction->setStatusTip(tr("Zeigt alle Dias auf einen Blick"));
     mnuViewScreen = mnuView->addMenu(tr("Bildschirm für die Show"));
     mnuViewScreen->menuAction()->setVisible(false);
     mnuView->addSeparator();
@@ -261,7 +294,7 @@ void frmMain::setQuickTip(QObject* control, const QString& tip)
 // a reload shows the start state, not page 1.
 void frmMain::resetControls()
 {
-    setWindowTitle(programTitle());
+    setTitle(programTitle());
     m_session.setDialogChoice({});
     {
         // The start state, not page 1: nothing is drawn.
@@ -346,7 +379,8 @@ void frmMain::rememberDialogChoice(const FileChoice& choice)
 
 void frmMain::mnuFileExit_Click()
 {
-    m_open.quit();
+    if (mayCloseShow())
+        m_open.quit();
 }
 
 void frmMain::importe_Click()
@@ -411,6 +445,10 @@ void frmMain::Command3_Click()
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
+    if (!mayCloseShow()) {
+        event->ignore();
+        return;
+    }
     Form_Unload();
     event->accept();
 }
@@ -426,9 +464,9 @@ bool frmMain::isMenuShortcut(const QKeyEvent* event) const
     const QKeySequence pressed(event->keyCombination());
     for (const QMenu* menu : {mnuFile, Eigenschaftn, mnuView, mnuHelp}) {
         for (const QAction* action : menu->actions()) {
-            if (!action->shortcut().isEmpty() &&
-                action->shortcut().matches(pressed) == QKeySequence::ExactMatch)
-                return true;
+            for (const QKeySequence& shortcut : action->shortcuts())
+                if (shortcut.matches(pressed) == QKeySequence::ExactMatch)
+                    return true;
         }
     }
     return false;
@@ -438,8 +476,8 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::ShortcutOverride:
-        // The page box would otherwise keep Ctrl+Z, Ctrl+A and Ctrl+E for
-        // its own editing.
+        // The page box would otherwise keep Ctrl+Z, Ctrl+A, Ctrl+E and the
+        // undo and redo keys for its own editing.
         if (watched == Text1 && isMenuShortcut(static_cast<QKeyEvent*>(event))) {
             event->ignore();
             return true;

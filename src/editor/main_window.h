@@ -5,14 +5,17 @@
 #include "platform/platform.h"
 #include "platform/program_title.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <functional>
 #include <optional>
 
+class DecodeAhead;
 class ShowSession;
 class PictureView;
 struct DropRequest;
@@ -33,6 +36,11 @@ class QTimer;
 struct EditorOpener
 {
     std::function<void()> slideDialog;
+    // The slide dialog in add mode whose commit puts the new slide right
+    // after slot `after` rather than at the end.
+    std::function<void(int after)> insertSlideDialog;
+    // "Übersicht": the slide sorter, opened once and brought to the front.
+    std::function<void()> sorter;
     std::function<void()> player;
     std::function<void()> import;
     std::function<void()> exportWindow;
@@ -105,6 +113,11 @@ public:
     // chosen. With fewer than two the menu "Bildschirm für die Show" is
     // hidden.
     void setShowScreens(const QList<QPair<QString, QString>>& screens, const QString& chosen);
+    // The pictures shared with the other windows: the page and the
+    // thumbnails come from there, the pages around the one shown are decoded
+    // ahead and the strip decodes on all cores. Without it every picture is
+    // decoded on the spot.
+    void setPictures(DecodeAhead* pictures) { m_pictures = pictures; }
 
     // --- Controls ------------------------------------------------------------
 
@@ -142,6 +155,13 @@ public:
     QAction* bearbtn = nullptr;
     QAction* Diaentfernen = nullptr;
     QAction* DaiZentrieren = nullptr;
+    QAction* undoAction = nullptr;
+    QAction* redoAction = nullptr;
+    QAction* moveForwardAction = nullptr;  // "Dia nach vorne"
+    QAction* moveBackwardAction = nullptr; // "Dia nach hinten"
+    QAction* insertHereAction = nullptr;
+    QAction* duplicateAction = nullptr;
+    QAction* sorterAction = nullptr;
     QMenu* mnuView = nullptr;
     QAction* mnuViewRefresh = nullptr; // "Dia-Show starten": starts the show, refreshes nothing
     QMenu* mnuViewScreen = nullptr;    // "Bildschirm für die Show", with more than one screen
@@ -206,6 +226,25 @@ public:
     void mnuViewMusic_Click();
     void mnuViewNoMusic_Click();
     void mnuViewFitMusic_Click();
+    void undo_Click();
+    void redo_Click();
+    // The slide on view one place towards the start or the end; the page
+    // follows it.
+    void moveForward_Click();
+    void moveBackward_Click();
+    void insertHere_Click();
+    void duplicate_Click();
+    void sorter_Click();
+
+    // Asks whether a changed show is to be saved before it is closed: true
+    // when the show may go (saved, not changed, or the user said "Nein").
+    bool mayCloseShow();
+    // Puts a recovered copy of a show in place of the empty start show: a
+    // modified show without a file whose pictures are sought in showFolder
+    // as before. False when the copy cannot be read as a show.
+    bool openRecoveredShow(const QByteArray& showBytes, const QString& showFolder);
+    // The title as it is shown, without the placeholder of the modified mark.
+    QString titleText() const;
 
     void Command1_Click();
     void Command2_Click();
@@ -248,7 +287,20 @@ private:
     // Writes the show file to path through QSaveFile; on failure shows the
     // message and returns false.
     bool writeShowFile(const QString& path);
-    void saveThroughDialog(const QString& title);
+    bool saveThroughDialog(const QString& title);
+    void setTitleFromPath(const QString& path);
+    // The described title plus the placeholder where the modified mark goes.
+    void setTitle(const QString& title);
+    // Save as "Speichern" does it; true when the show is in its file.
+    bool saveShow();
+    void updateHistoryActions();
+    // Moves the slide on view by delta places and turns the page with it.
+    void moveSlideOnView(int delta, const QString& stepText);
+    // Refuses a command that would add a slide to a full show.
+    bool refuseWhenFull();
+    // A thumbnail of the strip dragged onto another moves its slide there.
+    void enableStripDragging();
+    void moveStripSlide(int from, int to);
     // What an open puts back when it ends without reading a file: the reload
     // before it resets every slide's fonts and colours.
     struct BeforeOpen
@@ -260,7 +312,6 @@ private:
     };
     // Puts the show before the reload back, if the last question reloaded.
     void putBackAfterOpen();
-    void setTitleFromPath(const QString& path);
     // The show at path was opened or saved: it heads the recent shows.
     void rememberRecentShow(const QString& path);
     void buildRecentMenu();
@@ -279,13 +330,18 @@ private:
     void sizeCaptionToText();
     void thumbnailStep(double pageValue, const QImage& decodedFromPath);
     void loadThumbnail(int index, const QString& path, const QImage& alreadyDecoded = QImage());
+    // Asks for the next two pages and the one before at their shown sizes.
+    void requestPagesAround(int page);
+    // The strip's fourteen thumbnails, decoded on the workers; returns when
+    // all have arrived, the event loop turning meanwhile.
+    void loadThumbnailsInParallel();
 
     // Positioning (positioning.cpp).
     void setPictureLeft(float left);
     void setPictureTop(float top);
     void setPictureWidth(float width);
     void setPictureHeight(float height);
-    void movePictureTo(DiaRecord& dia, float left, float top);
+    void movePictureTo(DiaRecord& dia, float left, float top, const QString& stepText);
     // The caption beside the picture by the placement rule of slot page.
     void moveCaption(std::optional<int> page);
 
@@ -305,4 +361,6 @@ private:
     // A drop is waiting to be taken or its pictures are being imported: no
     // other drop is accepted meanwhile.
     bool m_dropBusy = false;
+    DecodeAhead* m_pictures = nullptr;
+    QPointer<QObject> m_stripRun; // the strip's decoding under way
 };

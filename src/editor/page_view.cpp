@@ -8,9 +8,14 @@
 #include "document/picture_search.h"
 #include "document/show_session.h"
 #include "platform/picture_view.h"
+#include "render/decode_ahead.h"
+#include "render/shown_picture.h"
 
 #include <QLabel>
 #include <QLineEdit>
+
+#include <array>
+#include <utility>
 
 bool frmMain::setPageBackground(qint64 colorNumber)
 {
@@ -29,6 +34,8 @@ void frmMain::loadPagePicture(QSize shownSize, std::optional<int> page, QImage& 
 {
     Document& document = m_session.document();
     Platform& platform = m_platform;
+    // Decoded at device pixels; the control keeps its logical size.
+    const qreal ratio = devicePixelRatioF();
 
     // The first load converts the page box's whole text, not its leading
     // number: "4abc" fails here and is found by its bare name below.
@@ -36,7 +43,8 @@ void frmMain::loadPagePicture(QSize shownSize, std::optional<int> page, QImage& 
     if (const std::optional<double> whole = strictConversion(m_session.pageText()))
         wholeSlot = rounded<qint64>(*whole);
     if (const DiaRecord* dia = wholeSlot ? document.Dias(*wholeSlot) : nullptr) {
-        if (const auto loaded = platform.loadPicture(dia->PicturePath, shownSize)) {
+        if (const auto loaded =
+                shownPicture(m_pictures, platform, dia->PicturePath, shownSize, ratio)) {
             Image1->setImage(loaded->image);
             if (page && *wholeSlot == *page)
                 decodedFromPath = loaded->image;
@@ -51,8 +59,29 @@ void frmMain::loadPagePicture(QSize shownSize, std::optional<int> page, QImage& 
         pictureInShowFolder(showFolder(), dia->PictureName, dia->PicturePath);
     if (besideShow.isEmpty())
         return;
-    if (const auto loaded = platform.loadPicture(besideShow, shownSize))
+    if (const auto loaded = shownPicture(m_pictures, platform, besideShow, shownSize, ratio))
         Image1->setImage(loaded->image);
+}
+
+void frmMain::requestPagesAround(int page)
+{
+    if (!m_pictures)
+        return;
+    const qreal ratio = devicePixelRatioF();
+    const Document& document = m_session.document();
+    // The next page is the likeliest, the one before it the least likely.
+    const std::array<std::pair<int, int>, 3> around{{{page + 1, 3}, {page + 2, 2}, {page - 1, 1}}};
+    for (const auto& [slot, priority] : around) {
+        const DiaRecord* dia = slot >= 1 ? document.Dias(slot) : nullptr;
+        if (!dia || !dia->isOccupied())
+            continue;
+        const auto width = widgetExtent(dia->Width);
+        const auto height = widgetExtent(dia->Height);
+        if (!width || !height)
+            continue;
+        const QSize shown = QSize(*width, *height).expandedTo(QSize(1, 1));
+        m_pictures->request(dia->PicturePath, decodeSizeFor(shown, ratio), priority);
+    }
 }
 
 void frmMain::setCaptionColor(const QString& foreColor)
@@ -124,6 +153,13 @@ void frmMain::Text1_Change()
     }
 
     thumbnailStep(value, decodedFromPath);
+
+    // Once this page is drawn, the pages the user turns to next are decoded
+    // on the workers.
+    if (page && m_pictures) {
+        QMetaObject::invokeMethod(
+            this, [this, turnedTo = *page] { requestPagesAround(turnedTo); }, Qt::QueuedConnection);
+    }
 }
 
 void frmMain::previewSlideLook(const DiaRecord& dia, const DiaTextRecord& caption)

@@ -73,13 +73,19 @@ void frmMain::moveCaption(std::optional<int> page)
 
 // Stores the picture's new corner in the slide, moves the picture there and
 // the caption with it.
-void frmMain::movePictureTo(DiaRecord& dia, float left, float top)
+void frmMain::movePictureTo(DiaRecord& dia, float left, float top, const QString& stepText)
 {
-    dia.Left = left;
-    dia.Top = top;
     const std::optional<int> page = currentPage();
+    const auto place = [&] {
+        const bool moved = dia.Left != left || dia.Top != top;
+        dia.Left = left;
+        dia.Top = top;
+        return moved;
+    };
     if (page)
-        m_session.notifySlidesChanged(*page, *page);
+        m_session.change(stepText, *page, *page, place);
+    else
+        place();
     setPictureTop(top);
     setPictureLeft(left);
     moveCaption(page);
@@ -96,7 +102,7 @@ void frmMain::Form_MouseDown(QPointF point)
     const auto left = toSingle(point.x());
     const auto top = toSingle(point.y());
     if (dia && left && top)
-        movePictureTo(*dia, *left, *top);
+        movePictureTo(*dia, *left, *top, tr("Bild platzieren"));
 }
 
 // A press on the picture is a press on the page at the same point: the
@@ -120,5 +126,5 @@ void frmMain::Command5_Click()
     const auto left = toSingle(screen.width() / 2.0 - double(box.width) / 2);
     const auto top = toSingle(screen.height() / 2.0 - double(box.height) / 2);
     if (left && top)
-        movePictureTo(*dia, *left, *top);
+        movePictureTo(*dia, *left, *top, tr("Dia zentrieren"));
 }

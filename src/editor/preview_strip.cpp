@@ -8,7 +8,10 @@
 #include "document/show_session.h"
 #include "platform/picture_view.h"
 #include "platform/window_geometry.h"
+#include "render/parallel_decode.h"
+#include "render/shown_picture.h"
 
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -114,14 +117,66 @@ void frmMain::loadThumbnail(int index, const QString& path, const QImage& alread
         return;
     PictureView* thumbnail = Image2[size_t(index)];
     const QSize size = thumbnail->size();
-    if (!alreadyDecoded.isNull() && alreadyDecoded.width() >= size.width() &&
-        alreadyDecoded.height() >= size.height()) {
-        thumbnail->setImage(
-            alreadyDecoded.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    const qreal ratio = thumbnail->devicePixelRatioF();
+    const QSize devicePixels = decodeSizeFor(size, ratio);
+    if (!alreadyDecoded.isNull() && alreadyDecoded.width() >= devicePixels.width() &&
+        alreadyDecoded.height() >= devicePixels.height()) {
+        thumbnail->setImage(withDevicePixelRatio(
+            alreadyDecoded.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+            ratio));
         return;
     }
-    if (const auto loaded = m_platform.loadPicture(path, size))
+    if (const auto loaded = shownPicture(m_pictures, m_platform, path, size, ratio))
         thumbnail->setImage(loaded->image);
+}
+
+// The fourteen decodes run on all cores while the window goes on turning its
+// event loop; each thumbnail is set as its picture arrives, and the toggle
+// returns once all have, so it leaves the strip as the one-by-one loading
+// would. Toggling again or replacing the show drops what has not arrived.
+void frmMain::loadThumbnailsInParallel()
+{
+    delete m_stripRun.data();
+    Document& document = m_session.document();
+    QList<PictureRequest> requests;
+    std::vector<int> indexes;
+    for (int i = 1; i <= 14; ++i) {
+        if (const DiaRecord* dia = document.Dias(i)) {
+            const PictureView* thumbnail = Image2[size_t(i)];
+            requests.append({dia->PicturePath,
+                             decodeSizeFor(thumbnail->size(), thumbnail->devicePixelRatioF())});
+            indexes.push_back(i);
+        }
+        document.PreviewSlides[size_t(i)] = i;
+    }
+    PictureRun* run = decodePictures(*m_pictures, requests, DeliveryOrder::AsReady, this);
+    m_stripRun = run;
+    run->delivered = [this, requests, indexes](int at,
+                                               const std::optional<LoadedPicture>& picture) {
+        // A picture that cannot be read leaves its thumbnail as it was; one
+        // whose slot has meanwhile got another picture is no longer wanted.
+        const int index = indexes[size_t(at)];
+        const DiaRecord* dia = m_session.document().Dias(index);
+        if (!picture || !dia || dia->PicturePath != requests[at].path)
+            return;
+        PictureView* thumbnail = Image2[size_t(index)];
+        thumbnail->setImage(withDevicePixelRatio(picture->image, thumbnail->devicePixelRatioF()));
+    };
+    QEventLoop waiting;
+    bool done = false;
+    run->finished = [&waiting, &done] {
+        done = true;
+        waiting.quit();
+    };
+    connect(run, &QObject::destroyed, &waiting, &QEventLoop::quit);
+    connect(&m_session, &ShowSession::showReplaced, &waiting, &QEventLoop::quit);
+    run->start();
+    const QPointer<QObject> alive(run);
+    if (!done)
+        waiting.exec();
+    // Done, or cut short (a replaced show, the program ending): what has not
+    // arrived is dropped with the run.
+    delete alive.data();
 }
 
 void frmMain::Check1_Click()
@@ -132,6 +187,10 @@ void frmMain::Check1_Click()
     }
     Picture1->show();
     Picture1->raise();
+    if (m_pictures) {
+        loadThumbnailsInParallel();
+        return;
+    }
     Document& document = m_session.document();
     for (int i = 1; i <= 14; ++i) {
         if (const DiaRecord* dia = document.Dias(i))

@@ -4,6 +4,7 @@
 #include "dialogs/up_down.h"
 #include "document/conversions.h"
 #include "document/show_session.h"
+#include "import_ahead.h"
 #include "picture_import.h"
 #include "platform/picture_view.h"
 #include "platform/platform.h"
@@ -24,6 +25,8 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <optional>
 
 namespace {
 // The client area of the window, 6570 × 5805 twips.
@@ -180,10 +183,26 @@ void Form4::Command4_Click()
         QCoreApplication::processEvents();
         return self && !isQuitting();
     };
+    std::optional<ImportAhead> ahead;
+    if (m_pictures) {
+        ahead.emplace(*m_pictures, platform, entries, platform.screenSizePixels(),
+                      devicePixelRatioF());
+        job.naturalSizeOf = [&ahead](qsizetype index) { return ahead->naturalSize(index); };
+        // While the next entry is still being read, its wait turns the event
+        // loop too.
+        job.letEventsRun = [self, isQuitting, &ahead] {
+            ahead->letEventsRunUntilNextIsReady();
+            return self && !isQuitting();
+        };
+    }
 
     m_import = &job;
     setImporting(true);
+    // The whole import is one undo step; every picture goes behind the show.
+    const int first = session.document().DiaCount + 1;
+    session.beginChange(tr("Bilder importieren"), first, first + int(entries.size()) - 1, first);
     job.run(entries);
+    session.endChange();
     if (!self)
         return;
     m_import = nullptr;

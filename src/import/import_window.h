@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class DecodeAhead;
 class Platform;
 class ShowSession;
 class PictureImport;
@@ -60,6 +61,11 @@ public:
     void Command5_Click();
     void List1_Click();
 
+    // The pictures shared with the editor: the new slides' headers are read
+    // and their pictures decoded ahead on a few workers. Without it each is
+    // read as its slide is added.
+    void setPictures(DecodeAhead* pictures) { m_pictures = pictures; }
+
     // Appends pictures chosen in the browser to the list, in their order.
     void addPictures(const QStringList& paths);
 
@@ -77,6 +83,7 @@ private:
     ShowSession& m_session;
     Platform& m_platform;
     Opener m_open;
+    DecodeAhead* m_pictures = nullptr;
     PictureImport* m_import = nullptr; // the import running now
     bool m_deleteAfterImport = false;
 };

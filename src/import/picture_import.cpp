@@ -81,9 +81,12 @@ void PictureImport::run(const QStringList& entries)
             progressChanged(std::min(progress, 100.0));
 
         const QString& entry = entries[i];
-        // Only the header is read here; the page view decodes the picture
-        // once, at the size it shows it.
-        if (const auto size = m_platform.pictureSize(entry)) {
+        // Only the header is read here (or was read ahead); the page view
+        // decodes the picture once, at the size it shows it, or finds it
+        // decoded ahead.
+        const std::optional<QSize> size =
+            naturalSizeOf ? naturalSizeOf(i) : m_platform.pictureSize(entry);
+        if (size) {
             fillImportedSlide(*slide, entry, *size, m_platform.screenSizePixels(), m_settings);
             if (slideFilled)
                 slideFilled(slot);

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class Document;
 class Platform;
@@ -58,6 +59,10 @@ public:
     // Lets pending events run after each picture; false ends the import
     // (its window closed, the program ending).
     std::function<bool()> letEventsRun;
+    // The natural size of entry index, when something reads the headers
+    // ahead (std::nullopt: no picture); unset, the platform reads it here.
+    // It lets no events run.
+    std::function<std::optional<QSize>(qsizetype index)> naturalSizeOf;
 
     void run(const QStringList& entries);
     // Ends the import after the current picture.

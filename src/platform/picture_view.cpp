@@ -20,7 +20,9 @@ void PictureView::paintEvent(QPaintEvent*)
     if (m_image.isNull())
         return;
     QPainter painter(this);
-    if (m_image.size() == size()) {
+    // An image decoded at device pixels carries its ratio and paints pixel
+    // for pixel when its logical size is the control's.
+    if (m_image.deviceIndependentSize().toSize() == size()) {
         painter.drawImage(0, 0, m_image);
     } else {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -26,6 +26,14 @@ struct LoadedPicture
     QSize naturalSize;
 };
 
+// The answer to a question with "Ja", "Nein" and "Abbrechen".
+enum class YesNoCancel
+{
+    Yes,
+    No,
+    Cancel
+};
+
 // Everything the windows need of the desktop. Windows never call the toolkit's
 // message boxes, file, colour and input dialogs or screens directly, so tests
 // can answer them (tests/support/fake_platform.h).
@@ -36,6 +44,8 @@ public:
 
     // Yes/No question; true only for Yes.
     virtual bool askYesNo(const QString& text, const QString& title) = 0;
+    // Question with "Ja", "Nein" and "Abbrechen"; closing the box cancels.
+    virtual YesNoCancel askYesNoCancel(const QString& text, const QString& title) = 0;
     // Message with an OK button. stayOnTop keeps it in front of all windows.
     virtual void showMessage(const QString& text, MessageIcon icon, const QString& title,
                              bool stayOnTop = false) = 0;

@@ -87,6 +87,25 @@ bool QtPlatform::askYesNo(const QString& text, const QString& title)
     return box.clickedButton() == yes;
 }
 
+YesNoCancel QtPlatform::askYesNoCancel(const QString& text, const QString& title)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, dialogParent());
+    QPushButton* yes =
+        box.addButton(QCoreApplication::translate("QtPlatform", "Ja"), QMessageBox::YesRole);
+    QPushButton* no =
+        box.addButton(QCoreApplication::translate("QtPlatform", "Nein"), QMessageBox::NoRole);
+    QPushButton* cancel = box.addButton(QCoreApplication::translate("QtPlatform", "Abbrechen"),
+                                        QMessageBox::RejectRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == yes)
+        return YesNoCancel::Yes;
+    if (box.clickedButton() == no)
+        return YesNoCancel::No;
+    return YesNoCancel::Cancel;
+}
+
 void QtPlatform::showMessage(const QString& text, MessageIcon icon, const QString& title,
                              bool stayOnTop)
 {

@@ -19,6 +19,7 @@ public:
     ~QtPlatform() override;
 
     bool askYesNo(const QString& text, const QString& title) override;
+    YesNoCancel askYesNoCancel(const QString& text, const QString& title) override;
     void showMessage(const QString& text, MessageIcon icon, const QString& title,
                      bool stayOnTop) override;
     FileChoice openFileDialog(const QString& title, const QString& filter,

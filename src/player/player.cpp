@@ -7,6 +7,8 @@
 #include "platform/picture_loader.h"
 #include "platform/platform.h"
 #include "player_button.h"
+#include "render/decode_ahead.h"
+#include "render/shown_picture.h"
 #include "screen_choice.h"
 #include "screensaver_inhibitor.h"
 #include "timer_interval.h"
@@ -18,6 +20,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWheelEvent>
+
+#include <utility>
 
 Form3::Form3(ShowSession& session, Platform& platform, QScreen* screen, QWidget* parent)
     : QWidget(parent), m_session(session), m_platform(platform),
@@ -168,6 +172,36 @@ void Form3::ShowSlide()
         m_transitionMs = 0;
     }
     update();
+
+    // Once this slide is painted, the slides the user steps to next are
+    // decoded on the workers.
+    if (m_pictures) {
+        QMetaObject::invokeMethod(
+            this, [this, shown = *slot] { requestSlidesAround(shown); }, Qt::QueuedConnection);
+    }
+}
+
+void Form3::requestSlidesAround(qint64 slot)
+{
+    if (m_ended || !m_pictures)
+        return;
+    const Document& document = m_session.document();
+    const qreal ratio = devicePixelRatioF();
+    // Timed play always goes on to the next slide; by hand the user may as
+    // well step back, so the one before follows close behind.
+    const int nextPriority = Check1->isChecked() ? 3 : 2;
+    for (const auto& [neighbour, priority] :
+         {std::pair<qint64, int>{slot + 1, nextPriority}, {slot - 1, 1}}) {
+        const DiaRecord* dia = neighbour >= 1 ? document.Dias(neighbour) : nullptr;
+        if (!dia || !dia->isOccupied())
+            continue;
+        const auto width = widgetExtent(dia->Width);
+        const auto height = widgetExtent(dia->Height);
+        if (!width || !height)
+            continue;
+        m_pictures->request(dia->PicturePath, decodeSizeFor(QSize(*width, *height), ratio),
+                            priority);
+    }
 }
 
 QImage Form3::composedFrame() const
@@ -203,13 +237,18 @@ void Form3::drawBuffer()
     if (Image2.isNull())
         return;
     // A copy at the area's size only while one is small enough; a larger
-    // area stretches the buffer as it paints.
-    m_shown = PictureLoader::stretchedCopy(Image2, m_look.pictureRect.size());
+    // area stretches the buffer as it paints. Sizes in device pixels, so the
+    // copy stays as sharp as the buffer.
+    const qreal ratio = Image2.devicePixelRatio();
+    m_shown = withDevicePixelRatio(
+        PictureLoader::stretchedCopy(Image2, decodeSizeFor(m_look.pictureRect.size(), ratio)),
+        ratio);
 }
 
 bool Form3::loadIntoBuffer(const QString& path, QSize shownSize)
 {
-    std::optional<LoadedPicture> loaded = m_platform.loadPicture(path, shownSize);
+    std::optional<LoadedPicture> loaded =
+        ::shownPicture(m_pictures, m_platform, path, shownSize, devicePixelRatioF());
     if (!loaded || loaded->image.isNull())
         return false;
     Image2 = std::move(loaded->image);

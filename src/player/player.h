@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class DecodeAhead;
 class Platform;
 class ShowSession;
 struct DiaRecord;
@@ -40,6 +41,11 @@ public:
     // Runs when the window is opened while not open; false closes it again
     // (no slide on the page).
     bool Form_Load();
+
+    // The pictures shared with the other windows: each slide comes from
+    // there, and the slides next to it are decoded ahead. Without it every
+    // picture is decoded on the spot.
+    void setPictures(DecodeAhead* pictures) { m_pictures = pictures; }
 
     // --- Controls ------------------------------------------------------------
 
@@ -120,6 +126,8 @@ private:
     // The steps of ShowSlide() that take more than a line.
     void loadPicture(const DiaRecord& dia, QSize shownSize);
     bool loadIntoBuffer(const QString& path, QSize shownSize);
+    // The next slide and the one before, at their shown sizes.
+    void requestSlidesAround(qint64 slot);
     void drawBuffer();
     bool onCaption(QPoint point) const;
     // The slide on view as one page image, for blending.
@@ -129,6 +137,7 @@ private:
 
     ShowSession& m_session;
     Platform& m_platform;
+    DecodeAhead* m_pictures = nullptr;
     std::unique_ptr<ScreenSaverInhibitor> m_inhibitor;
     SlideLook m_look;
     QImage m_shown;

@@ -147,7 +147,9 @@ void paintSlide(QPainter& painter, const SlideLook& look, const QImage& picture)
     painter.fillRect(QRect(QPoint(0, 0), look.screen), look.background);
 
     if (!picture.isNull() && !look.pictureRect.isEmpty()) {
-        if (picture.size() == look.pictureRect.size()) {
+        // A picture decoded at device pixels carries its ratio: it matches
+        // the rectangle by its logical size and then paints pixel for pixel.
+        if (picture.deviceIndependentSize().toSize() == look.pictureRect.size()) {
             painter.drawImage(look.pictureRect.topLeft(), picture);
         } else {
             painter.save();

@@ -246,9 +246,11 @@ private slots:
             done = true;
             // Once the first slide is in, as soon as events run.
             QTimer::singleShot(0, this, [&] {
-                if (closeEditor)
+                // The show has changed: closing asks, and "Nein" closes.
+                if (closeEditor) {
+                    platform().yesNoCancelAnswers.enqueue(YesNoCancel::No);
                     editor().close();
-                else
+                } else
                     editor().mnuFileNew_Click();
             });
         });
@@ -289,7 +291,7 @@ private slots:
         QCOMPARE(int(document().DiaCount), opened ? 3 : slidesNow);
         QCOMPARE(document().CurrentFileName, opened ? show : QString());
         if (opened) {
-            QCOMPARE(editor().windowTitle(), QStringLiteral("Kormel [%1]").arg(show));
+            QCOMPARE(editor().titleText(), QStringLiteral("Kormel [%1]").arg(show));
             // Pictures are sought beside the show, as after the open dialog.
             QCOMPARE(m_test->program.session().showFolder(), m_test->folder.path() + u'/');
         }

@@ -240,7 +240,7 @@ private slots:
         if (opened)
             QCOMPARE(program.document().CurrentFileName, path);
         if (editorShown && opened)
-            QCOMPARE(program.editor().windowTitle(), QStringLiteral("Kormel [%1]").arg(path));
+            QCOMPARE(program.editor().titleText(), QStringLiteral("Kormel [%1]").arg(path));
 
         if (!playerShown)
             return;

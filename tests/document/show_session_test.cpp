@@ -105,6 +105,129 @@ private slots:
         session.setDialogChoice({QStringLiteral("/anderswo/y.dia"), QStringLiteral("y.dia")});
         QCOMPARE(session.showFolder(), folder);
     }
+
+    // A change is one step: undoing it puts the touched slots and the count
+    // back, the show equals its file again and the page turns to the slide.
+    void changeIsOneUndoStep()
+    {
+        ShowSession session;
+        Document& document = session.document();
+        for (int slot = 1; slot <= 3; ++slot) {
+            document.Dias(slot)->PicturePath = QStringLiteral("/b/%1.png").arg(slot);
+            document.DiaTexts(slot)->Text = QStringLiteral("Seite %1").arg(slot);
+        }
+        document.DiaCount = 3;
+        session.setModified(false);
+        QSignalSpy slides(&session, &ShowSession::slidesChanged);
+
+        QVERIFY(session.change(QStringLiteral("Dia entfernen"), 2, session.lastMovingSlot(), [&] {
+            return document.removeSlide(2) == RemoveSlideOutcome::Removed;
+        }));
+        QCOMPARE(slides.count(), 1);
+        QCOMPARE(slides.at(0).at(0).toInt(), 2);
+        QCOMPARE(slides.at(0).at(1).toInt(), 4);
+        QVERIFY(session.isModified());
+        QCOMPARE(session.history().undoText(), QStringLiteral("Dia entfernen"));
+        QCOMPARE(document.DiaTexts(2)->Text, QStringLiteral("Seite 3"));
+
+        session.setPageText(QStringLiteral("1"));
+        QVERIFY(session.undo());
+        QCOMPARE(document.DiaTexts(2)->Text, QStringLiteral("Seite 2"));
+        QCOMPARE(document.DiaTexts(3)->Text, QStringLiteral("Seite 3"));
+        QCOMPARE(int(document.DiaCount), 3);
+        QCOMPARE(session.pageText(), QStringLiteral("2"));
+        QVERIFY(!session.isModified());
+        QVERIFY(session.redo());
+        QCOMPARE(document.DiaTexts(2)->Text, QStringLiteral("Seite 3"));
+        QCOMPARE(int(document.DiaCount), 2);
+        QVERIFY(session.isModified());
+    }
+
+    // What changes while a change is open belongs to it; undo waits for its
+    // end. A change that changed nothing records nothing.
+    void openChangeCollectsItsParts()
+    {
+        ShowSession session;
+        Document& document = session.document();
+        QVERIFY(!session.change(QStringLiteral("nichts"), 1, 1, [] { return false; }));
+        QVERIFY(!session.history().canUndo());
+        QVERIFY(!session.isModified());
+
+        session.beginChange(QStringLiteral("Bilder importieren"), 1, 2);
+        document.Dias(1)->PicturePath = QStringLiteral("/a.png");
+        session.notifySlidesChanged(1, 1);
+        session.change(QStringLiteral("Dia zentrieren"), 1, 1, [&] {
+            document.Dias(1)->Left = 5;
+            return true;
+        });
+        QVERIFY(session.isChanging());
+        QVERIFY(!session.undo());
+        document.Dias(2)->PicturePath = QStringLiteral("/b.png");
+        session.notifySlidesChanged(2, 2);
+        session.endChange();
+
+        QVERIFY(!session.isChanging());
+        QCOMPARE(session.history().undoText(), QStringLiteral("Bilder importieren"));
+        QVERIFY(session.undo());
+        QVERIFY(!session.history().canUndo());
+        QVERIFY(document.Dias(1)->PicturePath.isEmpty());
+        QVERIFY(document.Dias(2)->PicturePath.isEmpty());
+        QCOMPARE(document.Dias(1)->Left, 0.0f);
+    }
+
+    // A change made past the history (notified only) leaves no step equal
+    // to the file: undoing the recorded steps keeps the show modified.
+    void unrecordedChangeStaysModified()
+    {
+        ShowSession session;
+        Document& document = session.document();
+        session.change(QStringLiteral("Musik"), 1, 1, [&] {
+            document.Dias(1)->MusicPath = QStringLiteral("/m.ogg");
+            return true;
+        });
+        session.setModified(false);
+        session.change(QStringLiteral("Übergang"), 1, 1, [&] {
+            document.Dias(1)->Effect = QStringLiteral("Zoom");
+            return true;
+        });
+        document.Dias(1)->Left = 7;
+        session.notifySlidesChanged(1, 1);
+        QVERIFY(session.undo());
+        QVERIFY(session.isModified());
+        QVERIFY(session.undo());
+        QVERIFY(session.isModified());
+    }
+
+    // A show replaced while a change is open (a new show during an import)
+    // ends that change without a step: it would bring back the old show.
+    void showReplacedDuringAChange()
+    {
+        ShowSession session;
+        session.beginChange(QStringLiteral("Bilder importieren"), 1, 1);
+        session.document().Dias(1)->PicturePath = QStringLiteral("/a.png");
+        session.notifySlidesChanged(1, 1);
+        session.document().clearShow();
+        session.notifyShowReplaced();
+        session.endChange();
+        QVERIFY(!session.history().canUndo());
+        QVERIFY(!session.isChanging());
+    }
+
+    // Another show in the document starts a fresh history.
+    void showReplacedClearsTheHistory()
+    {
+        ShowSession session;
+        session.change(QStringLiteral("Musik"), 1, 1, [&] {
+            session.document().Dias(1)->MusicPath = QStringLiteral("/m.ogg");
+            return true;
+        });
+        QSignalSpy history(&session, &ShowSession::historyChanged);
+        session.setModified(false);
+        session.notifyShowReplaced();
+        QVERIFY(!session.history().canUndo());
+        QVERIFY(!session.isModified());
+        QVERIFY(history.count() >= 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(ShowSessionTest)

@@ -351,6 +351,16 @@ void NavigationTest::shortcutsReachCommands_data()
                             << "Dia zentrieren";
     QTest::newRow("F5") << int(Qt::Key_F5) << 0 << "mnuViewRefresh"
                         << "Dia-Show starten";
+    QTest::newRow("Ctrl+PgUp") << int(Qt::Key_PageUp) << ctrl << "moveForward"
+                               << "Dia nach vorne";
+    QTest::newRow("Ctrl+PgDown") << int(Qt::Key_PageDown) << ctrl << "moveBackward"
+                                 << "Dia nach hinten";
+    QTest::newRow("Shift+F2") << int(Qt::Key_F2) << int(Qt::ShiftModifier) << "insertHere"
+                              << "Neues Dia hier einfügen...";
+    QTest::newRow("Ctrl+D") << int(Qt::Key_D) << ctrl << "duplicate"
+                            << "Dia duplizieren";
+    QTest::newRow("F6") << int(Qt::Key_F6) << 0 << "sorter"
+                        << "Übersicht";
 }
 
 void NavigationTest::shortcutsReachCommands()
@@ -381,7 +391,12 @@ void NavigationTest::shortcutsReachCommands()
                                            {"bearbtn", e.bearbtn},
                                            {"Diaentfernen", e.Diaentfernen},
                                            {"DaiZentrieren", e.DaiZentrieren},
-                                           {"mnuViewRefresh", e.mnuViewRefresh}};
+                                           {"mnuViewRefresh", e.mnuViewRefresh},
+                                           {"moveForward", e.moveForwardAction},
+                                           {"moveBackward", e.moveBackwardAction},
+                                           {"insertHere", e.insertHereAction},
+                                           {"duplicate", e.duplicateAction},
+                                           {"sorter", e.sorterAction}};
     QCOMPARE(actions.value(action)->text(), caption);
     QSignalSpy triggered(actions.value(action), &QAction::triggered);
     QList<QSignalSpy*> others;

@@ -267,7 +267,7 @@ void PreviewStripTest::reloadReturnsToStart()
     QVERIFY(!e.text->isVisible());
     QCOMPARE(e.text->text(), QString());
     QCOMPARE(e.page->palette().color(QPalette::Window), startBackground);
-    QCOMPARE(e.windowTitle(), QStringLiteral("Kormel"));
+    QCOMPARE(e.titleText(), QStringLiteral("Kormel"));
 }
 
 QTEST_MAIN(PreviewStripTest)

@@ -136,7 +136,7 @@ private slots:
             QVERIFY(document().isOccupied(3));
             QCOMPARE(document().DiaTexts(1)->FontName, QStringLiteral("Arial"));
             QCOMPARE(editor().Text1->text(), QStringLiteral("3"));
-            QCOMPARE(editor().windowTitle(), QStringLiteral("Kormel [/shows/alt.dia]"));
+            QCOMPARE(editor().titleText(), QStringLiteral("Kormel [/shows/alt.dia]"));
             return;
         }
         QCOMPARE(document().DiaCount, qint16(0));
@@ -145,7 +145,7 @@ private slots:
         QCOMPARE(document().DiaTexts(1)->Alignment, QStringLiteral("Keine"));
         QCOMPARE(document().Dias(1)->BackColor, QString());
         QCOMPARE(editor().Text1->text(), QStringLiteral("1"));
-        QCOMPARE(editor().windowTitle(), QStringLiteral("Kormel"));
+        QCOMPARE(editor().titleText(), QStringLiteral("Kormel"));
         QVERIFY(editor().isVisible());
     }
 
@@ -173,7 +173,7 @@ private slots:
         for (int i = 3; i <= 5; ++i)
             QVERIFY(!document().isOccupied(i));
         QCOMPARE(document().CurrentFileName, path);
-        QCOMPARE(editor().windowTitle(), QStringLiteral("Kormel [") + path + u']');
+        QCOMPARE(editor().titleText(), QStringLiteral("Kormel [") + path + u']');
         QCOMPARE(editor().cdFileName(), path);
         QCOMPARE(editor().showFolder(), m_test->folder.path() + u'/');
     }
@@ -202,7 +202,7 @@ private slots:
         QCOMPARE(document().DiaCount, qint16(5));
         QCOMPARE(document().DiaTexts(4)->FontName, QStringLiteral("Arial"));
         QCOMPARE(editor().Text1->text(), QStringLiteral("4"));
-        QCOMPARE(editor().windowTitle(), QStringLiteral("Kormel [/shows/alt.dia]"));
+        QCOMPARE(editor().titleText(), QStringLiteral("Kormel [/shows/alt.dia]"));
     }
 
     // The reload before the dialog resets fonts and colours; an open that
@@ -242,7 +242,7 @@ private slots:
         editor().mnuFileOpen_Click();
         editor().Text1->setText(QStringLiteral("2"));
         const QString title = QStringLiteral("Kormel [") + path + u']';
-        QCOMPARE(editor().windowTitle(), title);
+        QCOMPARE(editor().titleText(), title);
 
         m_test->platform.yesNoAnswers.enqueue(true);
         if (!answer.isEmpty())
@@ -260,7 +260,7 @@ private slots:
         QCOMPARE(document().DiaTexts(2)->FontName, QStringLiteral("Arial"));
         QCOMPARE(document().DiaTexts(3)->FontBold, QStringLiteral("True"));
         QCOMPARE(document().CurrentFileName, path);
-        QCOMPARE(editor().windowTitle(), title);
+        QCOMPARE(editor().titleText(), title);
         QCOMPARE(editor().Text1->text(), QStringLiteral("2"));
         QCOMPARE(editor().text->text(), QStringLiteral("alt 2"));
         QVERIFY(!m_test->program.session().isModified());
@@ -363,7 +363,7 @@ private slots:
         QCOMPARE(document().Dias(3)->PicturePath, QStringLiteral("/b/alt3.jpg"));
         QCOMPARE(document().DiaTexts(3)->FontName, QStringLiteral("Arial"));
         QCOMPARE(document().CurrentFileName, QStringLiteral("/shows/alt.dia"));
-        QCOMPARE(editor().windowTitle(), QStringLiteral("Kormel"));
+        QCOMPARE(editor().titleText(), QStringLiteral("Kormel"));
         QCOMPARE(editor().Text1->text(), QStringLiteral("2"));
     }
 
@@ -383,7 +383,7 @@ private slots:
         QCOMPARE(m_test->platform.fileDialogs[0].filter, QStringLiteral("Dia-Show (*.dia)"));
         QCOMPARE(readFile(first), expected);
         QCOMPARE(document().CurrentFileName, first);
-        QCOMPARE(editor().windowTitle(), QStringLiteral("Kormel [") + first + u']');
+        QCOMPARE(editor().titleText(), QStringLiteral("Kormel [") + first + u']');
         QCOMPARE(editor().cdFileName(), first);
 
         // Now it writes there without asking.
@@ -392,7 +392,7 @@ private slots:
         editor().mnuFileSave_Click();
         QCOMPARE(m_test->platform.fileDialogs.size(), 1);
         QCOMPARE(readFile(first), showFileBytes(document(), m_test->platform.screen));
-        QCOMPARE(editor().windowTitle(), QStringLiteral("Kormel [") + first + u']');
+        QCOMPARE(editor().titleText(), QStringLiteral("Kormel [") + first + u']');
 
         m_test->platform.fileAnswers.enqueue(FakePlatform::choice(second));
         editor().mnuFileSaveAs_Click();
@@ -400,7 +400,7 @@ private slots:
         QCOMPARE(m_test->platform.fileDialogs[1].title, QStringLiteral("Speichern unter"));
         QCOMPARE(readFile(second), readFile(first));
         QCOMPARE(document().CurrentFileName, second);
-        QCOMPARE(editor().windowTitle(), QStringLiteral("Kormel [") + second + u']');
+        QCOMPARE(editor().titleText(), QStringLiteral("Kormel [") + second + u']');
         QVERIFY(m_test->platform.messages.isEmpty());
 
         // A cancelled dialog changes nothing but forgets the dialog's path.
@@ -506,7 +506,7 @@ private slots:
             document().CurrentFileName = current;
         }
         m_test->platform.fileAnswers.enqueue(FakePlatform::choice(path));
-        const QString titleBefore = editor().windowTitle();
+        const QString titleBefore = editor().titleText();
         const QString currentBefore = document().CurrentFileName;
 
         if (command == 1)
@@ -522,7 +522,7 @@ private slots:
         QVERIFY(!message.text.mid(opening.size()).trimmed().isEmpty()); // the reason
         QCOMPARE(message.icon, MessageIcon::Stop);
         QCOMPARE(message.title, QStringLiteral("Kormel"));
-        QCOMPARE(editor().windowTitle(), titleBefore);
+        QCOMPARE(editor().titleText(), titleBefore);
         QCOMPARE(document().CurrentFileName, currentBefore);
         if (!watched.isEmpty())
             QCOMPARE(readFile(watched), old);
@@ -611,7 +611,7 @@ private slots:
         QCOMPARE(m_test->platform.messages[0].icon, MessageIcon::Stop);
         QCOMPARE(document().DiaCount, qint16(3));
         QVERIFY(document().CurrentFileName.isEmpty());
-        QCOMPARE(editor().windowTitle(), QStringLiteral("Kormel"));
+        QCOMPARE(editor().titleText(), QStringLiteral("Kormel"));
     }
 
     void openMoreSlidesThanFitSaysSo()
@@ -659,7 +659,7 @@ private slots:
         const QByteArray saved = showFileBytes(document(), m_test->platform.screen);
         QCOMPARE(readFile(copy), saved);
         QCOMPARE(document().CurrentFileName, copy);
-        QCOMPARE(editor().windowTitle(), QStringLiteral("Kormel [") + copy + u']');
+        QCOMPARE(editor().titleText(), QStringLiteral("Kormel [") + copy + u']');
 
         document().DiaTexts(1)->Text = QStringLiteral("geändert");
         editor().mnuFileSave_Click(); // now straight to the new file

@@ -153,11 +153,12 @@ private slots:
         const QString first = picture(QStringLiteral("a.png"), {400, 300});
         const QString second = picture(QStringLiteral("b.png"), {400, 300});
         Form4* window = openWithEntries({first, second});
-        const int loadsBefore = m_test->platform.pictureLoads;
         window->Command4->click();
 
-        // The import reads headers only; the page view decodes each new slide once.
-        QCOMPARE(m_test->platform.pictureLoads - loadsBefore, 2);
+        // Each new slide's picture is decoded once, whether ahead or by the
+        // page view.
+        QCOMPARE(m_test->platform.loadsOf(first), 1);
+        QCOMPARE(m_test->platform.loadsOf(second), 1);
         QCOMPARE(document().DiaCount, qint16(5));
         QCOMPARE(document().Dias(3)->PicturePath, QStringLiteral("/show/3.jpg"));
         QCOMPARE(document().Dias(4)->PicturePath, first);

@@ -3,6 +3,8 @@
 #include "player_stage.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -471,17 +473,21 @@ private slots:
         QVERIFY(!player->Timer1->isActive());
     }
 
-    // The document and the picture file are read at every step.
+    // The document and the picture file are read at every step: a picture
+    // rewritten on disk is shown as it is now.
     void eachStepReadsTheShowAgain()
     {
         Stage stage;
         putThreeSlides(stage);
         Form3* player = stage.open(QStringLiteral("1"));
         QVERIFY(player);
+        QCOMPARE(centreOf(player->Image2), QColor(Qt::red));
 
-        int loads = stage.platform.pictureLoads;
+        const QString first = stage.program.document().Dias(1)->PicturePath;
+        QVERIFY(QFile::remove(first));
+        QCOMPARE(stage.picture(QFileInfo(first).fileName(), Qt::cyan, QSize(50, 30)), first);
         player->Command1->click(); // slide 1 again
-        QCOMPARE(stage.platform.pictureLoads, loads + 1);
+        QCOMPARE(centreOf(player->Image2), QColor(Qt::cyan));
 
         stage.program.document().Dias(2)->BackColor = QStringLiteral("65535");
         stage.program.document().Dias(2)->Width = 30;

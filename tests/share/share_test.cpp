@@ -294,7 +294,8 @@ private slots:
         const QImage& expected = pages[1];
         // The page colour, a pixel inside the picture's contrasting quarter
         // and one inside its own colour, and the whole page alike.
-        const SlideLook& look = ShowFrames(test.document(), screen, test.folder.path()).look(1);
+        const ShowFrames frames(test.document(), screen, test.folder.path());
+        const SlideLook& look = frames.look(1);
         const QRect picture = look.pictureRect;
         for (const QPoint at :
              {QPoint(5, screen.height() - 5),

@@ -32,6 +32,12 @@ bool FakePlatform::askYesNo(const QString& text, const QString& title)
     return !yesNoAnswers.isEmpty() && yesNoAnswers.dequeue();
 }
 
+YesNoCancel FakePlatform::askYesNoCancel(const QString& text, const QString& title)
+{
+    questions.append({text, title});
+    return yesNoCancelAnswers.isEmpty() ? YesNoCancel::Cancel : yesNoCancelAnswers.dequeue();
+}
+
 void FakePlatform::showMessage(const QString& text, MessageIcon icon, const QString& title,
                                bool stayOnTop)
 {
@@ -69,8 +75,20 @@ std::optional<QString> FakePlatform::inputBox(const QString& prompt, const QStri
 
 std::optional<LoadedPicture> FakePlatform::loadPicture(const QString& path, QSize targetSize)
 {
+    if (beforeLoad)
+        beforeLoad(path);
     ++pictureLoads;
+    {
+        const QMutexLocker lock(&m_loadsMutex);
+        m_loadedPaths << path;
+    }
     return PictureLoader::load(path, targetSize);
+}
+
+int FakePlatform::loadsOf(const QString& path) const
+{
+    const QMutexLocker lock(&m_loadsMutex);
+    return int(m_loadedPaths.count(path));
 }
 
 std::optional<QSize> FakePlatform::pictureSize(const QString& path)

@@ -6,6 +6,9 @@
 #include <QQueue>
 #include <QSize>
 
+#include <QMutex>
+
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -49,6 +52,8 @@ public:
 
     // Answers, taken front first. An empty queue answers No, Cancel.
     QQueue<bool> yesNoAnswers;
+    // Answers to the three-button question; an empty queue answers Cancel.
+    QQueue<YesNoCancel> yesNoCancelAnswers;
     QQueue<FileChoice> fileAnswers;
     QQueue<std::optional<qint64>> colorAnswers;
     QQueue<std::optional<QString>> inputAnswers;
@@ -70,12 +75,26 @@ public:
     QStringList drives{QStringLiteral("/")};
 
     // Counts decodes, so tests can see that nothing is decoded twice.
-    int pictureLoads = 0;
+    // Pictures are also decoded on worker threads, so the count is atomic;
+    // it reads as an int.
+    struct LoadCount
+    {
+        std::atomic<int> value{0};
+        operator int() const { return value.load(); }
+        void operator++() { ++value; }
+    };
+    LoadCount pictureLoads;
+    // How often this path was decoded, on any thread.
+    int loadsOf(const QString& path) const;
+    // Runs before each decode, on the thread that decodes (for example to
+    // hold a worker until the test lets it go).
+    std::function<void(const QString& path)> beforeLoad;
 
     // A file choice for a path (bare name from the path).
     static FileChoice choice(const QString& path);
 
     bool askYesNo(const QString& text, const QString& title) override;
+    YesNoCancel askYesNoCancel(const QString& text, const QString& title) override;
     void showMessage(const QString& text, MessageIcon icon, const QString& title,
                      bool stayOnTop = false) override;
     FileChoice openFileDialog(const QString& title, const QString& filter,
@@ -97,4 +116,6 @@ public:
 private:
     std::unique_ptr<QTemporaryDir> m_settingsFolder;
     std::unique_ptr<QSettings> m_settings;
+    mutable QMutex m_loadsMutex;
+    QStringList m_loadedPaths;
 };

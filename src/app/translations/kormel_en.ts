@@ -382,6 +382,10 @@
         <source>für alle Dias</source>
         <translation>for all slides</translation>
     </message>
+    <message>
+        <source>Dia bearbeiten</source>
+        <translation>Edit Slide</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -416,6 +420,10 @@
     <message>
         <source>Bitte geben Sie eine gültige Schriftgröße ein!</source>
         <translation>Please enter a valid font size!</translation>
+    </message>
+    <message>
+        <source>Schriftart</source>
+        <translation>Font</translation>
     </message>
 </context>
 <context>
@@ -651,6 +659,26 @@
         <source>Die Show hat keine Musik.</source>
         <translation>The show has no music.</translation>
     </message>
+    <message>
+        <source>Bilder importieren</source>
+        <translation>Import Pictures</translation>
+    </message>
+    <message>
+        <source>Anzeigedauer an Musik anpassen</source>
+        <translation>Fit Display Times to Music</translation>
+    </message>
+    <message>
+        <source>Dias verschieben</source>
+        <translation>Move Slides</translation>
+    </message>
+    <message>
+        <source>Dias entfernen</source>
+        <translation>Remove Slides</translation>
+    </message>
+    <message>
+        <source>Kormel wurde nicht ordnungsgemäß beendet. Soll die zuletzt bearbeitete Dia-Show wiederhergestellt werden?</source>
+        <translation>Kormel was not shut down properly. Do you want to restore the slide show you edited last?</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -672,6 +700,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -713,6 +745,13 @@
     <message>
         <source>Die Musik „%1“ kann nicht abgespielt werden: %2. Die Show läuft ohne Musik.</source>
         <translation>The music “%1” cannot be played: %2. The show runs without music.</translation>
+    </message>
+</context>
+<context>
+    <name>ShowSession</name>
+    <message>
+        <source>Musik</source>
+        <translation>Music</translation>
     </message>
 </context>
 <context>
@@ -1277,6 +1316,86 @@ Best wishes and have fun with your slide shows!
     <message>
         <source>Liste &amp;leeren</source>
         <translation>&amp;Clear List</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Macht die letzte Änderung der Dia-Show rückgängig</source>
+        <translation>Undoes the last change to the slide show</translation>
+    </message>
+    <message>
+        <source>Wiederholen</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Stellt die rückgängig gemachte Änderung wieder her</source>
+        <translation>Restores the change that was undone</translation>
+    </message>
+    <message>
+        <source>Dia nach vorne</source>
+        <translation>Move Slide Forward</translation>
+    </message>
+    <message>
+        <source>Rückt das Dia eine Stelle nach vorne</source>
+        <translation>Moves the slide one place forward</translation>
+    </message>
+    <message>
+        <source>Dia nach hinten</source>
+        <translation>Move Slide Back</translation>
+    </message>
+    <message>
+        <source>Rückt das Dia eine Stelle nach hinten</source>
+        <translation>Moves the slide one place back</translation>
+    </message>
+    <message>
+        <source>Neues Dia hier einfügen...</source>
+        <translation>Insert New Slide Here...</translation>
+    </message>
+    <message>
+        <source>Fügt ein neues Dia nach dem angezeigten Dia ein</source>
+        <translation>Inserts a new slide after the slide on view</translation>
+    </message>
+    <message>
+        <source>Dia duplizieren</source>
+        <translation>Duplicate Slide</translation>
+    </message>
+    <message>
+        <source>Fügt eine Kopie des Dias direkt nach ihm ein</source>
+        <translation>Inserts a copy of the slide right after it</translation>
+    </message>
+    <message>
+        <source>Übersicht</source>
+        <translation>Overview</translation>
+    </message>
+    <message>
+        <source>Zeigt alle Dias auf einen Blick</source>
+        <translation>Shows all slides at a glance</translation>
+    </message>
+    <message>
+        <source>Bild platzieren</source>
+        <translation>Place Picture</translation>
+    </message>
+    <message>
+        <source>Rückgängig: %1</source>
+        <translation>Undo: %1</translation>
+    </message>
+    <message>
+        <source>Wiederholen: %1</source>
+        <translation>Redo: %1</translation>
+    </message>
+    <message>
+        <source>Die Dia-Show ist voll: Es sind höchstens 10000 Dias möglich.</source>
+        <translation>The slide show is full: at most 10000 slides are possible.</translation>
+    </message>
+    <message>
+        <source>Dia verschieben</source>
+        <translation>Move Slide</translation>
+    </message>
+    <message>
+        <source>Die Dia-Show wurde geändert. Sollen die Änderungen gespeichert werden?</source>
+        <translation>The slide show has been changed. Do you want to save the changes?</translation>
     </message>
 </context>
 </TS>

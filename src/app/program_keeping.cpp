@@ -1,0 +1,161 @@
+// The program's slide sorter and the recovery copy of a changed show.
+#include "program.h"
+
+#include "document/recovery_store.h"
+#include "document/show_file.h"
+#include "document/slide_order.h"
+#include "editor/main_window.h"
+#include "editor/slide_sorter.h"
+#include "platform/platform.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+// Turns the page to `slot`, drawing it again when the page box already says
+// so: the slide there may be another one now.
+void turnTo(ShowSession& session, int slot)
+{
+    const QString text = QString::number(slot);
+    if (session.pageText() == text)
+        session.refreshPage();
+    else
+        session.setPageText(text);
+}
+
+} // namespace
+
+SlideSorter* Program::makeSorter()
+{
+    auto* window = new SlideSorter(m_session.document(), [this] { return m_session.showFolder(); });
+    SlideListModel* model = &window->model();
+    QObject::connect(&m_session, &ShowSession::slidesChanged, model,
+                     &SlideListModel::slidesChanged);
+    QObject::connect(&m_session, &ShowSession::showReplaced, model, &SlideListModel::showReplaced);
+    QObject::connect(&m_session, &ShowSession::pageChanged, window, [this, window] {
+        if (const std::optional<int> page = m_session.page(); page && *page >= 1)
+            window->setCurrentSlot(*page);
+    });
+
+    QObject::connect(
+        window, &SlideSorter::moveRequested, window, [this](const QList<int>& chosen, int before) {
+            if (chosen.isEmpty())
+                return;
+            const int first = std::min(*std::min_element(chosen.begin(), chosen.end()), before);
+            std::optional<int> moved;
+            m_session.change(QCoreApplication::translate("Program", "Dias verschieben"), first,
+                             m_session.lastMovingSlot(), [&] {
+                                 moved =
+                                     SlideOrder::moveSlides(m_session.document(), chosen, before);
+                                 return moved.has_value();
+                             });
+            if (moved)
+                turnTo(m_session, *moved);
+        });
+    QObject::connect(
+        window, &SlideSorter::removeRequested, window, [this](const QList<int>& chosen) {
+            if (chosen.isEmpty())
+                return;
+            const int first = *std::min_element(chosen.begin(), chosen.end());
+            const bool removed = m_session.change(
+                QCoreApplication::translate("Program", "Dias entfernen"), first,
+                m_session.lastMovingSlot(),
+                [&] { return SlideOrder::removeSlides(m_session.document(), chosen) > 0; });
+            if (removed) {
+                const int count = m_session.document().occupiedCount();
+                turnTo(m_session, std::clamp(m_session.page().value_or(1), 1, std::max(count, 1)));
+            }
+        });
+    QObject::connect(window, &SlideSorter::pageRequested, window, [this](int slot) {
+        turnTo(m_session, slot);
+        m_editor->raise();
+        m_editor->activateWindow();
+    });
+    if (const std::optional<int> page = m_session.page(); page && *page >= 1)
+        window->setCurrentSlot(*page);
+    return window;
+}
+
+SlideSorter* Program::sorter() const
+{
+    return m_sorter && m_sorter->isVisible() ? m_sorter.data() : nullptr;
+}
+
+SlideSorter* Program::showSorter()
+{
+    if (!sorter()) {
+        SlideSorter* window = makeSorter();
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->resize(720, 540);
+        m_sorter = window;
+        std::erase_if(m_openingOrder, [](const QPointer<QWidget>& w) { return w.isNull(); });
+        m_openingOrder.emplace_back(window);
+    }
+    m_sorter->show();
+    m_sorter->raise();
+    m_sorter->activateWindow();
+    return m_sorter;
+}
+
+void Program::keepRecoveryCopies(const QString& folder, int intervalMs)
+{
+    m_recovery = std::make_unique<RecoveryStore>(folder);
+    m_recoveryTimer = std::make_unique<QTimer>();
+    m_recoveryTimer->setInterval(std::max(intervalMs, 1));
+    QObject::connect(m_recoveryTimer.get(), &QTimer::timeout, m_recoveryTimer.get(),
+                     [this] { writeRecoveryCopy(); });
+    QObject::connect(&m_session, &ShowSession::modifiedChanged, m_recoveryTimer.get(),
+                     [this](bool modified) { followModified(modified); });
+    // The place may hold a copy left behind, still to be offered: only a
+    // change of the modified state lets it go.
+    if (m_session.isModified())
+        m_recoveryTimer->start();
+}
+
+void Program::followModified(bool modified)
+{
+    if (!m_recovery)
+        return;
+    if (modified) {
+        if (!m_recoveryTimer->isActive())
+            m_recoveryTimer->start();
+        return;
+    }
+    // The show equals its file again: a copy would only offer old work.
+    m_recoveryTimer->stop();
+    m_recovery->remove();
+}
+
+void Program::writeRecoveryCopy()
+{
+    if (!m_recovery || !m_session.isModified())
+        return;
+    m_recovery->write(showFileBytes(m_session.document(), m_platform.screenSizePixels()),
+                      m_session.showFolder());
+}
+
+bool Program::offerRecovery()
+{
+    if (!m_recovery || !m_editor)
+        return false;
+    const std::optional<RecoveryStore::Recovered> left = m_recovery->takeLeftBehind();
+    if (!left)
+        return false;
+    if (!m_platform.askYesNo(QCoreApplication::translate(
+                                 "Program", "Kormel wurde nicht ordnungsgemäß beendet. Soll die "
+                                            "zuletzt bearbeitete Dia-Show wiederhergestellt "
+                                            "werden?"),
+                             title())) {
+        m_recovery->remove();
+        return false;
+    }
+    if (!m_editor->openRecoveredShow(left->showBytes, left->showFolder)) {
+        m_recovery->remove();
+        return false;
+    }
+    writeRecoveryCopy();
+    return true;
+}

@@ -1,0 +1,190 @@
+// The editor's commands that rearrange the show, undo and redo, and the
+// question before a changed show is closed.
+#include "main_window.h"
+#include "preview_strip.h"
+#include "strip_drag.h"
+
+#include "document/conversions.h"
+#include "document/document.h"
+#include "document/show_file.h"
+#include "document/show_session.h"
+#include "document/slide_order.h"
+#include "platform/picture_view.h"
+
+#include <QAction>
+
+#include <algorithm>
+
+void frmMain::setTitle(const QString& title)
+{
+    setWindowTitle(title + QStringLiteral("[*]"));
+}
+
+QString frmMain::titleText() const
+{
+    QString title = windowTitle();
+    title.remove(QStringLiteral("[*]"));
+    return title;
+}
+
+void frmMain::updateHistoryActions()
+{
+    const ShowHistory& history = m_session.history();
+    undoAction->setEnabled(history.canUndo());
+    undoAction->setText(history.canUndo() ? tr("Rückgängig: %1").arg(history.undoText())
+                                          : tr("Rückgängig"));
+    redoAction->setEnabled(history.canRedo());
+    redoAction->setText(history.canRedo() ? tr("Wiederholen: %1").arg(history.redoText())
+                                          : tr("Wiederholen"));
+}
+
+void frmMain::undo_Click()
+{
+    m_session.undo();
+}
+
+void frmMain::redo_Click()
+{
+    m_session.redo();
+}
+
+void frmMain::moveSlideOnView(int delta, const QString& stepText)
+{
+    const std::optional<int> page = currentPage();
+    if (!page || *page < 1 || *page > m_session.document().occupiedCount())
+        return;
+    const int first = delta < 0 ? *page - 1 : *page;
+    std::optional<int> moved;
+    m_session.change(
+        stepText, first, first + 1,
+        [&] {
+            moved = SlideOrder::moveSlide(m_session.document(), *page, delta);
+            return moved.has_value();
+        },
+        *page);
+    if (moved)
+        m_session.setPageText(strForm(*moved));
+}
+
+void frmMain::moveForward_Click()
+{
+    moveSlideOnView(-1, tr("Dia nach vorne"));
+}
+
+void frmMain::moveBackward_Click()
+{
+    moveSlideOnView(+1, tr("Dia nach hinten"));
+}
+
+bool frmMain::refuseWhenFull()
+{
+    if (m_session.document().occupiedCount() < Document::Capacity)
+        return false;
+    m_platform.showMessage(tr("Die Dia-Show ist voll: Es sind höchstens 10000 Dias möglich."),
+                           MessageIcon::Exclamation, programTitle());
+    return true;
+}
+
+// The new slide goes after the page on view; a page past the show puts it
+// last, a page without a number first.
+void frmMain::insertHere_Click()
+{
+    if (refuseWhenFull())
+        return;
+    const int count = m_session.document().occupiedCount();
+    const int after = std::clamp(currentPage().value_or(count), 0, count);
+    if (m_open.insertSlideDialog)
+        m_open.insertSlideDialog(after);
+}
+
+void frmMain::duplicate_Click()
+{
+    const std::optional<int> page = currentPage();
+    if (!page || !m_session.document().isOccupied(*page))
+        return;
+    if (refuseWhenFull())
+        return;
+    std::optional<int> copy;
+    m_session.change(tr("Dia duplizieren"), *page, m_session.lastMovingSlot(), [&] {
+        copy = SlideOrder::duplicateSlide(m_session.document(), *page);
+        return copy.has_value();
+    });
+    if (copy)
+        m_session.setPageText(strForm(*copy));
+}
+
+void frmMain::enableStripDragging()
+{
+    auto* watcher = new StripDragWatcher(
+        Picture1,
+        [](QPoint at) {
+            for (int i = 1; i <= 14; ++i)
+                if (thumbnailPlace(i).contains(at))
+                    return i;
+            return 0;
+        },
+        [this](int from, int to) { moveStripSlide(from, to); }, this);
+    for (int i = 1; i <= 14; ++i)
+        watcher->watch(Image2[size_t(i)], i);
+}
+
+// The dragged slide takes the place of the one it was dropped on; the
+// slides between move up by one towards where it came from.
+void frmMain::moveStripSlide(int from, int to)
+{
+    std::optional<int> moved;
+    m_session.change(tr("Dia verschieben"), std::min(from, to), std::max(from, to), [&] {
+        moved = SlideOrder::moveSlides(m_session.document(), {from}, to > from ? to + 1 : to);
+        return moved.has_value();
+    });
+    if (!moved)
+        return;
+    const Document& document = m_session.document();
+    for (int i = std::min(from, to); i <= std::max(from, to); ++i)
+        if (const DiaRecord* dia = document.Dias(i))
+            loadThumbnail(i, dia->PicturePath);
+    const QString page = strForm(*moved);
+    if (m_session.pageText() == page)
+        m_session.refreshPage();
+    else
+        m_session.setPageText(page);
+}
+
+void frmMain::sorter_Click()
+{
+    if (m_open.sorter)
+        m_open.sorter();
+}
+
+bool frmMain::openRecoveredShow(const QByteArray& showBytes, const QString& showFolder)
+{
+    const std::optional<ShowFileContent> content = parseShowFile(showBytes);
+    if (!content)
+        return false;
+    applyShowFile(m_session.document(), *content, m_platform.screenSizePixels());
+    setTitle(programTitle());
+    m_session.setFileName(QString());
+    m_session.notifyShowReplaced();
+    m_session.setUnnamedShowFolder(showFolder);
+    m_session.setModified(true);
+    Text1_Change();
+    return true;
+}
+
+bool frmMain::mayCloseShow()
+{
+    if (!m_session.isModified())
+        return true;
+    switch (m_platform.askYesNoCancel(tr("Die Dia-Show wurde geändert. Sollen die "
+                                         "Änderungen gespeichert werden?"),
+                                      programTitle())) {
+    case YesNoCancel::Yes:
+        // A cancelled or failed save keeps the show open.
+        return saveShow();
+    case YesNoCancel::No:
+        return true;
+    case YesNoCancel::Cancel:
+        break;
+    }
+    return false;
+}

@@ -1,0 +1,21 @@
+#include "shown_picture.h"
+
+#include "decode_ahead.h"
+
+std::optional<LoadedPicture> shownPicture(DecodeAhead* ahead, Platform& platform,
+                                          const QString& path, QSize logicalSize,
+                                          qreal devicePixelRatio)
+{
+    if (ahead)
+        return ahead->getForScreen(path, logicalSize, devicePixelRatio);
+    std::optional<LoadedPicture> picture =
+        platform.loadPicture(path, decodeSizeFor(logicalSize, devicePixelRatio));
+    if (picture)
+        picture->image = withDevicePixelRatio(std::move(picture->image), devicePixelRatio);
+    return picture;
+}
+
+QSize logicalSizeOf(const QImage& image)
+{
+    return image.deviceIndependentSize().toSize();
+}

@@ -1,0 +1,130 @@
+// The recovery copy of a changed show, on the fake platform: written while
+// the show is modified, removed when it is saved or the program ends
+// cleanly, and offered to a program started after one that did not end.
+#include "document/recovery_store.h"
+#include "document/show_file.h"
+#include "editor/main_window.h"
+#include "fake_platform.h"
+#include "test_program.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+class RecoveryTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void copyFollowsTheModifiedShow();
+    void offeredAfterAnUncleanEnd_data();
+    void offeredAfterAnUncleanEnd();
+};
+
+namespace {
+
+QString copyIn(const QTemporaryDir& dir)
+{
+    return dir.filePath(QStringLiteral("wiederherstellung-1.dia"));
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void makeShow(TestProgram& test, int count)
+{
+    for (int slot = 1; slot <= count; ++slot)
+        putPicture(test.document(), slot, test.picture(QStringLiteral("bild%1.png").arg(slot)),
+                   QSizeF(50, 40), QStringLiteral("Seite %1").arg(slot));
+}
+
+} // namespace
+
+void RecoveryTest::copyFollowsTheModifiedShow()
+{
+    QTemporaryDir data;
+    TestProgram test;
+    test.program.keepRecoveryCopies(data.path(), 60000);
+    makeShow(test, 2);
+    test.program.writeRecoveryCopy();
+    QVERIFY(!QFile::exists(copyIn(data))); // an unmodified show needs no copy
+
+    test.editor().Text1->setText(QStringLiteral("1"));
+    test.editor().duplicateAction->trigger();
+    test.program.writeRecoveryCopy();
+    QCOMPARE(bytesOf(copyIn(data)), showFileBytes(test.document(), test.platform.screen));
+
+    const QString path = test.folder.filePath(QStringLiteral("show.dia"));
+    test.platform.fileAnswers.enqueue(FakePlatform::choice(path));
+    test.editor().mnuFileSaveAs->trigger();
+    QVERIFY(!QFile::exists(copyIn(data)));
+
+    test.editor().duplicateAction->trigger();
+    test.program.writeRecoveryCopy();
+    QVERIFY(QFile::exists(copyIn(data)));
+    // Undo back to the saved state: the show equals its file again.
+    test.editor().undoAction->trigger();
+    QVERIFY(!QFile::exists(copyIn(data)));
+}
+
+void RecoveryTest::offeredAfterAnUncleanEnd_data()
+{
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("Ja opens the copy") << true;
+    QTest::newRow("Nein deletes it") << false;
+}
+
+void RecoveryTest::offeredAfterAnUncleanEnd()
+{
+    QFETCH(bool, answer);
+    QTemporaryDir data;
+    QTemporaryDir showFolder;
+    QByteArray left;
+    {
+        // A program that ends without its clean end: its place keeps the copy.
+        TestProgram crashed;
+        makeShow(crashed, 3);
+        crashed.program.session().setModified(true);
+        left = showFileBytes(crashed.document(), crashed.platform.screen);
+        auto store = std::make_unique<RecoveryStore>(data.path());
+        QVERIFY(store->write(left, showFolder.path() + u'/'));
+        store.reset(); // its lock goes as the process would
+    }
+
+    TestProgram test;
+    test.program.keepRecoveryCopies(data.path(), 60000);
+    test.platform.yesNoAnswers.enqueue(answer);
+    QCOMPARE(test.program.offerRecovery(), answer);
+    QCOMPARE(test.platform.questions.size(), 1);
+    QCOMPARE(test.platform.questions.front().text,
+             QStringLiteral("Kormel wurde nicht ordnungsgemäß beendet. Soll die zuletzt "
+                            "bearbeitete Dia-Show wiederhergestellt werden?"));
+    if (!answer) {
+        QVERIFY(!QFile::exists(copyIn(data)));
+        QCOMPARE(int(test.document().DiaCount), 0);
+        return;
+    }
+    QCOMPARE(showFileBytes(test.document(), test.platform.screen), left);
+    QCOMPARE(int(test.document().DiaCount), 3);
+    ShowSession& session = test.program.session();
+    QVERIFY(session.isModified());
+    QVERIFY(session.fileName().isEmpty());
+    QCOMPARE(session.showFolder(), showFolder.path() + u'/');
+    QCOMPARE(test.editor().titleText(), QStringLiteral("Kormel"));
+    QVERIFY(test.editor().isWindowModified());
+    // The copy stays until the show is saved or let go.
+    QCOMPARE(bytesOf(copyIn(data)), left);
+    // Closing it asks, as for any changed show.
+    test.platform.yesNoCancelAnswers.enqueue(YesNoCancel::Cancel);
+    QVERIFY(!test.editor().close());
+}
+
+QTEST_MAIN(RecoveryTest)
+#include "recovery_test.moc"
