@@ -77,12 +77,12 @@ void frmAbout::buildControls()
     Text1->setGeometry(16, 72, 353, 65);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setReadOnly(true);
-    Text1->setPlainText(QStringLiteral(
-        "Vielen Dank an folgende Personen:\n"
-        "das Qt-Projekt für das Fundament, auf dem jedes Fenster steht,\n"
-        "die Autoren von libjpeg-turbo, libpng, libtiff und libwebp für das Lesen der Bilder,\n"
-        "alle, die Kormel testen, für ihre Geduld und ihre Fehlerberichte.\n"
-        "Viele Grüße und viel Freude mit deinen Dia-Shows!\n"));
+    Text1->setPlainText(
+        tr("Vielen Dank an folgende Personen:\n"
+           "das Qt-Projekt für das Fundament, auf dem jedes Fenster steht,\n"
+           "die Autoren von libjpeg-turbo, libpng, libtiff und libwebp für das Lesen der Bilder,\n"
+           "alle, die Kormel testen, für ihre Geduld und ihre Fehlerberichte.\n"
+           "Viele Grüße und viel Freude mit deinen Dia-Shows!\n"));
 
     Line1_0 = separatorLine(this, QRect(0, 142, width(), 1), QColor(0x80, 0x80, 0x80));
     Line1_0->setObjectName(QStringLiteral("Line1_0"));
@@ -98,16 +98,16 @@ void frmAbout::buildControls()
     noticeFont.setPointSizeF(noticeFont.pointSizeF() * 0.9);
     lblDisclaimer->setFont(noticeFont);
     lblDisclaimer->setText(
-        QStringLiteral("Kormel wird ohne jede Gewährleistung unter seiner Lizenz weitergegeben."));
+        tr("Kormel wird ohne jede Gewährleistung unter seiner Lizenz weitergegeben."));
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(283, 154, 84, 23);
     cmdOK->setDefault(true);
     cmdOK->setFocus();
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 
-    cmdSysInfo = new QPushButton(QStringLiteral("Bitte lesen"), this);
+    cmdSysInfo = new QPushButton(tr("Bitte lesen"), this);
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     cmdSysInfo->setGeometry(284, 184, 83, 23);
     cmdSysInfo->setAutoDefault(false);
@@ -116,8 +116,8 @@ void frmAbout::buildControls()
 
 bool frmAbout::Form_Load()
 {
-    setWindowTitle(QStringLiteral("Info zu ") + programTitle());
-    lblVersion->setText(QStringLiteral("Version %1.%2").arg(versionMajor).arg(versionMinor));
+    setWindowTitle(tr("Info zu %1").arg(programTitle()));
+    lblVersion->setText(tr("Version %1.%2").arg(versionMajor).arg(versionMinor));
     lblTitle->setText(programTitle());
     return true;
 }
@@ -142,8 +142,8 @@ void frmAbout::closeEvent(QCloseEvent* event)
 void frmAbout::cmdSysInfo_Click()
 {
     m_platform.showMessage(
-        QStringLiteral(" Die Version 1.3 wurde auf Herz und Nieren geprüft und ALLE bekannten "
-                       "Bugs aus den Vorgängerversionen entfernt!"),
+        tr(" Die Version 1.3 wurde auf Herz und Nieren geprüft und ALLE bekannten "
+           "Bugs aus den Vorgängerversionen entfernt!"),
         MessageIcon::Information, programTitle());
 }
 
@@ -152,11 +152,10 @@ void frmAbout::picIcon_Click()
     // The box may be closed while a message waits; the messages go on
     // without it.
     Platform& platform = m_platform;
-    platform.showMessage(QStringLiteral("Gratulation, du hast das einzige 'EasterEgg' entdeckt!:)"),
+    platform.showMessage(tr("Gratulation, du hast das einzige 'EasterEgg' entdeckt!:)"),
                          MessageIcon::Information, programTitle());
-    platform.showMessage(QStringLiteral("Bringt leider nix...:("), MessageIcon::None,
-                         programTitle(), true);
-    platform.showMessage(QStringLiteral("Schau trotzdem schnell mal auf der Homepage von Kormel "
-                                        "vorbei! Wo sie zu finden ist, steht in der README."),
+    platform.showMessage(tr("Bringt leider nix...:("), MessageIcon::None, programTitle(), true);
+    platform.showMessage(tr("Schau trotzdem schnell mal auf der Homepage von Kormel "
+                            "vorbei! Wo sie zu finden ist, steht in der README."),
                          MessageIcon::Information, programTitle());
 }

@@ -155,7 +155,7 @@ void Program::importDroppedPictures(const QStringList& pictures, const QStringLi
         &m_session, &ShowSession::showReplaced, &m_session, [&job] { job.stop(); });
     // The whole drop is one undo step; every picture goes behind the show.
     const int first = document().DiaCount + 1;
-    m_session.beginChange(QStringLiteral("Bilder importieren"), first,
+    m_session.beginChange(QCoreApplication::translate("Program", "Bilder importieren"), first,
                           first + int(pictures.size()) - 1, first);
     job.run(pictures);
     m_session.endChange();
@@ -225,21 +225,23 @@ MusicLength& Program::musicLength()
                              if (m_editor)
                                  m_editor->showNotice(text);
                          });
-        QObject::connect(m_musicLength.get(), &MusicLength::measured, m_musicLength.get(),
-                         [this](qint64 milliseconds) {
-                             // One step that can be undone, over every slide.
-                             int changed = 0;
-                             m_session.change(QStringLiteral("Anzeigedauer an Musik anpassen"), 1,
-                                              m_session.document().occupiedCount(), [&] {
-                                                  changed = ::fitDisplayTimesToMusic(
-                                                      m_session.document(), milliseconds);
-                                                  return changed > 0;
-                                              });
-                             if (m_editor)
-                                 m_editor->showNotice(
-                                     QStringLiteral("Die Anzeigedauer von %1 Dias folgt der Musik.")
-                                         .arg(changed));
-                         });
+        QObject::connect(
+            m_musicLength.get(), &MusicLength::measured, m_musicLength.get(),
+            [this](qint64 milliseconds) {
+                // One step that can be undone, over every slide.
+                int changed = 0;
+                m_session.change(
+                    QCoreApplication::translate("Program", "Anzeigedauer an Musik anpassen"), 1,
+                    m_session.document().occupiedCount(), [&] {
+                        changed = ::fitDisplayTimesToMusic(m_session.document(), milliseconds);
+                        return changed > 0;
+                    });
+                if (m_editor)
+                    m_editor->showNotice(
+                        QCoreApplication::translate("Program",
+                                                    "Die Anzeigedauer von %1 Dias folgt der Musik.")
+                            .arg(changed));
+            });
     }
     return *m_musicLength;
 }
@@ -251,7 +253,7 @@ void Program::startMusic()
     if (isNoMusic(m_session.musicPath()) && !m_music)
         return;
     if (music().start(m_session.musicPath(), m_session.showFolder()))
-        m_editor->showNotice(QStringLiteral("Es spielt die Musik %1")
+        m_editor->showNotice(QCoreApplication::translate("Program", "Es spielt die Musik %1")
                                  .arg(QDir::toNativeSeparators(music().playingFile())));
 }
 
@@ -259,7 +261,7 @@ void Program::fitDisplayTimesToMusic()
 {
     const QString music = m_session.musicPath();
     if (isNoMusic(music)) {
-        m_editor->showNotice(QStringLiteral("Die Show hat keine Musik."));
+        m_editor->showNotice(QCoreApplication::translate("Program", "Die Show hat keine Musik."));
         return;
     }
     const QString file = musicFile(music, m_session.showFolder());

@@ -8,6 +8,7 @@
 #include "editor/slide_sorter.h"
 #include "platform/platform.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <algorithm>
@@ -45,11 +46,12 @@ SlideSorter* Program::makeSorter()
                 return;
             const int first = std::min(*std::min_element(chosen.begin(), chosen.end()), before);
             std::optional<int> moved;
-            m_session.change(
-                QStringLiteral("Dias verschieben"), first, m_session.lastMovingSlot(), [&] {
-                    moved = SlideOrder::moveSlides(m_session.document(), chosen, before);
-                    return moved.has_value();
-                });
+            m_session.change(QCoreApplication::translate("Program", "Dias verschieben"), first,
+                             m_session.lastMovingSlot(), [&] {
+                                 moved =
+                                     SlideOrder::moveSlides(m_session.document(), chosen, before);
+                                 return moved.has_value();
+                             });
             if (moved)
                 turnTo(m_session, *moved);
         });
@@ -59,7 +61,8 @@ SlideSorter* Program::makeSorter()
                 return;
             const int first = *std::min_element(chosen.begin(), chosen.end());
             const bool removed = m_session.change(
-                QStringLiteral("Dias entfernen"), first, m_session.lastMovingSlot(),
+                QCoreApplication::translate("Program", "Dias entfernen"), first,
+                m_session.lastMovingSlot(),
                 [&] { return SlideOrder::removeSlides(m_session.document(), chosen) > 0; });
             if (removed) {
                 const int count = m_session.document().occupiedCount();
@@ -141,7 +144,8 @@ bool Program::offerRecovery()
     const std::optional<RecoveryStore::Recovered> left = m_recovery->takeLeftBehind();
     if (!left)
         return false;
-    if (!m_platform.askYesNo(QStringLiteral("Kormel wurde nicht ordnungsgemäß beendet. Soll die "
+    if (!m_platform.askYesNo(QCoreApplication::translate(
+                                 "Program", "Kormel wurde nicht ordnungsgemäß beendet. Soll die "
                                             "zuletzt bearbeitete Dia-Show wiederhergestellt "
                                             "werden?"),
                              title())) {

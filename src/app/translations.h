@@ -21,13 +21,12 @@ InterfaceLanguage interfaceLanguage(const QStringList& uiLanguages);
 // The language of the system locale.
 InterfaceLanguage systemInterfaceLanguage();
 
-// Whether the windows speak the desktop's language. Not yet: many window
-// texts do not go through tr() so far, and a window half in English is worse
-// than one in German. Until they all do, the windows stay German on every
-// desktop, Qt's dialogs with them, and only the command line's answers, which
-// are translated throughout, follow the desktop. Setting this to true gives
-// the windows the English translation.
-constexpr bool windowsFollowDesktopLanguage = false;
+// Whether the windows speak the desktop's language. They do: every window
+// text goes through tr(), so a desktop that is not German gets the whole
+// program, Qt's dialogs with it, in English. Setting this to false keeps the
+// windows German on every desktop, and only the command line's answers follow
+// the desktop.
+constexpr bool windowsFollowDesktopLanguage = true;
 
 // The language of the windows on a desktop of the given language.
 constexpr InterfaceLanguage windowLanguage(InterfaceLanguage desktop)

@@ -31,7 +31,7 @@ QCheckBox* styleBox(const QString& caption, QWidget* parent, int top, void (QFon
 Form2::Form2(ShowSession& session, Platform& platform, QWidget* parent)
     : QDialog(parent), m_session(session), m_platform(platform)
 {
-    setWindowTitle(QStringLiteral("Schriftart wählen"));
+    setWindowTitle(tr("Schriftart wählen"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(clientWidth, clientHeight);
@@ -45,15 +45,15 @@ Form2::Form2(ShowSession& session, Platform& platform, QWidget* parent)
     cmbFontSize->setInsertPolicy(QComboBox::NoInsert);
     cmbFontSize->setGeometry(198, 8, 63, 24);
 
-    Frame1 = new QGroupBox(QStringLiteral("Optionen"), this);
+    Frame1 = new QGroupBox(tr("Optionen"), this);
     Frame1->setGeometry(8, 38, 170, 88);
-    fett = styleBox(QStringLiteral("Fett"), Frame1, 20, &QFont::setBold);
-    kursiv = styleBox(QStringLiteral("Kursiv"), Frame1, 41, &QFont::setItalic);
-    unterstrichen = styleBox(QStringLiteral("Unterstrichen"), Frame1, 62, &QFont::setUnderline);
+    fett = styleBox(tr("Fett"), Frame1, 20, &QFont::setBold);
+    kursiv = styleBox(tr("Kursiv"), Frame1, 41, &QFont::setItalic);
+    unterstrichen = styleBox(tr("Unterstrichen"), Frame1, 62, &QFont::setUnderline);
 
-    Command1 = new QPushButton(QStringLiteral("Ok"), this);
+    Command1 = new QPushButton(tr("Ok"), this);
     Command1->setGeometry(186, 44, 75, 28);
-    Command2 = new QPushButton(QStringLiteral("Abbrechen"), this);
+    Command2 = new QPushButton(tr("Abbrechen"), this);
     Command2->setGeometry(186, 78, 75, 28);
     for (QPushButton* button : {Command1, Command2})
         button->setAutoDefault(false);
@@ -97,12 +97,12 @@ void Form2::Command1_Click()
     const auto number = strictConversion(cmbFontSize->currentText());
     const auto size = number ? toSingle(*number) : std::nullopt;
     if (!size) {
-        m_platform.showMessage(QStringLiteral("Bitte geben Sie eine gültige Schriftgröße ein!"),
+        m_platform.showMessage(tr("Bitte geben Sie eine gültige Schriftgröße ein!"),
                                MessageIcon::Stop, programTitle());
         return;
     }
 
-    m_session.change(QStringLiteral("Schriftart"), *slot, *slot, [&] {
+    m_session.change(tr("Schriftart"), *slot, *slot, [&] {
         caption->FontName = cmbFontName->currentText();
         caption->FontSize = *size;
         const QString on = QStringLiteral("True");

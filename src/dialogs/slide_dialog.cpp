@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,7 +27,15 @@
 #include <algorithm>
 
 namespace {
-const QString placementPlaceholder = QStringLiteral("Bitte Ausrichtung wählen!!");
+// The placeholder of the placement box. A slide committed while it shows is
+// stored with the German words, so the show file is the same whatever
+// language the editor speaks.
+const char placementPlaceholderSource[] = QT_TRANSLATE_NOOP("Form1", "Bitte Ausrichtung wählen!!");
+
+QString placementPlaceholder()
+{
+    return QCoreApplication::translate("Form1", placementPlaceholderSource);
+}
 
 QPushButton* button(const QString& caption, QWidget* parent, const QRect& place)
 {
@@ -82,10 +91,10 @@ void Form1::buildControls()
 {
     SSTab1 = new QTabWidget(this);
     SSTab1->setGeometry(6, 6, clientWidth - 12, 332);
-    SSTab1->addTab(buildGeneralTab(), QStringLiteral("Allgemeine Einstellungen"));
-    SSTab1->addTab(buildAdvancedTab(), QStringLiteral("Erweiterte Einstellungen"));
+    SSTab1->addTab(buildGeneralTab(), tr("Allgemeine Einstellungen"));
+    SSTab1->addTab(buildAdvancedTab(), tr("Erweiterte Einstellungen"));
 
-    Command3 = button(QStringLiteral("Abbrechen"), this, QRect(218, 346, 94, 28));
+    Command3 = button(tr("Abbrechen"), this, QRect(218, 346, 94, 28));
     Command2 = button(QString(), this, QRect(316, 346, 94, 28));
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
@@ -96,32 +105,32 @@ QWidget* Form1::buildGeneralTab()
     auto* tab = new QWidget;
 
     Text1 = textBox(tab, QRect(8, 10, 272, 24));
-    Command1 = button(QStringLiteral("Datei auswählen"), tab, QRect(286, 9, 108, 26));
+    Command1 = button(tr("Datei auswählen"), tab, QRect(286, 9, 108, 26));
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     Frame3[1] = separator(tab, 38);
 
-    Frame1[0] = new QGroupBox(QStringLiteral("Vorschau"), tab);
+    Frame1[0] = new QGroupBox(tr("Vorschau"), tab);
     Frame1[0]->setGeometry(8, 48, 166, 150);
     Image1 = new PictureView(Frame1[0]);
     Image1->setGeometry(9, 21, 148, 121);
 
-    Frame2 = new QGroupBox(QStringLiteral("Text"), tab);
+    Frame2 = new QGroupBox(tr("Text"), tab);
     Frame2->setGeometry(182, 48, 212, 150);
     Text3 = new QPlainTextEdit(Frame2);
     Text3->setGeometry(9, 21, 194, 85);
     Text3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text3->setTabChangesFocus(true);
-    Command12233 = button(QStringLiteral("Schriftart"), Frame2, QRect(9, 113, 94, 28));
-    Command6 = button(QStringLiteral("Schriftfarbe"), Frame2, QRect(109, 113, 94, 28));
+    Command12233 = button(tr("Schriftart"), Frame2, QRect(9, 113, 94, 28));
+    Command6 = button(tr("Schriftfarbe"), Frame2, QRect(109, 113, 94, 28));
     connect(Command12233, &QPushButton::clicked, this, &Form1::Command12233_Click);
     connect(Command6, &QPushButton::clicked, this, &Form1::Command6_Click);
     Frame3[3] = separator(tab, 202);
 
-    Label1 = label(QStringLiteral("Höhe:"), tab, QRect(8, 218, 36, 24));
+    Label1 = label(tr("Höhe:"), tab, QRect(8, 218, 36, 24));
     höhe = textBox(tab, QRect(44, 218, 50, 24));
-    Label3 = label(QStringLiteral("Breite:"), tab, QRect(102, 218, 42, 24));
+    Label3 = label(tr("Breite:"), tab, QRect(102, 218, 42, 24));
     breite = textBox(tab, QRect(144, 218, 50, 24));
-    Label2 = label(QStringLiteral("Skalierung:"), tab, QRect(204, 218, 68, 24));
+    Label2 = label(tr("Skalierung:"), tab, QRect(204, 218, 68, 24));
     Slider1 = new QSlider(Qt::Horizontal, tab);
     Slider1->setGeometry(272, 214, 122, 32);
     Slider1->setRange(0, 200);
@@ -135,7 +144,7 @@ QWidget* Form1::buildGeneralTab()
 
     Text2 = textBox(tab, QRect(8, 266, 84, 24));
     Text2->setText(QStringLiteral("black"));
-    Command4 = button(QStringLiteral("Farbe wählen"), tab, QRect(98, 265, 96, 26));
+    Command4 = button(tr("Farbe wählen"), tab, QRect(98, 265, 96, 26));
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
     Combo1 = new QComboBox(tab);
     Combo1->setEditable(true);
@@ -143,7 +152,7 @@ QWidget* Form1::buildGeneralTab()
     Combo1->addItems({QStringLiteral("Links"), QStringLiteral("Rechts"), QStringLiteral("Oben"),
                       QStringLiteral("Unten")});
     Combo1->setCurrentIndex(-1);
-    Combo1->setEditText(placementPlaceholder);
+    Combo1->setEditText(placementPlaceholder());
     Combo1->lineEdit()->setCursorPosition(0);
     Combo1->setGeometry(200, 266, 194, 24);
 
@@ -154,31 +163,32 @@ QWidget* Form1::buildAdvancedTab()
 {
     auto* tab = new QWidget;
 
-    Frame1[1] = new QGroupBox(QStringLiteral("Erweiterte Einstellungen"), tab);
+    Frame1[1] = new QGroupBox(tr("Erweiterte Einstellungen"), tab);
     Frame1[1]->setGeometry(8, 10, 386, 110);
-    Check3 = new QCheckBox(QStringLiteral("Hintergrundfarbe für alle Dias übernehmen"), Frame1[1]);
+    Check3 = new QCheckBox(tr("Hintergrundfarbe für alle Dias übernehmen"), Frame1[1]);
     Check3->setGeometry(12, 24, 366, 24);
-    Check2 = new QCheckBox(QStringLiteral("Dias automatisch zentrieren"), Frame1[1]);
+    Check2 = new QCheckBox(tr("Dias automatisch zentrieren"), Frame1[1]);
     Check2->setGeometry(12, 50, 366, 24);
-    Check1 = new QCheckBox(QStringLiteral("Anzeige-Dauer automatisch für alle Dias übernehmen"),
-                           Frame1[1]);
+    Check1 = new QCheckBox(tr("Anzeige-Dauer automatisch für alle Dias übernehmen"), Frame1[1]);
     Check1->setGeometry(12, 76, 366, 24);
 
-    Frame4 = new QGroupBox(QStringLiteral("Anzeige-Dauer"), tab);
+    Frame4 = new QGroupBox(tr("Anzeige-Dauer"), tab);
     Frame4->setGeometry(8, 130, 386, 66);
-    Label4 = label(QStringLiteral("Anzeigedauer:"), Frame4, QRect(12, 28, 96, 24));
+    Label4 = label(tr("Anzeigedauer:"), Frame4, QRect(12, 28, 96, 24));
     Text4 = textBox(Frame4, QRect(108, 28, 96, 24));
     UpDown1 = new UpDown(Text4, 0, displayTimeMaximum, displayTimeStep, Frame4);
     UpDown1->setGeometry(204, 28, 18, 24);
-    Label5 = label(QStringLiteral("(in ms)"), Frame4, QRect(230, 28, 80, 24));
+    Label5 = label(tr("(in ms)"), Frame4, QRect(230, 28, 80, 24));
 
-    Frame5 = new QGroupBox(QStringLiteral("Übergang"), tab);
+    Frame5 = new QGroupBox(tr("Übergang"), tab);
     Frame5->setGeometry(8, 206, 386, 66);
     Combo2 = new QComboBox(Frame5);
     Combo2->setObjectName(QStringLiteral("Combo2"));
-    Combo2->addItems(transitionWords());
+    // Shown in the interface's language, stored as the show file's word.
+    for (const QString& word : transitionWords())
+        Combo2->addItem(transitionDisplayName(word), word);
     Combo2->setGeometry(12, 28, 194, 24);
-    Check4 = new QCheckBox(QStringLiteral("für alle Dias"), Frame5);
+    Check4 = new QCheckBox(tr("für alle Dias"), Frame5);
     Check4->setObjectName(QStringLiteral("Check4"));
     Check4->setGeometry(220, 28, 156, 24);
 
@@ -187,9 +197,9 @@ QWidget* Form1::buildAdvancedTab()
 
 void Form1::showTransitionWord(const QString& word)
 {
-    int index = Combo2->findText(word, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    int index = Combo2->findData(word, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index < 0) {
-        Combo2->addItem(word);
+        Combo2->addItem(word, word);
         index = Combo2->count() - 1;
     }
     Combo2->setCurrentIndex(index);
@@ -197,8 +207,8 @@ void Form1::showTransitionWord(const QString& word)
 
 void Form1::setMode(bool editing)
 {
-    setWindowTitle(editing ? QStringLiteral("Seite bearbeiten") : QStringLiteral("Dia hinzufügen"));
-    Command2->setText(editing ? QStringLiteral("Übernehmen") : QStringLiteral("Dia einfügen"));
+    setWindowTitle(editing ? tr("Seite bearbeiten") : tr("Dia hinzufügen"));
+    Command2->setText(editing ? tr("Übernehmen") : tr("Dia einfügen"));
 }
 
 bool Form1::loadPicture(const QString& path)
@@ -244,7 +254,9 @@ bool Form1::Form_Load()
     }
 
     Text1->setText(dia->PicturePath);
-    Combo1->setEditText(caption->Alignment);
+    Combo1->setEditText(caption->Alignment == QString::fromUtf8(placementPlaceholderSource)
+                            ? placementPlaceholder()
+                            : caption->Alignment);
     Combo1->lineEdit()->setCursorPosition(0);
     Text3->setPlainText(caption->Text);
     if (const auto value = pageColorNumber(dia->BackColor))
@@ -284,7 +296,7 @@ void Form1::Command1_Click()
         document.LastPictureFolder = QStringLiteral("C:\\");
 
     const FileChoice choice =
-        m_platform.openFileDialog(QStringLiteral("Bild auswähllen"), pictureChooserFilter(),
+        m_platform.openFileDialog(tr("Bild auswähllen"), pictureChooserFilter(),
                                   pictureChooserStartFolder(document.LastPictureFolder));
     // A cancelled chooser keeps what it held.
     if (!choice.isEmpty()) {
@@ -299,8 +311,7 @@ void Form1::Command1_Click()
     if (Text1->text().isEmpty())
         return;
     if (!loadPicture(Text1->text())) {
-        m_platform.showMessage(QStringLiteral("Ungültiges Bildformat!"), MessageIcon::Stop,
-                               programTitle());
+        m_platform.showMessage(tr("Ungültiges Bildformat!"), MessageIcon::Stop, programTitle());
         m_cmdFileName.clear();
         return;
     }
@@ -349,14 +360,13 @@ bool Form1::inputPasses()
 {
     const bool captionEmpty = Text3->toPlainText().isEmpty();
     if (Text1->text().isEmpty())
-        return refuse(QStringLiteral("Bitte fügen Sie ein Bild ein!"), MessageIcon::Exclamation);
-    if (Combo1->currentText() == placementPlaceholder && !captionEmpty)
-        return refuse(QStringLiteral("Bitte wählen Sie eine Ausrichtung aus!"),
-                      MessageIcon::Exclamation);
+        return refuse(tr("Bitte fügen Sie ein Bild ein!"), MessageIcon::Exclamation);
+    if (Combo1->currentText() == placementPlaceholder() && !captionEmpty)
+        return refuse(tr("Bitte wählen Sie eine Ausrichtung aus!"), MessageIcon::Exclamation);
     // The chooser values, not the text in Text2.
     if (m_backgroundColor == m_captionColor && !captionEmpty)
-        return refuse(QStringLiteral("Die Schriftfarbe ist gleich der Hintergrundfarbe und kann "
-                                     "somit nicht gesehen werden!"),
+        return refuse(tr("Die Schriftfarbe ist gleich der Hintergrundfarbe und kann "
+                         "somit nicht gesehen werden!"),
                       MessageIcon::Stop);
     return true;
 }
@@ -379,7 +389,7 @@ std::optional<int> Form1::claimTargetSlot()
             inserted = SlideOrder::insertSlide(document, *m_insertAfter, dia, caption);
         }
         if (!inserted) {
-            refuse(QStringLiteral("Die Dia-Show ist voll: Es sind höchstens 10000 Dias möglich."),
+            refuse(tr("Die Dia-Show ist voll: Es sind höchstens 10000 Dias möglich."),
                    MessageIcon::Exclamation);
             return std::nullopt;
         }
@@ -388,7 +398,7 @@ std::optional<int> Form1::claimTargetSlot()
     }
     if (!editing) {
         if (!slot || !document.DiaTexts(*slot)) {
-            refuse(QStringLiteral("Die Dia-Show ist voll: Es sind höchstens 10000 Dias möglich."),
+            refuse(tr("Die Dia-Show ist voll: Es sind höchstens 10000 Dias möglich."),
                    MessageIcon::Exclamation);
             return std::nullopt;
         }
@@ -397,7 +407,7 @@ std::optional<int> Form1::claimTargetSlot()
         return slot;
     }
     if (!slot || !document.DiaTexts(*slot) || !document.isOccupied(*slot)) {
-        refuse(QStringLiteral("Auf dieser Seite ist kein Dia, das bearbeitet werden kann."),
+        refuse(tr("Auf dieser Seite ist kein Dia, das bearbeitet werden kann."),
                MessageIcon::Exclamation);
         return std::nullopt;
     }
@@ -425,8 +435,10 @@ void Form1::writeSlide(int slot)
     dia.PictureWidth = float(Image2.width());
     caption.Text = Text3->toPlainText();
     caption.ForeColor = plainForm(double(m_captionColor));
-    caption.Alignment = Combo1->currentText();
-    dia.Effect = Combo2->currentText();
+    caption.Alignment = Combo1->currentText() == placementPlaceholder()
+                            ? QString::fromUtf8(placementPlaceholderSource)
+                            : Combo1->currentText();
+    dia.Effect = Combo2->currentData().toString();
 }
 
 void Form1::Command2_Click()
@@ -446,9 +458,9 @@ void Form1::Command2_Click()
         first = *m_insertAfter + 1;
         last = m_session.lastMovingSlot();
     }
-    m_session.beginChange(editing         ? QStringLiteral("Dia bearbeiten")
-                          : m_insertAfter ? QStringLiteral("Dia einfügen")
-                                          : QStringLiteral("Dia hinzufügen"),
+    m_session.beginChange(editing         ? tr("Dia bearbeiten")
+                          : m_insertAfter ? tr("Dia einfügen")
+                                          : tr("Dia hinzufügen"),
                           first, last);
     const std::optional<int> s = claimTargetSlot();
     if (!s) {

@@ -4,6 +4,7 @@
 #include "document/document.h"
 #include "platform/picture_loader.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -12,7 +13,8 @@
 
 QString pictureChooserFilter()
 {
-    return QStringLiteral("Bild Dateien (%1)").arg(PictureLoader::patterns().join(u' '));
+    return QCoreApplication::translate("Form1", "Bild Dateien (%1)")
+        .arg(PictureLoader::patterns().join(u' '));
 }
 
 QString pictureChooserStartFolder(const QString& lastPictureFolder)

@@ -1,5 +1,6 @@
 #include "file_errors.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -9,40 +10,45 @@ QString fileErrorText(int errorNumber)
     switch (errorNumber) {
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral("Auf dem Datenträger ist kein Platz mehr.");
+        return QCoreApplication::translate("FileErrors",
+                                           "Auf dem Datenträger ist kein Platz mehr.");
     case EACCES:
     case EPERM:
-        return QStringLiteral("Dafür fehlt die Berechtigung.");
+        return QCoreApplication::translate("FileErrors", "Dafür fehlt die Berechtigung.");
     case EROFS:
-        return QStringLiteral("Der Datenträger ist schreibgeschützt.");
+        return QCoreApplication::translate("FileErrors", "Der Datenträger ist schreibgeschützt.");
     case ENOENT:
-        return QStringLiteral("Die Datei oder der Ordner wurde nicht gefunden.");
+        return QCoreApplication::translate("FileErrors",
+                                           "Die Datei oder der Ordner wurde nicht gefunden.");
     case EISDIR:
-        return QStringLiteral("Das ist ein Ordner.");
+        return QCoreApplication::translate("FileErrors", "Das ist ein Ordner.");
     case ENOTDIR:
-        return QStringLiteral("Ein Teil des Pfades ist kein Ordner.");
+        return QCoreApplication::translate("FileErrors", "Ein Teil des Pfades ist kein Ordner.");
     case ENAMETOOLONG:
-        return QStringLiteral("Der Name ist zu lang.");
+        return QCoreApplication::translate("FileErrors", "Der Name ist zu lang.");
     case EFBIG:
-        return QStringLiteral("Die Datei ist zu groß.");
+        return QCoreApplication::translate("FileErrors", "Die Datei ist zu groß.");
     case EIO:
-        return QStringLiteral("Der Datenträger meldet einen Lese- oder Schreibfehler.");
+        return QCoreApplication::translate(
+            "FileErrors", "Der Datenträger meldet einen Lese- oder Schreibfehler.");
     case EMFILE:
     case ENFILE:
-        return QStringLiteral("Es sind zu viele Dateien geöffnet.");
+        return QCoreApplication::translate("FileErrors", "Es sind zu viele Dateien geöffnet.");
     case EBUSY:
     case ETXTBSY:
-        return QStringLiteral("Die Datei wird gerade benutzt.");
+        return QCoreApplication::translate("FileErrors", "Die Datei wird gerade benutzt.");
     case ELOOP:
-        return QStringLiteral("Der Pfad enthält zu viele Verknüpfungen.");
+        return QCoreApplication::translate("FileErrors",
+                                           "Der Pfad enthält zu viele Verknüpfungen.");
     case ENOMEM:
-        return QStringLiteral("Der Arbeitsspeicher reicht nicht aus.");
+        return QCoreApplication::translate("FileErrors", "Der Arbeitsspeicher reicht nicht aus.");
     case EEXIST:
-        return QStringLiteral("Die Datei gibt es schon.");
+        return QCoreApplication::translate("FileErrors", "Die Datei gibt es schon.");
     case 0:
-        return QStringLiteral("Der Grund ist nicht bekannt.");
+        return QCoreApplication::translate("FileErrors", "Der Grund ist nicht bekannt.");
     default:
-        return QStringLiteral("Systemfehler Nummer %1.").arg(errorNumber);
+        return QCoreApplication::translate("FileErrors", "Systemfehler Nummer %1.")
+            .arg(errorNumber);
     }
 }
 

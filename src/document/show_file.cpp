@@ -2,6 +2,7 @@
 
 #include "conversions.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -545,13 +546,13 @@ QString readingFailureReason(const ShowFileReading& reading)
 {
     switch (reading.problem) {
     case ShowFileProblem::Folder:
-        return QStringLiteral("Das ist ein Ordner.");
+        return QCoreApplication::translate("ShowFile", "Das ist ein Ordner.");
     case ShowFileProblem::NotARegularFile:
-        return QStringLiteral("Das ist keine gewöhnliche Datei.");
+        return QCoreApplication::translate("ShowFile", "Das ist keine gewöhnliche Datei.");
     case ShowFileProblem::TooLarge:
-        return QStringLiteral("Die Datei ist größer als 1 GB.");
+        return QCoreApplication::translate("ShowFile", "Die Datei ist größer als 1 GB.");
     case ShowFileProblem::NotAShow:
-        return QStringLiteral("Die Datei enthält keine Dia-Show.");
+        return QCoreApplication::translate("ShowFile", "Die Datei enthält keine Dia-Show.");
     case ShowFileProblem::CannotRead:
     case ShowFileProblem::None:
         break;

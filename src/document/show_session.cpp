@@ -105,7 +105,7 @@ void ShowSession::setMusicPath(const QString& path)
     DiaRecord& first = *m_document.Dias(1);
     if (first.MusicPath == path)
         return;
-    change(QStringLiteral("Musik"), 1, 1, [&] {
+    change(tr("Musik"), 1, 1, [&] {
         first.MusicPath = path;
         return true;
     });

@@ -6,12 +6,18 @@
 #include "document/show_history.h"
 #include "document/show_session.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 
 #include <unistd.h>
 
 namespace {
-const QString showFilter = QStringLiteral("Dia-Show (*.dia)");
+// Asked for each time: the translation is installed after static start-up.
+QString showFilter()
+{
+    return QCoreApplication::translate("frmMain", "Dia-Show (*.dia)");
+}
 
 QString failureText(const QString& what, const QString& path, const QString& reason)
 {
@@ -23,8 +29,7 @@ QString failureText(const QString& what, const QString& path, const QString& rea
 void frmMain::mnuFileNew_Click()
 {
     Platform& platform = m_platform;
-    if (!platform.askYesNo(QStringLiteral("Wollen Sie wirklich eine neue DiaShow erstellen??"),
-                           programTitle()))
+    if (!platform.askYesNo(tr("Wollen Sie wirklich eine neue DiaShow erstellen??"), programTitle()))
         return;
     m_session.document().clearShow();
     m_session.setFileHoldsMoreSlides(false);
@@ -37,8 +42,7 @@ void frmMain::mnuFileOpen_Click()
 {
     if (!mayReplaceShow())
         return;
-    m_session.setDialogChoice(
-        m_platform.openFileDialog(QStringLiteral("Öffnen"), showFilter, QString()));
+    m_session.setDialogChoice(m_platform.openFileDialog(tr("Öffnen"), showFilter(), QString()));
     if (m_session.dialogChoice().isEmpty()) {
         putBackAfterOpen();
         return;
@@ -52,8 +56,8 @@ bool frmMain::mayReplaceShow()
     Document& document = m_session.document();
     if (document.isEmpty())
         return true;
-    if (!m_platform.askYesNo(QStringLiteral("Wollen Sie wirklich eine neue Datei öffnen? Dies "
-                                            "wird dieses Projekt unwiderruflich schliessen!"),
+    if (!m_platform.askYesNo(tr("Wollen Sie wirklich eine neue Datei öffnen? Dies "
+                                "wird dieses Projekt unwiderruflich schliessen!"),
                              programTitle()))
         return false;
     // Only a complete read may replace the show: an open that reads nothing
@@ -74,8 +78,8 @@ bool frmMain::openShowFile(const QString& path)
     const ShowFileReading reading = readShowFile(path);
     if (!reading.content) {
         putBackAfterOpen();
-        platform.showMessage(failureText(QStringLiteral("Die Datei konnte nicht geöffnet werden:"),
-                                         path, readingFailureReason(reading)),
+        platform.showMessage(failureText(tr("Die Datei konnte nicht geöffnet werden:"), path,
+                                         readingFailureReason(reading)),
                              MessageIcon::Stop, programTitle());
         return false;
     }
@@ -91,8 +95,8 @@ bool frmMain::openShowFile(const QString& path)
     rememberRecentShow(path);
     Text1_Change();
     if (content.recordsLeftOut)
-        platform.showMessage(QStringLiteral("Die Datei enthält mehr als 10000 Dias. Gelesen wurden "
-                                            "die ersten 10000, der Rest wurde ausgelassen."),
+        platform.showMessage(tr("Die Datei enthält mehr als 10000 Dias. Gelesen wurden "
+                                "die ersten 10000, der Rest wurde ausgelassen."),
                              MessageIcon::Exclamation, programTitle());
     return true;
 }
@@ -125,7 +129,7 @@ bool frmMain::saveShow()
     // The open file held more slides than were read: it is not shortened
     // without the user choosing so.
     if (m_session.fileHoldsMoreSlides())
-        return saveThroughDialog(QStringLiteral("Speichern unter"));
+        return saveThroughDialog(tr("Speichern unter"));
     Document& document = m_session.document();
     if (!document.CurrentFileName.isEmpty()) {
         if (!writeShowFile(document.CurrentFileName))
@@ -135,18 +139,18 @@ bool frmMain::saveShow()
         rememberRecentShow(document.CurrentFileName);
         return true;
     }
-    return saveThroughDialog(QStringLiteral("Speichern"));
+    return saveThroughDialog(tr("Speichern"));
 }
 
 void frmMain::mnuFileSaveAs_Click()
 {
-    saveThroughDialog(QStringLiteral("Speichern unter"));
+    saveThroughDialog(tr("Speichern unter"));
 }
 
 // The chosen file becomes the current one only once the show is in it.
 bool frmMain::saveThroughDialog(const QString& title)
 {
-    m_session.setDialogChoice(m_platform.saveFileDialog(title, showFilter, QString()));
+    m_session.setDialogChoice(m_platform.saveFileDialog(title, showFilter(), QString()));
     if (m_session.dialogChoice().isEmpty())
         return false;
     const QString path = m_session.dialogChoice().fullPath;
@@ -165,11 +169,10 @@ void frmMain::Diaentfernen_Click()
     const std::optional<int> page = currentPage();
     RemoveSlideOutcome outcome = RemoveSlideOutcome::NothingToRemove;
     // Every slide behind the removed one moves up a slot.
-    m_session.change(QStringLiteral("Dia entfernen"), page.value_or(1), m_session.lastMovingSlot(),
-                     [&] {
-                         outcome = m_session.document().removeSlide(page);
-                         return outcome == RemoveSlideOutcome::Removed;
-                     });
+    m_session.change(tr("Dia entfernen"), page.value_or(1), m_session.lastMovingSlot(), [&] {
+        outcome = m_session.document().removeSlide(page);
+        return outcome == RemoveSlideOutcome::Removed;
+    });
     switch (outcome) {
     case RemoveSlideOutcome::AskForNewShow:
         mnuFileNew_Click();
@@ -191,7 +194,7 @@ bool frmMain::writeShowFile(const QString& path)
     if (!reason)
         return true;
     m_platform.showMessage(
-        failureText(QStringLiteral("Die Datei konnte nicht gespeichert werden:"), path, *reason),
+        failureText(tr("Die Datei konnte nicht gespeichert werden:"), path, *reason),
         MessageIcon::Stop, programTitle());
     return false;
 }

@@ -114,23 +114,21 @@ void frmMain::buildControls()
         return b;
     };
     const QSize barIcon(24, 24);
-    Command6 = button(tbToolBar, {8, 8, 41, 33}, "open", barIcon,
-                      QStringLiteral("Quick Tipp: Datei öffnen"));
-    Command8 = button(tbToolBar, {72, 8, 33, 33}, "save", barIcon,
-                      QStringLiteral("Quick Tipp: Datei speichern"));
-    Command1 = button(tbToolBar, {136, 8, 33, 33}, "add", barIcon,
-                      QStringLiteral("Quick Tipp: Dia hinzufügen"));
-    Command3 = button(tbToolBar, {192, 8, 33, 33}, "play", barIcon,
-                      QStringLiteral("Quick Tipp: Diashow starten"));
-    Command5 = button(tbToolBar, {248, 8, 41, 33}, "centre", barIcon,
-                      QStringLiteral("Quick Tipp: Dia Zentrieren"));
-    Check1 = button(tbToolBar, {312, 8, 41, 33}, "preview", barIcon,
-                    QStringLiteral("Quick Tipp: Dia Vorschau"));
+    Command6 = button(tbToolBar, {8, 8, 41, 33}, "open", barIcon, tr("Quick Tipp: Datei öffnen"));
+    Command8 =
+        button(tbToolBar, {72, 8, 33, 33}, "save", barIcon, tr("Quick Tipp: Datei speichern"));
+    Command1 =
+        button(tbToolBar, {136, 8, 33, 33}, "add", barIcon, tr("Quick Tipp: Dia hinzufügen"));
+    Command3 =
+        button(tbToolBar, {192, 8, 33, 33}, "play", barIcon, tr("Quick Tipp: Diashow starten"));
+    Command5 =
+        button(tbToolBar, {248, 8, 41, 33}, "centre", barIcon, tr("Quick Tipp: Dia Zentrieren"));
+    Check1 =
+        button(tbToolBar, {312, 8, 41, 33}, "preview", barIcon, tr("Quick Tipp: Dia Vorschau"));
     Check1->setCheckable(true);
 
     const QSize arrowIcon(14, 14);
-    Command2 = button(page, {464, 8, 33, 17}, "back", arrowIcon,
-                      QStringLiteral("Quick Tipp: Seite zurück"));
+    Command2 = button(page, {464, 8, 33, 17}, "back", arrowIcon, tr("Quick Tipp: Seite zurück"));
     Text1 = new QLineEdit(page);
     Text1->setGeometry(512, 8, 33, 19);
     Text1->setMouseTracking(true);
@@ -138,9 +136,8 @@ void frmMain::buildControls()
     Text1->installEventFilter(this);
     // Files dropped on the page box go to the window like anywhere else.
     Text1->setAcceptDrops(false);
-    setQuickTip(Text1, QStringLiteral("Quick Tipp: Doppelklicken um zu Seite 1 zu kommen"));
-    Command4 = button(page, {560, 8, 33, 17}, "forward", arrowIcon,
-                      QStringLiteral("Quick Tipp: Seite vor"));
+    setQuickTip(Text1, tr("Quick Tipp: Doppelklicken um zu Seite 1 zu kommen"));
+    Command4 = button(page, {560, 8, 33, 17}, "forward", arrowIcon, tr("Quick Tipp: Seite vor"));
 
     connect(Command6, &QPushButton::clicked, this, &frmMain::mnuFileOpen_Click);
     connect(Command8, &QPushButton::clicked, this, &frmMain::mnuFileSave_Click);
@@ -173,23 +170,22 @@ void frmMain::buildMenus()
         return a;
     };
 
-    mnuFile = menuBar()->addMenu(QStringLiteral("&Datei"));
-    mnuFileNew = action(mnuFile, QStringLiteral("&Neu"), QKeySequence(Qt::CTRL | Qt::Key_N),
-                        &frmMain::mnuFileNew_Click);
-    mnuFileOpen = action(mnuFile, QStringLiteral("Ö&ffnen..."), QKeySequence(Qt::CTRL | Qt::Key_O),
+    mnuFile = menuBar()->addMenu(tr("&Datei"));
+    mnuFileNew =
+        action(mnuFile, tr("&Neu"), QKeySequence(Qt::CTRL | Qt::Key_N), &frmMain::mnuFileNew_Click);
+    mnuFileOpen = action(mnuFile, tr("Ö&ffnen..."), QKeySequence(Qt::CTRL | Qt::Key_O),
                          &frmMain::mnuFileOpen_Click);
     buildRecentMenu();
     mnuFile->addSeparator();
-    mnuFileSave = action(mnuFile, QStringLiteral("&Speichern"), QKeySequence(Qt::CTRL | Qt::Key_S),
+    mnuFileSave = action(mnuFile, tr("&Speichern"), QKeySequence(Qt::CTRL | Qt::Key_S),
                          &frmMain::mnuFileSave_Click);
-    mnuFileSaveAs = action(mnuFile, QStringLiteral("Speichern &unter..."),
-                           QKeySequence(Qt::CTRL | Qt::Key_A), &frmMain::mnuFileSaveAs_Click);
+    mnuFileSaveAs = action(mnuFile, tr("Speichern &unter..."), QKeySequence(Qt::CTRL | Qt::Key_A),
+                           &frmMain::mnuFileSaveAs_Click);
     mnuFile->addSeparator();
-    importe = action(mnuFile, QStringLiteral("Importieren"), QKeySequence(Qt::CTRL | Qt::Key_I),
+    importe = action(mnuFile, tr("Importieren"), QKeySequence(Qt::CTRL | Qt::Key_I),
                      &frmMain::importe_Click);
-    mnuFileProperties =
-        action(mnuFile, QStringLiteral("Exportieren"), QKeySequence(Qt::CTRL | Qt::Key_G),
-               &frmMain::mnuFileProperties_Click);
+    mnuFileProperties = action(mnuFile, tr("Exportieren"), QKeySequence(Qt::CTRL | Qt::Key_G),
+                               &frmMain::mnuFileProperties_Click);
     mnuFileExportVideo = action(mnuFile, tr("Als Video exportieren..."), QKeySequence(),
                                 &frmMain::mnuFileExportVideo_Click);
     mnuFileExportWeb = action(mnuFile, tr("Als Webseite exportieren..."), QKeySequence(),
@@ -197,66 +193,64 @@ void frmMain::buildMenus()
     mnuFileExportPdf = action(mnuFile, tr("Als PDF exportieren..."), QKeySequence(),
                               &frmMain::mnuFileExportPdf_Click);
     mnuFile->addSeparator();
-    mnuFileExit = action(mnuFile, QStringLiteral("&Beenden"), QKeySequence(Qt::CTRL | Qt::Key_E),
+    mnuFileExit = action(mnuFile, tr("&Beenden"), QKeySequence(Qt::CTRL | Qt::Key_E),
                          &frmMain::mnuFileExit_Click);
 
-    Eigenschaftn = menuBar()->addMenu(QStringLiteral("Bearbeiten"));
+    Eigenschaftn = menuBar()->addMenu(tr("Bearbeiten"));
     // Ctrl+Z centres the picture, so undo takes the older second undo key.
-    undoAction = action(Eigenschaftn, QStringLiteral("Rückgängig"),
-                        QKeySequence(Qt::ALT | Qt::Key_Backspace), &frmMain::undo_Click);
-    undoAction->setStatusTip(QStringLiteral("Macht die letzte Änderung der Dia-Show rückgängig"));
-    redoAction = action(Eigenschaftn, QStringLiteral("Wiederholen"),
-                        QKeySequence(Qt::CTRL | Qt::Key_Y), &frmMain::redo_Click);
+    undoAction = action(Eigenschaftn, tr("Rückgängig"), QKeySequence(Qt::ALT | Qt::Key_Backspace),
+                        &frmMain::undo_Click);
+    undoAction->setStatusTip(tr("Macht die letzte Änderung der Dia-Show rückgängig"));
+    redoAction = action(Eigenschaftn, tr("Wiederholen"), QKeySequence(Qt::CTRL | Qt::Key_Y),
+                        &frmMain::redo_Click);
     redoAction->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    redoAction->setStatusTip(QStringLiteral("Stellt die rückgängig gemachte Änderung wieder her"));
+    redoAction->setStatusTip(tr("Stellt die rückgängig gemachte Änderung wieder her"));
     connect(&m_session, &ShowSession::historyChanged, this, &frmMain::updateHistoryActions);
     updateHistoryActions();
     Eigenschaftn->addSeparator();
-    adddia = action(Eigenschaftn, QStringLiteral("Dia hinzufügen"), QKeySequence(Qt::Key_F2),
+    adddia = action(Eigenschaftn, tr("Dia hinzufügen"), QKeySequence(Qt::Key_F2),
                     &frmMain::Command1_Click);
-    bearbtn = action(Eigenschaftn, QStringLiteral("Dia bearbeiten"), QKeySequence(Qt::Key_F3),
+    bearbtn = action(Eigenschaftn, tr("Dia bearbeiten"), QKeySequence(Qt::Key_F3),
                      &frmMain::bearbtn_Click);
-    Diaentfernen = action(Eigenschaftn, QStringLiteral("Dia entfernen"), QKeySequence(Qt::Key_F4),
+    Diaentfernen = action(Eigenschaftn, tr("Dia entfernen"), QKeySequence(Qt::Key_F4),
                           &frmMain::Diaentfernen_Click);
-    DaiZentrieren = action(Eigenschaftn, QStringLiteral("Dia zentrieren"),
-                           QKeySequence(Qt::CTRL | Qt::Key_Z), &frmMain::Command5_Click);
+    DaiZentrieren = action(Eigenschaftn, tr("Dia zentrieren"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+                           &frmMain::Command5_Click);
     Eigenschaftn->addSeparator();
     moveForwardAction =
-        action(Eigenschaftn, QStringLiteral("Dia nach vorne"),
-               QKeySequence(Qt::CTRL | Qt::Key_PageUp), &frmMain::moveForward_Click);
-    moveForwardAction->setStatusTip(QStringLiteral("Rückt das Dia eine Stelle nach vorne"));
+        action(Eigenschaftn, tr("Dia nach vorne"), QKeySequence(Qt::CTRL | Qt::Key_PageUp),
+               &frmMain::moveForward_Click);
+    moveForwardAction->setStatusTip(tr("Rückt das Dia eine Stelle nach vorne"));
     moveBackwardAction =
-        action(Eigenschaftn, QStringLiteral("Dia nach hinten"),
-               QKeySequence(Qt::CTRL | Qt::Key_PageDown), &frmMain::moveBackward_Click);
-    moveBackwardAction->setStatusTip(QStringLiteral("Rückt das Dia eine Stelle nach hinten"));
-    insertHereAction = action(Eigenschaftn, QStringLiteral("Neues Dia hier einfügen..."),
+        action(Eigenschaftn, tr("Dia nach hinten"), QKeySequence(Qt::CTRL | Qt::Key_PageDown),
+               &frmMain::moveBackward_Click);
+    moveBackwardAction->setStatusTip(tr("Rückt das Dia eine Stelle nach hinten"));
+    insertHereAction = action(Eigenschaftn, tr("Neues Dia hier einfügen..."),
                               QKeySequence(Qt::SHIFT | Qt::Key_F2), &frmMain::insertHere_Click);
-    insertHereAction->setStatusTip(
-        QStringLiteral("Fügt ein neues Dia nach dem angezeigten Dia ein"));
-    duplicateAction = action(Eigenschaftn, QStringLiteral("Dia duplizieren"),
+    insertHereAction->setStatusTip(tr("Fügt ein neues Dia nach dem angezeigten Dia ein"));
+    duplicateAction = action(Eigenschaftn, tr("Dia duplizieren"),
                              QKeySequence(Qt::CTRL | Qt::Key_D), &frmMain::duplicate_Click);
-    duplicateAction->setStatusTip(QStringLiteral("Fügt eine Kopie des Dias direkt nach ihm ein"));
+    duplicateAction->setStatusTip(tr("Fügt eine Kopie des Dias direkt nach ihm ein"));
 
-    mnuView = menuBar()->addMenu(QStringLiteral("&Ansicht"));
-    mnuViewRefresh = action(mnuView, QStringLiteral("Dia-Show starten"), QKeySequence(Qt::Key_F5),
-                            &frmMain::Command3_Click);
-    sorterAction = action(mnuView, QStringLiteral("Übersicht"), QKeySequence(Qt::Key_F6),
-                          &frmMain::sorter_Click);
-    sorterAction->setStatusTip(QStringLiteral("Zeigt alle Dias auf einen Blick"));
-    mnuViewScreen = mnuView->addMenu(QStringLiteral("Bildschirm für die Show"));
+    mnuView = menuBar()->addMenu(tr("&Ansicht"));
+    mnuViewRefresh =
+        action(mnuView, tr("Dia-Show starten"), QKeySequence(Qt::Key_F5), &frmMain::Command3_Click);
+    sorterAction =
+        action(mnuView, tr("Übersicht"), QKeySequence(Qt::Key_F6), &frmMain::sorter_Click);
+    sorterAction->setStatusTip(tr("Zeigt alle Dias auf einen Blick"));
+    mnuViewScreen = mnuView->addMenu(tr("Bildschirm für die Show"));
     mnuViewScreen->menuAction()->setVisible(false);
     mnuView->addSeparator();
-    mnuViewMusic = action(mnuView, QStringLiteral("Musik wählen..."), QKeySequence(),
-                          &frmMain::mnuViewMusic_Click);
-    mnuViewNoMusic = action(mnuView, QStringLiteral("Musik entfernen"), QKeySequence(),
-                            &frmMain::mnuViewNoMusic_Click);
-    mnuViewFitMusic = action(mnuView, QStringLiteral("Anzeigedauer an Musik anpassen"),
-                             QKeySequence(), &frmMain::mnuViewFitMusic_Click);
+    mnuViewMusic =
+        action(mnuView, tr("Musik wählen..."), QKeySequence(), &frmMain::mnuViewMusic_Click);
+    mnuViewNoMusic =
+        action(mnuView, tr("Musik entfernen"), QKeySequence(), &frmMain::mnuViewNoMusic_Click);
+    mnuViewFitMusic = action(mnuView, tr("Anzeigedauer an Musik anpassen"), QKeySequence(),
+                             &frmMain::mnuViewFitMusic_Click);
 
-    mnuHelp = menuBar()->addMenu(QStringLiteral("&?"));
-    mnuHelpAbout =
-        action(mnuHelp, QStringLiteral("Inf&o "), QKeySequence(), &frmMain::mnuHelpAbout_Click);
+    mnuHelp = menuBar()->addMenu(tr("&?"));
+    mnuHelpAbout = action(mnuHelp, tr("Inf&o "), QKeySequence(), &frmMain::mnuHelpAbout_Click);
 }
 
 void frmMain::buildStatusBar()
@@ -327,7 +321,7 @@ void frmMain::resetControls()
     for (int i = 1; i <= 14; ++i)
         Image2[size_t(i)]->clear();
     setWidgetColor(page, QPalette::Window, m_initialBackground);
-    statusText->setText(QStringLiteral("Status"));
+    statusText->setText(tr("Status"));
 }
 
 void frmMain::Form_Load()
@@ -501,7 +495,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::MouseMove:
         if (watched == page || watched == tbToolBar)
-            statusText->setText(QStringLiteral("Quick Tipp: Kein Objekt ausgewählt"));
+            statusText->setText(tr("Quick Tipp: Kein Objekt ausgewählt"));
         else if (const auto tip = m_quickTips.constFind(watched); tip != m_quickTips.cend()) {
             statusText->setText(*tip);
         }

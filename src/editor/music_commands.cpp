@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -15,7 +16,8 @@ namespace {
 // What the system's GStreamer plays; letter case does not matter.
 QString musicChooserFilter()
 {
-    return QStringLiteral("Musik (*.mp3 *.ogg *.oga *.opus *.flac *.wav *.m4a)");
+    return QCoreApplication::translate("frmMain",
+                                       "Musik (*.mp3 *.ogg *.oga *.opus *.flac *.wav *.m4a)");
 }
 
 // The folder of the music chosen last, else the user's music folder.
@@ -36,19 +38,18 @@ void frmMain::showNotice(const QString& text)
 
 void frmMain::mnuViewMusic_Click()
 {
-    const FileChoice choice =
-        m_platform.openFileDialog(QStringLiteral("Musik wählen"), musicChooserFilter(),
-                                  musicChooserStartFolder(m_session.musicPath()));
+    const FileChoice choice = m_platform.openFileDialog(
+        tr("Musik wählen"), musicChooserFilter(), musicChooserStartFolder(m_session.musicPath()));
     if (choice.isEmpty())
         return;
     m_session.setMusicPath(choice.fullPath);
-    showNotice(QStringLiteral("Musik der Show: %1").arg(QDir::toNativeSeparators(choice.fullPath)));
+    showNotice(tr("Musik der Show: %1").arg(QDir::toNativeSeparators(choice.fullPath)));
 }
 
 void frmMain::mnuViewNoMusic_Click()
 {
     m_session.setMusicPath(QString());
-    showNotice(QStringLiteral("Die Show hat keine Musik."));
+    showNotice(tr("Die Show hat keine Musik."));
 }
 
 void frmMain::mnuViewFitMusic_Click()

@@ -102,7 +102,7 @@ void frmMain::Form_MouseDown(QPointF point)
     const auto left = toSingle(point.x());
     const auto top = toSingle(point.y());
     if (dia && left && top)
-        movePictureTo(*dia, *left, *top, QStringLiteral("Bild platzieren"));
+        movePictureTo(*dia, *left, *top, tr("Bild platzieren"));
 }
 
 // A press on the picture is a press on the page at the same point: the
@@ -126,5 +126,5 @@ void frmMain::Command5_Click()
     const auto left = toSingle(screen.width() / 2.0 - double(box.width) / 2);
     const auto top = toSingle(screen.height() / 2.0 - double(box.height) / 2);
     if (left && top)
-        movePictureTo(*dia, *left, *top, QStringLiteral("Dia zentrieren"));
+        movePictureTo(*dia, *left, *top, tr("Dia zentrieren"));
 }

@@ -103,7 +103,7 @@ void frmMain::buildStrip()
         SvgPictures::pixmap(QStringLiteral(":/editor/icons/close.svg"), closeIconPlace().size())
             .toImage());
     Image3->setCursor(Qt::PointingHandCursor);
-    Image3->setToolTip(QStringLiteral("Vorschau schließen"));
+    Image3->setToolTip(tr("Vorschau schließen"));
     connect(Image3, &PictureView::clicked, this, [this] { Image3_Click(); });
 }
 

@@ -31,12 +31,11 @@ void frmMain::updateHistoryActions()
 {
     const ShowHistory& history = m_session.history();
     undoAction->setEnabled(history.canUndo());
-    undoAction->setText(history.canUndo() ? QStringLiteral("Rückgängig: %1").arg(history.undoText())
-                                          : QStringLiteral("Rückgängig"));
+    undoAction->setText(history.canUndo() ? tr("Rückgängig: %1").arg(history.undoText())
+                                          : tr("Rückgängig"));
     redoAction->setEnabled(history.canRedo());
-    redoAction->setText(history.canRedo()
-                            ? QStringLiteral("Wiederholen: %1").arg(history.redoText())
-                            : QStringLiteral("Wiederholen"));
+    redoAction->setText(history.canRedo() ? tr("Wiederholen: %1").arg(history.redoText())
+                                          : tr("Wiederholen"));
 }
 
 void frmMain::undo_Click()
@@ -69,21 +68,20 @@ void frmMain::moveSlideOnView(int delta, const QString& stepText)
 
 void frmMain::moveForward_Click()
 {
-    moveSlideOnView(-1, QStringLiteral("Dia nach vorne"));
+    moveSlideOnView(-1, tr("Dia nach vorne"));
 }
 
 void frmMain::moveBackward_Click()
 {
-    moveSlideOnView(+1, QStringLiteral("Dia nach hinten"));
+    moveSlideOnView(+1, tr("Dia nach hinten"));
 }
 
 bool frmMain::refuseWhenFull()
 {
     if (m_session.document().occupiedCount() < Document::Capacity)
         return false;
-    m_platform.showMessage(
-        QStringLiteral("Die Dia-Show ist voll: Es sind höchstens 10000 Dias möglich."),
-        MessageIcon::Exclamation, programTitle());
+    m_platform.showMessage(tr("Die Dia-Show ist voll: Es sind höchstens 10000 Dias möglich."),
+                           MessageIcon::Exclamation, programTitle());
     return true;
 }
 
@@ -107,7 +105,7 @@ void frmMain::duplicate_Click()
     if (refuseWhenFull())
         return;
     std::optional<int> copy;
-    m_session.change(QStringLiteral("Dia duplizieren"), *page, m_session.lastMovingSlot(), [&] {
+    m_session.change(tr("Dia duplizieren"), *page, m_session.lastMovingSlot(), [&] {
         copy = SlideOrder::duplicateSlide(m_session.document(), *page);
         return copy.has_value();
     });
@@ -135,11 +133,10 @@ void frmMain::enableStripDragging()
 void frmMain::moveStripSlide(int from, int to)
 {
     std::optional<int> moved;
-    m_session.change(
-        QStringLiteral("Dia verschieben"), std::min(from, to), std::max(from, to), [&] {
-            moved = SlideOrder::moveSlides(m_session.document(), {from}, to > from ? to + 1 : to);
-            return moved.has_value();
-        });
+    m_session.change(tr("Dia verschieben"), std::min(from, to), std::max(from, to), [&] {
+        moved = SlideOrder::moveSlides(m_session.document(), {from}, to > from ? to + 1 : to);
+        return moved.has_value();
+    });
     if (!moved)
         return;
     const Document& document = m_session.document();
@@ -178,8 +175,8 @@ bool frmMain::mayCloseShow()
 {
     if (!m_session.isModified())
         return true;
-    switch (m_platform.askYesNoCancel(QStringLiteral("Die Dia-Show wurde geändert. Sollen die "
-                                                     "Änderungen gespeichert werden?"),
+    switch (m_platform.askYesNoCancel(tr("Die Dia-Show wurde geändert. Sollen die "
+                                         "Änderungen gespeichert werden?"),
                                       programTitle())) {
     case YesNoCancel::Yes:
         // A cancelled or failed save keeps the show open.

@@ -6,6 +6,7 @@
 #include "document/show_file.h"
 #include "platform/message_text.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -380,27 +381,29 @@ QString exportFailureReason(const ExportFailure& failure)
     QString reason;
     switch (failure.problem) {
     case ExportProblem::PictureMissing:
-        reason = QStringLiteral("Bild nicht gefunden");
+        reason = QCoreApplication::translate("ExportPlan", "Bild nicht gefunden");
         break;
     case ExportProblem::InvalidName:
-        reason = QStringLiteral("ungültiger Dateiname");
+        reason = QCoreApplication::translate("ExportPlan", "ungültiger Dateiname");
         break;
     case ExportProblem::MusicMissing:
-        reason = QStringLiteral("Musik nicht gefunden");
+        reason = QCoreApplication::translate("ExportPlan", "Musik nicht gefunden");
         break;
     case ExportProblem::NotRegularFile:
-        reason = QStringLiteral("keine gewöhnliche Datei");
+        reason = QCoreApplication::translate("ExportPlan", "keine gewöhnliche Datei");
         break;
     case ExportProblem::NotAPicture:
-        reason = QStringLiteral("kein Bild, das Kormel lesen kann");
+        reason = QCoreApplication::translate("ExportPlan", "kein Bild, das Kormel lesen kann");
         break;
     case ExportProblem::ReadFailed:
-        reason = QStringLiteral("konnte nicht gelesen werden");
+        reason = QCoreApplication::translate("ExportPlan", "konnte nicht gelesen werden");
         break;
     case ExportProblem::WriteFailed:
-        reason = failure.target.isEmpty()
-                     ? QStringLiteral("konnte nicht geschrieben werden")
-                     : QStringLiteral("konnte nicht nach %1 kopiert werden").arg(failure.target);
+        reason =
+            failure.target.isEmpty()
+                ? QCoreApplication::translate("ExportPlan", "konnte nicht geschrieben werden")
+                : QCoreApplication::translate("ExportPlan", "konnte nicht nach %1 kopiert werden")
+                      .arg(failure.target);
         break;
     }
     if (!failure.detail.isEmpty())

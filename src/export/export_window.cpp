@@ -25,7 +25,7 @@ Form5::Form5(ShowSession& session, Platform& platform, std::function<bool()> isQ
              QWidget* parent)
     : QDialog(parent), m_session(session), m_platform(platform), m_isQuitting(std::move(isQuitting))
 {
-    setWindowTitle(QStringLiteral("DiaShow exportieren"));
+    setWindowTitle(tr("DiaShow exportieren"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setFixedSize(twips(0, 0, 3810, 4155).size());
@@ -38,10 +38,10 @@ void Form5::buildControls()
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setGeometry(twips(120, 60, 3570, 3060));
 
-    label = new QLabel(QStringLiteral("Name der Show:"), frame);
+    label = new QLabel(tr("Name der Show:"), frame);
     label->setGeometry(twips(120, 120, 3330, 240));
 
-    Text1 = new QLineEdit(QStringLiteral("DiaShow - Unbennannt"), frame);
+    Text1 = new QLineEdit(tr("DiaShow - Unbennannt"), frame);
     Text1->setGeometry(twips(120, 360, 3330, 345));
 
     Drive1 = new QComboBox(frame);
@@ -49,14 +49,14 @@ void Form5::buildControls()
 
     Dir1 = new FolderList(frame);
     Dir1->setGeometry(twips(120, 1200, 3330, 1350));
-    Dir1->setToolTip(QStringLiteral("Exportieren nach..."));
+    Dir1->setToolTip(tr("Exportieren nach..."));
 
-    Command1 = new QPushButton(QStringLiteral("Ordner erstellen"), frame);
+    Command1 = new QPushButton(tr("Ordner erstellen"), frame);
     Command1->setGeometry(twips(120, 2640, 1620, 360));
-    Command2 = new QPushButton(QStringLiteral("Ordner löschen"), frame);
+    Command2 = new QPushButton(tr("Ordner löschen"), frame);
     Command2->setGeometry(twips(1830, 2640, 1620, 360));
 
-    Label2 = new QLabel(QStringLiteral("Dateien werden kopiert..Bitte warten"), this);
+    Label2 = new QLabel(tr("Dateien werden kopiert..Bitte warten"), this);
     Label2->setGeometry(twips(120, 3210, 3570, 240));
     Label2->hide();
     progress = new QProgressBar(this);
@@ -64,9 +64,9 @@ void Form5::buildControls()
     progress->setTextVisible(false);
     progress->hide();
 
-    Command3 = new QPushButton(QStringLiteral("Abbrechen"), this);
+    Command3 = new QPushButton(tr("Abbrechen"), this);
     Command3->setGeometry(twips(120, 3690, 1740, 375));
-    Command4 = new QPushButton(QStringLiteral("Exportieren"), this);
+    Command4 = new QPushButton(tr("Exportieren"), this);
     Command4->setGeometry(twips(1950, 3690, 1740, 375));
     Command4->setDefault(true);
 
@@ -113,7 +113,7 @@ void Form5::Drive1_Change()
 void Form5::Command1_Click()
 {
     const std::optional<QString> name = m_platform.inputBox(
-        QStringLiteral("Bitte geben Sie den neuen Ordnernamen ein!"), programTitle(), QString());
+        tr("Bitte geben Sie den neuen Ordnernamen ein!"), programTitle(), QString());
     if (!name || name->isEmpty() || name->contains(u'/') || *name == u"." || *name == u"..")
         return;
     QDir(Dir1->path()).mkdir(*name);
@@ -129,9 +129,8 @@ void Form5::Command2_Click()
     QDir parent = info.dir();
     const bool removed = !QDir(folder).isRoot() && QDir().rmdir(folder);
     if (!removed) {
-        m_platform.showMessage(
-            QStringLiteral("Ordner konnte nicht gelöscht werden, da er Daten enthält!"),
-            MessageIcon::None, programTitle());
+        m_platform.showMessage(tr("Ordner konnte nicht gelöscht werden, da er Daten enthält!"),
+                               MessageIcon::None, programTitle());
         Dir1->refresh();
         return;
     }
@@ -150,9 +149,8 @@ void Form5::Command4_Click()
         return;
     const QString showName = Text1->text();
     if (showName.contains(u'/')) {
-        m_platform.showMessage(
-            QStringLiteral("Der Name der Show darf keinen Schrägstrich enthalten."),
-            MessageIcon::Exclamation, programTitle());
+        m_platform.showMessage(tr("Der Name der Show darf keinen Schrägstrich enthalten."),
+                               MessageIcon::Exclamation, programTitle());
         return;
     }
     // The show file: never the open show itself, and another one only when
@@ -163,15 +161,15 @@ void Form5::Command4_Click()
     if (showFileInfo.exists() && !openShow.isEmpty() &&
         showFileInfo.canonicalFilePath() == QFileInfo(openShow).canonicalFilePath()) {
         m_platform.showMessage(
-            QStringLiteral("Die Datei %1 ist die geöffnete Dia-Show. Bitte wählen Sie für den "
-                           "Export einen anderen Namen oder Ordner.")
+            tr("Die Datei %1 ist die geöffnete Dia-Show. Bitte wählen Sie für den "
+               "Export einen anderen Namen oder Ordner.")
                 .arg(showFile),
             MessageIcon::Exclamation, programTitle());
         return;
     }
     if (showFileInfo.isFile() &&
         !m_platform.askYesNo(
-            QStringLiteral("Die Datei %1 gibt es schon. Soll sie ersetzt werden?").arg(showFile),
+            tr("Die Datei %1 gibt es schon. Soll sie ersetzt werden?").arg(showFile),
             programTitle()))
         return;
 
@@ -231,5 +229,5 @@ QString Form5::failureText(const std::vector<ExportFailure>& failures)
     QStringList lines;
     for (const ExportFailure& failure : failures)
         lines << failure.file + QStringLiteral(": ") + exportFailureReason(failure);
-    return QStringLiteral("Folgende Dateien konnten nicht exportiert werden:\n") + shortList(lines);
+    return tr("Folgende Dateien konnten nicht exportiert werden:\n") + shortList(lines);
 }

@@ -37,7 +37,7 @@ constexpr QSize clientSize(438, 387);
 Form4::Form4(ShowSession& session, Platform& platform, Opener opener, QWidget* parent)
     : QWidget(parent), m_session(session), m_platform(platform), m_open(std::move(opener))
 {
-    setWindowTitle(QStringLiteral("Bilder importieren"));
+    setWindowTitle(tr("Bilder importieren"));
     buildControls();
 }
 
@@ -52,9 +52,9 @@ void Form4::buildControls()
     SSTab1 = new QTabWidget(this);
     SSTab1->setGeometry(twips(120, 120, 6330, 4920));
     auto* tab = new QWidget;
-    SSTab1->addTab(tab, QStringLiteral("Bilder importieren"));
+    SSTab1->addTab(tab, tr("Bilder importieren"));
 
-    auto* listLabel = new QLabel(QStringLiteral("Bilder:"), tab);
+    auto* listLabel = new QLabel(tr("Bilder:"), tab);
     listLabel->setGeometry(twips(120, 90, 3600, 240));
     List1 = new QListWidget(tab);
     List1->setGeometry(twips(120, 360, 3720, 3120));
@@ -66,21 +66,21 @@ void Form4::buildControls()
         if (item)
             List1_Click();
     });
-    Command2 = new QPushButton(QStringLiteral("Bild entfernen"), tab);
+    Command2 = new QPushButton(tr("Bild entfernen"), tab);
     Command2->setGeometry(twips(120, 3570, 1800, 390));
     connect(Command2, &QPushButton::clicked, this, &Form4::Command2_Click);
-    Command1 = new QPushButton(QStringLiteral("Bild(er) hinzufügen"), tab);
+    Command1 = new QPushButton(tr("Bild(er) hinzufügen"), tab);
     Command1->setGeometry(twips(2010, 3570, 1830, 390));
     connect(Command1, &QPushButton::clicked, this, &Form4::Command1_Click);
 
-    auto* preview = new QGroupBox(QStringLiteral("Vorschau"), tab);
+    auto* preview = new QGroupBox(tr("Vorschau"), tab);
     preview->setGeometry(twips(3960, 30, 2220, 1530));
     Image1 = new PictureView(preview);
     Image1->setGeometry(twips(120, 270, 1980, 1125));
 
-    auto* settings = new QGroupBox(QStringLiteral("Einstellungen"), tab);
+    auto* settings = new QGroupBox(tr("Einstellungen"), tab);
     settings->setGeometry(twips(3960, 1620, 2220, 2400));
-    auto* colorLabel = new QLabel(QStringLiteral("Hintergrundfarbe:"), settings);
+    auto* colorLabel = new QLabel(tr("Hintergrundfarbe:"), settings);
     colorLabel->setGeometry(twips(90, 270, 2100, 240));
     const ImportSettings defaults = ImportSettings::windowDefaults();
     Text1 = new QLineEdit(defaults.backColor, settings);
@@ -88,7 +88,7 @@ void Form4::buildControls()
     Command3 = new QPushButton(QStringLiteral("[...]"), settings);
     Command3->setGeometry(twips(1620, 540, 480, 330));
     connect(Command3, &QPushButton::clicked, this, &Form4::Command3_Click);
-    auto* durationLabel = new QLabel(QStringLiteral("Anzeige-Dauer (in ms)"), settings);
+    auto* durationLabel = new QLabel(tr("Anzeige-Dauer (in ms)"), settings);
     durationLabel->setGeometry(twips(90, 1020, 2100, 240));
     Text4 = new QLineEdit(defaults.duration, settings);
     Text4->setGeometry(twips(120, 1290, 1440, 330));
@@ -97,11 +97,13 @@ void Form4::buildControls()
     upDown->setGeometry(twips(1560, 1290, 270, 330));
     UpDown1Up = upDown->upButton();
     UpDown1Down = upDown->downButton();
-    auto* transitionLabel = new QLabel(QStringLiteral("Übergang:"), settings);
+    auto* transitionLabel = new QLabel(tr("Übergang:"), settings);
     transitionLabel->setGeometry(twips(90, 1740, 2100, 240));
     Combo1 = new QComboBox(settings);
     Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->addItems(transitionWords());
+    // Shown in the interface's language, stored as the show file's word.
+    for (const QString& word : transitionWords())
+        Combo1->addItem(transitionDisplayName(word), word);
     Combo1->setGeometry(twips(120, 2010, 1980, 330));
 
     pb = new QProgressBar(tab);
@@ -109,10 +111,10 @@ void Form4::buildControls()
     pb->setRange(0, 100);
     pb->setValue(0);
 
-    Command5 = new QPushButton(QStringLiteral("Abbrechen"), this);
+    Command5 = new QPushButton(tr("Abbrechen"), this);
     Command5->setGeometry(twips(3150, 5190, 1590, 450));
     connect(Command5, &QPushButton::clicked, this, &Form4::Command5_Click);
-    Command4 = new QPushButton(QStringLiteral("Bilder einfügen"), this);
+    Command4 = new QPushButton(tr("Bilder einfügen"), this);
     Command4->setGeometry(twips(4860, 5190, 1590, 450));
     Command4->setDefault(true);
     connect(Command4, &QPushButton::clicked, this, &Form4::Command4_Click);
@@ -166,7 +168,7 @@ void Form4::Command4_Click()
     const std::function<bool()> isQuitting = m_open.isQuitting;
     const QPointer<Form4> self(this);
     PictureImport job(session.document(), platform,
-                      {Text1->text(), Text4->text(), Combo1->currentText()});
+                      {Text1->text(), Text4->text(), Combo1->currentData().toString()});
     job.progressChanged = [self](double percent) {
         if (self)
             self->pb->setValue(floored<int>(percent).value_or(0));
@@ -198,8 +200,7 @@ void Form4::Command4_Click()
     setImporting(true);
     // The whole import is one undo step; every picture goes behind the show.
     const int first = session.document().DiaCount + 1;
-    session.beginChange(QStringLiteral("Bilder importieren"), first,
-                        first + int(entries.size()) - 1, first);
+    session.beginChange(tr("Bilder importieren"), first, first + int(entries.size()) - 1, first);
     job.run(entries);
     session.endChange();
     if (!self)

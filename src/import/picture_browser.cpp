@@ -16,7 +16,7 @@
 
 Form6::Form6(Platform& platform, QWidget* parent) : QWidget(parent), m_platform(platform)
 {
-    setWindowTitle(QStringLiteral("Bilder auswählen"));
+    setWindowTitle(tr("Bilder auswählen"));
     buildControls();
 }
 
@@ -49,10 +49,10 @@ void Form6::buildControls()
     white.setColor(QPalette::Window, Qt::white);
     Picture1->setPalette(white);
 
-    Command2 = new QPushButton(QStringLiteral("Abbrechen"), this);
+    Command2 = new QPushButton(tr("Abbrechen"), this);
     Command2->setGeometry(twips(5280, 4560, 1335, 375));
     connect(Command2, &QPushButton::clicked, this, &Form6::Command2_Click);
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1 = new QPushButton(tr("OK"), this);
     Command1->setGeometry(twips(6720, 4560, 1335, 375));
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &Form6::Command1_Click);

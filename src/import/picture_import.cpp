@@ -7,6 +7,7 @@
 #include "platform/message_text.h"
 #include "platform/platform.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -46,11 +47,13 @@ QString importProblemMessage(const QStringList& unreadable, const QStringList& l
 {
     QStringList parts;
     if (!unreadable.isEmpty())
-        parts << QStringLiteral("Folgende Dateien konnten nicht als Bild gelesen werden:\n") +
+        parts << QCoreApplication::translate(
+                     "Form4", "Folgende Dateien konnten nicht als Bild gelesen werden:\n") +
                      shortList(unreadable);
     if (!leftOver.isEmpty())
-        parts << QStringLiteral("Die Dia-Show ist voll (höchstens %1 Dias). Folgende Dateien "
-                                "wurden nicht mehr eingefügt:\n")
+        parts << QCoreApplication::translate(
+                     "Form4", "Die Dia-Show ist voll (höchstens %1 Dias). Folgende Dateien "
+                              "wurden nicht mehr eingefügt:\n")
                          .arg(Document::Capacity) +
                      shortList(leftOver);
     return parts.join(QStringLiteral("\n\n"));

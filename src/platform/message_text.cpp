@@ -1,5 +1,7 @@
 #include "message_text.h"
 
+#include <QCoreApplication>
+
 namespace {
 constexpr qsizetype listedAtMost = 20;
 } // namespace
@@ -8,6 +10,7 @@ QString shortList(const QStringList& lines)
 {
     QStringList shown = lines.mid(0, listedAtMost);
     if (lines.size() > listedAtMost)
-        shown << QStringLiteral("… und %1 weitere").arg(lines.size() - listedAtMost);
+        shown << QCoreApplication::translate("MessageText", "… und %1 weitere")
+                     .arg(lines.size() - listedAtMost);
     return shown.join(u'\n');
 }

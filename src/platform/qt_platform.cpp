@@ -77,8 +77,10 @@ QString defaultSuffix(const QString& filter)
 bool QtPlatform::askYesNo(const QString& text, const QString& title)
 {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, dialogParent());
-    QPushButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
+    QPushButton* yes =
+        box.addButton(QCoreApplication::translate("QtPlatform", "Ja"), QMessageBox::YesRole);
+    QPushButton* no =
+        box.addButton(QCoreApplication::translate("QtPlatform", "Nein"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
     box.exec();
@@ -88,9 +90,12 @@ bool QtPlatform::askYesNo(const QString& text, const QString& title)
 YesNoCancel QtPlatform::askYesNoCancel(const QString& text, const QString& title)
 {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, dialogParent());
-    QPushButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    QPushButton* yes =
+        box.addButton(QCoreApplication::translate("QtPlatform", "Ja"), QMessageBox::YesRole);
+    QPushButton* no =
+        box.addButton(QCoreApplication::translate("QtPlatform", "Nein"), QMessageBox::NoRole);
+    QPushButton* cancel = box.addButton(QCoreApplication::translate("QtPlatform", "Abbrechen"),
+                                        QMessageBox::RejectRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(cancel);
     box.exec();
@@ -105,7 +110,8 @@ void QtPlatform::showMessage(const QString& text, MessageIcon icon, const QStrin
                              bool stayOnTop)
 {
     QMessageBox box(toQt(icon), title, text, QMessageBox::NoButton, dialogParent());
-    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QPushButton* ok =
+        box.addButton(QCoreApplication::translate("QtPlatform", "OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     if (stayOnTop)

@@ -361,7 +361,7 @@ void Form3::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!m_inhibitor)
-        m_inhibitor = std::make_unique<ScreenSaverInhibitor>(QStringLiteral("Dia-Show läuft"));
+        m_inhibitor = std::make_unique<ScreenSaverInhibitor>(tr("Dia-Show läuft"));
 }
 
 void Form3::closeEvent(QCloseEvent* event)

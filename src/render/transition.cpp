@@ -2,6 +2,7 @@
 
 #include "document/conversions.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QVariantAnimation>
 
@@ -12,6 +13,18 @@ QStringList transitionWords()
 {
     return {QStringLiteral("Kein"), QStringLiteral("Überblenden"), QStringLiteral("Schieben"),
             QStringLiteral("Wischen"), QStringLiteral("Zoom")};
+}
+
+QString transitionDisplayName(const QString& effectWord)
+{
+    static const char* const words[] = {
+        QT_TRANSLATE_NOOP("Transition", "Kein"), QT_TRANSLATE_NOOP("Transition", "Überblenden"),
+        QT_TRANSLATE_NOOP("Transition", "Schieben"), QT_TRANSLATE_NOOP("Transition", "Wischen"),
+        QT_TRANSLATE_NOOP("Transition", "Zoom")};
+    for (const char* word : words)
+        if (effectWord == QString::fromUtf8(word))
+            return QCoreApplication::translate("Transition", word);
+    return effectWord;
 }
 
 TransitionKind transitionKind(const QString& effectWord)

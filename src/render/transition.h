@@ -23,6 +23,11 @@ enum class TransitionKind
 // The five words a slide can name, "Kein" first, as the dialogs offer them.
 QStringList transitionWords();
 
+// The name a window shows for a transition word, in the interface's
+// language; a show stores the word itself. A word other than the five is
+// shown as it is.
+QString transitionDisplayName(const QString& effectWord);
+
 // Exact, case-sensitive. Every other word, "" included, plays as a cut;
 // the word itself stays in the show as it is.
 TransitionKind transitionKind(const QString& effectWord);

@@ -263,9 +263,7 @@ private slots:
 
         QTest::newRow("German desktop") << InterfaceLanguage::German << InterfaceLanguage::German;
         QTest::newRow("English desktop")
-            << InterfaceLanguage::English
-            << (windowsFollowDesktopLanguage ? InterfaceLanguage::English
-                                             : InterfaceLanguage::German);
+            << InterfaceLanguage::English << InterfaceLanguage::English;
     }
 
     void windowLanguage()

@@ -42,10 +42,17 @@ fail() {
 }
 
 # Waits until a visible window whose name matches $1 exists; prints its id.
+# The names are compared by grep: xdotool's own matching misses names with
+# letters beyond ASCII ("Öffnen") where the C library has no UTF-8 locale.
 await_window() {
     tries=0
     while [ $tries -lt 300 ]; do
-        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n 1)
+        found=""
+        for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+            if xdotool getwindowname "$id" 2>/dev/null | grep -Eq -- "$1"; then
+                found=$id
+            fi
+        done
         if [ -n "$found" ]; then
             echo "$found"
             return 0

@@ -5,6 +5,7 @@
 #include "export/video/video_command_line.h"
 #include "export/web/web_export.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -26,7 +27,8 @@ std::optional<LoadedShow> loadShow(const QString& path, QTextStream& errors)
     const QFileInfo info(path);
     const ShowFileReading reading = readShowFile(path);
     if (!reading.content) {
-        errors << QStringLiteral("Die Show-Datei %1 konnte nicht gelesen werden (%2).")
+        errors << QCoreApplication::translate("ExportCommands",
+                                              "Die Show-Datei %1 konnte nicht gelesen werden (%2).")
                       .arg(path, readingFailureReason(reading))
                << Qt::endl;
         return std::nullopt;
@@ -37,7 +39,9 @@ std::optional<LoadedShow> loadShow(const QString& path, QTextStream& errors)
     const double width = content->screenWidth;
     const double height = content->screenHeight;
     if (!(width >= 1 && height >= 1 && width <= 100000 && height <= 100000)) {
-        errors << QStringLiteral("%1 nennt keine Bildschirmgröße.").arg(path) << Qt::endl;
+        errors << QCoreApplication::translate("ExportCommands", "%1 nennt keine Bildschirmgröße.")
+                      .arg(path)
+               << Qt::endl;
         return std::nullopt;
     }
     LoadedShow show{std::make_unique<Document>(),
@@ -50,7 +54,11 @@ std::optional<LoadedShow> loadShow(const QString& path, QTextStream& errors)
 
 void reportProgress(QTextStream& errors, const QString& what, int done, int total)
 {
-    errors << QStringLiteral("%1: %2 von %3").arg(what).arg(done).arg(total) << Qt::endl;
+    errors << QCoreApplication::translate("ExportCommands", "%1: %2 von %3")
+                  .arg(what)
+                  .arg(done)
+                  .arg(total)
+           << Qt::endl;
 }
 
 } // namespace
@@ -60,20 +68,22 @@ int exportWebCommand(const QString& showFile, const QString& folder, QTextStream
     const std::optional<LoadedShow> show = loadShow(showFile, errors);
     if (!show)
         return 1;
-    const WebExportResult result =
-        exportWebPage(*show->document, {folder, show->screen, show->folder, show->title},
-                      [&errors](int done, int total) {
-                          reportProgress(errors, QStringLiteral("Webseite"), done, total);
-                          return true;
-                      });
+    const WebExportResult result = exportWebPage(
+        *show->document, {folder, show->screen, show->folder, show->title},
+        [&errors](int done, int total) {
+            reportProgress(errors, QCoreApplication::translate("ExportCommands", "Webseite"), done,
+                           total);
+            return true;
+        });
     for (const ExportFailure& failure : result.failures)
-        errors << QStringLiteral("Nicht übernommen: ") << WebExport::failureText(failure)
-               << Qt::endl;
+        errors << QCoreApplication::translate("ExportCommands", "Nicht übernommen: ")
+               << WebExport::failureText(failure) << Qt::endl;
     if (!result.complete) {
         errors << result.error << Qt::endl;
         return 1;
     }
-    errors << QStringLiteral("Geschrieben: ") << result.indexPath << Qt::endl;
+    errors << QCoreApplication::translate("ExportCommands", "Geschrieben: ") << result.indexPath
+           << Qt::endl;
     return 0;
 }
 
@@ -93,13 +103,14 @@ int exportPdfCommand(const QString& showFile, const QString& pdfFile, QTextStrea
                       return true;
                   });
     for (const ExportFailure& failure : result.failures)
-        errors << QStringLiteral("Nicht übernommen: ") << WebExport::failureText(failure)
-               << Qt::endl;
+        errors << QCoreApplication::translate("ExportCommands", "Nicht übernommen: ")
+               << WebExport::failureText(failure) << Qt::endl;
     if (!result.complete) {
         errors << result.error << Qt::endl;
         return 1;
     }
-    errors << QStringLiteral("Geschrieben: ") << QFileInfo(pdfFile).absoluteFilePath() << Qt::endl;
+    errors << QCoreApplication::translate("ExportCommands", "Geschrieben: ")
+           << QFileInfo(pdfFile).absoluteFilePath() << Qt::endl;
     return 0;
 }
 
@@ -128,7 +139,7 @@ int exportVideoCommand(const QString& showFile, const QString& videoFile, std::o
     const auto frames =
         std::make_shared<const ShowFrames>(*show->document, show->screen, show->folder);
     for (const QString& missing : frames->missingPictures())
-        errors << QStringLiteral("Nicht übernommen: ")
+        errors << QCoreApplication::translate("ExportCommands", "Nicht übernommen: ")
                << WebExport::failureText({missing, ExportProblem::PictureMissing, {}}) << Qt::endl;
     errors.flush();
     return video::exportVideoFromCommandLine(settings, frames->timelineSlides(),

@@ -1,9 +1,10 @@
 #include "pdf_export.h"
 
 #include "document/layout.h"
-#include "render/slide_look.h"
 #include "platform/picture_loader.h"
+#include "render/slide_look.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
@@ -29,13 +30,14 @@ PdfExportResult exportPdf(const Document& document, const PdfExportRequest& requ
     PdfExportResult result;
     const int slideCount = document.occupiedCount();
     if (slideCount == 0) {
-        result.error = QStringLiteral("Die Show enthält keine Dias.");
+        result.error = QCoreApplication::translate("PdfExport", "Die Show enthält keine Dias.");
         return result;
     }
     const QSize screen = request.screenPixels;
     if (!screen.isValid() || screen.isEmpty() || !paint || request.pageWidthMm <= 0 ||
         request.resolution <= 0) {
-        result.error = QStringLiteral("Die Bildschirmgröße der Show ist unbekannt.");
+        result.error =
+            QCoreApplication::translate("PdfExport", "Die Bildschirmgröße der Show ist unbekannt.");
         return result;
     }
 
@@ -51,8 +53,9 @@ PdfExportResult exportPdf(const Document& document, const PdfExportRequest& requ
 
     QSaveFile file(request.file);
     if (!file.open(QIODevice::WriteOnly)) {
-        result.error = QStringLiteral("%1 konnte nicht geschrieben werden (%2).")
-                           .arg(request.file, file.errorString());
+        result.error =
+            QCoreApplication::translate("PdfExport", "%1 konnte nicht geschrieben werden (%2).")
+                .arg(request.file, file.errorString());
         return result;
     }
     {
@@ -66,14 +69,17 @@ PdfExportResult exportPdf(const Document& document, const PdfExportRequest& requ
 
         QPainter painter;
         if (!painter.begin(&writer)) {
-            result.error = QStringLiteral("%1 konnte nicht geschrieben werden.").arg(request.file);
+            result.error =
+                QCoreApplication::translate("PdfExport", "%1 konnte nicht geschrieben werden.")
+                    .arg(request.file);
             return result;
         }
         const QRectF pageRect(0, 0, writer.width(), writer.height());
         for (int slot = 1; slot <= slideCount; ++slot) {
             if (slot > 1 && !writer.newPage()) {
                 result.error =
-                    QStringLiteral("%1 konnte nicht geschrieben werden.").arg(request.file);
+                    QCoreApplication::translate("PdfExport", "%1 konnte nicht geschrieben werden.")
+                        .arg(request.file);
                 return result;
             }
             painter.save();
@@ -84,7 +90,8 @@ PdfExportResult exportPdf(const Document& document, const PdfExportRequest& requ
             if (progress && !progress(slot, slideCount)) {
                 painter.end();
                 file.cancelWriting();
-                result.error = QStringLiteral("Der Export wurde abgebrochen.");
+                result.error =
+                    QCoreApplication::translate("PdfExport", "Der Export wurde abgebrochen.");
                 result.pages = 0;
                 return result;
             }
@@ -92,8 +99,9 @@ PdfExportResult exportPdf(const Document& document, const PdfExportRequest& requ
         painter.end();
     }
     if (!file.commit()) {
-        result.error = QStringLiteral("%1 konnte nicht geschrieben werden (%2).")
-                           .arg(request.file, file.errorString());
+        result.error =
+            QCoreApplication::translate("PdfExport", "%1 konnte nicht geschrieben werden (%2).")
+                .arg(request.file, file.errorString());
         result.pages = 0;
         return result;
     }

@@ -17,7 +17,8 @@ void exportPdfFromMenu(ShowSession& session, Platform& platform,
     Document& document = session.document();
     const QString showFolder = session.showFolder();
     const FileChoice choice = platform.saveFileDialog(
-        QStringLiteral("Als PDF exportieren"), QStringLiteral("PDF-Dokument (*.pdf)"), showFolder);
+        QCoreApplication::translate("PdfExport", "Als PDF exportieren"),
+        QCoreApplication::translate("PdfExport", "PDF-Dokument (*.pdf)"), showFolder);
     if (choice.isEmpty())
         return;
     QString file = choice.fullPath;
@@ -27,8 +28,9 @@ void exportPdfFromMenu(ShowSession& session, Platform& platform,
     const QSize screen = platform.screenSizePixels();
     const SlidePainter painter = painterFor ? painterFor(document, screen, showFolder)
                                             : plainSlidePainter(document, screen, showFolder);
-    QProgressDialog progress(QStringLiteral("Die Seiten werden geschrieben..."),
-                             QStringLiteral("Abbrechen"), 0, document.occupiedCount(), parent);
+    QProgressDialog progress(
+        QCoreApplication::translate("PdfExport", "Die Seiten werden geschrieben..."),
+        QCoreApplication::translate("PdfExport", "Abbrechen"), 0, document.occupiedCount(), parent);
     progress.setWindowTitle(programTitle());
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
@@ -47,7 +49,8 @@ void exportPdfFromMenu(ShowSession& session, Platform& platform,
         return;
     if (!result.complete) {
         platform.showMessage(
-            QStringLiteral("Das PDF konnte nicht geschrieben werden.\n%1").arg(result.error),
+            QCoreApplication::translate("PdfExport", "Das PDF konnte nicht geschrieben werden.\n%1")
+                .arg(result.error),
             MessageIcon::Stop, programTitle());
         return;
     }
@@ -55,8 +58,10 @@ void exportPdfFromMenu(ShowSession& session, Platform& platform,
         QStringList problems;
         for (const ExportFailure& failure : result.failures)
             problems << WebExport::failureText(failure);
-        platform.showMessage(QStringLiteral("Das PDF %1 wurde geschrieben, ohne diese Bilder:\n%2")
-                                 .arg(file, shortList(problems)),
-                             MessageIcon::Exclamation, programTitle());
+        platform.showMessage(
+            QCoreApplication::translate("PdfExport",
+                                        "Das PDF %1 wurde geschrieben, ohne diese Bilder:\n%2")
+                .arg(file, shortList(problems)),
+            MessageIcon::Exclamation, programTitle());
     }
 }

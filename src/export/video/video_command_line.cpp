@@ -9,11 +9,6 @@
 namespace video {
 
 namespace {
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("VideoExport", text);
-}
-
 std::optional<QSize> sizeFrom(const QString& text)
 {
     static const QRegularExpression pattern(QStringLiteral("^(\\d{1,5})[x×X](\\d{1,5})$"));
@@ -34,31 +29,39 @@ std::variant<VideoSettings, QString> settingsFromCommandLine(const QString& file
     settings.quality = Quality::High;
     const std::optional<Container> container = containerForFileName(file);
     if (!container)
-        return tr("Das Videoformat von „%1“ ist unbekannt: Kormel schreibt .mp4 und .webm.")
+        return QCoreApplication::translate(
+                   "VideoExport",
+                   "Das Videoformat von „%1“ ist unbekannt: Kormel schreibt .mp4 und .webm.")
             .arg(QDir::toNativeSeparators(file));
     settings.container = *container;
 
     for (qsizetype i = 0; i < options.size(); ++i) {
         const QString& option = options[i];
         if (option != u"--size" && option != u"--fps")
-            return tr("Unbekannte Angabe „%1“.").arg(option);
+            return QCoreApplication::translate("VideoExport", "Unbekannte Angabe „%1“.")
+                .arg(option);
         if (i + 1 >= options.size())
-            return tr("Nach „%1“ fehlt der Wert.").arg(option);
+            return QCoreApplication::translate("VideoExport", "Nach „%1“ fehlt der Wert.")
+                .arg(option);
         const QString value = options[++i];
         if (option == u"--size") {
             const std::optional<QSize> size = sizeFrom(value);
             if (!size || size->width() < 16 || size->height() < 16 || size->width() > 8192 ||
                 size->height() > 8192)
-                return tr("Die Größe „%1“ ist ungültig; erwartet wird BREITExHÖHE, etwa "
-                          "1920x1080.")
+                return QCoreApplication::translate(
+                           "VideoExport",
+                           "Die Größe „%1“ ist ungültig; erwartet wird BREITExHÖHE, etwa "
+                           "1920x1080.")
                     .arg(value);
             settings.size = *size;
         } else {
             bool ok = false;
             const int fps = value.toInt(&ok);
             if (!ok || fps < 1 || fps > 120)
-                return tr("Die Bildrate „%1“ ist ungültig; erwartet wird eine ganze Zahl "
-                          "von 1 bis 120, etwa 25.")
+                return QCoreApplication::translate(
+                           "VideoExport",
+                           "Die Bildrate „%1“ ist ungültig; erwartet wird eine ganze Zahl "
+                           "von 1 bis 120, etwa 25.")
                     .arg(value);
             settings.fps = fps;
         }
@@ -80,8 +83,10 @@ int exportVideoFromCommandLine(const VideoSettings& settings,
             if (percent == shown || (!terminal && percent % 10 != 0))
                 return;
             shown = percent;
-            const QByteArray line =
-                tr("Video: %1 %").arg(percent).toLocal8Bit() + (terminal ? "\r" : "\n");
+            const QByteArray line = QCoreApplication::translate("VideoExport", "Video: %1 %")
+                                        .arg(percent)
+                                        .toLocal8Bit() +
+                                    (terminal ? "\r" : "\n");
             std::fputs(line.constData(), err);
             std::fflush(err);
         });
@@ -92,7 +97,7 @@ int exportVideoFromCommandLine(const VideoSettings& settings,
         return 1;
     }
     std::fprintf(err, "%s\n",
-                 tr("Video geschrieben: %1")
+                 QCoreApplication::translate("VideoExport", "Video geschrieben: %1")
                      .arg(QDir::toNativeSeparators(settings.fileName))
                      .toLocal8Bit()
                      .constData());

@@ -13,11 +13,6 @@ extern "C" {
 namespace video::texts {
 
 namespace {
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("VideoExport", text);
-}
-
 QString shown(const QString& path)
 {
     return QDir::toNativeSeparators(path);
@@ -26,67 +21,83 @@ QString shown(const QString& path)
 
 QString cancelled()
 {
-    return tr("Der Export wurde abgebrochen. Es wurde keine Datei geschrieben.");
+    return QCoreApplication::translate(
+        "VideoExport", "Der Export wurde abgebrochen. Es wurde keine Datei geschrieben.");
 }
 
 QString noSlides()
 {
-    return tr("Die Show hat keine Dias, aus denen ein Video werden kann.");
+    return QCoreApplication::translate("VideoExport",
+                                       "Die Show hat keine Dias, aus denen ein Video werden kann.");
 }
 
 QString tooShort()
 {
-    return tr("Die Dias der Show stehen zu kurz für ein einziges Bild des Videos.");
+    return QCoreApplication::translate(
+        "VideoExport", "Die Dias der Show stehen zu kurz für ein einziges Bild des Videos.");
 }
 
 QString invalidSize(int width, int height)
 {
-    return tr("Die Videogröße %1 × %2 ist ungültig.").arg(width).arg(height);
+    return QCoreApplication::translate("VideoExport", "Die Videogröße %1 × %2 ist ungültig.")
+        .arg(width)
+        .arg(height);
 }
 
 QString invalidFrameRate(int fps)
 {
-    return tr("Die Bildrate %1 ist ungültig.").arg(fps);
+    return QCoreApplication::translate("VideoExport", "Die Bildrate %1 ist ungültig.").arg(fps);
 }
 
 QString folderMissing(const QString& folder)
 {
-    return tr("Der Ordner „%1“ ist nicht vorhanden.").arg(shown(folder));
+    return QCoreApplication::translate("VideoExport", "Der Ordner „%1“ ist nicht vorhanden.")
+        .arg(shown(folder));
 }
 
 QString cannotCreate(const QString& file, const QString& reason)
 {
-    return tr("Die Videodatei „%1“ kann nicht angelegt werden: %2").arg(shown(file), reason);
+    return QCoreApplication::translate("VideoExport",
+                                       "Die Videodatei „%1“ kann nicht angelegt werden: %2")
+        .arg(shown(file), reason);
 }
 
 QString cannotWrite(const QString& file, const QString& reason)
 {
-    return tr("Die Videodatei „%1“ kann nicht geschrieben werden: %2").arg(shown(file), reason);
+    return QCoreApplication::translate("VideoExport",
+                                       "Die Videodatei „%1“ kann nicht geschrieben werden: %2")
+        .arg(shown(file), reason);
 }
 
 QString encoderMissing(const QString& name)
 {
-    return tr("Der Kodierer „%1“ fehlt in der installierten FFmpeg-Bibliothek.").arg(name);
+    return QCoreApplication::translate(
+               "VideoExport", "Der Kodierer „%1“ fehlt in der installierten FFmpeg-Bibliothek.")
+        .arg(name);
 }
 
 QString encodingFailed(const QString& reason)
 {
-    return tr("Das Video kann nicht kodiert werden: %1").arg(reason);
+    return QCoreApplication::translate("VideoExport", "Das Video kann nicht kodiert werden: %1")
+        .arg(reason);
 }
 
 QString musicUnreadable(const QString& file, const QString& reason)
 {
-    return tr("Die Musikdatei „%1“ kann nicht gelesen werden: %2").arg(shown(file), reason);
+    return QCoreApplication::translate("VideoExport",
+                                       "Die Musikdatei „%1“ kann nicht gelesen werden: %2")
+        .arg(shown(file), reason);
 }
 
 QString fileMissing()
 {
-    return tr("Die Datei ist nicht vorhanden.");
+    return QCoreApplication::translate("VideoExport", "Die Datei ist nicht vorhanden.");
 }
 
 QString noAudioInFile()
 {
-    return tr("Sie enthält keinen Ton, der sich abspielen lässt.");
+    return QCoreApplication::translate("VideoExport",
+                                       "Sie enthält keinen Ton, der sich abspielen lässt.");
 }
 
 QString ffmpegError(int code)

@@ -6,6 +6,7 @@
 #include "render/slide_look.h"
 #include "render/transition.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -331,22 +332,25 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
     WebExportResult result;
     const int slideCount = document.occupiedCount();
     if (slideCount == 0) {
-        result.error = QStringLiteral("Die Show enthält keine Dias.");
+        result.error = QCoreApplication::translate("WebExport", "Die Show enthält keine Dias.");
         return result;
     }
     if (!request.screenPixels.isValid() || request.screenPixels.isEmpty()) {
-        result.error = QStringLiteral("Die Bildschirmgröße der Show ist unbekannt.");
+        result.error =
+            QCoreApplication::translate("WebExport", "Die Bildschirmgröße der Show ist unbekannt.");
         return result;
     }
     const QFileInfo folderInfo(request.folder);
     if (request.folder.isEmpty() || (folderInfo.exists() && !folderInfo.isDir())) {
-        result.error = QStringLiteral("%1 ist kein Ordner.").arg(request.folder);
+        result.error =
+            QCoreApplication::translate("WebExport", "%1 ist kein Ordner.").arg(request.folder);
         return result;
     }
     const bool madeFolder = !folderInfo.exists();
     if (madeFolder && !QDir().mkpath(request.folder)) {
         result.error =
-            QStringLiteral("Der Ordner %1 konnte nicht angelegt werden.").arg(request.folder);
+            QCoreApplication::translate("WebExport", "Der Ordner %1 konnte nicht angelegt werden.")
+                .arg(request.folder);
         return result;
     }
     const QString folder = QFileInfo(request.folder).absoluteFilePath();
@@ -419,7 +423,7 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
         return !progress || progress(done, total);
     };
     const auto cancelled = [&]() {
-        return failed(QStringLiteral("Der Export wurde abgebrochen."));
+        return failed(QCoreApplication::translate("WebExport", "Der Export wurde abgebrochen."));
     };
 
     QHash<PictureKey, QString> pictureNames;
@@ -453,7 +457,8 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
             source = search.find(QString(), music);
         if (source.isEmpty()) {
             result.failures.push_back(
-                {music, ExportProblem::ReadFailed, QStringLiteral("Datei nicht gefunden")});
+                {music, ExportProblem::ReadFailed,
+                 QCoreApplication::translate("WebExport", "Datei nicht gefunden")});
         } else {
             const QString name = names.claim(QFileInfo(source).fileName());
             if (std::optional<ExportFailure> failure = writer.copy(source, name))
@@ -496,7 +501,8 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
         const QString file = QString::fromLatin1(name);
         const QByteArray bytes = resourceBytes(file);
         if (bytes.isEmpty()) {
-            return failed(QStringLiteral("%1 fehlt im Programm.").arg(file));
+            return failed(
+                QCoreApplication::translate("WebExport", "%1 fehlt im Programm.").arg(file));
         }
         if (std::optional<ExportFailure> failure = writer.write(file, bytes)) {
             return failed(WebExport::failureText(*failure));
@@ -513,7 +519,7 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
     const qsizetype titleAt = page.indexOf(titleMarker);
     const qsizetype showAt = page.indexOf(showMarker);
     if (titleAt < 0 || showAt < titleAt) {
-        return failed(QStringLiteral("index.html fehlt im Programm."));
+        return failed(QCoreApplication::translate("WebExport", "index.html fehlt im Programm."));
     }
     const QByteArray html =
         page.left(titleAt) + title.toHtmlEscaped().toUtf8() +

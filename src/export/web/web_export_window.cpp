@@ -23,23 +23,23 @@ WebExportWindow::WebExportWindow(ShowSession& session, Platform& platform,
                                  std::function<bool()> isQuitting, QWidget* parent)
     : QDialog(parent), m_session(session), m_platform(platform), m_isQuitting(std::move(isQuitting))
 {
-    setWindowTitle(QStringLiteral("Als Webseite exportieren"));
+    setWindowTitle(tr("Als Webseite exportieren"));
     auto* layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Exportieren nach:"), this), 0, 0, 1, 2);
+    layout->addWidget(new QLabel(tr("Exportieren nach:"), this), 0, 0, 1, 2);
     Drive1 = new QComboBox(this);
     layout->addWidget(Drive1, 1, 0, 1, 2);
     Dir1 = new FolderList(this);
     Dir1->setMinimumSize(320, 240);
     layout->addWidget(Dir1, 2, 0, 1, 2);
-    Command1 = new QPushButton(QStringLiteral("Ordner erstellen"), this);
+    Command1 = new QPushButton(tr("Ordner erstellen"), this);
     layout->addWidget(Command1, 3, 0);
     progress = new QProgressBar(this);
     progress->setTextVisible(false);
     progress->hide();
     layout->addWidget(progress, 4, 0, 1, 2);
-    Command3 = new QPushButton(QStringLiteral("Abbrechen"), this);
+    Command3 = new QPushButton(tr("Abbrechen"), this);
     layout->addWidget(Command3, 5, 0);
-    Command4 = new QPushButton(QStringLiteral("Exportieren"), this);
+    Command4 = new QPushButton(tr("Exportieren"), this);
     Command4->setDefault(true);
     layout->addWidget(Command4, 5, 1);
 
@@ -83,7 +83,7 @@ void WebExportWindow::Drive1_Change()
 void WebExportWindow::Command1_Click()
 {
     const std::optional<QString> name = m_platform.inputBox(
-        QStringLiteral("Bitte geben Sie den neuen Ordnernamen ein!"), programTitle(), QString());
+        tr("Bitte geben Sie den neuen Ordnernamen ein!"), programTitle(), QString());
     if (!name || name->isEmpty() || name->contains(u'/') || *name == u"." || *name == u"..")
         return;
     if (QDir(Dir1->path()).mkdir(*name))
@@ -146,18 +146,16 @@ void WebExportWindow::Command4_Click()
         problems << WebExport::failureText(failure);
     if (!result.complete) {
         platform.showMessage(
-            QStringLiteral("Die Webseite konnte nicht geschrieben werden.\n%1").arg(result.error),
+            tr("Die Webseite konnte nicht geschrieben werden.\n%1").arg(result.error),
             MessageIcon::Stop, programTitle());
     } else if (!problems.isEmpty()) {
-        platform.showMessage(
-            QStringLiteral("Die Webseite %1 wurde geschrieben, ohne diese Dateien:\n%2")
-                .arg(result.indexPath, shortList(problems)),
-            MessageIcon::Exclamation, programTitle());
+        platform.showMessage(tr("Die Webseite %1 wurde geschrieben, ohne diese Dateien:\n%2")
+                                 .arg(result.indexPath, shortList(problems)),
+                             MessageIcon::Exclamation, programTitle());
     } else {
-        platform.showMessage(
-            QStringLiteral("Die Webseite wurde geschrieben. Öffnen Sie %1 in einem Browser.")
-                .arg(result.indexPath),
-            MessageIcon::Information, programTitle());
+        platform.showMessage(tr("Die Webseite wurde geschrieben. Öffnen Sie %1 in einem Browser.")
+                                 .arg(result.indexPath),
+                             MessageIcon::Information, programTitle());
     }
     if (!self)
         return;
