@@ -57,15 +57,7 @@ Form3::Form3(ShowSession& session, Platform& platform, QScreen* screen, QWidget*
 
     // Before the first slide: a black screen, the picture area's design
     // place and the caption's start font, hidden.
-    m_look.screen = page;
-    m_look.background = Qt::black;
-    m_look.pictureRect = QRect(0, 0, 257, 153);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(14.25);
-    font.setBold(true);
-    m_look.captionFont = font;
-    m_look.captionColor = Qt::white;
-    m_look.captionRect = QRect(0, 0, 100, 30);
+    m_look = startingSlideLook(page);
 
     buildControls();
 }

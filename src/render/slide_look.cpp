@@ -170,3 +170,18 @@ void paintSlide(QPainter& painter, const SlideLook& look, const QImage& picture)
         painter.restore();
     }
 }
+
+SlideLook startingSlideLook(QSize screen)
+{
+    SlideLook look;
+    look.screen = screen;
+    look.background = Qt::black;
+    look.pictureRect = QRect(0, 0, 257, 153);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(14.25);
+    font.setBold(true);
+    look.captionFont = font;
+    look.captionColor = Qt::white;
+    look.captionRect = QRect(0, 0, 100, 30);
+    return look;
+}

@@ -72,6 +72,11 @@ struct SlideLook
 SlideLook composeSlideLook(const SlideLook& before, const DiaRecord& dia,
                            const DiaTextRecord& caption, const QPaintDevice* device = nullptr);
 
+// The look the player starts from before its first slide: a black screen,
+// the picture area at its design place, the caption's starting font. The
+// exports start from it too, so their first frame is the player's.
+SlideLook startingSlideLook(QSize screen);
+
 // Paints the look: the background over the whole screen, the picture
 // stretched into its rectangle (1:1 when it already has that size), the
 // caption's text clipped to its rectangle as a label paints it.

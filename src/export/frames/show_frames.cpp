@@ -35,21 +35,6 @@ QString showMusicFile(const Document& document, const QString& showFolder)
     return found.isEmpty() ? music : found;
 }
 
-SlideLook startingSlideLook(QSize screen)
-{
-    SlideLook look;
-    look.screen = screen;
-    look.background = Qt::black;
-    look.pictureRect = QRect(0, 0, 257, 153);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(14.25);
-    font.setBold(true);
-    look.captionFont = font;
-    look.captionColor = Qt::white;
-    look.captionRect = QRect(0, 0, 100, 30);
-    return look;
-}
-
 ShowFrames::ShowFrames(const Document& document, QSize screen, QString showFolder)
     : m_screen(screen)
 {

@@ -83,10 +83,6 @@ private:
 // is missing rather than leaving the video mute. Empty: no music.
 QString showMusicFile(const Document& document, const QString& showFolder);
 
-// The look the player starts from before its first slide: a black screen,
-// the picture area at its design place, the caption's starting font.
-SlideLook startingSlideLook(QSize screen);
-
 // The video's frames: each still composed once, transitions painted between
 // the two composed pages by paintTransition, as the player paints them.
 video::ComposeFrame videoFrameComposer(std::shared_ptr<const ShowFrames> frames);
