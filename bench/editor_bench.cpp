@@ -56,7 +56,7 @@ struct EditorOnPhotos
         program.pictures().cache().setBudgetBytes(PictureCache::budgetForScreen(QSize(1920, 1080)));
         fillShow(program.document(), photos);
     }
-    frmMain& editor() { return program.editor(); }
+    EditorWindow& editor() { return program.editor(); }
 
     // The event loop turns and what was asked for ahead is decoded, as while
     // the user looks at a page.
@@ -84,7 +84,7 @@ void decodeAt(const QString& path, QSize size)
 KORMEL_BENCH("page_turn", [] {
     const QStringList photos = bench::largePhotos(8);
     EditorOnPhotos running(photos);
-    frmMain& editor = running.editor();
+    EditorWindow& editor = running.editor();
     const int count = int(photos.size()) - 1; // the last page is only turned onto
     // Nothing decoded ahead: the cache emptied, no event between two turns.
     const auto turnPages = [&] {
@@ -120,7 +120,7 @@ KORMEL_BENCH("page_turn", [] {
 KORMEL_BENCH("strip_toggle", [] {
     const QStringList photos = bench::largePhotos(14);
     EditorOnPhotos running(photos);
-    frmMain& editor = running.editor();
+    EditorWindow& editor = running.editor();
     // Each toggle from an empty cache, timed until the last thumbnail is set;
     // the longest time the event loop did not turn meanwhile beside it.
     std::vector<double> stalls;

@@ -58,7 +58,7 @@ void importPerPicture()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         program.pictures().waitForIdle();
         program.pictures().cache().clear();
-        Form4* window = program.showForm4();
+        ImportWindow* window = program.showForm4();
         window->List1->addItems(photos);
         bench::StallMeter stall;
         stall.start();

@@ -40,7 +40,7 @@ struct PlayingShow
 {
     QtPlatform platform;
     Program program{platform};
-    Form3* player = nullptr;
+    PlayerWindow* player = nullptr;
 
     PlayingShow(const QStringList& pictures, int slides)
     {

@@ -114,7 +114,7 @@ struct FadingShow
     QtPlatform platform;
     Program program{platform};
     QTemporaryDir folder;
-    QPointer<Form3> player;
+    QPointer<PlayerWindow> player;
 
     FadingShow()
     {

@@ -31,8 +31,10 @@ QFrame* separatorLine(QWidget* parent, const QRect& place, const QColor& color)
 }
 } // namespace
 
-frmAbout::frmAbout(Platform& platform, QWidget* parent) : QDialog(parent), m_platform(platform)
+AboutBox::AboutBox(Platform& platform, QWidget* parent) : QDialog(parent), m_platform(platform)
 {
+    // The window's long-standing name, which tests and scripts look for.
+    setObjectName(QStringLiteral("frmAbout"));
     // A tool window has no task bar entry; the fixed frame has no minimise
     // and maximise buttons.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -44,7 +46,7 @@ frmAbout::frmAbout(Platform& platform, QWidget* parent) : QDialog(parent), m_pla
     buildControls();
 }
 
-void frmAbout::buildControls()
+void AboutBox::buildControls()
 {
     picIcon = new PictureView(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
@@ -114,7 +116,7 @@ void frmAbout::buildControls()
     connect(cmdSysInfo, &QPushButton::clicked, this, [this] { cmdSysInfo_Click(); });
 }
 
-bool frmAbout::Form_Load()
+bool AboutBox::Form_Load()
 {
     setWindowTitle(tr("Info zu %1").arg(programTitle()));
     lblVersion->setText(tr("Version %1.%2").arg(versionMajor).arg(versionMinor));
@@ -122,24 +124,24 @@ bool frmAbout::Form_Load()
     return true;
 }
 
-void frmAbout::cmdOK_Click()
+void AboutBox::cmdOK_Click()
 {
     close();
 }
 
-void frmAbout::reject()
+void AboutBox::reject()
 {
     cmdOK_Click();
 }
 
-void frmAbout::closeEvent(QCloseEvent* event)
+void AboutBox::closeEvent(QCloseEvent* event)
 {
     // Closing is unloading. QDialog's own handling would call reject(),
     // which is "OK" and would close again from inside this close.
     event->accept();
 }
 
-void frmAbout::cmdSysInfo_Click()
+void AboutBox::cmdSysInfo_Click()
 {
     m_platform.showMessage(
         tr(" Die Version 1.3 wurde auf Herz und Nieren geprüft und ALLE bekannten "
@@ -147,7 +149,7 @@ void frmAbout::cmdSysInfo_Click()
         MessageIcon::Information, programTitle());
 }
 
-void frmAbout::picIcon_Click()
+void AboutBox::picIcon_Click()
 {
     // The box may be closed while a message waits; the messages go on
     // without it.

@@ -12,12 +12,12 @@ class QPushButton;
 // The about box: title, version, thanks, a notice and the release note. It
 // holds no state of its own; closing it unloads it, and the next opening
 // loads it afresh.
-class frmAbout : public QDialog
+class AboutBox : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit frmAbout(Platform& platform, QWidget* parent = nullptr);
+    explicit AboutBox(Platform& platform, QWidget* parent = nullptr);
 
     // Sets the window title and the two labels.
     bool Form_Load();

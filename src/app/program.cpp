@@ -73,7 +73,7 @@ void Program::makeEditor()
         EditorOpener opener;
         opener.slideDialog = [this] { showForm1(); };
         opener.insertSlideDialog = [this](int after) {
-            if (Form1* dialog = showForm1())
+            if (SlideDialog* dialog = showForm1())
                 dialog->setInsertAfter(after);
         };
         opener.sorter = [this] { showSorter(); };
@@ -90,12 +90,12 @@ void Program::makeEditor()
                                        const std::function<void(double)>& progress) {
             importDroppedPictures(pictures, notPictures, progress);
         };
-        m_editor = std::make_unique<frmMain>(m_session, m_platform, std::move(opener));
+        m_editor = std::make_unique<EditorWindow>(m_session, m_platform, std::move(opener));
         m_editor->setPictures(m_pictures.get());
-        frmMain* editor = m_editor.get();
-        QObject::connect(editor, &frmMain::musicFitRequested, editor,
+        EditorWindow* editor = m_editor.get();
+        QObject::connect(editor, &EditorWindow::musicFitRequested, editor,
                          [this] { fitDisplayTimesToMusic(); });
-        QObject::connect(editor, &frmMain::showScreenChosen, editor,
+        QObject::connect(editor, &EditorWindow::showScreenChosen, editor,
                          [this](const QString& name) { chooseShowScreen(name); });
         for (auto signal : {&QGuiApplication::screenAdded, &QGuiApplication::screenRemoved})
             QObject::connect(qApp, signal, editor, [this] { offerShowScreens(); });
@@ -121,7 +121,7 @@ bool Program::play(const QString& showFile)
     if (!m_editor->openShowFile(showFile))
         return false;
     m_session.setPageText(QStringLiteral("1"));
-    Form3* player = showForm3();
+    PlayerWindow* player = showForm3();
     if (!player) {
         m_platform.showMessage(
             tr("Die Show „%1“ hat kein erstes Dia, das vorgeführt werden könnte.").arg(showFile),
@@ -169,33 +169,34 @@ void Program::importDroppedPictures(const QStringList& pictures, const QStringLi
 
 // The slide dialog and the font dialog belong to the editor's window, so
 // they stay in front of it without blocking it.
-Form1* Program::makeForm1()
+SlideDialog* Program::makeForm1()
 {
-    auto* window = new Form1(
+    auto* window = new SlideDialog(
         m_session, m_platform, [this] { showForm2(); }, m_editor.get());
-    QObject::connect(window, &Form1::slideLookPreviewed, m_editor.get(),
-                     &frmMain::previewSlideLook);
-    QObject::connect(window, &Form1::centringRequested, m_editor.get(), &frmMain::Command5_Click);
+    QObject::connect(window, &SlideDialog::slideLookPreviewed, m_editor.get(),
+                     &EditorWindow::previewSlideLook);
+    QObject::connect(window, &SlideDialog::centringRequested, m_editor.get(),
+                     &EditorWindow::Command5_Click);
     return window;
 }
 
-Form2* Program::makeForm2()
+FontDialog* Program::makeForm2()
 {
-    auto* window = new Form2(m_session, m_platform, m_editor.get());
-    QObject::connect(window, &Form2::captionFontChosen, window,
+    auto* window = new FontDialog(m_session, m_platform, m_editor.get());
+    QObject::connect(window, &FontDialog::captionFontChosen, window,
                      [this](const QString& family, bool bold, bool italic, bool underline) {
-                         if (Form1* slideDialog = form1())
+                         if (SlideDialog* slideDialog = form1())
                              slideDialog->previewCaptionFont(family, bold, italic, underline);
                      });
     return window;
 }
 
-Form3* Program::makeForm3()
+PlayerWindow* Program::makeForm3()
 {
     const QSettings settings;
-    auto* window = new Form3(m_session, m_platform, showScreen(settings));
+    auto* window = new PlayerWindow(m_session, m_platform, showScreen(settings));
     window->setPictures(m_pictures.get());
-    QObject::connect(window, &Form3::showClosed, window, [this] {
+    QObject::connect(window, &PlayerWindow::showClosed, window, [this] {
         if (m_music)
             m_music->stop();
     });
@@ -285,34 +286,36 @@ void Program::chooseShowScreen(const QString& name)
     offerShowScreens();
 }
 
-Form4* Program::makeForm4()
+ImportWindow* Program::makeForm4()
 {
-    auto* window = new Form4(m_session, m_platform,
-                             {[this] { showForm6(); }, [this] { return isQuitting(); }});
-    QObject::connect(window, &Form4::centringRequested, m_editor.get(), &frmMain::Command5_Click);
+    auto* window = new ImportWindow(m_session, m_platform,
+                                    {[this] { showForm6(); }, [this] { return isQuitting(); }});
+    QObject::connect(window, &ImportWindow::centringRequested, m_editor.get(),
+                     &EditorWindow::Command5_Click);
     window->setPictures(m_pictures.get());
     return window;
 }
 
-Form5* Program::makeForm5()
+ExportWindow* Program::makeForm5()
 {
-    return new Form5(m_session, m_platform, [this] { return isQuitting(); });
+    return new ExportWindow(m_session, m_platform, [this] { return isQuitting(); });
 }
 
 // The browser's choice goes to the import list while that is open.
-Form6* Program::makeForm6()
+PictureBrowser* Program::makeForm6()
 {
-    auto* window = new Form6(m_platform);
-    QObject::connect(window, &Form6::picturesChosen, window, [this](const QStringList& paths) {
-        if (Form4* importWindow = form4())
-            importWindow->addPictures(paths);
-    });
+    auto* window = new PictureBrowser(m_platform);
+    QObject::connect(window, &PictureBrowser::picturesChosen, window,
+                     [this](const QStringList& paths) {
+                         if (ImportWindow* importWindow = form4())
+                             importWindow->addPictures(paths);
+                     });
     return window;
 }
 
-frmAbout* Program::makeAbout()
+AboutBox* Program::makeAbout()
 {
-    return new frmAbout(m_platform);
+    return new AboutBox(m_platform);
 }
 
 VideoShow Program::currentVideoShow()
@@ -353,31 +356,31 @@ template <typename Window> Window* Program::openOrNull(const QPointer<Window>& s
     return slot && slot->isVisible() ? slot.data() : nullptr;
 }
 
-Form1* Program::form1() const
+SlideDialog* Program::form1() const
 {
     return openOrNull(m_form1);
 }
-Form2* Program::form2() const
+FontDialog* Program::form2() const
 {
     return openOrNull(m_form2);
 }
-Form3* Program::form3() const
+PlayerWindow* Program::form3() const
 {
     return openOrNull(m_form3);
 }
-Form4* Program::form4() const
+ImportWindow* Program::form4() const
 {
     return openOrNull(m_form4);
 }
-Form5* Program::form5() const
+ExportWindow* Program::form5() const
 {
     return openOrNull(m_form5);
 }
-Form6* Program::form6() const
+PictureBrowser* Program::form6() const
 {
     return openOrNull(m_form6);
 }
-frmAbout* Program::about() const
+AboutBox* Program::about() const
 {
     return openOrNull(m_about);
 }
@@ -411,41 +414,41 @@ Window* Program::showWindow(QPointer<Window>& slot, Window* (Program::*make)())
     return slot;
 }
 
-Form1* Program::showForm1()
+SlideDialog* Program::showForm1()
 {
     return showWindow(m_form1, &Program::makeForm1);
 }
 
-Form2* Program::showForm2()
+FontDialog* Program::showForm2()
 {
     return showWindow(m_form2, &Program::makeForm2);
 }
 
-Form3* Program::showForm3()
+PlayerWindow* Program::showForm3()
 {
     const bool wasOpen = form3() != nullptr;
-    Form3* player = showWindow(m_form3, &Program::makeForm3);
+    PlayerWindow* player = showWindow(m_form3, &Program::makeForm3);
     if (player && !wasOpen)
         startMusic();
     return player;
 }
 
-Form4* Program::showForm4()
+ImportWindow* Program::showForm4()
 {
     return showWindow(m_form4, &Program::makeForm4);
 }
 
-Form5* Program::showForm5()
+ExportWindow* Program::showForm5()
 {
     return showWindow(m_form5, &Program::makeForm5);
 }
 
-Form6* Program::showForm6()
+PictureBrowser* Program::showForm6()
 {
     return showWindow(m_form6, &Program::makeForm6);
 }
 
-frmAbout* Program::showAbout()
+AboutBox* Program::showAbout()
 {
     return showWindow(m_about, &Program::makeAbout);
 }

@@ -18,14 +18,14 @@ struct StartRequest;
 
 class DecodeAhead;
 class Platform;
-class frmMain;
-class Form1;
-class Form2;
-class Form3;
-class Form4;
-class Form5;
-class Form6;
-class frmAbout;
+class EditorWindow;
+class SlideDialog;
+class FontDialog;
+class PlayerWindow;
+class ImportWindow;
+class ExportWindow;
+class PictureBrowser;
+class AboutBox;
 class VideoExportWindow;
 class WebExportWindow;
 struct VideoShow;
@@ -60,7 +60,7 @@ public:
 
     // The editor window; created, loaded and shown by start().
     void start();
-    frmMain& editor() { return *m_editor; }
+    EditorWindow& editor() { return *m_editor; }
 
     // What the command line asked for, once the window system is up:
     //   Edit: the editor, with the show opened when one is named (a show that
@@ -78,13 +78,13 @@ public:
     // Form_Load(), later calls only bring it to the front. A Form_Load() that
     // returns false (the player on an empty slot) closes the window again at
     // once, and the result is nullptr.
-    Form1* showForm1();
-    Form2* showForm2();
-    Form3* showForm3();
-    Form4* showForm4();
-    Form5* showForm5();
-    Form6* showForm6();
-    frmAbout* showAbout();
+    SlideDialog* showForm1();
+    FontDialog* showForm2();
+    PlayerWindow* showForm3();
+    ImportWindow* showForm4();
+    ExportWindow* showForm5();
+    PictureBrowser* showForm6();
+    AboutBox* showAbout();
     // "Als Video exportieren..." and "Als Webseite exportieren...": windows
     // like the others.
     VideoExportWindow* showVideoExport();
@@ -98,13 +98,13 @@ public:
 
     // The open instance, or nullptr. A window counts as open while it is
     // shown; one that has closed is gone even before Qt deletes it.
-    Form1* form1() const;
-    Form2* form2() const;
-    Form3* form3() const;
-    Form4* form4() const;
-    Form5* form5() const;
-    Form6* form6() const;
-    frmAbout* about() const;
+    SlideDialog* form1() const;
+    FontDialog* form2() const;
+    PlayerWindow* form3() const;
+    ImportWindow* form4() const;
+    ExportWindow* form5() const;
+    PictureBrowser* form6() const;
+    AboutBox* about() const;
     VideoExportWindow* videoExport() const;
     WebExportWindow* webExport() const;
 
@@ -143,13 +143,13 @@ private:
     Window* showWindow(QPointer<Window>& slot, Window* (Program::*make)());
     template <typename Window> static Window* openOrNull(const QPointer<Window>& slot);
     // Each window as it is made, with what it is given and wired to.
-    Form1* makeForm1();
-    Form2* makeForm2();
-    Form3* makeForm3();
-    Form4* makeForm4();
-    Form5* makeForm5();
-    Form6* makeForm6();
-    frmAbout* makeAbout();
+    SlideDialog* makeForm1();
+    FontDialog* makeForm2();
+    PlayerWindow* makeForm3();
+    ImportWindow* makeForm4();
+    ExportWindow* makeForm5();
+    PictureBrowser* makeForm6();
+    AboutBox* makeAbout();
     VideoExportWindow* makeVideoExport();
     WebExportWindow* makeWebExport();
     void makeEditor();
@@ -170,14 +170,14 @@ private:
     ShowSession m_session;
     // Before the windows, so it outlives every window that asks it.
     std::unique_ptr<DecodeAhead> m_pictures;
-    std::unique_ptr<frmMain> m_editor;
-    QPointer<Form1> m_form1;
-    QPointer<Form2> m_form2;
-    QPointer<Form3> m_form3;
-    QPointer<Form4> m_form4;
-    QPointer<Form5> m_form5;
-    QPointer<Form6> m_form6;
-    QPointer<frmAbout> m_about;
+    std::unique_ptr<EditorWindow> m_editor;
+    QPointer<SlideDialog> m_form1;
+    QPointer<FontDialog> m_form2;
+    QPointer<PlayerWindow> m_form3;
+    QPointer<ImportWindow> m_form4;
+    QPointer<ExportWindow> m_form5;
+    QPointer<PictureBrowser> m_form6;
+    QPointer<AboutBox> m_about;
     QPointer<VideoExportWindow> m_videoExport;
     QPointer<WebExportWindow> m_webExport;
     bool m_pdfExporting = false;

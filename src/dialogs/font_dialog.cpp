@@ -28,9 +28,11 @@ QCheckBox* styleBox(const QString& caption, QWidget* parent, int top, void (QFon
 }
 } // namespace
 
-Form2::Form2(ShowSession& session, Platform& platform, QWidget* parent)
+FontDialog::FontDialog(ShowSession& session, Platform& platform, QWidget* parent)
     : QDialog(parent), m_session(session), m_platform(platform)
 {
+    // The window's long-standing name, which tests and scripts look for.
+    setObjectName(QStringLiteral("Form2"));
     setWindowTitle(tr("Schriftart wählen"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -59,11 +61,11 @@ Form2::Form2(ShowSession& session, Platform& platform, QWidget* parent)
         button->setAutoDefault(false);
     // Enter confirms the font, as in any font dialog.
     Command1->setDefault(true);
-    connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Form2::Command2_Click);
+    connect(Command1, &QPushButton::clicked, this, &FontDialog::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &FontDialog::Command2_Click);
 }
 
-bool Form2::Form_Load()
+bool FontDialog::Form_Load()
 {
     // Centred on the screen, and so on the slide dialog it was opened from.
     move(centredOn(m_platform.screenSizePixels(), size()));
@@ -83,7 +85,7 @@ bool Form2::Form_Load()
     return true;
 }
 
-void Form2::Command1_Click()
+void FontDialog::Command1_Click()
 {
     Document& document = m_session.document();
     const auto slot = targetSlot(document, m_session.page());
@@ -121,17 +123,17 @@ void Form2::Command1_Click()
     close();
 }
 
-void Form2::Command2_Click()
+void FontDialog::Command2_Click()
 {
     close();
 }
 
-void Form2::reject()
+void FontDialog::reject()
 {
     close();
 }
 
-void Form2::closeEvent(QCloseEvent* event)
+void FontDialog::closeEvent(QCloseEvent* event)
 {
     // Closing stores nothing; QDialog's own handling would only hide.
     event->accept();

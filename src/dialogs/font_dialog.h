@@ -11,14 +11,14 @@ class QPushButton;
 
 // The caption font dialog: sets the font of the slot the slide dialog will
 // commit, and previews it in the slide dialog's caption box.
-class Form2 : public QDialog
+class FontDialog : public QDialog
 {
     Q_OBJECT
 
 public:
     // The parent is the editor's window like the slide dialog's, not the
     // slide dialog: it may stay open when that one closes.
-    Form2(ShowSession& session, Platform& platform, QWidget* parent);
+    FontDialog(ShowSession& session, Platform& platform, QWidget* parent);
 
     static constexpr int clientWidth = 269;
     static constexpr int clientHeight = 134;

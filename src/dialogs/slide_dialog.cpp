@@ -30,11 +30,12 @@ namespace {
 // The placeholder of the placement box. A slide committed while it shows is
 // stored with the German words, so the show file is the same whatever
 // language the editor speaks.
-const char placementPlaceholderSource[] = QT_TRANSLATE_NOOP("Form1", "Bitte Ausrichtung wählen!!");
+const char placementPlaceholderSource[] =
+    QT_TRANSLATE_NOOP("SlideDialog", "Bitte Ausrichtung wählen!!");
 
 QString placementPlaceholder()
 {
-    return QCoreApplication::translate("Form1", placementPlaceholderSource);
+    return QCoreApplication::translate("SlideDialog", placementPlaceholderSource);
 }
 
 QPushButton* button(const QString& caption, QWidget* parent, const QRect& place)
@@ -75,11 +76,13 @@ std::optional<float> singleFrom(std::optional<double> value)
 }
 } // namespace
 
-Form1::Form1(ShowSession& session, Platform& platform, std::function<void()> openFontDialog,
-             QWidget* parent)
+SlideDialog::SlideDialog(ShowSession& session, Platform& platform,
+                         std::function<void()> openFontDialog, QWidget* parent)
     : QDialog(parent), m_session(session), m_platform(platform),
       m_openFontDialog(std::move(openFontDialog))
 {
+    // The window's long-standing name, which tests and scripts look for.
+    setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(clientWidth, clientHeight);
@@ -87,7 +90,7 @@ Form1::Form1(ShowSession& session, Platform& platform, std::function<void()> ope
     setMode(false);
 }
 
-void Form1::buildControls()
+void SlideDialog::buildControls()
 {
     SSTab1 = new QTabWidget(this);
     SSTab1->setGeometry(6, 6, clientWidth - 12, 332);
@@ -96,17 +99,17 @@ void Form1::buildControls()
 
     Command3 = button(tr("Abbrechen"), this, QRect(218, 346, 94, 28));
     Command2 = button(QString(), this, QRect(316, 346, 94, 28));
-    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
+    connect(Command2, &QPushButton::clicked, this, &SlideDialog::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &SlideDialog::Command3_Click);
 }
 
-QWidget* Form1::buildGeneralTab()
+QWidget* SlideDialog::buildGeneralTab()
 {
     auto* tab = new QWidget;
 
     Text1 = textBox(tab, QRect(8, 10, 272, 24));
     Command1 = button(tr("Datei auswählen"), tab, QRect(286, 9, 108, 26));
-    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(Command1, &QPushButton::clicked, this, &SlideDialog::Command1_Click);
     Frame3[1] = separator(tab, 38);
 
     Frame1[0] = new QGroupBox(tr("Vorschau"), tab);
@@ -122,8 +125,8 @@ QWidget* Form1::buildGeneralTab()
     Text3->setTabChangesFocus(true);
     Command12233 = button(tr("Schriftart"), Frame2, QRect(9, 113, 94, 28));
     Command6 = button(tr("Schriftfarbe"), Frame2, QRect(109, 113, 94, 28));
-    connect(Command12233, &QPushButton::clicked, this, &Form1::Command12233_Click);
-    connect(Command6, &QPushButton::clicked, this, &Form1::Command6_Click);
+    connect(Command12233, &QPushButton::clicked, this, &SlideDialog::Command12233_Click);
+    connect(Command6, &QPushButton::clicked, this, &SlideDialog::Command6_Click);
     Frame3[3] = separator(tab, 202);
 
     Label1 = label(tr("Höhe:"), tab, QRect(8, 218, 36, 24));
@@ -145,7 +148,7 @@ QWidget* Form1::buildGeneralTab()
     Text2 = textBox(tab, QRect(8, 266, 84, 24));
     Text2->setText(QStringLiteral("black"));
     Command4 = button(tr("Farbe wählen"), tab, QRect(98, 265, 96, 26));
-    connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
+    connect(Command4, &QPushButton::clicked, this, &SlideDialog::Command4_Click);
     Combo1 = new QComboBox(tab);
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
@@ -159,7 +162,7 @@ QWidget* Form1::buildGeneralTab()
     return tab;
 }
 
-QWidget* Form1::buildAdvancedTab()
+QWidget* SlideDialog::buildAdvancedTab()
 {
     auto* tab = new QWidget;
 
@@ -195,7 +198,7 @@ QWidget* Form1::buildAdvancedTab()
     return tab;
 }
 
-void Form1::showTransitionWord(const QString& word)
+void SlideDialog::showTransitionWord(const QString& word)
 {
     int index = Combo2->findData(word, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index < 0) {
@@ -205,13 +208,13 @@ void Form1::showTransitionWord(const QString& word)
     Combo2->setCurrentIndex(index);
 }
 
-void Form1::setMode(bool editing)
+void SlideDialog::setMode(bool editing)
 {
     setWindowTitle(editing ? tr("Seite bearbeiten") : tr("Dia hinzufügen"));
     Command2->setText(editing ? tr("Übernehmen") : tr("Dia einfügen"));
 }
 
-bool Form1::loadPicture(const QString& path)
+bool SlideDialog::loadPicture(const QString& path)
 {
     const auto picture = m_platform.loadPicture(path, Image1->size());
     if (!picture)
@@ -222,7 +225,7 @@ bool Form1::loadPicture(const QString& path)
     return true;
 }
 
-bool Form1::Form_Load()
+bool SlideDialog::Form_Load()
 {
     Document& document = m_session.document();
 
@@ -289,7 +292,7 @@ bool Form1::Form_Load()
     return true;
 }
 
-void Form1::Command1_Click()
+void SlideDialog::Command1_Click()
 {
     Document& document = m_session.document();
     if (document.LastPictureFolder.isEmpty())
@@ -320,7 +323,7 @@ void Form1::Command1_Click()
     Slider1->setValue(100);
 }
 
-void Form1::Slider1_Change()
+void SlideDialog::Slider1_Change()
 {
     const int s = Slider1->value();
     if (!höhe->text().isEmpty())
@@ -331,32 +334,32 @@ void Form1::Slider1_Change()
             breite->setText(*text);
 }
 
-void Form1::Command4_Click()
+void SlideDialog::Command4_Click()
 {
     if (const auto color = m_platform.chooseColor(m_backgroundColor))
         m_backgroundColor = *color;
     Text2->setText(plainForm(double(m_backgroundColor)));
 }
 
-void Form1::Command6_Click()
+void SlideDialog::Command6_Click()
 {
     if (const auto color = m_platform.chooseColor(m_captionColor))
         m_captionColor = *color;
 }
 
-void Form1::Command12233_Click()
+void SlideDialog::Command12233_Click()
 {
     m_openFontDialog();
 }
 
-bool Form1::refuse(const QString& message, MessageIcon icon)
+bool SlideDialog::refuse(const QString& message, MessageIcon icon)
 {
     m_platform.showMessage(message, icon, programTitle());
     return false;
 }
 
 // The three checks, in this order; the first that holds is shown.
-bool Form1::inputPasses()
+bool SlideDialog::inputPasses()
 {
     const bool captionEmpty = Text3->toPlainText().isEmpty();
     if (Text1->text().isEmpty())
@@ -374,7 +377,7 @@ bool Form1::inputPasses()
 // The slot the committed slide goes to. Adding takes the next slot and
 // counts it; editing takes the page shown now. A show with no room left, or
 // a page without a slide, is refused before anything is written.
-std::optional<int> Form1::claimTargetSlot()
+std::optional<int> SlideDialog::claimTargetSlot()
 {
     Document& document = m_session.document();
     const bool editing = document.EditMode == QLatin1String("BA");
@@ -416,7 +419,7 @@ std::optional<int> Form1::claimTargetSlot()
 }
 
 // The dialog's fields into the slot.
-void Form1::writeSlide(int slot)
+void SlideDialog::writeSlide(int slot)
 {
     Document& document = m_session.document();
     DiaRecord& dia = *document.Dias(slot);
@@ -441,7 +444,7 @@ void Form1::writeSlide(int slot)
     dia.Effect = Combo2->currentData().toString();
 }
 
-void Form1::Command2_Click()
+void SlideDialog::Command2_Click()
 {
     if (!inputPasses())
         return;
@@ -500,12 +503,12 @@ void Form1::Command2_Click()
     close();
 }
 
-void Form1::setInsertAfter(int after)
+void SlideDialog::setInsertAfter(int after)
 {
     m_insertAfter = std::max(after, 0);
 }
 
-void Form1::previewCaptionFont(const QString& family, bool bold, bool italic, bool underline)
+void SlideDialog::previewCaptionFont(const QString& family, bool bold, bool italic, bool underline)
 {
     QFont font = Text3->font();
     font.setFamily(family);
@@ -515,17 +518,17 @@ void Form1::previewCaptionFont(const QString& family, bool bold, bool italic, bo
     Text3->setFont(font);
 }
 
-void Form1::Command3_Click()
+void SlideDialog::Command3_Click()
 {
     close();
 }
 
-void Form1::reject()
+void SlideDialog::reject()
 {
     close();
 }
 
-void Form1::closeEvent(QCloseEvent* event)
+void SlideDialog::closeEvent(QCloseEvent* event)
 {
     // Closing without a commit (the buttons, the close box, the editor's
     // reload) is a cancel: the next opening adds again.

@@ -27,7 +27,7 @@ class UpDown;
 
 // The slide dialog: adds a slide (EditMode empty) or edits the current one
 // (EditMode "BA"). Modeless; the editor stays usable while it is open.
-class Form1 : public QDialog
+class SlideDialog : public QDialog
 {
     Q_OBJECT
 
@@ -35,8 +35,8 @@ public:
     // openFontDialog opens the caption font dialog. The parent is the
     // editor's window, so the dialog stays in front of it without blocking
     // it.
-    Form1(ShowSession& session, Platform& platform, std::function<void()> openFontDialog,
-          QWidget* parent);
+    SlideDialog(ShowSession& session, Platform& platform, std::function<void()> openFontDialog,
+                QWidget* parent);
 
     static constexpr int clientWidth = 416;
     static constexpr int clientHeight = 382;

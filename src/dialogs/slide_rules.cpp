@@ -13,7 +13,7 @@
 
 QString pictureChooserFilter()
 {
-    return QCoreApplication::translate("Form1", "Bild Dateien (%1)")
+    return QCoreApplication::translate("SlideDialog", "Bild Dateien (%1)")
         .arg(PictureLoader::patterns().join(u' '));
 }
 

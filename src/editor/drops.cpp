@@ -34,20 +34,20 @@ bool takeAsCopy(QDropEvent* event)
 
 } // namespace
 
-void frmMain::dragEnterEvent(QDragEnterEvent* event)
+void EditorWindow::dragEnterEvent(QDragEnterEvent* event)
 {
     if (m_dropBusy || requestOf(event->mimeData()).kind == DropRequest::Kind::Nothing ||
         !takeAsCopy(event))
         event->ignore();
 }
 
-void frmMain::dragMoveEvent(QDragMoveEvent* event)
+void EditorWindow::dragMoveEvent(QDragMoveEvent* event)
 {
     if (m_dropBusy || !takeAsCopy(event))
         event->ignore();
 }
 
-void frmMain::dropEvent(QDropEvent* event)
+void EditorWindow::dropEvent(QDropEvent* event)
 {
     const DropRequest request = requestOf(event->mimeData());
     if (m_dropBusy || request.kind == DropRequest::Kind::Nothing || !takeAsCopy(event)) {
@@ -63,7 +63,7 @@ void frmMain::dropEvent(QDropEvent* event)
     });
 }
 
-void frmMain::takeDrop(const DropRequest& request)
+void EditorWindow::takeDrop(const DropRequest& request)
 {
     switch (request.kind) {
     case DropRequest::Kind::Nothing:
@@ -81,7 +81,7 @@ void frmMain::takeDrop(const DropRequest& request)
     }
 }
 
-void frmMain::importDroppedPictures(const DropRequest& request)
+void EditorWindow::importDroppedPictures(const DropRequest& request)
 {
     if (!m_open.importPictures)
         return;

@@ -16,7 +16,7 @@ namespace {
 // Asked for each time: the translation is installed after static start-up.
 QString showFilter()
 {
-    return QCoreApplication::translate("frmMain", "Dia-Show (*.dia)");
+    return QCoreApplication::translate("EditorWindow", "Dia-Show (*.dia)");
 }
 
 QString failureText(const QString& what, const QString& path, const QString& reason)
@@ -26,7 +26,7 @@ QString failureText(const QString& what, const QString& path, const QString& rea
 
 } // namespace
 
-void frmMain::mnuFileNew_Click()
+void EditorWindow::mnuFileNew_Click()
 {
     Platform& platform = m_platform;
     if (!platform.askYesNo(tr("Wollen Sie wirklich eine neue DiaShow erstellen??"), programTitle()))
@@ -38,7 +38,7 @@ void frmMain::mnuFileNew_Click()
     reload();
 }
 
-void frmMain::mnuFileOpen_Click()
+void EditorWindow::mnuFileOpen_Click()
 {
     if (!mayReplaceShow())
         return;
@@ -50,7 +50,7 @@ void frmMain::mnuFileOpen_Click()
     openShowFile(m_session.dialogChoice().fullPath);
 }
 
-bool frmMain::mayReplaceShow()
+bool EditorWindow::mayReplaceShow()
 {
     m_beforeOpen.reset();
     Document& document = m_session.document();
@@ -69,7 +69,7 @@ bool frmMain::mayReplaceShow()
     return true;
 }
 
-bool frmMain::openShowFile(const QString& path)
+bool EditorWindow::openShowFile(const QString& path)
 {
     Platform& platform = m_platform;
     Document& document = m_session.document();
@@ -104,7 +104,7 @@ bool frmMain::openShowFile(const QString& path)
 // The show, the title and the page as they were before the reload. The
 // reload told no view of its resets, so the views still show this show and
 // need only the page drawn again.
-void frmMain::putBackAfterOpen()
+void EditorWindow::putBackAfterOpen()
 {
     if (!m_beforeOpen)
         return;
@@ -119,12 +119,12 @@ void frmMain::putBackAfterOpen()
         m_session.setPageText(before.pageText);
 }
 
-void frmMain::mnuFileSave_Click()
+void EditorWindow::mnuFileSave_Click()
 {
     saveShow();
 }
 
-bool frmMain::saveShow()
+bool EditorWindow::saveShow()
 {
     // The open file held more slides than were read: it is not shortened
     // without the user choosing so.
@@ -142,13 +142,13 @@ bool frmMain::saveShow()
     return saveThroughDialog(tr("Speichern"));
 }
 
-void frmMain::mnuFileSaveAs_Click()
+void EditorWindow::mnuFileSaveAs_Click()
 {
     saveThroughDialog(tr("Speichern unter"));
 }
 
 // The chosen file becomes the current one only once the show is in it.
-bool frmMain::saveThroughDialog(const QString& title)
+bool EditorWindow::saveThroughDialog(const QString& title)
 {
     m_session.setDialogChoice(m_platform.saveFileDialog(title, showFilter(), QString()));
     if (m_session.dialogChoice().isEmpty())
@@ -164,7 +164,7 @@ bool frmMain::saveThroughDialog(const QString& title)
     return true;
 }
 
-void frmMain::Diaentfernen_Click()
+void EditorWindow::Diaentfernen_Click()
 {
     const std::optional<int> page = currentPage();
     RemoveSlideOutcome outcome = RemoveSlideOutcome::NothingToRemove;
@@ -186,7 +186,7 @@ void frmMain::Diaentfernen_Click()
     }
 }
 
-bool frmMain::writeShowFile(const QString& path)
+bool EditorWindow::writeShowFile(const QString& path)
 {
     // A failed save never destroys the show it would have replaced.
     const std::optional<QString> reason =
@@ -199,7 +199,7 @@ bool frmMain::writeShowFile(const QString& path)
     return false;
 }
 
-void frmMain::setTitleFromPath(const QString& path)
+void EditorWindow::setTitleFromPath(const QString& path)
 {
     setTitle(programTitle() + QStringLiteral(" [") + path + u']');
 }

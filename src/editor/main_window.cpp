@@ -54,9 +54,12 @@ QFont captionStartFont()
 }
 } // namespace
 
-frmMain::frmMain(ShowSession& session, Platform& platform, EditorOpener opener, QWidget* parent)
+EditorWindow::EditorWindow(ShowSession& session, Platform& platform, EditorOpener opener,
+                           QWidget* parent)
     : QMainWindow(parent), m_session(session), m_platform(platform), m_open(std::move(opener))
 {
+    // The window's long-standing name, which tests and scripts look for.
+    setObjectName(QStringLiteral("frmMain"));
     initialiseEditorResources();
     setTitle(programTitle());
     // Pictures and shows can be dragged in from the file manager.
@@ -73,9 +76,9 @@ frmMain::frmMain(ShowSession& session, Platform& platform, EditorOpener opener, 
     setWindowModified(m_session.isModified());
 }
 
-frmMain::~frmMain() = default;
+EditorWindow::~EditorWindow() = default;
 
-void frmMain::buildControls()
+void EditorWindow::buildControls()
 {
     page = new QWidget(this);
     page->setAutoFillBackground(true);
@@ -139,18 +142,18 @@ void frmMain::buildControls()
     setQuickTip(Text1, tr("Quick Tipp: Doppelklicken um zu Seite 1 zu kommen"));
     Command4 = button(page, {560, 8, 33, 17}, "forward", arrowIcon, tr("Quick Tipp: Seite vor"));
 
-    connect(Command6, &QPushButton::clicked, this, &frmMain::mnuFileOpen_Click);
-    connect(Command8, &QPushButton::clicked, this, &frmMain::mnuFileSave_Click);
-    connect(Command1, &QPushButton::clicked, this, &frmMain::Command1_Click);
-    connect(Command3, &QPushButton::clicked, this, &frmMain::Command3_Click);
-    connect(Command5, &QPushButton::clicked, this, &frmMain::Command5_Click);
-    connect(Check1, &QPushButton::toggled, this, &frmMain::Check1_Click);
-    connect(Command2, &QPushButton::clicked, this, &frmMain::Command2_Click);
-    connect(Command4, &QPushButton::clicked, this, &frmMain::Command4_Click);
+    connect(Command6, &QPushButton::clicked, this, &EditorWindow::mnuFileOpen_Click);
+    connect(Command8, &QPushButton::clicked, this, &EditorWindow::mnuFileSave_Click);
+    connect(Command1, &QPushButton::clicked, this, &EditorWindow::Command1_Click);
+    connect(Command3, &QPushButton::clicked, this, &EditorWindow::Command3_Click);
+    connect(Command5, &QPushButton::clicked, this, &EditorWindow::Command5_Click);
+    connect(Check1, &QPushButton::toggled, this, &EditorWindow::Check1_Click);
+    connect(Command2, &QPushButton::clicked, this, &EditorWindow::Command2_Click);
+    connect(Command4, &QPushButton::clicked, this, &EditorWindow::Command4_Click);
     // Every change of the page box sets the page; writing the text it already
     // holds is no change and redraws nothing.
     connect(Text1, &QLineEdit::textChanged, &m_session, &ShowSession::setPageText);
-    connect(&m_session, &ShowSession::pageChanged, this, &frmMain::showSessionPage);
+    connect(&m_session, &ShowSession::pageChanged, this, &EditorWindow::showSessionPage);
 
     // The controls keep the toolkit's colours whatever colour the page gets.
     for (QWidget* control : {tbToolBar, static_cast<QWidget*>(Command2),
@@ -160,10 +163,10 @@ void frmMain::buildControls()
     buildStrip();
 }
 
-void frmMain::buildMenus()
+void EditorWindow::buildMenus()
 {
     auto action = [this](QMenu* menu, const QString& caption, const QKeySequence& shortcut,
-                         void (frmMain::*handler)()) {
+                         void (EditorWindow::*handler)()) {
         QAction* a = menu->addAction(caption);
         a->setShortcut(shortcut);
         connect(a, &QAction::triggered, this, handler);
@@ -171,89 +174,90 @@ void frmMain::buildMenus()
     };
 
     mnuFile = menuBar()->addMenu(tr("&Datei"));
-    mnuFileNew =
-        action(mnuFile, tr("&Neu"), QKeySequence(Qt::CTRL | Qt::Key_N), &frmMain::mnuFileNew_Click);
+    mnuFileNew = action(mnuFile, tr("&Neu"), QKeySequence(Qt::CTRL | Qt::Key_N),
+                        &EditorWindow::mnuFileNew_Click);
     mnuFileOpen = action(mnuFile, tr("Ö&ffnen..."), QKeySequence(Qt::CTRL | Qt::Key_O),
-                         &frmMain::mnuFileOpen_Click);
+                         &EditorWindow::mnuFileOpen_Click);
     buildRecentMenu();
     mnuFile->addSeparator();
     mnuFileSave = action(mnuFile, tr("&Speichern"), QKeySequence(Qt::CTRL | Qt::Key_S),
-                         &frmMain::mnuFileSave_Click);
+                         &EditorWindow::mnuFileSave_Click);
     mnuFileSaveAs = action(mnuFile, tr("Speichern &unter..."), QKeySequence(Qt::CTRL | Qt::Key_A),
-                           &frmMain::mnuFileSaveAs_Click);
+                           &EditorWindow::mnuFileSaveAs_Click);
     mnuFile->addSeparator();
     importe = action(mnuFile, tr("Importieren"), QKeySequence(Qt::CTRL | Qt::Key_I),
-                     &frmMain::importe_Click);
+                     &EditorWindow::importe_Click);
     mnuFileProperties = action(mnuFile, tr("Exportieren"), QKeySequence(Qt::CTRL | Qt::Key_G),
-                               &frmMain::mnuFileProperties_Click);
+                               &EditorWindow::mnuFileProperties_Click);
     mnuFileExportVideo = action(mnuFile, tr("Als Video exportieren..."), QKeySequence(),
-                                &frmMain::mnuFileExportVideo_Click);
+                                &EditorWindow::mnuFileExportVideo_Click);
     mnuFileExportWeb = action(mnuFile, tr("Als Webseite exportieren..."), QKeySequence(),
-                              &frmMain::mnuFileExportWeb_Click);
+                              &EditorWindow::mnuFileExportWeb_Click);
     mnuFileExportPdf = action(mnuFile, tr("Als PDF exportieren..."), QKeySequence(),
-                              &frmMain::mnuFileExportPdf_Click);
+                              &EditorWindow::mnuFileExportPdf_Click);
     mnuFile->addSeparator();
     mnuFileExit = action(mnuFile, tr("&Beenden"), QKeySequence(Qt::CTRL | Qt::Key_E),
-                         &frmMain::mnuFileExit_Click);
+                         &EditorWindow::mnuFileExit_Click);
 
     Eigenschaftn = menuBar()->addMenu(tr("Bearbeiten"));
     // Ctrl+Z centres the picture, so undo takes the older second undo key.
     undoAction = action(Eigenschaftn, tr("Rückgängig"), QKeySequence(Qt::ALT | Qt::Key_Backspace),
-                        &frmMain::undo_Click);
+                        &EditorWindow::undo_Click);
     undoAction->setStatusTip(tr("Macht die letzte Änderung der Dia-Show rückgängig"));
     redoAction = action(Eigenschaftn, tr("Wiederholen"), QKeySequence(Qt::CTRL | Qt::Key_Y),
-                        &frmMain::redo_Click);
+                        &EditorWindow::redo_Click);
     redoAction->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     redoAction->setStatusTip(tr("Stellt die rückgängig gemachte Änderung wieder her"));
-    connect(&m_session, &ShowSession::historyChanged, this, &frmMain::updateHistoryActions);
+    connect(&m_session, &ShowSession::historyChanged, this, &EditorWindow::updateHistoryActions);
     updateHistoryActions();
     Eigenschaftn->addSeparator();
     adddia = action(Eigenschaftn, tr("Dia hinzufügen"), QKeySequence(Qt::Key_F2),
-                    &frmMain::Command1_Click);
+                    &EditorWindow::Command1_Click);
     bearbtn = action(Eigenschaftn, tr("Dia bearbeiten"), QKeySequence(Qt::Key_F3),
-                     &frmMain::bearbtn_Click);
+                     &EditorWindow::bearbtn_Click);
     Diaentfernen = action(Eigenschaftn, tr("Dia entfernen"), QKeySequence(Qt::Key_F4),
-                          &frmMain::Diaentfernen_Click);
+                          &EditorWindow::Diaentfernen_Click);
     DaiZentrieren = action(Eigenschaftn, tr("Dia zentrieren"), QKeySequence(Qt::CTRL | Qt::Key_Z),
-                           &frmMain::Command5_Click);
+                           &EditorWindow::Command5_Click);
     Eigenschaftn->addSeparator();
     moveForwardAction =
         action(Eigenschaftn, tr("Dia nach vorne"), QKeySequence(Qt::CTRL | Qt::Key_PageUp),
-               &frmMain::moveForward_Click);
+               &EditorWindow::moveForward_Click);
     moveForwardAction->setStatusTip(tr("Rückt das Dia eine Stelle nach vorne"));
     moveBackwardAction =
         action(Eigenschaftn, tr("Dia nach hinten"), QKeySequence(Qt::CTRL | Qt::Key_PageDown),
-               &frmMain::moveBackward_Click);
+               &EditorWindow::moveBackward_Click);
     moveBackwardAction->setStatusTip(tr("Rückt das Dia eine Stelle nach hinten"));
-    insertHereAction = action(Eigenschaftn, tr("Neues Dia hier einfügen..."),
-                              QKeySequence(Qt::SHIFT | Qt::Key_F2), &frmMain::insertHere_Click);
+    insertHereAction =
+        action(Eigenschaftn, tr("Neues Dia hier einfügen..."), QKeySequence(Qt::SHIFT | Qt::Key_F2),
+               &EditorWindow::insertHere_Click);
     insertHereAction->setStatusTip(tr("Fügt ein neues Dia nach dem angezeigten Dia ein"));
     duplicateAction = action(Eigenschaftn, tr("Dia duplizieren"),
-                             QKeySequence(Qt::CTRL | Qt::Key_D), &frmMain::duplicate_Click);
+                             QKeySequence(Qt::CTRL | Qt::Key_D), &EditorWindow::duplicate_Click);
     duplicateAction->setStatusTip(tr("Fügt eine Kopie des Dias direkt nach ihm ein"));
 
     mnuView = menuBar()->addMenu(tr("&Ansicht"));
-    mnuViewRefresh =
-        action(mnuView, tr("Dia-Show starten"), QKeySequence(Qt::Key_F5), &frmMain::Command3_Click);
+    mnuViewRefresh = action(mnuView, tr("Dia-Show starten"), QKeySequence(Qt::Key_F5),
+                            &EditorWindow::Command3_Click);
     sorterAction =
-        action(mnuView, tr("Übersicht"), QKeySequence(Qt::Key_F6), &frmMain::sorter_Click);
+        action(mnuView, tr("Übersicht"), QKeySequence(Qt::Key_F6), &EditorWindow::sorter_Click);
     sorterAction->setStatusTip(tr("Zeigt alle Dias auf einen Blick"));
     mnuViewScreen = mnuView->addMenu(tr("Bildschirm für die Show"));
     mnuViewScreen->menuAction()->setVisible(false);
     mnuView->addSeparator();
     mnuViewMusic =
-        action(mnuView, tr("Musik wählen..."), QKeySequence(), &frmMain::mnuViewMusic_Click);
+        action(mnuView, tr("Musik wählen..."), QKeySequence(), &EditorWindow::mnuViewMusic_Click);
     mnuViewNoMusic =
-        action(mnuView, tr("Musik entfernen"), QKeySequence(), &frmMain::mnuViewNoMusic_Click);
+        action(mnuView, tr("Musik entfernen"), QKeySequence(), &EditorWindow::mnuViewNoMusic_Click);
     mnuViewFitMusic = action(mnuView, tr("Anzeigedauer an Musik anpassen"), QKeySequence(),
-                             &frmMain::mnuViewFitMusic_Click);
+                             &EditorWindow::mnuViewFitMusic_Click);
 
     mnuHelp = menuBar()->addMenu(tr("&?"));
-    mnuHelpAbout = action(mnuHelp, tr("Inf&o "), QKeySequence(), &frmMain::mnuHelpAbout_Click);
+    mnuHelpAbout = action(mnuHelp, tr("Inf&o "), QKeySequence(), &EditorWindow::mnuHelpAbout_Click);
 }
 
-void frmMain::buildStatusBar()
+void EditorWindow::buildStatusBar()
 {
     sbStatusBar = new QStatusBar(this);
     sbStatusBar->setFixedHeight(statusBarHeight);
@@ -270,12 +274,12 @@ void frmMain::buildStatusBar()
 
     m_clock = new QTimer(this);
     m_clock->setSingleShot(true);
-    connect(m_clock, &QTimer::timeout, this, &frmMain::updateClock);
+    connect(m_clock, &QTimer::timeout, this, &EditorWindow::updateClock);
     updateClock();
 }
 
 // Date and time panels, brought up to date at every full minute.
-void frmMain::updateClock()
+void EditorWindow::updateClock()
 {
     const QDateTime now = QDateTime::currentDateTime();
     statusDate->setText(now.toString(QStringLiteral("dd.MM.yyyy")));
@@ -284,7 +288,7 @@ void frmMain::updateClock()
     m_clock->start(60000 - intoMinute + 50);
 }
 
-void frmMain::setQuickTip(QObject* control, const QString& tip)
+void EditorWindow::setQuickTip(QObject* control, const QString& tip)
 {
     m_quickTips.insert(control, tip);
     control->installEventFilter(this);
@@ -292,7 +296,7 @@ void frmMain::setQuickTip(QObject* control, const QString& tip)
 
 // Every control back to how the window starts. Nothing here runs a handler:
 // a reload shows the start state, not page 1.
-void frmMain::resetControls()
+void EditorWindow::resetControls()
 {
     setTitle(programTitle());
     m_session.setDialogChoice({});
@@ -324,7 +328,7 @@ void frmMain::resetControls()
     statusText->setText(tr("Status"));
 }
 
-void frmMain::Form_Load()
+void EditorWindow::Form_Load()
 {
     m_session.document().initialiseSlots();
     if (!isVisible()) {
@@ -336,19 +340,19 @@ void frmMain::Form_Load()
     show();
 }
 
-void frmMain::Form_Unload()
+void EditorWindow::Form_Unload()
 {
     m_open.closeOtherWindows();
 }
 
-void frmMain::reload()
+void EditorWindow::reload()
 {
     Form_Unload();
     resetControls();
     Form_Load();
 }
 
-void frmMain::showSessionPage()
+void EditorWindow::showSessionPage()
 {
     if (Text1->text() != m_session.pageText()) {
         const QSignalBlocker blocker(Text1);
@@ -357,68 +361,68 @@ void frmMain::showSessionPage()
     Text1_Change();
 }
 
-QString frmMain::cdFileName() const
+QString EditorWindow::cdFileName() const
 {
     return m_session.dialogChoice().fullPath;
 }
 
-QString frmMain::cdFileTitle() const
+QString EditorWindow::cdFileTitle() const
 {
     return m_session.dialogChoice().bareName;
 }
 
-QString frmMain::showFolder() const
+QString EditorWindow::showFolder() const
 {
     return m_session.showFolder();
 }
 
-void frmMain::rememberDialogChoice(const FileChoice& choice)
+void EditorWindow::rememberDialogChoice(const FileChoice& choice)
 {
     m_session.setDialogChoice(choice);
 }
 
-void frmMain::mnuFileExit_Click()
+void EditorWindow::mnuFileExit_Click()
 {
     if (mayCloseShow())
         m_open.quit();
 }
 
-void frmMain::importe_Click()
+void EditorWindow::importe_Click()
 {
     m_open.import();
 }
 
-void frmMain::mnuFileProperties_Click()
+void EditorWindow::mnuFileProperties_Click()
 {
     m_open.exportWindow();
 }
 
-void frmMain::mnuFileExportVideo_Click()
+void EditorWindow::mnuFileExportVideo_Click()
 {
     if (m_open.videoExport)
         m_open.videoExport();
 }
 
-void frmMain::mnuFileExportWeb_Click()
+void EditorWindow::mnuFileExportWeb_Click()
 {
     if (m_open.webExport)
         m_open.webExport();
 }
 
-void frmMain::mnuFileExportPdf_Click()
+void EditorWindow::mnuFileExportPdf_Click()
 {
     if (m_open.pdfExport)
         m_open.pdfExport();
 }
 
-void frmMain::mnuHelpAbout_Click()
+void EditorWindow::mnuHelpAbout_Click()
 {
     m_open.about();
 }
 
 // Opens the slide dialog for adding and turns to the show's last slide
 // while it is open.
-void frmMain::Command1_Click()
+void EditorWindow::Command1_Click()
 {
     m_open.slideDialog();
     const qint16 count = m_session.document().DiaCount;
@@ -428,7 +432,7 @@ void frmMain::Command1_Click()
 
 // Opens the slide dialog on the current slide, when there is a page and a
 // show.
-void frmMain::bearbtn_Click()
+void EditorWindow::bearbtn_Click()
 {
     Document& document = m_session.document();
     if (currentPageValue() == 0 || !currentPage() || document.isEmpty())
@@ -437,13 +441,13 @@ void frmMain::bearbtn_Click()
     m_open.slideDialog();
 }
 
-void frmMain::Command3_Click()
+void EditorWindow::Command3_Click()
 {
     // A player that cannot open (an empty page) simply does not appear.
     m_open.player();
 }
 
-void frmMain::closeEvent(QCloseEvent* event)
+void EditorWindow::closeEvent(QCloseEvent* event)
 {
     if (!mayCloseShow()) {
         event->ignore();
@@ -453,13 +457,13 @@ void frmMain::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void frmMain::resizeEvent(QResizeEvent* event)
+void EditorWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     Form_Resize();
 }
 
-bool frmMain::isMenuShortcut(const QKeyEvent* event) const
+bool EditorWindow::isMenuShortcut(const QKeyEvent* event) const
 {
     const QKeySequence pressed(event->keyCombination());
     for (const QMenu* menu : {mnuFile, Eigenschaftn, mnuView, mnuHelp}) {
@@ -472,7 +476,7 @@ bool frmMain::isMenuShortcut(const QKeyEvent* event) const
     return false;
 }
 
-bool frmMain::eventFilter(QObject* watched, QEvent* event)
+bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::ShortcutOverride:

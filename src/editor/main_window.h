@@ -68,14 +68,14 @@ struct EditorOpener
 // positioning and the preview strip. The members below are the controls by
 // their design names. The page box Text1 is a view of the session's page
 // text: its edits set the page, and every page change fills it and redraws.
-class frmMain : public QMainWindow
+class EditorWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    frmMain(ShowSession& session, Platform& platform, EditorOpener opener,
-            QWidget* parent = nullptr);
-    ~frmMain() override;
+    EditorWindow(ShowSession& session, Platform& platform, EditorOpener opener,
+                 QWidget* parent = nullptr);
+    ~EditorWindow() override;
 
     // --- What other windows use -------------------------------------------
 

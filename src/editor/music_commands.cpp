@@ -16,7 +16,7 @@ namespace {
 // What the system's GStreamer plays; letter case does not matter.
 QString musicChooserFilter()
 {
-    return QCoreApplication::translate("frmMain",
+    return QCoreApplication::translate("EditorWindow",
                                        "Musik (*.mp3 *.ogg *.oga *.opus *.flac *.wav *.m4a)");
 }
 
@@ -31,12 +31,12 @@ QString musicChooserStartFolder(const QString& musicPath)
 }
 } // namespace
 
-void frmMain::showNotice(const QString& text)
+void EditorWindow::showNotice(const QString& text)
 {
     statusText->setText(text);
 }
 
-void frmMain::mnuViewMusic_Click()
+void EditorWindow::mnuViewMusic_Click()
 {
     const FileChoice choice = m_platform.openFileDialog(
         tr("Musik wählen"), musicChooserFilter(), musicChooserStartFolder(m_session.musicPath()));
@@ -46,18 +46,19 @@ void frmMain::mnuViewMusic_Click()
     showNotice(tr("Musik der Show: %1").arg(QDir::toNativeSeparators(choice.fullPath)));
 }
 
-void frmMain::mnuViewNoMusic_Click()
+void EditorWindow::mnuViewNoMusic_Click()
 {
     m_session.setMusicPath(QString());
     showNotice(tr("Die Show hat keine Musik."));
 }
 
-void frmMain::mnuViewFitMusic_Click()
+void EditorWindow::mnuViewFitMusic_Click()
 {
     emit musicFitRequested();
 }
 
-void frmMain::setShowScreens(const QList<QPair<QString, QString>>& screens, const QString& chosen)
+void EditorWindow::setShowScreens(const QList<QPair<QString, QString>>& screens,
+                                  const QString& chosen)
 {
     mnuViewScreen->clear();
     auto* group = new QActionGroup(mnuViewScreen);

@@ -6,18 +6,18 @@
 
 #include <QLineEdit>
 
-double frmMain::currentPageValue() const
+double EditorWindow::currentPageValue() const
 {
     return m_session.pageValue();
 }
 
-std::optional<int> frmMain::currentPage() const
+std::optional<int> EditorWindow::currentPage() const
 {
     return m_session.page();
 }
 
 // One page back; page 1 is the lower limit.
-void frmMain::Command2_Click()
+void EditorWindow::Command2_Click()
 {
     const double page = currentPageValue();
     if (page > 1)
@@ -26,13 +26,13 @@ void frmMain::Command2_Click()
 
 // One page forward. There is no upper limit, and a box without a number
 // counts as page 0.
-void frmMain::Command4_Click()
+void EditorWindow::Command4_Click()
 {
     const double page = currentPageValue();
     m_session.setPageText(strForm(page + 1));
 }
 
-void frmMain::Text1_DblClick()
+void EditorWindow::Text1_DblClick()
 {
     m_session.setPageText(QStringLiteral("1"));
 }

@@ -17,7 +17,7 @@
 #include <array>
 #include <utility>
 
-bool frmMain::setPageBackground(qint64 colorNumber)
+bool EditorWindow::setPageBackground(qint64 colorNumber)
 {
     const std::optional<QColor> color = colorOf(colorNumber);
     if (!color)
@@ -30,7 +30,8 @@ bool frmMain::setPageBackground(qint64 colorNumber)
 // picture control will have when the redraw is done. decodedFromPath gets
 // the picture when it came from PicturePath of the page's own slot, so the
 // thumbnail step need not decode the file again.
-void frmMain::loadPagePicture(QSize shownSize, std::optional<int> page, QImage& decodedFromPath)
+void EditorWindow::loadPagePicture(QSize shownSize, std::optional<int> page,
+                                   QImage& decodedFromPath)
 {
     Document& document = m_session.document();
     Platform& platform = m_platform;
@@ -63,7 +64,7 @@ void frmMain::loadPagePicture(QSize shownSize, std::optional<int> page, QImage& 
         Image1->setImage(loaded->image);
 }
 
-void frmMain::requestPagesAround(int page)
+void EditorWindow::requestPagesAround(int page)
 {
     if (!m_pictures)
         return;
@@ -84,20 +85,20 @@ void frmMain::requestPagesAround(int page)
     }
 }
 
-void frmMain::setCaptionColor(const QString& foreColor)
+void EditorWindow::setCaptionColor(const QString& foreColor)
 {
     if (const std::optional<QColor> color = colorOf(captionColorNumber(foreColor)))
         setWidgetColor(text, QPalette::WindowText, *color);
 }
 
 // The caption is a label that sizes itself to its text.
-void frmMain::sizeCaptionToText()
+void EditorWindow::sizeCaptionToText()
 {
     text->resize(text->sizeHint());
 }
 
 // Steps 9 to 11: name, the three styles, then the size.
-void frmMain::applyCaptionFont(const DiaTextRecord& caption)
+void EditorWindow::applyCaptionFont(const DiaTextRecord& caption)
 {
     text->setFont(captionFont(text->font(), caption));
     sizeCaptionToText();
@@ -106,7 +107,7 @@ void frmMain::applyCaptionFont(const DiaTextRecord& caption)
 // Draws page p. Every step that cannot be done (no such slot, a picture that
 // cannot be read, a colour that is no number) is skipped, and the redraw goes
 // on with the next step.
-void frmMain::Text1_Change()
+void EditorWindow::Text1_Change()
 {
     Document& document = m_session.document();
     const double value = currentPageValue();
@@ -162,7 +163,7 @@ void frmMain::Text1_Change()
     }
 }
 
-void frmMain::previewSlideLook(const DiaRecord& dia, const DiaTextRecord& caption)
+void EditorWindow::previewSlideLook(const DiaRecord& dia, const DiaTextRecord& caption)
 {
     if (const auto background = pageColorNumber(dia.BackColor))
         setPageBackground(*background);

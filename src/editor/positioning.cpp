@@ -12,7 +12,7 @@
 
 #include <QLabel>
 
-PictureBox frmMain::pictureBox() const
+PictureBox EditorWindow::pictureBox() const
 {
     PictureBox box = m_picture;
     const QRect shown = Image1->geometry();
@@ -27,7 +27,7 @@ PictureBox frmMain::pictureBox() const
     return box;
 }
 
-void frmMain::setPictureLeft(float left)
+void EditorWindow::setPictureLeft(float left)
 {
     if (const auto x = widgetCoordinate(left)) {
         m_picture = pictureBox();
@@ -36,7 +36,7 @@ void frmMain::setPictureLeft(float left)
     }
 }
 
-void frmMain::setPictureTop(float top)
+void EditorWindow::setPictureTop(float top)
 {
     if (const auto y = widgetCoordinate(top)) {
         m_picture = pictureBox();
@@ -45,7 +45,7 @@ void frmMain::setPictureTop(float top)
     }
 }
 
-void frmMain::setPictureWidth(float width)
+void EditorWindow::setPictureWidth(float width)
 {
     if (const auto w = widgetExtent(width)) {
         m_picture = pictureBox();
@@ -54,7 +54,7 @@ void frmMain::setPictureWidth(float width)
     }
 }
 
-void frmMain::setPictureHeight(float height)
+void EditorWindow::setPictureHeight(float height)
 {
     if (const auto h = widgetExtent(height)) {
         m_picture = pictureBox();
@@ -63,7 +63,7 @@ void frmMain::setPictureHeight(float height)
     }
 }
 
-void frmMain::moveCaption(std::optional<int> page)
+void EditorWindow::moveCaption(std::optional<int> page)
 {
     const DiaTextRecord* caption = page ? m_session.document().DiaTexts(*page) : nullptr;
     if (!caption)
@@ -73,7 +73,7 @@ void frmMain::moveCaption(std::optional<int> page)
 
 // Stores the picture's new corner in the slide, moves the picture there and
 // the caption with it.
-void frmMain::movePictureTo(DiaRecord& dia, float left, float top, const QString& stepText)
+void EditorWindow::movePictureTo(DiaRecord& dia, float left, float top, const QString& stepText)
 {
     const std::optional<int> page = currentPage();
     const auto place = [&] {
@@ -93,7 +93,7 @@ void frmMain::movePictureTo(DiaRecord& dia, float left, float top, const QString
 
 // A press of any mouse button on the free page puts the picture's corner at
 // the point pressed.
-void frmMain::Form_MouseDown(QPointF point)
+void EditorWindow::Form_MouseDown(QPointF point)
 {
     if (!(currentPageValue() > 0))
         return;
@@ -107,7 +107,7 @@ void frmMain::Form_MouseDown(QPointF point)
 
 // A press on the picture is a press on the page at the same point: the
 // corner moves there. There is no dragging.
-void frmMain::Image1_MouseDown(QPointF offset)
+void EditorWindow::Image1_MouseDown(QPointF offset)
 {
     const PictureBox box = pictureBox();
     Form_MouseDown(QPointF(double(box.left) + offset.x(), double(box.top) + offset.y()));
@@ -115,7 +115,7 @@ void frmMain::Image1_MouseDown(QPointF offset)
 
 // Centres the picture on the whole screen, not the window, as the player
 // will show it. Half pixels are kept.
-void frmMain::Command5_Click()
+void EditorWindow::Command5_Click()
 {
     const std::optional<int> page = currentPage();
     DiaRecord* dia = page ? m_session.document().Dias(*page) : nullptr;

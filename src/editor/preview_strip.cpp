@@ -85,7 +85,7 @@ void StripBox::mousePressEvent(QMouseEvent* event)
     event->accept();
 }
 
-void frmMain::buildStrip()
+void EditorWindow::buildStrip()
 {
     Picture1 = new StripBox(page);
     Picture1->setGeometry(0, 408, 737, 73);
@@ -111,7 +111,7 @@ void frmMain::buildStrip()
 // the thumbnail as it was; an empty path empties it. A picture already
 // decoded at least at thumbnail size is reused instead of decoding its file
 // a second time.
-void frmMain::loadThumbnail(int index, const QString& path, const QImage& alreadyDecoded)
+void EditorWindow::loadThumbnail(int index, const QString& path, const QImage& alreadyDecoded)
 {
     if (index < 1 || index > 14)
         return;
@@ -134,7 +134,7 @@ void frmMain::loadThumbnail(int index, const QString& path, const QImage& alread
 // event loop; each thumbnail is set as its picture arrives, and the toggle
 // returns once all have, so it leaves the strip as the one-by-one loading
 // would. Toggling again or replacing the show drops what has not arrived.
-void frmMain::loadThumbnailsInParallel()
+void EditorWindow::loadThumbnailsInParallel()
 {
     delete m_stripRun.data();
     Document& document = m_session.document();
@@ -179,7 +179,7 @@ void frmMain::loadThumbnailsInParallel()
     delete alive.data();
 }
 
-void frmMain::Check1_Click()
+void EditorWindow::Check1_Click()
 {
     if (!Check1->isChecked()) {
         Picture1->hide();
@@ -201,7 +201,7 @@ void frmMain::Check1_Click()
 
 // Turns to the page the thumbnail stands for, once the toggle or the page
 // view has given it one.
-void frmMain::Image2_Click(int index)
+void EditorWindow::Image2_Click(int index)
 {
     if (index < 0 || index >= Document::PreviewSlots)
         return;
@@ -211,7 +211,7 @@ void frmMain::Image2_Click(int index)
     m_session.setPageText(plainForm(*page));
 }
 
-void frmMain::Image3_Click()
+void EditorWindow::Image3_Click()
 {
     Check1->setChecked(false);
     Picture1->hide();
@@ -219,7 +219,7 @@ void frmMain::Image3_Click()
 
 // The strip's top follows the window's outer height, title bar and borders
 // included, so it keeps its distance from the bottom as the window is sized.
-void frmMain::Form_Resize()
+void EditorWindow::Form_Resize()
 {
     if (!Picture1)
         return;
@@ -229,7 +229,7 @@ void frmMain::Form_Resize()
 
 // The page view's last step: pages 1 to 14 bring their thumbnail up to date,
 // whether the strip is shown or not.
-void frmMain::thumbnailStep(double pageValue, const QImage& decodedFromPath)
+void EditorWindow::thumbnailStep(double pageValue, const QImage& decodedFromPath)
 {
     if (!(pageValue < 15))
         return;

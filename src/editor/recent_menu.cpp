@@ -5,17 +5,17 @@
 #include <QAction>
 #include <QMenu>
 
-void frmMain::buildRecentMenu()
+void EditorWindow::buildRecentMenu()
 {
     mnuFileRecent = mnuFile->addMenu(tr("&Zuletzt geöffnet"));
     mnuFileRecent->setObjectName(QStringLiteral("mnuFileRecent"));
     // Read when it opens, so a show another running Kormel has opened is
     // offered here too.
-    connect(mnuFileRecent, &QMenu::aboutToShow, this, &frmMain::updateRecentMenu);
+    connect(mnuFileRecent, &QMenu::aboutToShow, this, &EditorWindow::updateRecentMenu);
     updateRecentMenu();
 }
 
-void frmMain::updateRecentMenu()
+void EditorWindow::updateRecentMenu()
 {
     mnuFileRecent->clear();
     const QStringList files = RecentShows(m_platform.settings()).files();
@@ -37,10 +37,11 @@ void frmMain::updateRecentMenu()
         mnuFileRecent->addSeparator();
     QAction* clear = mnuFileRecent->addAction(tr("Liste &leeren"));
     clear->setEnabled(!files.isEmpty());
-    connect(clear, &QAction::triggered, this, &frmMain::clearRecentShows, Qt::QueuedConnection);
+    connect(clear, &QAction::triggered, this, &EditorWindow::clearRecentShows,
+            Qt::QueuedConnection);
 }
 
-void frmMain::openRecentShow(const QString& path)
+void EditorWindow::openRecentShow(const QString& path)
 {
     RecentShows recent(m_platform.settings());
     if (const QString notice = recent.removeIfMissing(path); !notice.isEmpty()) {
@@ -53,13 +54,13 @@ void frmMain::openRecentShow(const QString& path)
     openShowFile(path);
 }
 
-void frmMain::clearRecentShows()
+void EditorWindow::clearRecentShows()
 {
     RecentShows(m_platform.settings()).clear();
     updateRecentMenu();
 }
 
-void frmMain::rememberRecentShow(const QString& path)
+void EditorWindow::rememberRecentShow(const QString& path)
 {
     RecentShows(m_platform.settings()).add(path);
     updateRecentMenu();

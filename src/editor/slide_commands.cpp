@@ -15,19 +15,19 @@
 
 #include <algorithm>
 
-void frmMain::setTitle(const QString& title)
+void EditorWindow::setTitle(const QString& title)
 {
     setWindowTitle(title + QStringLiteral("[*]"));
 }
 
-QString frmMain::titleText() const
+QString EditorWindow::titleText() const
 {
     QString title = windowTitle();
     title.remove(QStringLiteral("[*]"));
     return title;
 }
 
-void frmMain::updateHistoryActions()
+void EditorWindow::updateHistoryActions()
 {
     const ShowHistory& history = m_session.history();
     undoAction->setEnabled(history.canUndo());
@@ -38,17 +38,17 @@ void frmMain::updateHistoryActions()
                                           : tr("Wiederholen"));
 }
 
-void frmMain::undo_Click()
+void EditorWindow::undo_Click()
 {
     m_session.undo();
 }
 
-void frmMain::redo_Click()
+void EditorWindow::redo_Click()
 {
     m_session.redo();
 }
 
-void frmMain::moveSlideOnView(int delta, const QString& stepText)
+void EditorWindow::moveSlideOnView(int delta, const QString& stepText)
 {
     const std::optional<int> page = currentPage();
     if (!page || *page < 1 || *page > m_session.document().occupiedCount())
@@ -66,17 +66,17 @@ void frmMain::moveSlideOnView(int delta, const QString& stepText)
         m_session.setPageText(strForm(*moved));
 }
 
-void frmMain::moveForward_Click()
+void EditorWindow::moveForward_Click()
 {
     moveSlideOnView(-1, tr("Dia nach vorne"));
 }
 
-void frmMain::moveBackward_Click()
+void EditorWindow::moveBackward_Click()
 {
     moveSlideOnView(+1, tr("Dia nach hinten"));
 }
 
-bool frmMain::refuseWhenFull()
+bool EditorWindow::refuseWhenFull()
 {
     if (m_session.document().occupiedCount() < Document::Capacity)
         return false;
@@ -87,7 +87,7 @@ bool frmMain::refuseWhenFull()
 
 // The new slide goes after the page on view; a page past the show puts it
 // last, a page without a number first.
-void frmMain::insertHere_Click()
+void EditorWindow::insertHere_Click()
 {
     if (refuseWhenFull())
         return;
@@ -97,7 +97,7 @@ void frmMain::insertHere_Click()
         m_open.insertSlideDialog(after);
 }
 
-void frmMain::duplicate_Click()
+void EditorWindow::duplicate_Click()
 {
     const std::optional<int> page = currentPage();
     if (!page || !m_session.document().isOccupied(*page))
@@ -113,7 +113,7 @@ void frmMain::duplicate_Click()
         m_session.setPageText(strForm(*copy));
 }
 
-void frmMain::enableStripDragging()
+void EditorWindow::enableStripDragging()
 {
     auto* watcher = new StripDragWatcher(
         Picture1,
@@ -130,7 +130,7 @@ void frmMain::enableStripDragging()
 
 // The dragged slide takes the place of the one it was dropped on; the
 // slides between move up by one towards where it came from.
-void frmMain::moveStripSlide(int from, int to)
+void EditorWindow::moveStripSlide(int from, int to)
 {
     std::optional<int> moved;
     m_session.change(tr("Dia verschieben"), std::min(from, to), std::max(from, to), [&] {
@@ -150,13 +150,13 @@ void frmMain::moveStripSlide(int from, int to)
         m_session.setPageText(page);
 }
 
-void frmMain::sorter_Click()
+void EditorWindow::sorter_Click()
 {
     if (m_open.sorter)
         m_open.sorter();
 }
 
-bool frmMain::openRecoveredShow(const QByteArray& showBytes, const QString& showFolder)
+bool EditorWindow::openRecoveredShow(const QByteArray& showBytes, const QString& showFolder)
 {
     const std::optional<ShowFileContent> content = parseShowFile(showBytes);
     if (!content)
@@ -171,7 +171,7 @@ bool frmMain::openRecoveredShow(const QByteArray& showBytes, const QString& show
     return true;
 }
 
-bool frmMain::mayCloseShow()
+bool EditorWindow::mayCloseShow()
 {
     if (!m_session.isModified())
         return true;

@@ -21,10 +21,12 @@
 #include <QPushButton>
 #include <QScreen>
 
-Form5::Form5(ShowSession& session, Platform& platform, std::function<bool()> isQuitting,
-             QWidget* parent)
+ExportWindow::ExportWindow(ShowSession& session, Platform& platform,
+                           std::function<bool()> isQuitting, QWidget* parent)
     : QDialog(parent), m_session(session), m_platform(platform), m_isQuitting(std::move(isQuitting))
 {
+    // The window's long-standing name, which tests and scripts look for.
+    setObjectName(QStringLiteral("Form5"));
     setWindowTitle(tr("DiaShow exportieren"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
@@ -32,7 +34,7 @@ Form5::Form5(ShowSession& session, Platform& platform, std::function<bool()> isQ
     buildControls();
 }
 
-void Form5::buildControls()
+void ExportWindow::buildControls()
 {
     frame = new QFrame(this);
     frame->setFrameShape(QFrame::StyledPanel);
@@ -79,7 +81,7 @@ void Form5::buildControls()
             [this](const QString& path) { selectDriveOf(path); });
 }
 
-bool Form5::Form_Load()
+bool ExportWindow::Form_Load()
 {
     const QStringList drives = m_platform.mountedDrives();
     Drive1->clear();
@@ -92,7 +94,7 @@ bool Form5::Form_Load()
     return true;
 }
 
-void Form5::selectDriveOf(const QString& folder)
+void ExportWindow::selectDriveOf(const QString& folder)
 {
     QStringList drives;
     for (int row = 0; row < Drive1->count(); ++row)
@@ -102,7 +104,7 @@ void Form5::selectDriveOf(const QString& folder)
 }
 
 // Another drive: its root opens, unless it cannot be read.
-void Form5::Drive1_Change()
+void ExportWindow::Drive1_Change()
 {
     if (!Dir1->setPath(Drive1->currentText()))
         selectDriveOf(Dir1->path());
@@ -110,7 +112,7 @@ void Form5::Drive1_Change()
 
 // A cancelled, empty or impossible name creates nothing; the new folder is
 // listed but not opened.
-void Form5::Command1_Click()
+void ExportWindow::Command1_Click()
 {
     const std::optional<QString> name = m_platform.inputBox(
         tr("Bitte geben Sie den neuen Ordnernamen ein!"), programTitle(), QString());
@@ -122,7 +124,7 @@ void Form5::Command1_Click()
 
 // Only an empty folder goes; every failure, a drive root included, gets the
 // same message.
-void Form5::Command2_Click()
+void ExportWindow::Command2_Click()
 {
     const QString folder = Dir1->path();
     const QFileInfo info(folder);
@@ -138,12 +140,12 @@ void Form5::Command2_Click()
         Dir1->refresh();
 }
 
-void Form5::Command3_Click()
+void ExportWindow::Command3_Click()
 {
     close();
 }
 
-void Form5::Command4_Click()
+void ExportWindow::Command4_Click()
 {
     if (m_exporting)
         return;
@@ -182,7 +184,7 @@ void Form5::Command4_Click()
     progress->show();
     // The notice shows before the work starts; the window may be closed or
     // the program ended meanwhile.
-    QPointer<Form5> self(this);
+    QPointer<ExportWindow> self(this);
     QCoreApplication::processEvents();
     if (!self || m_isQuitting())
         return;
@@ -224,7 +226,7 @@ void Form5::Command4_Click()
     close();
 }
 
-QString Form5::failureText(const std::vector<ExportFailure>& failures)
+QString ExportWindow::failureText(const std::vector<ExportFailure>& failures)
 {
     QStringList lines;
     for (const ExportFailure& failure : failures)

@@ -17,15 +17,15 @@ class QProgressBar;
 class QPushButton;
 
 // The show export into a folder with copies of the pictures.
-class Form5 : public QDialog
+class ExportWindow : public QDialog
 {
     Q_OBJECT
 
 public:
     // isQuitting tells whether the program is ending: the export lets events
     // run between its files.
-    Form5(ShowSession& session, Platform& platform, std::function<bool()> isQuitting,
-          QWidget* parent = nullptr);
+    ExportWindow(ShowSession& session, Platform& platform, std::function<bool()> isQuitting,
+                 QWidget* parent = nullptr);
 
     // Runs when the window is opened while not open; false closes it again.
     bool Form_Load();

@@ -34,18 +34,20 @@ constexpr QSize clientSize(438, 387);
 
 } // namespace
 
-Form4::Form4(ShowSession& session, Platform& platform, Opener opener, QWidget* parent)
+ImportWindow::ImportWindow(ShowSession& session, Platform& platform, Opener opener, QWidget* parent)
     : QWidget(parent), m_session(session), m_platform(platform), m_open(std::move(opener))
 {
+    // The window's long-standing name, which tests and scripts look for.
+    setObjectName(QStringLiteral("Form4"));
     setWindowTitle(tr("Bilder importieren"));
     buildControls();
 }
 
-Form4::~Form4() = default;
+ImportWindow::~ImportWindow() = default;
 
 // Every control has its place in twips, as in the window's design; the
 // window keeps its size.
-void Form4::buildControls()
+void ImportWindow::buildControls()
 {
     setFixedSize(clientSize);
 
@@ -68,10 +70,10 @@ void Form4::buildControls()
     });
     Command2 = new QPushButton(tr("Bild entfernen"), tab);
     Command2->setGeometry(twips(120, 3570, 1800, 390));
-    connect(Command2, &QPushButton::clicked, this, &Form4::Command2_Click);
+    connect(Command2, &QPushButton::clicked, this, &ImportWindow::Command2_Click);
     Command1 = new QPushButton(tr("Bild(er) hinzufügen"), tab);
     Command1->setGeometry(twips(2010, 3570, 1830, 390));
-    connect(Command1, &QPushButton::clicked, this, &Form4::Command1_Click);
+    connect(Command1, &QPushButton::clicked, this, &ImportWindow::Command1_Click);
 
     auto* preview = new QGroupBox(tr("Vorschau"), tab);
     preview->setGeometry(twips(3960, 30, 2220, 1530));
@@ -87,7 +89,7 @@ void Form4::buildControls()
     Text1->setGeometry(twips(120, 540, 1440, 330));
     Command3 = new QPushButton(QStringLiteral("[...]"), settings);
     Command3->setGeometry(twips(1620, 540, 480, 330));
-    connect(Command3, &QPushButton::clicked, this, &Form4::Command3_Click);
+    connect(Command3, &QPushButton::clicked, this, &ImportWindow::Command3_Click);
     auto* durationLabel = new QLabel(tr("Anzeige-Dauer (in ms)"), settings);
     durationLabel->setGeometry(twips(90, 1020, 2100, 240));
     Text4 = new QLineEdit(defaults.duration, settings);
@@ -113,26 +115,26 @@ void Form4::buildControls()
 
     Command5 = new QPushButton(tr("Abbrechen"), this);
     Command5->setGeometry(twips(3150, 5190, 1590, 450));
-    connect(Command5, &QPushButton::clicked, this, &Form4::Command5_Click);
+    connect(Command5, &QPushButton::clicked, this, &ImportWindow::Command5_Click);
     Command4 = new QPushButton(tr("Bilder einfügen"), this);
     Command4->setGeometry(twips(4860, 5190, 1590, 450));
     Command4->setDefault(true);
-    connect(Command4, &QPushButton::clicked, this, &Form4::Command4_Click);
+    connect(Command4, &QPushButton::clicked, this, &ImportWindow::Command4_Click);
 }
 
-bool Form4::Form_Load()
+bool ImportWindow::Form_Load()
 {
     move(centredOn(m_platform.screenSizePixels(), size()));
     return true;
 }
 
-void Form4::Command1_Click()
+void ImportWindow::Command1_Click()
 {
     m_open.pictureBrowser();
 }
 
 // Removes the selected entry; the preview keeps what it shows.
-void Form4::Command2_Click()
+void ImportWindow::Command2_Click()
 {
     const QSignalBlocker blocker(List1);
     for (int row = 0; row < List1->count(); ++row) {
@@ -145,7 +147,7 @@ void Form4::Command2_Click()
     }
 }
 
-void Form4::Command3_Click()
+void ImportWindow::Command3_Click()
 {
     const auto current = rounded<qint64>(leadingNumberValue(Text1->text()));
     const qint64 preset = current && colorFromNumber(*current) ? *current : 0;
@@ -153,7 +155,7 @@ void Form4::Command3_Click()
         Text1->setText(QString::number(*chosen));
 }
 
-void Form4::Command4_Click()
+void ImportWindow::Command4_Click()
 {
     if (m_import)
         return;
@@ -166,7 +168,7 @@ void Form4::Command4_Click()
     Platform& platform = m_platform;
     ShowSession& session = m_session;
     const std::function<bool()> isQuitting = m_open.isQuitting;
-    const QPointer<Form4> self(this);
+    const QPointer<ImportWindow> self(this);
     PictureImport job(session.document(), platform,
                       {Text1->text(), Text4->text(), Combo1->currentData().toString()});
     job.progressChanged = [self](double percent) {
@@ -219,12 +221,12 @@ void Form4::Command4_Click()
 }
 
 // Closes the window; during an import that ends it after the current picture.
-void Form4::Command5_Click()
+void ImportWindow::Command5_Click()
 {
     close();
 }
 
-void Form4::List1_Click()
+void ImportWindow::List1_Click()
 {
     const QListWidgetItem* item = List1->currentItem();
     if (!item)
@@ -235,19 +237,19 @@ void Form4::List1_Click()
         Image1->clear();
 }
 
-void Form4::addPictures(const QStringList& paths)
+void ImportWindow::addPictures(const QStringList& paths)
 {
     List1->addItems(paths);
 }
 
-void Form4::setImporting(bool importing)
+void ImportWindow::setImporting(bool importing)
 {
     for (QWidget* control : std::initializer_list<QWidget*>{Command1, Command2, Command3, Command4,
                                                             UpDown1Up, UpDown1Down})
         control->setEnabled(!importing);
 }
 
-void Form4::closeEvent(QCloseEvent* event)
+void ImportWindow::closeEvent(QCloseEvent* event)
 {
     if (m_import) {
         m_import->stop();

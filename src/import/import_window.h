@@ -20,7 +20,7 @@ class QToolButton;
 
 // The bulk picture import: a list of picture files becomes new slides after
 // the last one, fitted to the screen and centred by the editor.
-class Form4 : public QWidget
+class ImportWindow : public QWidget
 {
     Q_OBJECT
 
@@ -33,8 +33,9 @@ public:
         std::function<bool()> isQuitting;
     };
 
-    Form4(ShowSession& session, Platform& platform, Opener opener, QWidget* parent = nullptr);
-    ~Form4() override;
+    ImportWindow(ShowSession& session, Platform& platform, Opener opener,
+                 QWidget* parent = nullptr);
+    ~ImportWindow() override;
 
     // Runs when the window is opened while not open; false closes it again.
     bool Form_Load();

@@ -14,23 +14,26 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-Form6::Form6(Platform& platform, QWidget* parent) : QWidget(parent), m_platform(platform)
+PictureBrowser::PictureBrowser(Platform& platform, QWidget* parent)
+    : QWidget(parent), m_platform(platform)
 {
+    // The window's long-standing name, which tests and scripts look for.
+    setObjectName(QStringLiteral("Form6"));
     setWindowTitle(tr("Bilder auswählen"));
     buildControls();
 }
 
-void Form6::buildControls()
+void PictureBrowser::buildControls()
 {
     setFixedSize(twips(0, 0, 8220, 4980).size());
 
     Dir1 = new FolderList(this);
     Dir1->setGeometry(twips(120, 240, 3135, 3915));
-    connect(Dir1, &FolderList::pathChanged, this, &Form6::folderOpened);
+    connect(Dir1, &FolderList::pathChanged, this, &PictureBrowser::folderOpened);
 
     Drive1 = new QComboBox(this);
     Drive1->setGeometry(twips(120, 4200, 3135, 315));
-    connect(Drive1, &QComboBox::activated, this, &Form6::Drive1_Change);
+    connect(Drive1, &QComboBox::activated, this, &PictureBrowser::Drive1_Change);
 
     // The preview stands beside the file list, above the buttons, so that
     // it covers none of the list's entries.
@@ -51,14 +54,14 @@ void Form6::buildControls()
 
     Command2 = new QPushButton(tr("Abbrechen"), this);
     Command2->setGeometry(twips(5280, 4560, 1335, 375));
-    connect(Command2, &QPushButton::clicked, this, &Form6::Command2_Click);
+    connect(Command2, &QPushButton::clicked, this, &PictureBrowser::Command2_Click);
     Command1 = new QPushButton(tr("OK"), this);
     Command1->setGeometry(twips(6720, 4560, 1335, 375));
     Command1->setDefault(true);
-    connect(Command1, &QPushButton::clicked, this, &Form6::Command1_Click);
+    connect(Command1, &QPushButton::clicked, this, &PictureBrowser::Command1_Click);
 }
 
-bool Form6::Form_Load()
+bool PictureBrowser::Form_Load()
 {
     m_drives = m_platform.mountedDrives();
     if (m_drives.isEmpty())
@@ -74,12 +77,12 @@ bool Form6::Form_Load()
     return true;
 }
 
-QString Form6::folder() const
+QString PictureBrowser::folder() const
 {
     return Dir1->path();
 }
 
-bool Form6::setFolder(const QString& path)
+bool PictureBrowser::setFolder(const QString& path)
 {
     const QString before = Dir1->path();
     if (!Dir1->setPath(path))
@@ -90,30 +93,30 @@ bool Form6::setFolder(const QString& path)
     return true;
 }
 
-void Form6::folderOpened(const QString& path)
+void PictureBrowser::folderOpened(const QString& path)
 {
     showDrive(driveOf(path));
     Dir1_Change();
 }
 
-QString Form6::entryPath(const QString& name) const
+QString PictureBrowser::entryPath(const QString& name) const
 {
     return joinPath(folder(), name);
 }
 
-QString Form6::driveOf(const QString& path) const
+QString PictureBrowser::driveOf(const QString& path) const
 {
     const QString drive = driveHolding(m_drives, path);
     return drive.isEmpty() ? QStringLiteral("/") : drive;
 }
 
-void Form6::showDrive(const QString& drive)
+void PictureBrowser::showDrive(const QString& drive)
 {
     const QSignalBlocker blocker(Drive1);
     Drive1->setCurrentIndex(Drive1->findText(drive));
 }
 
-void Form6::Drive1_Change()
+void PictureBrowser::Drive1_Change()
 {
     const QString drive = Drive1->currentText();
     // A drive that cannot be read leaves the folder list as it was.
@@ -121,7 +124,7 @@ void Form6::Drive1_Change()
         showDrive(driveOf(folder()));
 }
 
-void Form6::Dir1_Change()
+void PictureBrowser::Dir1_Change()
 {
     File1->clear();
     File1->addItems(QDir(folder()).entryList(PictureLoader::patterns(), QDir::Files,
@@ -130,7 +133,7 @@ void Form6::Dir1_Change()
 
 // The file last clicked, stretched into the preview; a file that cannot be
 // read leaves the preview as it was.
-void Form6::File1_Click()
+void PictureBrowser::File1_Click()
 {
     const QListWidgetItem* item = File1->currentItem();
     if (!item)
@@ -141,7 +144,7 @@ void Form6::File1_Click()
 
 // Hands the selected entries, in list order, to the import window when that
 // is still open, and closes.
-void Form6::Command1_Click()
+void PictureBrowser::Command1_Click()
 {
     QStringList chosen;
     for (int row = 0; row < File1->count(); ++row) {
@@ -153,7 +156,7 @@ void Form6::Command1_Click()
     close();
 }
 
-void Form6::Command2_Click()
+void PictureBrowser::Command2_Click()
 {
     close();
 }

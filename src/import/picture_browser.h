@@ -12,12 +12,12 @@ class QPushButton;
 
 // The picture browser: picks picture files from one folder, with a preview
 // of the file last clicked, and appends them to the import window's list.
-class Form6 : public QWidget
+class PictureBrowser : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit Form6(Platform& platform, QWidget* parent = nullptr);
+    explicit PictureBrowser(Platform& platform, QWidget* parent = nullptr);
 
     // Runs when the window is opened while not open; false closes it again.
     bool Form_Load();

@@ -48,12 +48,12 @@ QString importProblemMessage(const QStringList& unreadable, const QStringList& l
     QStringList parts;
     if (!unreadable.isEmpty())
         parts << QCoreApplication::translate(
-                     "Form4", "Folgende Dateien konnten nicht als Bild gelesen werden:\n") +
+                     "ImportWindow", "Folgende Dateien konnten nicht als Bild gelesen werden:\n") +
                      shortList(unreadable);
     if (!leftOver.isEmpty())
         parts << QCoreApplication::translate(
-                     "Form4", "Die Dia-Show ist voll (höchstens %1 Dias). Folgende Dateien "
-                              "wurden nicht mehr eingefügt:\n")
+                     "ImportWindow", "Die Dia-Show ist voll (höchstens %1 Dias). Folgende Dateien "
+                                     "wurden nicht mehr eingefügt:\n")
                          .arg(Document::Capacity) +
                      shortList(leftOver);
     return parts.join(QStringLiteral("\n\n"));

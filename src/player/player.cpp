@@ -23,10 +23,13 @@
 
 #include <utility>
 
-Form3::Form3(ShowSession& session, Platform& platform, QScreen* screen, QWidget* parent)
+PlayerWindow::PlayerWindow(ShowSession& session, Platform& platform, QScreen* screen,
+                           QWidget* parent)
     : QWidget(parent), m_session(session), m_platform(platform),
       m_animator(new TransitionAnimator(this))
 {
+    // The window's long-standing name, which tests and scripts look for.
+    setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Form3"));
     setWindowFlag(Qt::FramelessWindowHint);
     // Every pixel is painted by the composed slide.
@@ -62,9 +65,9 @@ Form3::Form3(ShowSession& session, Platform& platform, QScreen* screen, QWidget*
     buildControls();
 }
 
-Form3::~Form3() = default;
+PlayerWindow::~PlayerWindow() = default;
 
-void Form3::buildControls()
+void PlayerWindow::buildControls()
 {
     // The buttons stay in front of a picture that covers the corner.
     auto* back = new PlayerButton(QStringLiteral("<<"), this);
@@ -79,10 +82,10 @@ void Form3::buildControls()
     Command3->move(48, 8);
     Check1->move(88, 8);
     Command2->move(128, 8);
-    connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
-    connect(Command3, &QPushButton::clicked, this, &Form3::Command3_Click);
-    connect(Check1, &QPushButton::toggled, this, &Form3::Check1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Form3::Command2_Click);
+    connect(Command1, &QPushButton::clicked, this, &PlayerWindow::Command1_Click);
+    connect(Command3, &QPushButton::clicked, this, &PlayerWindow::Command3_Click);
+    connect(Check1, &QPushButton::toggled, this, &PlayerWindow::Check1_Click);
+    connect(Command2, &QPushButton::clicked, this, &PlayerWindow::Command2_Click);
     for (QWidget* control : {Command1, Command2, Command3, Check1})
         control->installEventFilter(this);
     setTabOrder(Command1, Command3);
@@ -91,10 +94,10 @@ void Form3::buildControls()
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(0);
-    connect(Timer1, &QTimer::timeout, this, &Form3::Timer1_Timer);
+    connect(Timer1, &QTimer::timeout, this, &PlayerWindow::Timer1_Timer);
 }
 
-bool Form3::Form_Load()
+bool PlayerWindow::Form_Load()
 {
     m_loading = true;
     SlideNumber = m_session.pageValue();
@@ -106,7 +109,7 @@ bool Form3::Form_Load()
     return true;
 }
 
-std::optional<qint64> Form3::slideSlot() const
+std::optional<qint64> PlayerWindow::slideSlot() const
 {
     const auto slot = rounded<qint64>(SlideNumber);
     const Document& document = m_session.document();
@@ -116,7 +119,7 @@ std::optional<qint64> Form3::slideSlot() const
 }
 
 // The ten steps in their order; a step whose value fails is skipped.
-void Form3::ShowSlide()
+void PlayerWindow::ShowSlide()
 {
     Document& document = m_session.document();
     const auto slot = slideSlot();
@@ -173,7 +176,7 @@ void Form3::ShowSlide()
     }
 }
 
-void Form3::requestSlidesAround(qint64 slot)
+void PlayerWindow::requestSlidesAround(qint64 slot)
 {
     if (m_ended || !m_pictures)
         return;
@@ -196,7 +199,7 @@ void Form3::requestSlidesAround(qint64 slot)
     }
 }
 
-QImage Form3::composedFrame() const
+QImage PlayerWindow::composedFrame() const
 {
     const qreal ratio = devicePixelRatioF() * m_pageToWindow.m11();
     QImage frame(m_look.screen * ratio, QImage::Format_RGB32);
@@ -210,7 +213,7 @@ QImage Form3::composedFrame() const
 
 // Decoded at the size it is shown. When neither the stored path nor the show
 // folder gives a picture, the buffer keeps the one it has.
-void Form3::loadPicture(const DiaRecord& dia, QSize shownSize)
+void PlayerWindow::loadPicture(const DiaRecord& dia, QSize shownSize)
 {
     if (loadIntoBuffer(dia.PicturePath, shownSize))
         return;
@@ -224,7 +227,7 @@ void Form3::loadPicture(const DiaRecord& dia, QSize shownSize)
 // Stretched to the area without keeping proportions; the buffer is already
 // at this size unless its picture came from an earlier slide or the area is
 // too large for a copy at its size (the area then stretches it as it paints).
-void Form3::drawBuffer()
+void PlayerWindow::drawBuffer()
 {
     if (Image2.isNull())
         return;
@@ -237,7 +240,7 @@ void Form3::drawBuffer()
         ratio);
 }
 
-bool Form3::loadIntoBuffer(const QString& path, QSize shownSize)
+bool PlayerWindow::loadIntoBuffer(const QString& path, QSize shownSize)
 {
     std::optional<LoadedPicture> loaded =
         ::shownPicture(m_pictures, m_platform, path, shownSize, devicePixelRatioF());
@@ -247,7 +250,7 @@ bool Form3::loadIntoBuffer(const QString& path, QSize shownSize)
     return true;
 }
 
-void Form3::endShow()
+void PlayerWindow::endShow()
 {
     m_ended = true;
     setTimerInterval(0);
@@ -256,7 +259,7 @@ void Form3::endShow()
         close();
 }
 
-void Form3::setTimerInterval(int milliseconds)
+void PlayerWindow::setTimerInterval(int milliseconds)
 {
     Timer1->setInterval(milliseconds);
     if (milliseconds > 0)
@@ -265,19 +268,19 @@ void Form3::setTimerInterval(int milliseconds)
         Timer1->stop();
 }
 
-void Form3::restartCountdown()
+void PlayerWindow::restartCountdown()
 {
     if (!m_ended && Timer1->isActive())
         Timer1->start();
 }
 
-void Form3::Timer1_Timer()
+void PlayerWindow::Timer1_Timer()
 {
     SlideNumber += 1;
     ShowSlide();
 }
 
-void Form3::Command2_Click()
+void PlayerWindow::Command2_Click()
 {
     SlideNumber += 1;
     ShowSlide();
@@ -285,7 +288,7 @@ void Form3::Command2_Click()
 }
 
 // On slide 1 the first slide is shown again.
-void Form3::Command1_Click()
+void PlayerWindow::Command1_Click()
 {
     if (SlideNumber > 1)
         SlideNumber -= 1;
@@ -293,12 +296,12 @@ void Form3::Command1_Click()
     restartCountdown();
 }
 
-void Form3::Command3_Click()
+void PlayerWindow::Command3_Click()
 {
     close();
 }
 
-void Form3::Check1_Click()
+void PlayerWindow::Check1_Click()
 {
     if (!Check1->isChecked()) {
         setTimerInterval(0);
@@ -312,7 +315,7 @@ void Form3::Check1_Click()
 }
 
 // Right button forward, any other back.
-void Form3::Form_MouseUp(Qt::MouseButton button)
+void PlayerWindow::Form_MouseUp(Qt::MouseButton button)
 {
     if (button == Qt::RightButton)
         Command2_Click();
@@ -320,12 +323,12 @@ void Form3::Form_MouseUp(Qt::MouseButton button)
         Command1_Click();
 }
 
-void Form3::Image1_MouseUp(Qt::MouseButton button)
+void PlayerWindow::Image1_MouseUp(Qt::MouseButton button)
 {
     Form_MouseUp(button);
 }
 
-void Form3::paintEvent(QPaintEvent*)
+void PlayerWindow::paintEvent(QPaintEvent*)
 {
     ++m_paintedFrames;
     QPainter painter(this);
@@ -344,19 +347,19 @@ void Form3::paintEvent(QPaintEvent*)
         paintSlide(painter, m_look, m_shown);
 }
 
-bool Form3::onCaption(QPoint point) const
+bool PlayerWindow::onCaption(QPoint point) const
 {
     return m_look.captionShown && m_look.captionRect.contains(point);
 }
 
-void Form3::showEvent(QShowEvent* event)
+void PlayerWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!m_inhibitor)
         m_inhibitor = std::make_unique<ScreenSaverInhibitor>(tr("Dia-Show läuft"));
 }
 
-void Form3::closeEvent(QCloseEvent* event)
+void PlayerWindow::closeEvent(QCloseEvent* event)
 {
     m_ended = true;
     setTimerInterval(0);
@@ -368,17 +371,17 @@ void Form3::closeEvent(QCloseEvent* event)
 
 // A click on the caption does not step; one on the picture area or the
 // background does. The buttons keep their own clicks.
-void Form3::mousePressEvent(QMouseEvent* event)
+void PlayerWindow::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
 }
 
-QPoint Form3::pagePoint(QPointF windowPoint) const
+QPoint PlayerWindow::pagePoint(QPointF windowPoint) const
 {
     return m_pageToWindow.inverted().map(windowPoint).toPoint();
 }
 
-void Form3::mouseReleaseEvent(QMouseEvent* event)
+void PlayerWindow::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
     const QPoint point = pagePoint(event->position());
@@ -390,19 +393,19 @@ void Form3::mouseReleaseEvent(QMouseEvent* event)
         Form_MouseUp(event->button());
 }
 
-void Form3::mouseDoubleClickEvent(QMouseEvent* event)
+void PlayerWindow::mouseDoubleClickEvent(QMouseEvent* event)
 {
     event->accept();
 }
 
-void Form3::goTo(double slideNumber)
+void PlayerWindow::goTo(double slideNumber)
 {
     SlideNumber = slideNumber;
     ShowSlide();
     restartCountdown();
 }
 
-void Form3::act(PlayerAction action)
+void PlayerWindow::act(PlayerAction action)
 {
     switch (action) {
     case PlayerAction::None:
@@ -439,7 +442,7 @@ void Form3::act(PlayerAction action)
 
 // Keys reach the window only when no control has the focus. Esc closes the
 // player only from its controls, as it always has.
-void Form3::keyPressEvent(QKeyEvent* event)
+void PlayerWindow::keyPressEvent(QKeyEvent* event)
 {
     const PlayerAction action = actionForKey(event->key(), m_black);
     if (action == PlayerAction::End || action == PlayerAction::None) {
@@ -451,7 +454,7 @@ void Form3::keyPressEvent(QKeyEvent* event)
 }
 
 // A wheel turn also brings a blacked slide back.
-void Form3::wheelEvent(QWheelEvent* event)
+void PlayerWindow::wheelEvent(QWheelEvent* event)
 {
     event->accept();
     const PlayerAction action = m_wheel.add(event->angleDelta().y());
@@ -463,7 +466,7 @@ void Form3::wheelEvent(QWheelEvent* event)
 
 // The controls hold the focus: the player's keys are taken before a button
 // would take Space or Return for itself.
-bool Form3::eventFilter(QObject* watched, QEvent* event)
+bool PlayerWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const PlayerAction action = actionForKey(static_cast<QKeyEvent*>(event)->key(), m_black);

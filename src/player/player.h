@@ -28,15 +28,15 @@ class ScreenSaverInhibitor;
 // the transition its effect word names; keys, the wheel and remotes step
 // too. On a screen of another size than the page, the page is scaled
 // uniformly and centred.
-class Form3 : public QWidget
+class PlayerWindow : public QWidget
 {
     Q_OBJECT
 
 public:
     // screen is where the show plays full screen; nullptr is the primary one.
-    Form3(ShowSession& session, Platform& platform, QScreen* screen = nullptr,
-          QWidget* parent = nullptr);
-    ~Form3() override;
+    PlayerWindow(ShowSession& session, Platform& platform, QScreen* screen = nullptr,
+                 QWidget* parent = nullptr);
+    ~PlayerWindow() override;
 
     // Runs when the window is opened while not open; false closes it again
     // (no slide on the page).

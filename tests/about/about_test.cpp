@@ -30,7 +30,7 @@ private slots:
     {
         FakePlatform platform;
         Program program(platform);
-        frmAbout* about = program.showAbout();
+        AboutBox* about = program.showAbout();
         QVERIFY(about);
         QCOMPARE(about->windowTitle(), QStringLiteral("Info zu Kormel"));
         QCOMPARE(about->lblTitle->text(), QStringLiteral("Kormel"));
@@ -46,17 +46,17 @@ private slots:
     {
         FakePlatform platform;
         Program program(platform);
-        frmAbout* first = program.showAbout();
+        AboutBox* first = program.showAbout();
         QVERIFY(first);
         // Not loaded again: what the first load wrote stays.
         first->lblTitle->setText(QStringLiteral("changed"));
-        frmAbout* second = program.showAbout();
+        AboutBox* second = program.showAbout();
         QCOMPARE(second, first);
         QCOMPARE(second->lblTitle->text(), QStringLiteral("changed"));
         QCOMPARE(program.about(), first);
         int aboutBoxes = 0;
         for (QWidget* window : QApplication::topLevelWidgets())
-            aboutBoxes += qobject_cast<frmAbout*>(window) != nullptr;
+            aboutBoxes += qobject_cast<AboutBox*>(window) != nullptr;
         QCOMPARE(aboutBoxes, 1);
     }
 
@@ -73,7 +73,7 @@ private slots:
         QFETCH(QString, how);
         FakePlatform platform;
         Program program(platform);
-        QPointer<frmAbout> first = program.showAbout();
+        QPointer<AboutBox> first = program.showAbout();
         QVERIFY(first);
         first->lblTitle->setText(QStringLiteral("changed"));
         QVERIFY(QTest::qWaitForWindowActive(first.data()));
@@ -94,7 +94,7 @@ private slots:
         QVERIFY(platform.messages.isEmpty());
 
         // The next opening loads afresh.
-        frmAbout* again = program.showAbout();
+        AboutBox* again = program.showAbout();
         QVERIFY(again);
         QCOMPARE(again->lblTitle->text(), QStringLiteral("Kormel"));
         QCOMPARE(again->windowTitle(), QStringLiteral("Info zu Kormel"));
@@ -106,7 +106,7 @@ private slots:
         QAction* entry = test.editor().mnuHelpAbout;
         QCOMPARE(entry->text(), QStringLiteral("Inf&o "));
         entry->trigger();
-        QPointer<frmAbout> first = test.program.about();
+        QPointer<AboutBox> first = test.program.about();
         QVERIFY(first);
         first->lblVersion->setText(QStringLiteral("changed"));
         entry->trigger();
@@ -126,7 +126,7 @@ private slots:
     {
         FakePlatform platform;
         Program program(platform);
-        frmAbout* about = program.showAbout();
+        AboutBox* about = program.showAbout();
         QTest::mouseClick(about->cmdSysInfo, Qt::LeftButton);
         QCOMPARE(platform.messages.size(), 1);
         const FakePlatform::Message& note = platform.messages.first();
@@ -150,7 +150,7 @@ private slots:
         QFETCH(int, clicks);
         FakePlatform platform;
         Program program(platform);
-        frmAbout* about = program.showAbout();
+        AboutBox* about = program.showAbout();
         for (int i = 0; i < clicks; ++i)
             QTest::mouseClick(about->picIcon, Qt::LeftButton);
         QCOMPARE(platform.messages.size(), 3 * clicks);
@@ -177,7 +177,7 @@ private slots:
     {
         FakePlatform platform;
         Program program(platform);
-        frmAbout* about = program.showAbout();
+        AboutBox* about = program.showAbout();
         QTest::mouseClick(about->picIcon, Qt::RightButton);
         QVERIFY(platform.messages.isEmpty());
     }
@@ -186,7 +186,7 @@ private slots:
     {
         FakePlatform platform;
         Program program(platform);
-        QPointer<frmAbout> about = program.showAbout();
+        QPointer<AboutBox> about = program.showAbout();
         platform.onMessage = [&](const FakePlatform::Message&) {
             if (about) {
                 about->close();
@@ -202,7 +202,7 @@ private slots:
     {
         FakePlatform platform;
         Program program(platform);
-        frmAbout* about = program.showAbout();
+        AboutBox* about = program.showAbout();
         QVERIFY(QTest::qWaitForWindowExposed(about));
         QCOMPARE(about->geometry(), QRect(156, 129, 375, 217));
         QCOMPARE(about->minimumSize(), about->maximumSize());
@@ -228,7 +228,7 @@ private slots:
         QFETCH(QRect, place);
         FakePlatform platform;
         Program program(platform);
-        frmAbout* about = program.showAbout();
+        AboutBox* about = program.showAbout();
         QVERIFY(QTest::qWaitForWindowExposed(about));
         auto* control = about->findChild<QWidget*>(name);
         QVERIFY(control);

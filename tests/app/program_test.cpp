@@ -48,7 +48,7 @@ private slots:
         Program& program = test.program;
         CloseRecorder recorder;
         recorder.watch(program.showForm4(), QStringLiteral("import"));
-        QPointer<Form5> exportWindow = program.showForm5();
+        QPointer<ExportWindow> exportWindow = program.showForm5();
         exportWindow->close();
         QTRY_VERIFY(!program.form5());
         recorder.watch(program.showAbout(), QStringLiteral("about"));

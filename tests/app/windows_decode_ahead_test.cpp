@@ -104,7 +104,7 @@ void WindowsDecodeAheadTest::pageTurnUsesWhatWasDecodedAhead()
     QFETCH(bool, ahead);
     TestProgram test;
     putShow(test, 5);
-    frmMain& editor = test.editor();
+    EditorWindow& editor = test.editor();
     editor.Text1->setText(from);
     QCoreApplication::processEvents(); // the requests follow the drawn page
     test.program.pictures().waitForIdle();
@@ -125,7 +125,7 @@ void WindowsDecodeAheadTest::pageTurnShowsReplacedFile()
 {
     TestProgram test;
     putShow(test, 3);
-    frmMain& editor = test.editor();
+    EditorWindow& editor = test.editor();
     editor.Text1->setText(QStringLiteral("3"));
     QCoreApplication::processEvents();
     test.program.pictures().waitForIdle();
@@ -167,7 +167,7 @@ void WindowsDecodeAheadTest::playerStepUsesWhatWasDecodedAhead()
         test.document().Dias(slot)->Width = 200;
         test.document().Dias(slot)->Height = 150;
     }
-    Form3* player = test.program.showForm3();
+    PlayerWindow* player = test.program.showForm3();
     QVERIFY(player);
     if (automatic)
         player->Check1->click();
@@ -201,7 +201,7 @@ void WindowsDecodeAheadTest::stripResultAfterReplacedShowDoesNothing()
         if (path == held)
             gate.pass();
     };
-    frmMain& editor = test.editor();
+    EditorWindow& editor = test.editor();
     QTimer::singleShot(0, &editor, [&] {
         QTRY_COMPARE(gate.held(), 1);
         test.platform.yesNoAnswers.enqueue(true); // "Wollen Sie wirklich …": yes
@@ -232,7 +232,7 @@ void WindowsDecodeAheadTest::aheadResultAfterPlayerClosedDoesNothing()
         if (path == held)
             gate.pass();
     };
-    QPointer<Form3> player = test.program.showForm3();
+    QPointer<PlayerWindow> player = test.program.showForm3();
     QVERIFY(player);
     QTRY_COMPARE(gate.held(), 1);
     player->close();

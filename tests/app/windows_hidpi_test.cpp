@@ -64,7 +64,7 @@ void WindowsHiDpiTest::decodedAtDevicePixels()
 {
     QFETCH(QString, window);
     TestProgram test;
-    frmMain& editor = test.editor();
+    EditorWindow& editor = test.editor();
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
     const qreal ratio = editor.devicePixelRatioF();
     QCOMPARE(ratio, qreal(2));
@@ -81,7 +81,7 @@ void WindowsHiDpiTest::decodedAtDevicePixels()
     QImage shown;
     QWidget* painter = nullptr;
     QRect area;
-    Form3* player = nullptr;
+    PlayerWindow* player = nullptr;
     if (window == u"page") {
         test.program.session().refreshPage(); // the page box holds 1 already
         shown = editor.Image1->image();

@@ -35,7 +35,7 @@ QList<QUrl> fileUrls(const QStringList& paths)
 
 // A drag over the editor, as the window system delivers it; true when the
 // editor takes it.
-bool dragEnters(frmMain& editor, QMimeData& data)
+bool dragEnters(EditorWindow& editor, QMimeData& data)
 {
     QDragEnterEvent event(QPoint(300, 200), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
                           Qt::NoModifier);
@@ -45,7 +45,7 @@ bool dragEnters(frmMain& editor, QMimeData& data)
 
 // Drags the files onto the editor, drops them there and lets what the drop
 // does run; true when the editor has taken the drop.
-bool drop(frmMain& editor, const QList<QUrl>& urls)
+bool drop(EditorWindow& editor, const QList<QUrl>& urls)
 {
     QMimeData data;
     data.setUrls(urls);
@@ -73,7 +73,7 @@ class DropTest : public QObject
 
     std::unique_ptr<TestProgram> m_test;
 
-    frmMain& editor() { return m_test->editor(); }
+    EditorWindow& editor() { return m_test->editor(); }
     Document& document() { return m_test->document(); }
     FakePlatform& platform() { return m_test->platform; }
 
@@ -177,7 +177,7 @@ private slots:
         // The same pictures through the import window, with what it starts with.
         TestProgram imported;
         makeShow(imported.document(), 1);
-        Form4* window = imported.program.showForm4();
+        ImportWindow* window = imported.program.showForm4();
         QVERIFY(window);
         window->List1->addItems({large, broken, small});
         window->Command4->click();

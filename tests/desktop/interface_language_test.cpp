@@ -54,7 +54,7 @@ int reportTexts(int argc, char* argv[])
     QtPlatform platform;
     Program program(platform);
     program.start();
-    frmMain& editor = program.editor();
+    EditorWindow& editor = program.editor();
 
     QJsonObject report;
     report.insert(QStringLiteral("fileMenu"), editor.mnuFile->title());
@@ -254,7 +254,7 @@ private slots:
 
         TestProgram test;
         const QString path = test.picture(QStringLiteral("see.png"));
-        Form1* form = test.program.showForm1();
+        SlideDialog* form = test.program.showForm1();
         QVERIFY(form);
         QCOMPARE(form->Combo1->currentText(), shown);
         test.platform.fileAnswers.enqueue(FakePlatform::choice(path));
@@ -276,7 +276,7 @@ private slots:
         QCOMPARE(test.document().Dias(1)->Effect, QStringLiteral("Überblenden"));
 
         // The import offers the same names for the same words.
-        Form4* import = test.program.showForm4();
+        ImportWindow* import = test.program.showForm4();
         QVERIFY(import);
         QCOMPARE(import->Combo1->itemText(2), QStringLiteral("Push"));
         QCOMPARE(import->Combo1->itemData(2).toString(), QStringLiteral("Schieben"));

@@ -45,7 +45,7 @@ class RecentMenuTest : public QObject
 
     std::unique_ptr<TestProgram> m_test;
 
-    frmMain& editor() { return m_test->editor(); }
+    EditorWindow& editor() { return m_test->editor(); }
     Document& document() { return m_test->document(); }
     FakePlatform& platform() { return m_test->platform; }
     QStringList listed() { return RecentShows(platform().settings()).files(); }

@@ -244,7 +244,7 @@ private slots:
 
         if (!playerShown)
             return;
-        Form3* player = program.form3();
+        PlayerWindow* player = program.form3();
         QVERIFY(player->isFullScreen());
         QCOMPARE(player->SlideNumber, 1.0);
         QVERIFY(!program.isQuitting());

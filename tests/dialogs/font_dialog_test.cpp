@@ -42,7 +42,7 @@ private slots:
         caption.FontName = QStringLiteral("Courier New");
         caption.FontBold = QStringLiteral("True");
 
-        Form2* form = m_test->program.showForm2();
+        FontDialog* form = m_test->program.showForm2();
         QVERIFY(form);
         QCOMPARE(form->windowTitle(), QStringLiteral("Schriftart wählen"));
         QCOMPARE(form->size(), QSize(269, 134));
@@ -110,8 +110,8 @@ private slots:
         caption.FontItalic = storedBefore[1];
         caption.FontUnderline = storedBefore[2];
 
-        Form1* slideDialog = m_test->program.showForm1();
-        Form2* form = m_test->program.showForm2();
+        SlideDialog* slideDialog = m_test->program.showForm1();
+        FontDialog* form = m_test->program.showForm2();
         form->fett->setChecked(bold);
         form->kursiv->setChecked(italic);
         form->unterstrichen->setChecked(underline);
@@ -132,7 +132,7 @@ private slots:
     void typedFontName()
     {
         m_test->program.showForm1();
-        Form2* form = m_test->program.showForm2();
+        FontDialog* form = m_test->program.showForm2();
         form->cmbFontName->setEditText(QStringLiteral("Gibt Es Nicht Sans"));
         form->Command1_Click();
         QCOMPARE(document().DiaTexts(1)->FontName, QStringLiteral("Gibt Es Nicht Sans"));
@@ -165,7 +165,7 @@ private slots:
         document().EditMode = editMode;
 
         m_test->program.showForm1();
-        Form2* form = m_test->program.showForm2();
+        FontDialog* form = m_test->program.showForm2();
         QCOMPARE(form->cmbFontSize->currentText(), QStringLiteral("11"));
         form->cmbFontSize->setEditText(QStringLiteral("20"));
         form->Command1_Click();
@@ -175,8 +175,8 @@ private slots:
 
     void fontStaysWhenTheSlideDialogIsCancelled()
     {
-        Form1* slideDialog = m_test->program.showForm1();
-        Form2* form = m_test->program.showForm2();
+        SlideDialog* slideDialog = m_test->program.showForm1();
+        FontDialog* form = m_test->program.showForm2();
         form->cmbFontName->setEditText(QStringLiteral("Arial"));
         form->fett->setChecked(true);
         form->Command1_Click();
@@ -195,7 +195,7 @@ private slots:
     void invalidSize()
     {
         QFETCH(QString, size);
-        Form2* form = m_test->program.showForm2();
+        FontDialog* form = m_test->program.showForm2();
         form->cmbFontName->setEditText(QStringLiteral("Arial"));
         form->cmbFontSize->setEditText(size);
         form->fett->setChecked(true);
@@ -213,7 +213,7 @@ private slots:
 
     void enterConfirms()
     {
-        Form2* form = m_test->program.showForm2();
+        FontDialog* form = m_test->program.showForm2();
         form->cmbFontSize->setEditText(QStringLiteral("24"));
         QTest::keyClick(form->cmbFontSize, Qt::Key_Return);
         QVERIFY(!m_test->program.form2());
@@ -224,7 +224,7 @@ private slots:
     {
         document().DiaCount = qint16(Document::Capacity); // add mode would target 10001
         const DiaTextRecord before = *document().DiaTexts(Document::Capacity);
-        Form2* form = m_test->program.showForm2();
+        FontDialog* form = m_test->program.showForm2();
         form->cmbFontName->setEditText(QStringLiteral("Arial"));
         form->fett->setChecked(true);
         form->Command1_Click();
@@ -236,8 +236,8 @@ private slots:
 
     void slideDialogClosedMeanwhile()
     {
-        Form1* slideDialog = m_test->program.showForm1();
-        Form2* form = m_test->program.showForm2();
+        SlideDialog* slideDialog = m_test->program.showForm1();
+        FontDialog* form = m_test->program.showForm2();
         slideDialog->close();
         QVERIFY(!m_test->program.form1());
         form->kursiv->setChecked(true);
@@ -255,7 +255,7 @@ private slots:
     void cancelStoresNothing()
     {
         QFETCH(bool, closeBox);
-        Form2* form = m_test->program.showForm2();
+        FontDialog* form = m_test->program.showForm2();
         form->cmbFontName->setEditText(QStringLiteral("Arial"));
         form->fett->setChecked(true);
         if (closeBox)
@@ -269,9 +269,9 @@ private slots:
 
     void committedFontReachesThePage()
     {
-        Form1* slideDialog = m_test->program.showForm1();
+        SlideDialog* slideDialog = m_test->program.showForm1();
         QTest::mouseClick(slideDialog->Command12233, Qt::LeftButton);
-        Form2* form = m_test->program.form2();
+        FontDialog* form = m_test->program.form2();
         QVERIFY(form);
         QCOMPARE(m_test->program.form1(), slideDialog); // both open, neither blocks
         form->cmbFontName->setEditText(QStringLiteral("Courier New"));

@@ -42,7 +42,7 @@ private:
     std::unique_ptr<TestProgram> m_test;
 
     Document& document() { return m_test->document(); }
-    frmMain& editor() { return m_test->editor(); }
+    EditorWindow& editor() { return m_test->editor(); }
 
     QString picture(const QString& name, QSize size = QSize(80, 60))
     {
@@ -52,14 +52,14 @@ private:
     // A slide placed straight into the document, as opening a file would.
     void putSlide(int slot, const QString& path) { putPicture(document(), slot, path); }
 
-    Form1* openEdit(int page)
+    SlideDialog* openEdit(int page)
     {
         editor().Text1->setText(QString::number(page));
         document().EditMode = QStringLiteral("BA");
         return m_test->program.showForm1();
     }
 
-    void choose(Form1* form, const QString& path)
+    void choose(SlideDialog* form, const QString& path)
     {
         m_test->platform.fileAnswers.enqueue(FakePlatform::choice(path));
         form->Command1_Click();
@@ -89,7 +89,7 @@ private slots:
         putSlide(1, picture(QStringLiteral("a.png")));
         document().EditMode = editMode;
 
-        Form1* form = m_test->program.showForm1();
+        SlideDialog* form = m_test->program.showForm1();
         QVERIFY(form);
         QCOMPARE(form->windowTitle(), title);
         QCOMPARE(form->Command2->text(), commitCaption);
@@ -117,7 +117,7 @@ private slots:
         slot1.MusicPath = QStringLiteral("/musik/sommer.mp3");
         const QString path = picture(QStringLiteral("see.png"), QSize(80, 60));
 
-        Form1* form = m_test->program.showForm1();
+        SlideDialog* form = m_test->program.showForm1();
         choose(form, path);
         QCOMPARE(form->höhe->text(), QStringLiteral(" 60"));
         QCOMPARE(form->breite->text(), QStringLiteral(" 80"));
@@ -189,7 +189,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(MessageIcon, icon);
 
-        Form1* form = m_test->program.showForm1();
+        SlideDialog* form = m_test->program.showForm1();
         if (withPicture)
             choose(form, picture(QStringLiteral("a.png")));
         form->Text3->setPlainText(caption);
@@ -239,7 +239,7 @@ private slots:
         QFETCH(int, position);
         QFETCH(QString, height);
         QFETCH(QString, width);
-        Form1* form = m_test->program.showForm1();
+        SlideDialog* form = m_test->program.showForm1();
         choose(form, picture(QStringLiteral("a.png"), pictureSize));
         form->Slider1->setValue(position);
         QCOMPARE(form->höhe->text(), height);
@@ -248,7 +248,7 @@ private slots:
 
     void sliderBeforeAPicture()
     {
-        Form1* form = m_test->program.showForm1();
+        SlideDialog* form = m_test->program.showForm1();
         form->Slider1->setValue(150);
         QVERIFY(form->höhe->text().isEmpty());
         QVERIFY(form->breite->text().isEmpty());
@@ -282,7 +282,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(content);
         }
-        Form1* form = m_test->program.showForm1();
+        SlideDialog* form = m_test->program.showForm1();
         choose(form, path);
 
         QCOMPARE(form->Text1->text(), path);
@@ -296,7 +296,7 @@ private slots:
         QCOMPARE(m_test->platform.messages.size(), 1);
         QCOMPARE(m_test->platform.messages[0].text, badPicture);
         QCOMPARE(m_test->platform.messages[0].icon, MessageIcon::Stop);
-        QCOMPARE(form->Image2, Form1::emptyMeasuringArea);
+        QCOMPARE(form->Image2, SlideDialog::emptyMeasuringArea);
         QVERIFY(!form->Image1->hasPicture());
         QVERIFY(form->cmdFileName().isEmpty());
         // The path stays in the box, and a commit stores it as it stands.
@@ -306,7 +306,7 @@ private slots:
 
     void failedChoiceKeepsThePreviousPicture()
     {
-        Form1* form = m_test->program.showForm1();
+        SlideDialog* form = m_test->program.showForm1();
         choose(form, picture(QStringLiteral("good.png"), QSize(50, 20)));
         QFile bad(m_test->folder.filePath(QStringLiteral("bad.jpg")));
         QVERIFY(bad.open(QIODevice::WriteOnly));
@@ -352,7 +352,7 @@ private slots:
         auto restoreConfig = setFor("XDG_CONFIG_HOME", fakeHome + QStringLiteral("/config"));
 
         document().LastPictureFolder = lastFolder;
-        Form1* form = m_test->program.showForm1();
+        SlideDialog* form = m_test->program.showForm1();
         const QString path = picture(QStringLiteral("Strand.JPG"));
         choose(form, path);
 
@@ -373,7 +373,7 @@ private slots:
     {
         putSlide(1, picture(QStringLiteral("a.png")));
         document().LastPictureFolder = m_test->folder.path() + u'/';
-        Form1* form = openEdit(1);
+        SlideDialog* form = openEdit(1);
         QCOMPARE(form->Text1->text(), document().Dias(1)->PicturePath);
         form->Command1_Click(); // the fake answers Cancel
         QVERIFY(form->Text1->text().isEmpty());
@@ -386,7 +386,7 @@ private slots:
 
     void cancelledChooserKeepsItsLastChoice()
     {
-        Form1* form = m_test->program.showForm1();
+        SlideDialog* form = m_test->program.showForm1();
         const QString path = picture(QStringLiteral("a.png"));
         choose(form, path);
         form->Command1_Click(); // Cancel
@@ -422,7 +422,7 @@ private slots:
         caption.Text = QStringLiteral("Hallo");
         caption.ForeColor = QStringLiteral("65280");
 
-        Form1* form = openEdit(2);
+        SlideDialog* form = openEdit(2);
         QVERIFY(form);
         QCOMPARE(form->Text1->text(), path);
         QCOMPARE(form->Combo1->currentText(), QStringLiteral("Rechts"));
@@ -442,7 +442,7 @@ private slots:
         putSlide(1, picture(QStringLiteral("a.png")));
         document().Dias(1)->BackColor = QStringLiteral("blau");
         document().DiaTexts(1)->ForeColor = QStringLiteral("12abc");
-        Form1* form = openEdit(1);
+        SlideDialog* form = openEdit(1);
         QCOMPARE(form->backgroundColorValue(), qint64(0));
         QCOMPARE(form->captionColorValue(), qint64(0));
         QCOMPARE(form->Text2->text(), QStringLiteral("blau"));
@@ -472,7 +472,7 @@ private slots:
         QVERIFY(document().EditMode.isEmpty());
 
         // …and a commit whose page has moved there writes nothing.
-        Form1* form = openEdit(2);
+        SlideDialog* form = openEdit(2);
         QVERIFY(form);
         const DiaRecord before = *document().Dias(2);
         m_test->platform.colorAnswers.enqueue(16777215);
@@ -528,11 +528,11 @@ private slots:
         dia.PictureName = pictureName;
         document().DiaCount = 1;
 
-        Form1* form = openEdit(1);
+        SlideDialog* form = openEdit(1);
         QVERIFY(form);
         const QString expected = found ? beside : storedPath;
         QCOMPARE(form->Text1->text(), expected);
-        QCOMPARE(form->Image2, found ? QSize(64, 48) : Form1::emptyMeasuringArea);
+        QCOMPARE(form->Image2, found ? QSize(64, 48) : SlideDialog::emptyMeasuringArea);
         QCOMPARE(form->Image1->hasPicture(), found);
         // The corrected path stays even when the dialog is cancelled.
         form->Command3_Click();
@@ -559,7 +559,7 @@ private slots:
         document().Dias(3)->Left = 12;
         editor().Text1->setText(QStringLiteral("1"));
         editor().Command1_Click();
-        Form1* form = m_test->program.form1();
+        SlideDialog* form = m_test->program.form1();
         choose(form, picture(QStringLiteral("drei.png"), QSize(80, 60)));
         form->Text3->setPlainText(QStringLiteral("Drei"));
         form->Combo1->setEditText(QStringLiteral("Unten"));
@@ -581,7 +581,7 @@ private slots:
         putSlide(1, picture(QStringLiteral("a.png")));
         putSlide(2, picture(QStringLiteral("b.png")));
         document().Dias(1)->MusicPath = QStringLiteral("/musik/sommer.mp3");
-        Form1* form = openEdit(2);
+        SlideDialog* form = openEdit(2);
         const QString replacement = picture(QStringLiteral("c.png"), QSize(30, 20));
         choose(form, replacement);
         form->Command2_Click();
@@ -598,7 +598,7 @@ private slots:
     {
         putSlide(1, picture(QStringLiteral("a.png")));
         document().Dias(1)->PictureName = QStringLiteral("original.jpg");
-        Form1* form = openEdit(1);
+        SlideDialog* form = openEdit(1);
         form->Command2_Click();
         QCOMPARE(document().Dias(1)->PictureName, QStringLiteral("original.jpg"));
     }
@@ -608,7 +608,7 @@ private slots:
         putSlide(1, picture(QStringLiteral("a.png")));
         putSlide(2, picture(QStringLiteral("b.png")));
         editor().Command1_Click(); // "Dia hinzufügen" shows the last slide
-        Form1* form = m_test->program.form1();
+        SlideDialog* form = m_test->program.form1();
         QVERIFY(form);
         QCOMPARE(editor().Text1->text(), QStringLiteral(" 2"));
         // "Dia bearbeiten" while the add dialog is open: no second opening.
@@ -638,7 +638,7 @@ private slots:
     {
         QFETCH(QString, how);
         putSlide(1, picture(QStringLiteral("a.png")));
-        Form1* form = openEdit(1);
+        SlideDialog* form = openEdit(1);
         QVERIFY(form);
         if (how == u"button")
             QTest::mouseClick(form->Command3, Qt::LeftButton);
@@ -652,7 +652,7 @@ private slots:
         QVERIFY(document().EditMode.isEmpty());
         QCOMPARE(document().DiaCount, qint16(1));
 
-        Form1* again = m_test->program.showForm1();
+        SlideDialog* again = m_test->program.showForm1();
         QCOMPARE(again->windowTitle(), QStringLiteral("Dia hinzufügen"));
         QCOMPARE(again->Command2->text(), QStringLiteral("Dia einfügen"));
     }
@@ -665,7 +665,7 @@ private slots:
         document().Dias(1)->MusicPath = QStringLiteral("C:\\Musik");
         document().Dias(10001)->Top = 7;
 
-        Form1* form = m_test->program.showForm1();
+        SlideDialog* form = m_test->program.showForm1();
         choose(form, picture(QStringLiteral("a.png")));
         form->Command2_Click();
         QCOMPARE(m_test->platform.messages.size(), 1);
@@ -693,7 +693,7 @@ private slots:
             putSlide(i, picture(QStringLiteral("%1.png").arg(i)));
             document().Dias(i)->Duration = 1000;
         }
-        Form1* form = m_test->program.showForm1();
+        SlideDialog* form = m_test->program.showForm1();
         choose(form, picture(QStringLiteral("new.png")));
         form->Text4->setText(QStringLiteral("4000"));
         form->Text2->setText(QStringLiteral("255"));
@@ -749,7 +749,7 @@ private slots:
         putSlide(2, picture(QStringLiteral("b.png")));
         document().Dias(2)->Effect = stored;
         document().Dias(1)->Effect = QStringLiteral("Schieben");
-        Form1* form = openEdit(2);
+        SlideDialog* form = openEdit(2);
         QVERIFY(form);
         QCOMPARE(form->Combo2->currentText(), stored);
         // The five words come first, in their order.
@@ -778,7 +778,7 @@ private slots:
         }
         const QString beyond = document().Dias(10000)->Effect;
         document().Dias(4)->Effect = QStringLiteral("Zoom");
-        Form1* form = m_test->program.showForm1();
+        SlideDialog* form = m_test->program.showForm1();
         // The word the new slide's slot holds.
         QCOMPARE(form->Combo2->currentText(), QStringLiteral("Zoom"));
         choose(form, picture(QStringLiteral("new.png")));
@@ -806,7 +806,7 @@ private slots:
         QFETCH(bool, checked);
         QFETCH(QString, stored);
         document().AutoCenter = QStringLiteral("111");
-        Form1* form = m_test->program.showForm1();
+        SlideDialog* form = m_test->program.showForm1();
         choose(form, picture(QStringLiteral("a.png")));
         form->Check2->setChecked(checked);
         form->Command2_Click();
@@ -837,7 +837,7 @@ private slots:
         putSlide(1, picture(QStringLiteral("a.png")));
         document().Dias(1)->Height = 40;
         document().Dias(1)->Duration = 1000;
-        Form1* form = openEdit(1);
+        SlideDialog* form = openEdit(1);
         form->höhe->setText(height);
         form->Text4->setText(duration);
         form->Command2_Click();
@@ -864,7 +864,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, up);
         QFETCH(QString, expected);
-        Form1* form = m_test->program.showForm1();
+        SlideDialog* form = m_test->program.showForm1();
         form->Text4->setText(text);
         QTest::mouseClick(up ? form->UpDown1->upButton() : form->UpDown1->downButton(),
                           Qt::LeftButton);
@@ -883,7 +883,7 @@ private slots:
         const QString c = picture(QStringLiteral("c.png"), QSize(40, 30));
 
         editor().Command1_Click();
-        Form1* form = m_test->program.form1();
+        SlideDialog* form = m_test->program.form1();
         choose(form, a);
         m_test->platform.colorAnswers.enqueue(255);
         form->Command4_Click();
@@ -898,7 +898,7 @@ private slots:
         choose(form, b);
         form->Slider1->setValue(150);
         form->Command12233_Click();
-        Form2* font = m_test->program.form2();
+        FontDialog* font = m_test->program.form2();
         QVERIFY(font);
         font->cmbFontName->setEditText(QStringLiteral("Arial"));
         font->cmbFontSize->setEditText(QStringLiteral("18"));
@@ -948,7 +948,7 @@ private slots:
 
     void colourChoosers()
     {
-        Form1* form = m_test->program.showForm1();
+        SlideDialog* form = m_test->program.showForm1();
         m_test->platform.colorAnswers.enqueue(255);
         m_test->platform.colorAnswers.enqueue(std::nullopt);
         form->Command4_Click();

@@ -33,7 +33,7 @@ void EditorScreenTest::pageReachesTheScreen()
     caption.FontName = QStringLiteral("Liberation Sans");
     caption.FontSize = 16;
     caption.Alignment = QStringLiteral("Unten");
-    frmMain& e = f.editor();
+    EditorWindow& e = f.editor();
     f.turnTo(QStringLiteral("2"));
     QVERIFY(QTest::qWaitForWindowExposed(&e));
 

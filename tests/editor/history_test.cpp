@@ -70,17 +70,17 @@ private:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    void commitSlideDialog(Form1* form) { form->Command2_Click(); }
+    void commitSlideDialog(SlideDialog* form) { form->Command2_Click(); }
 
     void make(Change change)
     {
-        frmMain& editor = m_test->editor();
+        EditorWindow& editor = m_test->editor();
         ShowSession& session = m_test->program.session();
         switch (change) {
         case Change::Add:
         case Change::Insert: {
             (change == Change::Add ? editor.adddia : editor.insertHereAction)->trigger();
-            Form1* form = m_test->program.form1();
+            SlideDialog* form = m_test->program.form1();
             QVERIFY(form);
             m_test->platform.fileAnswers.enqueue(
                 FakePlatform::choice(m_test->picture(QStringLiteral("neu.png"))));
@@ -93,7 +93,7 @@ private:
         case Change::Edit:
         case Change::ShowWide: {
             editor.bearbtn->trigger();
-            Form1* form = m_test->program.form1();
+            SlideDialog* form = m_test->program.form1();
             QVERIFY(form);
             if (change == Change::Edit) {
                 form->Text3->setPlainText(QStringLiteral("geändert"));
@@ -138,10 +138,10 @@ private:
             break;
         case Change::Font: {
             editor.bearbtn->trigger();
-            Form1* form = m_test->program.form1();
+            SlideDialog* form = m_test->program.form1();
             QVERIFY(form);
             form->Command12233_Click();
-            Form2* fonts = m_test->program.form2();
+            FontDialog* fonts = m_test->program.form2();
             QVERIFY(fonts);
             fonts->cmbFontName->setCurrentText(QStringLiteral("Courier New"));
             fonts->fett->setChecked(true);
@@ -151,7 +151,7 @@ private:
         }
         case Change::Import: {
             editor.importe->trigger();
-            Form4* import = m_test->program.form4();
+            ImportWindow* import = m_test->program.form4();
             QVERIFY(import);
             import->addPictures({m_test->picture(QStringLiteral("i1.png")),
                                  m_test->picture(QStringLiteral("i2.png"), QSize(30, 20))});
@@ -274,7 +274,7 @@ void HistoryTest::undoKeysFromThePageBox()
     QFETCH(int, redoModifiers);
     QFETCH(int, redoKey);
     m_test->addShow(3);
-    frmMain& editor = m_test->editor();
+    EditorWindow& editor = m_test->editor();
     editor.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&editor));
     m_test->turnTo(QStringLiteral("2"));

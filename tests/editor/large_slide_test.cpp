@@ -69,7 +69,7 @@ void LargeSlideTest::hugeStoredSizeOpens()
     const QImage page = f.editor().page->grab().toImage();
     QVERIFY(sameColor(page.pixelColor(page.width() / 2, page.height() / 2), Qt::blue, 30));
 
-    Form3* player = f.program.showForm3();
+    PlayerWindow* player = f.program.showForm3();
     QVERIFY(player);
     QCOMPARE(player->look().pictureRect.size(), QSize(int(side), int(side)));
     QVERIFY(!player->shownPicture().isNull());
@@ -104,7 +104,7 @@ void LargeSlideTest::longCaptionLaidOutAsFarAsSeen()
     QVERIFY(f.editor().text->height() > f.platform.screen.height());
     QCOMPARE(f.document().DiaTexts(1)->Text, caption);
 
-    Form3* player = f.program.showForm3();
+    PlayerWindow* player = f.program.showForm3();
     QVERIFY(player);
     QCOMPARE(player->look().captionText, onPage);
     QVERIFY(player->look().captionRect.width() > f.platform.screen.width());

@@ -82,7 +82,7 @@ void NavigationTest::pageCommands()
     QFETCH(QString, captionShown);
     EditorFixture f;
     f.addShow(7);
-    frmMain& e = f.editor();
+    EditorWindow& e = f.editor();
     f.turnTo(before);
     e.text->setText(QString()); // so the page drawn by the command shows
 
@@ -106,7 +106,7 @@ void NavigationTest::forwardPastTheLastSlide()
 {
     EditorFixture f;
     f.addShow(7);
-    frmMain& e = f.editor();
+    EditorWindow& e = f.editor();
     f.turnTo(QStringLiteral("7"));
     QVERIFY(e.Image1->hasPicture());
     for (const char* expected : {" 8", " 9", " 10"}) {
@@ -185,7 +185,7 @@ void NavigationTest::controlPlaces_data()
 }
 
 namespace {
-QWidget* control(frmMain& e, const QString& name);
+QWidget* control(EditorWindow& e, const QString& name);
 }
 
 // The page starts below the menu bar; with the status bar it fills a client
@@ -196,7 +196,7 @@ void NavigationTest::controlPlaces()
     QFETCH(bool, onTopBar);
     QFETCH(QRect, place);
     EditorFixture f;
-    frmMain& e = f.editor();
+    EditorWindow& e = f.editor();
     QWidget* widget = ::control(e, control);
     QCOMPARE(widget->parentWidget(), onTopBar ? e.tbToolBar : e.page);
     QCOMPARE(widget->geometry(), place);
@@ -208,7 +208,7 @@ void NavigationTest::controlPlaces()
 void NavigationTest::topBarFollowsWindowWidth()
 {
     EditorFixture f;
-    frmMain& e = f.editor();
+    EditorWindow& e = f.editor();
 
     e.resize(900, e.height());
 
@@ -219,7 +219,7 @@ void NavigationTest::statusBarPanels()
 {
     const QDate before = QDate::currentDate();
     EditorFixture f;
-    frmMain& e = f.editor();
+    EditorWindow& e = f.editor();
     const QDate after = QDate::currentDate();
 
     QCOMPARE(e.statusText->text(), QStringLiteral("Status"));
@@ -264,7 +264,7 @@ void NavigationTest::quickTips_data()
 }
 
 namespace {
-QWidget* control(frmMain& e, const QString& name)
+QWidget* control(EditorWindow& e, const QString& name)
 {
     const QHash<QString, QWidget*> controls{
         {"Command6", e.Command6}, {"Command8", e.Command8},  {"Command1", e.Command1},
@@ -275,7 +275,7 @@ QWidget* control(frmMain& e, const QString& name)
 }
 
 // A point of the widget that no child covers.
-QPoint freePoint(frmMain& e, QWidget* widget)
+QPoint freePoint(EditorWindow& e, QWidget* widget)
 {
     if (widget == e.page)
         return {650, 300};
@@ -290,7 +290,7 @@ void NavigationTest::quickTips()
     QFETCH(QString, control);
     QFETCH(QString, tip);
     EditorFixture f;
-    frmMain& e = f.editor();
+    EditorWindow& e = f.editor();
     QVERIFY(QTest::qWaitForWindowExposed(&e));
     QWidget* widget = ::control(e, control);
     QVERIFY(widget);
@@ -304,7 +304,7 @@ void NavigationTest::tipStaysOverPictureAndChangesOnFreeArea()
 {
     EditorFixture f;
     f.addShow(2);
-    frmMain& e = f.editor();
+    EditorWindow& e = f.editor();
     f.turnTo(QStringLiteral("2"));
     QVERIFY(QTest::qWaitForWindowExposed(&e));
 
@@ -372,7 +372,7 @@ void NavigationTest::shortcutsReachCommands()
     EditorFixture f;
     f.addShow(3);
     f.platform.screen = QSize(1024, 768);
-    frmMain& e = f.editor();
+    EditorWindow& e = f.editor();
     e.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&e));
     f.document().Dias(12)->Width = 100;
@@ -431,7 +431,7 @@ void NavigationTest::pageBoxIsAViewOfTheSession()
 {
     EditorFixture f;
     f.addShow(13);
-    frmMain& e = f.editor();
+    EditorWindow& e = f.editor();
     ShowSession& session = f.program.session();
     QSignalSpy pages(&session, &ShowSession::pageChanged);
 

@@ -74,7 +74,7 @@ void PageViewTest::drawsPageOfShow()
 
     f.turnTo(QStringLiteral("3"));
 
-    frmMain& e = f.editor();
+    EditorWindow& e = f.editor();
     QCOMPARE(e.page->palette().color(QPalette::Window), QColor(10, 20, 30));
     QCOMPARE(e.Image1->geometry(), QRect(100, 50, 320, 240)); // 50.5 rounds to even
     QCOMPARE(e.pictureBox().top, 50.5f);
@@ -118,7 +118,7 @@ void PageViewTest::pagesThatDrawNothing()
     EditorFixture f;
     f.addShow(3);
     f.turnTo(QStringLiteral("2"));
-    frmMain& e = f.editor();
+    EditorWindow& e = f.editor();
     const QRect picturePlace = e.Image1->geometry();
     const qint64 pictureKey = e.Image1->image().cacheKey();
     const QColor background = e.page->palette().color(QPalette::Window);
@@ -184,7 +184,7 @@ void PageViewTest::pictureSought()
 
     f.turnTo(QStringLiteral("2"));
 
-    frmMain& e = f.editor();
+    EditorWindow& e = f.editor();
     const QColor expected = found ? QColor(Qt::green) : EditorFixture::slideColor(1);
     QVERIFY(sameColor(pictureColor(e.Image1->image()), expected));
     QCOMPARE(e.Image1->image().size(), QSize(160, 120));
@@ -207,7 +207,7 @@ void PageViewTest::textWithLettersAfterNumber()
 
     f.turnTo(QStringLiteral("4abc"));
 
-    frmMain& e = f.editor();
+    EditorWindow& e = f.editor();
     QVERIFY(sameColor(pictureColor(e.Image1->image()), Qt::yellow));
     QCOMPARE(e.Image1->x(), 44);
     QCOMPARE(e.text->text(), QStringLiteral("Seite 4"));
@@ -224,7 +224,7 @@ void PageViewTest::slotAfterEndOfShow()
 
     f.turnTo(QStringLiteral("6"));
 
-    frmMain& e = f.editor();
+    EditorWindow& e = f.editor();
     QVERIFY(!e.Image1->hasPicture());
     QCOMPARE(e.Image1->geometry(), QRect(0, 0, 0, 0));
     QCOMPARE(e.page->palette().color(QPalette::Window), QColor(Qt::black));
@@ -241,7 +241,7 @@ void PageViewTest::pageAboveFourteenLeavesThumbnails()
 
     f.turnTo(QStringLiteral("16"));
 
-    frmMain& e = f.editor();
+    EditorWindow& e = f.editor();
     QVERIFY(sameColor(pictureColor(e.Image1->image()), EditorFixture::slideColor(16)));
     QCOMPARE(f.platform.pictureLoads, loadsBefore + 1);
     for (int i = 1; i <= 14; ++i)
@@ -282,7 +282,7 @@ void PageViewTest::captionPlacedInPreviousFont()
         caption.FontSize = slot == 1 ? 40 : 8;
     }
     f.turnTo(QStringLiteral(" 1"));
-    frmMain& e = f.editor();
+    EditorWindow& e = f.editor();
     const int largeWidth = e.text->width();
 
     f.turnTo(QStringLiteral("2"));

@@ -43,7 +43,7 @@ void PositioningTest::clickOnFreePage()
     f.addShow(3);
     f.document().DiaTexts(3)->Alignment = alignment;
     f.turnTo(QStringLiteral("3"));
-    frmMain& e = f.editor();
+    EditorWindow& e = f.editor();
     const QPoint captionBefore = e.text->pos();
 
     QTest::mousePress(e.page, Qt::MouseButton(button), {}, QPoint(100, 50));
@@ -74,7 +74,7 @@ void PositioningTest::clickInsidePicture()
     dia.Left = 100;
     dia.Top = 50;
     f.turnTo(QStringLiteral("2"));
-    frmMain& e = f.editor();
+    EditorWindow& e = f.editor();
 
     QTest::mousePress(e.Image1, Qt::MouseButton(button), {}, QPoint(20, 10));
 
@@ -109,7 +109,7 @@ void PositioningTest::placingWithoutSlot()
     EditorFixture f;
     f.addShow(3);
     f.turnTo(QStringLiteral("2"));
-    frmMain& e = f.editor();
+    EditorWindow& e = f.editor();
     f.turnTo(pageText);
     const QPoint pictureBefore = e.Image1->pos();
 
@@ -142,7 +142,7 @@ void PositioningTest::clicksOnControlsDoNotPlace()
     EditorFixture f;
     f.addShow(3);
     f.turnTo(QStringLiteral("2"));
-    frmMain& e = f.editor();
+    EditorWindow& e = f.editor();
     e.Check1->setChecked(true);
     QWidget* target = where == u"caption"   ? static_cast<QWidget*>(e.text)
                       : where == u"top bar" ? e.tbToolBar
@@ -165,7 +165,7 @@ void PositioningTest::pageWithoutCaptionSlot()
     EditorFixture f;
     f.addShow(3);
     f.turnTo(QStringLiteral("2"));
-    frmMain& e = f.editor();
+    EditorWindow& e = f.editor();
     const QPoint captionBefore = e.text->pos();
     f.turnTo(QStringLiteral("50000"));
 
@@ -205,7 +205,7 @@ void PositioningTest::centring()
     dia.Width = float(picture.width());
     dia.Height = float(picture.height());
     f.turnTo(QStringLiteral("3"));
-    frmMain& e = f.editor();
+    EditorWindow& e = f.editor();
 
     QTest::mouseClick(e.Command5, Qt::LeftButton);
 
@@ -221,7 +221,7 @@ void PositioningTest::placeSurvivesPageTurn()
     EditorFixture f;
     f.addShow(3);
     f.turnTo(QStringLiteral("2"));
-    frmMain& e = f.editor();
+    EditorWindow& e = f.editor();
     QTest::mousePress(e.page, Qt::LeftButton, {}, QPoint(40, 300));
     f.turnTo(QStringLiteral("3"));
     QCOMPARE(e.Image1->pos(), QPoint(200, 100));

@@ -41,7 +41,7 @@ void PreviewStripTest::thumbnailPlaces()
     QFETCH(int, index);
     QFETCH(QRect, place);
     EditorFixture f;
-    frmMain& e = f.editor();
+    EditorWindow& e = f.editor();
     QWidget* control = index == 0 ? static_cast<QWidget*>(e.Image3) : e.Image2[size_t(index)];
     QCOMPARE(control->geometry(), place);
     QCOMPARE(control->parentWidget(), e.Picture1);
@@ -61,7 +61,7 @@ void PreviewStripTest::toggleShowsFirstSlides()
     QFETCH(int, slides);
     EditorFixture f;
     f.addShow(slides);
-    frmMain& e = f.editor();
+    EditorWindow& e = f.editor();
     QVERIFY(!e.Picture1->isVisible());
     const int loadsBefore = f.platform.pictureLoads;
 
@@ -88,7 +88,7 @@ void PreviewStripTest::thumbnailLeadsToItsPage()
 {
     EditorFixture f;
     f.addShow(3);
-    frmMain& e = f.editor();
+    EditorWindow& e = f.editor();
     e.Check1->setChecked(true);
 
     QTest::mouseClick(e.Image2[2], Qt::LeftButton);
@@ -104,7 +104,7 @@ void PreviewStripTest::thumbnailWithoutPageDoesNothing()
 {
     EditorFixture f;
     f.addShow(3);
-    frmMain& e = f.editor();
+    EditorWindow& e = f.editor();
     f.turnTo(QStringLiteral("2"));
     e.Check1->setChecked(true);
     f.document().PreviewSlides[7].reset();
@@ -120,7 +120,7 @@ void PreviewStripTest::toggleAgainReloads()
 {
     EditorFixture f;
     f.addShow(3);
-    frmMain& e = f.editor();
+    EditorWindow& e = f.editor();
     e.Check1->setChecked(true);
     e.Check1->setChecked(false);
     QVERIFY(!e.Picture1->isVisible());
@@ -139,7 +139,7 @@ void PreviewStripTest::unreadablePictureKeepsThumbnail()
 {
     EditorFixture f;
     f.addShow(3);
-    frmMain& e = f.editor();
+    EditorWindow& e = f.editor();
     e.Check1->setChecked(true);
     e.Check1->setChecked(false);
     f.document().Dias(2)->PicturePath = f.folder.filePath(QStringLiteral("missing.png"));
@@ -154,7 +154,7 @@ void PreviewStripTest::closeIconClearsToggle()
 {
     EditorFixture f;
     f.addShow(3);
-    frmMain& e = f.editor();
+    EditorWindow& e = f.editor();
     e.Check1->setChecked(true);
     QVERIFY(e.Picture1->isVisible());
 
@@ -168,7 +168,7 @@ void PreviewStripTest::pagingRefreshesHiddenThumbnails()
 {
     EditorFixture f;
     f.addShow(5);
-    frmMain& e = f.editor();
+    EditorWindow& e = f.editor();
 
     for (const char* page : {" 1", " 2", " 3"})
         f.turnTo(QString::fromLatin1(page));
@@ -202,7 +202,7 @@ void PreviewStripTest::lastThumbnailPages()
     QFETCH(std::optional<double>, stored);
     EditorFixture f;
     f.addShow(16);
-    frmMain& e = f.editor();
+    EditorWindow& e = f.editor();
     f.turnTo(page);
 
     QCOMPARE(f.document().PreviewSlides[14], stored);
@@ -230,7 +230,7 @@ void PreviewStripTest::resizeKeepsStripNearBottom()
     QFETCH(int, outerHeight);
     QFETCH(int, stripTop);
     EditorFixture f;
-    frmMain& e = f.editor();
+    EditorWindow& e = f.editor();
     QVERIFY(QTest::qWaitForWindowExposed(&e));
     const int frameExtra = e.frameGeometry().height() - e.height();
 
@@ -248,7 +248,7 @@ void PreviewStripTest::reloadReturnsToStart()
 {
     EditorFixture f;
     f.addShow(3);
-    frmMain& e = f.editor();
+    EditorWindow& e = f.editor();
     const QColor startBackground = e.page->palette().color(QPalette::Window);
     f.document().Dias(2)->BackColor = QStringLiteral("255");
     f.turnTo(QStringLiteral("2"));

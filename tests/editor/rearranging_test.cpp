@@ -53,7 +53,7 @@ private:
 
     void run(Rearrange command, const QList<int>& chosen, int before)
     {
-        frmMain& editor = m_test->editor();
+        EditorWindow& editor = m_test->editor();
         switch (command) {
         case Rearrange::Forward:
             editor.moveForwardAction->trigger();
@@ -63,7 +63,7 @@ private:
             break;
         case Rearrange::InsertHere: {
             editor.insertHereAction->trigger();
-            Form1* form = m_test->program.form1();
+            SlideDialog* form = m_test->program.form1();
             QVERIFY(form);
             m_test->platform.fileAnswers.enqueue(
                 FakePlatform::choice(m_test->picture(QStringLiteral("neu.png"))));

@@ -69,7 +69,7 @@ class FileCommandsTest : public QObject
     QString filePath(const QString& name) const { return m_test->folder.filePath(name); }
 
     Document& document() { return m_test->document(); }
-    frmMain& editor() { return m_test->editor(); }
+    EditorWindow& editor() { return m_test->editor(); }
 
     // A file of 10001 slides: one more than a show holds.
     QString moreSlidesThanFitFile()

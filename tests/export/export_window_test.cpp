@@ -21,7 +21,7 @@ namespace {
 // program's folder.
 struct Session : TestProgram
 {
-    QPointer<Form5> window = program.showForm5();
+    QPointer<ExportWindow> window = program.showForm5();
 
     QString subfolder(const QString& name)
     {
@@ -57,7 +57,7 @@ private slots:
     void startState()
     {
         Session session;
-        Form5* window = session.window;
+        ExportWindow* window = session.window;
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), QStringLiteral("DiaShow exportieren"));
         QCOMPARE(window->size(), QSize(254, 277));
@@ -346,7 +346,7 @@ private slots:
         for (int i = 1; i <= failures; ++i)
             list.push_back(
                 {QStringLiteral("/e/bild%1.jpg").arg(i), ExportProblem::PictureMissing, {}});
-        const QStringList text = Form5::failureText(list).split(u'\n');
+        const QStringList text = ExportWindow::failureText(list).split(u'\n');
         QCOMPARE(text.size(), lines);
         QCOMPARE(text.last(), last);
     }

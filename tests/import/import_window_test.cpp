@@ -57,9 +57,9 @@ private:
         document().DiaCount = qint16(count);
     }
 
-    Form4* openWithEntries(const QStringList& entries)
+    ImportWindow* openWithEntries(const QStringList& entries)
     {
-        Form4* window = m_test->program.showForm4();
+        ImportWindow* window = m_test->program.showForm4();
         if (!window)
             qFatal("import window did not open");
         window->List1->addItems(entries);
@@ -72,7 +72,7 @@ private slots:
 
     void startState()
     {
-        Form4* window = m_test->program.showForm4();
+        ImportWindow* window = m_test->program.showForm4();
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), QStringLiteral("Bilder importieren"));
         QCOMPARE(window->List1->count(), 0);
@@ -86,7 +86,7 @@ private slots:
     // 6570 x 5805 twips, every control inside it and none over another.
     void windowHasItsDesignedSize()
     {
-        Form4* window = m_test->program.showForm4();
+        ImportWindow* window = m_test->program.showForm4();
         QVERIFY(window);
         QCOMPARE(window->size(), QSize(438, 387));
         const QList<QWidget*> controls{window->List1,    window->Command2,  window->Command1,
@@ -132,7 +132,7 @@ private slots:
         QFETCH(float, height);
         QFETCH(float, width);
         m_test->platform.screen = {1024, 768};
-        Form4* window = openWithEntries({picture(QStringLiteral("fit.png"), natural)});
+        ImportWindow* window = openWithEntries({picture(QStringLiteral("fit.png"), natural)});
         window->Command4->click();
 
         const DiaRecord* slide = document().Dias(1);
@@ -152,7 +152,7 @@ private slots:
         makeShow(3);
         const QString first = picture(QStringLiteral("a.png"), {400, 300});
         const QString second = picture(QStringLiteral("b.png"), {400, 300});
-        Form4* window = openWithEntries({first, second});
+        ImportWindow* window = openWithEntries({first, second});
         window->Command4->click();
 
         // Each new slide's picture is decoded once, whether ahead or by the
@@ -187,7 +187,7 @@ private slots:
         QFETCH(QString, word);
         makeShow(2);
         document().Dias(2)->Effect = QStringLiteral("Dissolve");
-        Form4* window =
+        ImportWindow* window =
             openWithEntries({picture(QStringLiteral("a.png")), picture(QStringLiteral("b.png"))});
         QCOMPARE(window->Combo1->currentText(), QStringLiteral("Kein"));
         QCOMPARE(window->Combo1->count(), 5);
@@ -205,7 +205,7 @@ private slots:
     {
         makeShow(3);
         m_test->program.editor().Text1->setText(QStringLiteral("4"));
-        Form4* window = openWithEntries({picture(QStringLiteral("d.png"), {100, 80})});
+        ImportWindow* window = openWithEntries({picture(QStringLiteral("d.png"), {100, 80})});
         window->Command4->click();
         QCOMPARE(document().Dias(4)->Width, 100.f);
         QCOMPARE(m_test->program.editor().Image1->size(), QSize(100, 80));
@@ -216,7 +216,7 @@ private slots:
     void emptyListCloses()
     {
         makeShow(2);
-        Form4* window = openWithEntries({});
+        ImportWindow* window = openWithEntries({});
         window->Command4->click();
         QCOMPARE(m_test->program.form4(), nullptr);
         QCOMPARE(document().DiaCount, qint16(2));
@@ -254,7 +254,7 @@ private slots:
         QVERIFY(QDir(m_test->folder.path()).mkpath(folder));
         const QString path = picture(folder + QStringLiteral("/see.jpg"));
         document().DiaTexts(1)->ForeColor = QString();
-        Form4* window = openWithEntries({path});
+        ImportWindow* window = openWithEntries({path});
         window->Text1->setText(colorText);
         window->Text4->setText(durationText);
         window->Command4->click();
@@ -271,7 +271,7 @@ private slots:
     void duplicatesImportedTwice()
     {
         const QString path = picture(QStringLiteral("twice.png"));
-        Form4* window = openWithEntries({path, path});
+        ImportWindow* window = openWithEntries({path, path});
         window->Command4->click();
         QCOMPARE(document().DiaCount, qint16(2));
         QCOMPARE(document().Dias(1)->PicturePath, path);
@@ -293,7 +293,7 @@ private slots:
         QStringList entries;
         for (const QString name : {"a.png", "b.png", "c.png"})
             entries << picture(name);
-        Form4* window = openWithEntries(entries);
+        ImportWindow* window = openWithEntries(entries);
         if (selected >= 0)
             window->List1->setCurrentRow(selected);
         const bool hadPreview = window->Image1->hasPicture();
@@ -314,7 +314,7 @@ private slots:
     {
         const QString good = picture(QStringLiteral("preview.png"), {400, 300});
         const QString bad = notAPicture(QStringLiteral("broken.jpg"));
-        Form4* window = openWithEntries({good, bad});
+        ImportWindow* window = openWithEntries({good, bad});
         window->List1->setCurrentRow(0);
         QVERIFY(window->Image1->hasPicture());
         QCOMPARE(window->Image1->image().size(), window->Image1->size());
@@ -333,7 +333,7 @@ private slots:
     {
         QFETCH(std::optional<qint64>, answer);
         QFETCH(QString, expected);
-        Form4* window = openWithEntries({});
+        ImportWindow* window = openWithEntries({});
         window->Text1->setText(QStringLiteral("255"));
         m_test->platform.colorAnswers.enqueue(answer);
         window->Command3->click();
@@ -357,7 +357,7 @@ private slots:
         QFETCH(QString, start);
         QFETCH(bool, up);
         QFETCH(QString, expected);
-        Form4* window = openWithEntries({});
+        ImportWindow* window = openWithEntries({});
         window->Text4->setText(start);
         (up ? window->UpDown1Up : window->UpDown1Down)->click();
         QCOMPARE(window->Text4->text(), expected);
@@ -384,7 +384,7 @@ private slots:
         for (int i = 0; i < broken; ++i)
             brokenPaths << notAPicture(QStringLiteral("broken-%1.jpg").arg(i));
         entries << brokenPaths << good;
-        Form4* window = openWithEntries(entries);
+        ImportWindow* window = openWithEntries(entries);
         window->Command4->click();
 
         QCOMPARE(document().DiaCount, qint16(2));
@@ -410,7 +410,7 @@ private slots:
         const QString last = picture(QStringLiteral("last.png"));
         const QString over1 = picture(QStringLiteral("over1.png"));
         const QString over2 = picture(QStringLiteral("over2.png"));
-        Form4* window = openWithEntries({last, over1, over2});
+        ImportWindow* window = openWithEntries({last, over1, over2});
         window->Command4->click();
 
         QCOMPARE(document().DiaCount, qint16(Document::Capacity));
@@ -429,8 +429,8 @@ private slots:
         QStringList entries;
         for (int i = 0; i < 4; ++i)
             entries << picture(QStringLiteral("c%1.png").arg(i));
-        Form4* window = openWithEntries(entries);
-        QPointer<Form4> guard(window);
+        ImportWindow* window = openWithEntries(entries);
+        QPointer<ImportWindow> guard(window);
         QList<bool> enabled;
         duringImport([&] {
             QVERIFY(guard);
@@ -476,8 +476,8 @@ private slots:
         QStringList entries;
         for (int i = 0; i < 3; ++i)
             entries << picture(QStringLiteral("r%1.png").arg(i));
-        Form4* window = openWithEntries(entries);
-        QPointer<Form4> guard(window);
+        ImportWindow* window = openWithEntries(entries);
+        QPointer<ImportWindow> guard(window);
         duringImport([&] {
             m_test->platform.yesNoAnswers.enqueue(true);
             if (open) {
@@ -501,7 +501,7 @@ private slots:
         makeShow(1);
         const QString first = picture(QStringLiteral("s1.png"));
         const QString second = picture(QStringLiteral("s2.png"));
-        Form4* window = openWithEntries({first, second});
+        ImportWindow* window = openWithEntries({first, second});
         duringImport([&] {
             // Another window adds a slide while the import waits.
             document().Dias(3)->PicturePath = QStringLiteral("/added.jpg");
@@ -521,7 +521,7 @@ private slots:
         for (int i = 0; i < 3; ++i)
             entries << picture(QStringLiteral("q%1.png").arg(i));
         entries << notAPicture(QStringLiteral("q.jpg"));
-        Form4* window = openWithEntries(entries);
+        ImportWindow* window = openWithEntries(entries);
         duringImport([&] { m_test->program.quit(); });
         window->Command4->click();
 
@@ -534,7 +534,7 @@ private slots:
         QStringList entries;
         for (int i = 0; i < 4; ++i)
             entries << picture(QStringLiteral("p%1.png").arg(i));
-        Form4* window = openWithEntries(entries);
+        ImportWindow* window = openWithEntries(entries);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QVERIFY(QTest::qWaitForWindowExposed(&m_test->program.editor()));
 

@@ -56,13 +56,13 @@ private:
     }
 
     // The browser opened from the import window, showing `path`.
-    Form6* browse(const QString& path)
+    PictureBrowser* browse(const QString& path)
     {
-        Form4* importWindow = m_test->program.showForm4();
+        ImportWindow* importWindow = m_test->program.showForm4();
         if (!importWindow)
             qFatal("import window did not open");
         importWindow->Command1->click();
-        Form6* browser = m_test->program.form6();
+        PictureBrowser* browser = m_test->program.form6();
         if (!browser || !browser->setFolder(path))
             qFatal("browser did not open %s", qPrintable(path));
         return browser;
@@ -78,7 +78,7 @@ private slots:
         for (const QString name : {"notes.txt", "B.JPG", "b.gif", "a.jpg", "c.jpeg.bak"})
             touch(bilder, name);
         folder(QStringLiteral("Bilder/Unterordner.jpg"));
-        Form6* browser = browse(bilder);
+        PictureBrowser* browser = browse(bilder);
         QCOMPARE(browser->windowTitle(), QStringLiteral("Bilder auswählen"));
         QCOMPARE(entries(browser->File1), (QStringList{"a.jpg", "b.gif", "B.JPG"}));
         QCOMPARE(browser->File1->selectionMode(), QAbstractItemView::ExtendedSelection);
@@ -89,8 +89,8 @@ private slots:
         const QString bilder = folder(QStringLiteral("Bilder"));
         for (const QString name : {"a.jpg", "b.gif", "c.bmp"})
             touch(bilder, name);
-        Form6* browser = browse(bilder);
-        QPointer<Form6> guard(browser);
+        PictureBrowser* browser = browse(bilder);
+        QPointer<PictureBrowser> guard(browser);
         select(browser->File1, {"c.bmp", "a.jpg"});
         browser->Command1->click();
 
@@ -102,7 +102,7 @@ private slots:
 
     void rootFolderPath()
     {
-        Form6* browser = browse(QStringLiteral("/"));
+        PictureBrowser* browser = browse(QStringLiteral("/"));
         QCOMPARE(browser->folder(), QStringLiteral("/"));
         QCOMPARE(browser->Dir1->topLevelItem(0)->text(0), QStringLiteral("/"));
         browser->File1->clear();
@@ -123,7 +123,7 @@ private slots:
         QFETCH(bool, ok);
         const QString bilder = folder(QStringLiteral("Bilder"));
         touch(bilder, QStringLiteral("a.jpg"));
-        Form6* browser = browse(bilder);
+        PictureBrowser* browser = browse(bilder);
         if (!ok)
             select(browser->File1, {"a.jpg"});
         (ok ? browser->Command1 : browser->Command2)->click();
@@ -139,7 +139,7 @@ private slots:
         touch(second, QStringLiteral("berg.jpg"));
         touch(second, QStringLiteral("schnee.jpg"));
 
-        Form6* browser = browse(first);
+        PictureBrowser* browser = browse(first);
         select(browser->File1, {"see.jpg"});
         browser->Command1->click();
         browser = browse(second);
@@ -154,15 +154,15 @@ private slots:
     {
         const QString bilder = folder(QStringLiteral("Bilder"));
         touch(bilder, QStringLiteral("a.jpg"));
-        Form6* browser = browse(bilder);
-        QPointer<Form4> importWindow = m_test->program.form4();
+        PictureBrowser* browser = browse(bilder);
+        QPointer<ImportWindow> importWindow = m_test->program.form4();
         importWindow->Command5->click();
         QTRY_VERIFY(importWindow.isNull());
 
         select(browser->File1, {"a.jpg"});
         browser->Command1->click();
         QCOMPARE(m_test->program.form6(), nullptr);
-        Form4* reopened = m_test->program.showForm4();
+        ImportWindow* reopened = m_test->program.showForm4();
         QVERIFY(reopened);
         QCOMPARE(reopened->List1->count(), 0);
     }
@@ -178,7 +178,7 @@ private slots:
         m_test->program.showForm4()->Command1->click();
         QDir::setCurrent(before);
 
-        Form6* browser = m_test->program.form6();
+        PictureBrowser* browser = m_test->program.form6();
         QVERIFY(browser);
         QCOMPARE(browser->folder(), work);
         QCOMPARE(browser->Drive1->currentText(), drive);
@@ -197,7 +197,7 @@ private slots:
         const QString inner = folder(QStringLiteral("Oben/innen"));
         folder(QStringLiteral("Oben/Andere"));
         touch(inner, QStringLiteral("tief.gif"));
-        Form6* browser = browse(top);
+        PictureBrowser* browser = browse(top);
         QTreeWidgetItem* current = browser->Dir1->currentItem();
         QVERIFY(current);
         QCOMPARE(current->text(0), QStringLiteral("Oben"));
@@ -227,7 +227,7 @@ private slots:
             readable ? folder(QStringLiteral("Stick")) : m_test->folder.filePath("weg");
         touch(start, QStringLiteral("s.jpg"));
         m_test->platform.drives = {QStringLiteral("/"), other};
-        Form6* browser = browse(start);
+        PictureBrowser* browser = browse(start);
         QCOMPARE(browser->Drive1->currentText(), QStringLiteral("/"));
 
         browser->Drive1->setCurrentIndex(1);
@@ -242,7 +242,7 @@ private slots:
         const QString bilder = folder(QStringLiteral("Vorschau"));
         writeTestPicture(bilder, QStringLiteral("a.png"), {300, 200});
         touch(bilder, QStringLiteral("kaputt.jpg"));
-        Form6* browser = browse(bilder);
+        PictureBrowser* browser = browse(bilder);
         QCOMPARE(browser->Picture1->palette().color(QPalette::Window), QColor(Qt::white));
         QVERIFY(!browser->Picture1->geometry().intersects(browser->File1->geometry()));
 

@@ -60,7 +60,7 @@ private slots:
         stage.put(1, first);
         stage.put(2, second);
 
-        QPointer<Form3> player = stage.open(QStringLiteral("1"));
+        QPointer<PlayerWindow> player = stage.open(QStringLiteral("1"));
         QVERIFY(player);
         QVERIFY(QTest::qWaitForWindowExposed(player));
         const QSize screen = stage.platform.screen;
@@ -103,7 +103,7 @@ private slots:
         stage.put(2, blue);
         stage.program.document().Dias(2)->Effect = QStringLiteral("Überblenden");
 
-        QPointer<Form3> player = stage.open(QStringLiteral("1"));
+        QPointer<PlayerWindow> player = stage.open(QStringLiteral("1"));
         QVERIFY(player);
         QVERIFY(QTest::qWaitForWindowExposed(player));
         const QPoint probe(900, 700);

@@ -58,7 +58,7 @@ struct Stage : TestProgram
     }
 
     // The editor's page box, then its start command.
-    Form3* open(const QString& page)
+    PlayerWindow* open(const QString& page)
     {
         program.editor().Text1->setText(page);
         return program.showForm3();

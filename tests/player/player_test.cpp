@@ -37,7 +37,7 @@ void putThreeSlides(Stage& stage)
     }
 }
 
-QColor background(const Form3* player)
+QColor background(const PlayerWindow* player)
 {
     return player->look().background;
 }
@@ -48,7 +48,7 @@ QColor centreOf(const QImage& image)
 }
 
 // One event of the player, by name: how a user would cause it.
-void act(Form3* player, const QString& event)
+void act(PlayerWindow* player, const QString& event)
 {
     const QPoint onBackground(700, 500);
     if (event == u">>")
@@ -91,7 +91,7 @@ void putThreeWithWord(Stage& stage, const QString& word, float duration = 5000)
 constexpr int wheelDown = -1;
 constexpr int wheelUp = -2;
 
-void turnWheel(Form3* player, int angleY)
+void turnWheel(PlayerWindow* player, int angleY)
 {
     const QPointF at(700, 500);
     QWheelEvent wheel(at, player->mapToGlobal(at), QPoint(), QPoint(0, angleY), Qt::NoButton,
@@ -126,7 +126,7 @@ private slots:
         QFETCH(int, kind);
         Stage stage;
         putThreeWithWord(stage, word);
-        Form3* player = stage.open(QStringLiteral("1"));
+        PlayerWindow* player = stage.open(QStringLiteral("1"));
         QVERIFY(player);
         // The first slide has nothing to come from.
         QVERIFY(!player->isInTransition());
@@ -158,7 +158,7 @@ private slots:
         QFETCH(int, length);
         Stage stage;
         putThreeWithWord(stage, QStringLiteral("Zoom"), duration);
-        Form3* player = stage.open(QStringLiteral("1"));
+        PlayerWindow* player = stage.open(QStringLiteral("1"));
         QVERIFY(player);
         player->Command2->click();
         QCOMPARE(int(player->transitionKind()), int(TransitionKind::Zoom));
@@ -171,7 +171,7 @@ private slots:
     {
         Stage stage;
         putThreeWithWord(stage, QStringLiteral("Überblenden"));
-        Form3* player = stage.open(QStringLiteral("1"));
+        PlayerWindow* player = stage.open(QStringLiteral("1"));
         QVERIFY(player);
         QSignalSpy ends(&player->transitionAnimator(), &TransitionAnimator::finished);
         player->Command2->click();
@@ -250,7 +250,7 @@ private slots:
         QFETCH(bool, automatic);
         Stage stage;
         putThreeSlides(stage);
-        QPointer<Form3> player = stage.open(page);
+        QPointer<PlayerWindow> player = stage.open(page);
         QVERIFY(player);
         QCOMPARE(player->focusWidget(), player->Check1);
         for (int key : keys) {
@@ -279,7 +279,7 @@ private slots:
         const QString tone = writeTestTone(stage.folder.path(), QStringLiteral("ton.wav"), 1000);
         QVERIFY(!tone.isEmpty());
         stage.program.session().setMusicPath(tone);
-        Form3* player = stage.open(QStringLiteral("1"));
+        PlayerWindow* player = stage.open(QStringLiteral("1"));
         QVERIFY(player);
         ShowMusic& music = stage.program.music();
         QCOMPARE(music.source(), QUrl::fromLocalFile(tone));
@@ -313,7 +313,7 @@ private slots:
         putThreeSlides(stage);
         stage.program.document().Dias(1)->MusicPath = musicPath;
         const QString before = stage.program.editor().statusText->text();
-        Form3* player = stage.open(QStringLiteral("1"));
+        PlayerWindow* player = stage.open(QStringLiteral("1"));
         QVERIFY(player);
         player->Command2->click();
         QCOMPARE(player->SlideNumber, 2.0);
@@ -397,7 +397,7 @@ private slots:
 
         Stage stage;
         putThreeSlides(stage);
-        QPointer<Form3> player = stage.open(page);
+        QPointer<PlayerWindow> player = stage.open(page);
         if (!event.isEmpty() || !before.isEmpty()) {
             QVERIFY(player);
             for (const QString& step : before)
@@ -434,7 +434,7 @@ private slots:
         QFETCH(QString, page);
         Stage stage;
         putThreeSlides(stage);
-        frmMain& editor = stage.program.editor();
+        EditorWindow& editor = stage.program.editor();
         editor.Text1->setText(page);
         const QString pageBox = editor.Text1->text();
         const QImage editorPicture = editor.Image1->image();
@@ -447,7 +447,7 @@ private slots:
         QCOMPARE(stage.platform.pictureLoads, loadsBefore);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (QWidget* window : QApplication::topLevelWidgets())
-            QVERIFY(!qobject_cast<Form3*>(window));
+            QVERIFY(!qobject_cast<PlayerWindow*>(window));
     }
 
     // The editor's page box is read once: stepping or closing never writes it.
@@ -455,7 +455,7 @@ private slots:
     {
         Stage stage;
         putThreeSlides(stage);
-        QPointer<Form3> player = stage.open(QStringLiteral("1"));
+        QPointer<PlayerWindow> player = stage.open(QStringLiteral("1"));
         QVERIFY(player);
         QCOMPARE(player->focusWidget(), player->Check1);
         player->Check1->click();
@@ -479,7 +479,7 @@ private slots:
     {
         Stage stage;
         putThreeSlides(stage);
-        Form3* player = stage.open(QStringLiteral("1"));
+        PlayerWindow* player = stage.open(QStringLiteral("1"));
         QVERIFY(player);
         QCOMPARE(centreOf(player->Image2), QColor(Qt::red));
 
@@ -509,7 +509,7 @@ private slots:
             slide.duration = i == 0 ? 0 : 30;
             stage.put(i + 1, slide);
         }
-        QPointer<Form3> player = stage.open(QStringLiteral("1"));
+        QPointer<PlayerWindow> player = stage.open(QStringLiteral("1"));
         QVERIFY(player);
         player->Check1->click();
         QVERIFY(player->Check1->isChecked());
@@ -559,7 +559,7 @@ private slots:
         stage.put(2, second);
         stage.put(3, first);
 
-        Form3* player = stage.open(QStringLiteral("1"));
+        PlayerWindow* player = stage.open(QStringLiteral("1"));
         QVERIFY(player);
         // Handlers are called directly: no event loop runs, so no tick comes
         // between the steps.
@@ -595,7 +595,7 @@ private slots:
         stage.put(2, untimed);
         stage.put(3, timed);
 
-        Form3* player = stage.open(page);
+        PlayerWindow* player = stage.open(page);
         QVERIFY(player);
         player->Check1->click();
         QVERIFY(player->Timer1->isActive());
@@ -639,7 +639,7 @@ private slots:
         stage.put(1, small);
         stage.put(2, large);
 
-        Form3* player = stage.open(QStringLiteral("1"));
+        PlayerWindow* player = stage.open(QStringLiteral("1"));
         QVERIFY(player);
         const QPoint before = player->look().captionRect.topLeft();
         QCOMPARE(before, QPoint(200 + 120 + 30, 120));
@@ -691,7 +691,7 @@ private slots:
         stage.put(2, next);
         stage.put(3, styled);
 
-        Form3* player = stage.open(QStringLiteral("1"));
+        PlayerWindow* player = stage.open(QStringLiteral("1"));
         QVERIFY(player);
         QVERIFY(player->look().captionFont.bold() && player->look().captionFont.italic() &&
                 player->look().captionFont.underline());
@@ -725,7 +725,7 @@ private slots:
         stage.put(1, good);
         stage.put(2, bad);
 
-        Form3* player = stage.open(QStringLiteral("1"));
+        PlayerWindow* player = stage.open(QStringLiteral("1"));
         QVERIFY(player);
         player->Command2->click();
         QVERIFY(stage.program.form3());
@@ -798,7 +798,7 @@ private slots:
         stage.put(1, first);
         stage.put(2, missing);
 
-        Form3* player = stage.open(QStringLiteral("1"));
+        PlayerWindow* player = stage.open(QStringLiteral("1"));
         QVERIFY(player);
         player->Command2->click();
         QDir::setCurrent(working);
@@ -826,7 +826,7 @@ private slots:
         QFETCH(bool, closes);
         Stage stage;
         putThreeSlides(stage);
-        Form3* player = stage.open(QStringLiteral("1"));
+        PlayerWindow* player = stage.open(QStringLiteral("1"));
         QVERIFY(player);
         // The picture area and the caption are painted by the window itself.
         QWidget* widget = target == u"<<"       ? player->Command1
@@ -857,7 +857,7 @@ private slots:
         QFETCH(int, button);
         Stage stage;
         putThreeSlides(stage);
-        Form3* player = stage.open(QStringLiteral("2"));
+        PlayerWindow* player = stage.open(QStringLiteral("2"));
         QVERIFY(player);
         QWidget* widget = target == u"caption" ? static_cast<QWidget*>(player)
                           : target == u">>"    ? player->Command2

@@ -78,7 +78,7 @@ private slots:
         Slide slide;
         slide.picture = stage.picture(QStringLiteral("a.png"), Qt::red);
         stage.put(1, slide);
-        Form3* player = stage.open(QStringLiteral("1"));
+        PlayerWindow* player = stage.open(QStringLiteral("1"));
         QVERIFY(player);
         if (waitForAnswer) {
             QTRY_COMPARE(m_service.given.size(), 1);

@@ -19,7 +19,7 @@ class ShowScreenTest : public QObject
     Q_OBJECT
 
 private:
-    static QList<QAction*> screenEntries(frmMain& editor)
+    static QList<QAction*> screenEntries(EditorWindow& editor)
     {
         return editor.mnuViewScreen->actions();
     }
@@ -49,7 +49,7 @@ private slots:
     void menuListsTheScreensAndRemembersTheChoice()
     {
         Stage stage;
-        frmMain& editor = stage.program.editor();
+        EditorWindow& editor = stage.program.editor();
         QVERIFY(editor.mnuViewScreen->menuAction()->isVisible());
         const QList<QAction*> entries = screenEntries(editor);
         QCOMPARE(entries.size(), 2);
@@ -75,7 +75,7 @@ private slots:
         Stage stage;
         putSlides(stage);
         screenEntries(stage.program.editor())[1]->trigger();
-        QPointer<Form3> player = stage.open(QStringLiteral("1"));
+        QPointer<PlayerWindow> player = stage.open(QStringLiteral("1"));
         QVERIFY(player);
         QCOMPARE(player->screen()->name(), QStringLiteral("HDMI-1"));
         QCOMPARE(player->geometry(), QRect(1280, 0, 1920, 1080));
@@ -125,7 +125,7 @@ private slots:
         }
         Stage stage;
         putSlides(stage);
-        Form3* player = stage.open(QStringLiteral("1"));
+        PlayerWindow* player = stage.open(QStringLiteral("1"));
         QVERIFY(player);
         QCOMPARE(player->geometry(), QRect(0, 0, 1280, 800));
         QVERIFY(player->pageToWindow().isIdentity());

@@ -45,7 +45,7 @@ private slots:
             stage.put(slot, slide);
         }
         stage.program.document().DiaCount = 3;
-        QPointer<Form3> player = stage.open(QStringLiteral("1"));
+        QPointer<PlayerWindow> player = stage.open(QStringLiteral("1"));
         QVERIFY(player);
         player->Check1->click();
         QVERIFY(player->Check1->isChecked());

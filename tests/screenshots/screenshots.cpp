@@ -249,7 +249,7 @@ int main(int argc, char* argv[])
     QtPlatform platform;
     Program program(platform);
     program.start();
-    frmMain& editor = program.editor();
+    EditorWindow& editor = program.editor();
 
     // The show, after the editor's load has set its slot defaults. Slide 1
     // sits inside the editor's page; the others are centred on the screen,
@@ -298,7 +298,7 @@ int main(int argc, char* argv[])
         ok &= grab(&editor, output.filePath(QStringLiteral("editor.png")), err);
     if (wanted.contains(QStringLiteral("about")))
         ok &= grab(program.showAbout(), output.filePath(QStringLiteral("about.png")), err);
-    if (frmAbout* about = program.about())
+    if (AboutBox* about = program.about())
         about->close();
     if (wanted.contains(QStringLiteral("player"))) {
         editor.Text1->setText(QStringLiteral(" 2"));

@@ -18,7 +18,7 @@
 #include <QTest>
 
 namespace {
-QAction* menuAction(frmMain& editor, const QString& text)
+QAction* menuAction(EditorWindow& editor, const QString& text)
 {
     for (QAction* action : editor.mnuFile->actions()) {
         if (action->text() == text)

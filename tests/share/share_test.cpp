@@ -102,7 +102,7 @@ std::vector<QImage> playerPages(TestProgram& test, int count)
 {
     std::vector<QImage> pages;
     test.program.session().setPageText(QStringLiteral("1"));
-    Form3* player = test.program.showForm3();
+    PlayerWindow* player = test.program.showForm3();
     if (!player)
         return pages;
     for (int slide = 1; slide <= count; ++slide) {

@@ -24,7 +24,7 @@ struct TestProgram
     TestProgram();
 
     Document& document() { return program.document(); }
-    frmMain& editor() { return program.editor(); }
+    EditorWindow& editor() { return program.editor(); }
 
     // A test picture (see writeTestPicture) written into the folder.
     QString picture(const QString& name, QSize size = QSize(64, 48), QColor color = Qt::red);

@@ -249,7 +249,7 @@
     </message>
 </context>
 <context>
-    <name>Form1</name>
+    <name>SlideDialog</name>
     <message>
         <source>Bitte Ausrichtung wählen!!</source>
         <translation>Choose a placement!!</translation>
@@ -388,7 +388,7 @@
     </message>
 </context>
 <context>
-    <name>Form2</name>
+    <name>FontDialog</name>
     <message>
         <source>Schriftart wählen</source>
         <translation>Choose Font</translation>
@@ -427,14 +427,14 @@
     </message>
 </context>
 <context>
-    <name>Form3</name>
+    <name>PlayerWindow</name>
     <message>
         <source>Dia-Show läuft</source>
         <translation>Slide show running</translation>
     </message>
 </context>
 <context>
-    <name>Form4</name>
+    <name>ImportWindow</name>
     <message>
         <source>Folgende Dateien konnten nicht als Bild gelesen werden:
 </source>
@@ -493,7 +493,7 @@
     </message>
 </context>
 <context>
-    <name>Form5</name>
+    <name>ExportWindow</name>
     <message>
         <source>DiaShow exportieren</source>
         <translation>Export Slide Show</translation>
@@ -558,7 +558,7 @@
     </message>
 </context>
 <context>
-    <name>Form6</name>
+    <name>PictureBrowser</name>
     <message>
         <source>Bilder auswählen</source>
         <translation>Choose Pictures</translation>
@@ -1055,7 +1055,7 @@
     </message>
 </context>
 <context>
-    <name>frmAbout</name>
+    <name>AboutBox</name>
     <message>
         <source>Vielen Dank an folgende Personen:
 das Qt-Projekt für das Fundament, auf dem jedes Fenster steht,
@@ -1108,7 +1108,7 @@ Best wishes and have fun with your slide shows!
     </message>
 </context>
 <context>
-    <name>frmMain</name>
+    <name>EditorWindow</name>
     <message>
         <source>Dia-Show (*.dia)</source>
         <translation>Slide Show (*.dia)</translation>
