@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/file_choice.h"
+#include "render/picture_decoder.h"
 
 #include <QImage>
 #include <QSize>
@@ -19,13 +20,6 @@ enum class MessageIcon
     Information
 };
 
-// A decoded picture and the upright natural size of its file.
-struct LoadedPicture
-{
-    QImage image; // null for the empty path
-    QSize naturalSize;
-};
-
 // The answer to a question with "Ja", "Nein" and "Abbrechen".
 enum class YesNoCancel
 {
@@ -36,8 +30,9 @@ enum class YesNoCancel
 
 // Everything the windows need of the desktop. Windows never call the toolkit's
 // message boxes, file, colour and input dialogs or screens directly, so tests
-// can answer them (tests/support/fake_platform.h).
-class Platform
+// can answer them (tests/support/fake_platform.h). Pictures are decoded
+// through loadPicture() (PictureDecoder).
+class Platform : public PictureDecoder
 {
 public:
     virtual ~Platform() = default;
@@ -72,13 +67,6 @@ public:
     // Mounted file systems, "/" first.
     virtual QStringList mountedDrives() = 0;
 
-    // Loads a picture for a control of targetSize when that is valid, else at
-    // its natural size. It comes stretched to targetSize unless that copy
-    // would be huge (PictureLoader::largestStretchedCopy); then it is at most
-    // its natural size and the control stretches it. The empty path gives an empty picture
-    // and succeeds. std::nullopt when the file cannot be read as a picture.
-    virtual std::optional<LoadedPicture> loadPicture(const QString& path,
-                                                     QSize targetSize = QSize()) = 0;
     // The upright natural size from the file's header, without decoding.
     virtual std::optional<QSize> pictureSize(const QString& path) = 0;
 

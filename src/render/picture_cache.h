@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/platform.h"
+#include "picture_decoder.h"
 
 #include <QHash>
 #include <QMutex>
