@@ -14,11 +14,6 @@ int effectiveDisplayMs(int displayMs)
     return displayMs > 0 ? displayMs : stillForZeroDisplayMs;
 }
 
-int transitionLengthMs(const TimelineSlide& incoming)
-{
-    return transitionDurationMs(float(effectiveDisplayMs(incoming.displayMs)));
-}
-
 namespace {
 // The frame that starts at a time, rounded to the nearest frame.
 int64_t frameAtMs(int64_t ms, int fps)

@@ -54,9 +54,6 @@ constexpr int stillForZeroDisplayMs = 5000;
 constexpr int transitionMs = fullTransitionMs;
 
 int effectiveDisplayMs(int displayMs);
-// 800 ms, or half the incoming slide's display time when that is shorter, as
-// the player plays it (transitionFor).
-int transitionLengthMs(const TimelineSlide& incoming);
 
 // Every slide stands for its display time; a transition into a slide plays
 // between the two stills and adds its length to the video (the display time
