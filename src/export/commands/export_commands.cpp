@@ -121,14 +121,8 @@ int exportVideoCommand(const QString& showFile, const QString& videoFile, std::o
     const std::optional<LoadedShow> show = loadShow(showFile, errors);
     if (!show)
         return 1;
-    QStringList options;
-    if (size)
-        options << QStringLiteral("--size")
-                << QStringLiteral("%1x%2").arg(size->width()).arg(size->height());
-    if (framesPerSecond)
-        options << QStringLiteral("--fps") << QString::number(*framesPerSecond);
     const std::variant<video::VideoSettings, QString> chosen =
-        video::settingsFromCommandLine(videoFile, options);
+        video::settingsForCommandLine(videoFile, size, framesPerSecond);
     if (const QString* problem = std::get_if<QString>(&chosen)) {
         errors << *problem << Qt::endl;
         return 1;
