@@ -137,7 +137,11 @@ void videoExport()
         break;
     }
     const auto encodePrepared = [&] {
-        video::VideoEncoder encoder;
+        QString unavailable;
+        const std::unique_ptr<video::Encoder> made = video::makeEncoder(unavailable);
+        if (!made)
+            qFatal("%s", qPrintable(unavailable));
+        video::Encoder& encoder = *made;
         if (!encoder.open(settings, video::totalFrames(timeline)))
             qFatal("%s", qPrintable(encoder.errorString()));
         for (const video::Segment& segment : timeline) {

@@ -1,6 +1,9 @@
 #include "video_encoder.h"
+#include "ffmpeg_texts.h"
 #include "music_track.h"
 #include "video_texts.h"
+
+#include <QObject>
 
 #include <QDir>
 #include <QFile>
@@ -66,11 +69,6 @@ QByteArray urlFor(const QString& path)
     return "file:" + QFile::encodeName(QFileInfo(path).absoluteFilePath());
 }
 } // namespace
-
-QSize encodedSize(QSize requested)
-{
-    return {requested.width() & ~1, requested.height() & ~1};
-}
 
 struct VideoEncoder::Private
 {
@@ -476,3 +474,21 @@ QString VideoEncoder::errorString() const
 }
 
 } // namespace video
+
+namespace {
+// The module's root object, which QPluginLoader hands to the program.
+class VideoModule : public QObject, public video::EncoderFactory
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID KORMEL_VIDEO_ENCODER_FACTORY_IID)
+    Q_INTERFACES(video::EncoderFactory)
+
+public:
+    std::unique_ptr<video::Encoder> createEncoder() override
+    {
+        return std::make_unique<video::VideoEncoder>();
+    }
+};
+} // namespace
+
+#include "video_encoder.moc"

@@ -1,73 +1,28 @@
 #pragma once
 
-#include <QImage>
-#include <QSize>
-#include <QString>
+#include "encoder.h"
 
-#include <cstdint>
 #include <memory>
 
 namespace video {
 
-enum class Container
-{
-    Mp4,
-    WebM
-}; // MP4: H.264 + AAC; WebM: VP9 + Opus
-enum class Quality
-{
-    Low,
-    Medium,
-    High
-};
-
-struct VideoSettings
-{
-    QString fileName; // the finished video
-    Container container = Container::Mp4;
-    QSize size{1280, 720}; // odd sides are rounded down to even ones (4:2:0 needs even)
-    int fps = 25;
-    Quality quality = Quality::Medium;
-    // The show's music, looped or cut to the video's length and faded out
-    // over its last second. Empty: the video has no audio stream.
-    QString musicPath;
-};
-
-// The size frames are composed and encoded at.
-QSize encodedSize(QSize requested);
-
-// Writes one video file: frames are handed over as images, the music is
-// encoded alongside. Everything goes to a temporary file in the target's
-// folder that finish() renames to the target; a destroyed or aborted encoder
-// removes it, so a failure never leaves a partial video (and an existing
-// file of the target's name stays as it was until finish() replaces it).
-class VideoEncoder
+// The encoder of the video module: FFmpeg's libraries (H.264 and AAC for
+// MP4, VP9 and Opus for WebM).
+class VideoEncoder final : public Encoder
 {
 public:
     VideoEncoder();
-    ~VideoEncoder();
+    ~VideoEncoder() override;
     VideoEncoder(const VideoEncoder&) = delete;
     VideoEncoder& operator=(const VideoEncoder&) = delete;
 
-    // `totalFrames` fixes the video's length: the music is cut and faded
-    // to it.
-    bool open(const VideoSettings& settings, int64_t totalFrames);
-
-    // Takes a new picture (any size is scaled to the video size; RGB32 at
-    // the video size is converted without scaling) …
-    bool setPicture(const QImage& picture);
-    // … and sends it as the next frame. Sending the same picture again
-    // costs no conversion: a still stretch is a run of identical frames.
-    bool sendFrame();
-
-    // Flushes the encoders, writes the file's index and renames it to the
-    // target.
-    bool finish();
-    // Stops and removes the temporary file.
-    void abort();
-
-    int64_t framesSent() const;
-    QString errorString() const;
+    bool open(const VideoSettings& settings, int64_t totalFrames) override;
+    bool setPicture(const QImage& picture) override;
+    bool sendFrame() override;
+    bool finish() override;
+    void abort() override;
+    int64_t framesSent() const override;
+    QString errorString() const override;
 
 private:
     struct Private;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "video_encoder.h"
+#include "encoder.h"
 #include "video_timeline.h"
 
 #include <QImage>

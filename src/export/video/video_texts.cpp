@@ -3,13 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 
-extern "C" {
-#include <libavutil/error.h>
-}
-
-#include <cerrno>
-#include <cstring>
-
 namespace video::texts {
 
 namespace {
@@ -99,16 +92,4 @@ QString noAudioInFile()
     return QCoreApplication::translate("VideoExport",
                                        "Sie enthält keinen Ton, der sich abspielen lässt.");
 }
-
-QString ffmpegError(int code)
-{
-    // System errors in the system's words (and language); FFmpeg's own
-    // codes in FFmpeg's.
-    if (code < 0 && code > -4096)
-        return QString::fromLocal8Bit(std::strerror(-code));
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
-    return QString::fromUtf8(text);
-}
-
 } // namespace video::texts

@@ -18,7 +18,5 @@ QString encodingFailed(const QString& reason);
 QString musicUnreadable(const QString& file, const QString& reason);
 QString fileMissing();
 QString noAudioInFile();
-// An FFmpeg error code as text (the system's words for system errors).
-QString ffmpegError(int code);
 
 } // namespace video::texts
