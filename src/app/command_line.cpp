@@ -7,11 +7,13 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <algorithm>
 #include <array>
 
 namespace {
 
-// A desktop may hand over a file: URL where a path was expected.
+// A desktop may hand over a file: URL where a path was expected. Empty when
+// the URL names no file ("file:" alone).
 QString absolutePath(const QString& argument)
 {
     QString path = argument;
@@ -19,9 +21,33 @@ QString absolutePath(const QString& argument)
         const QUrl url(argument);
         if (url.isLocalFile())
             path = url.toLocalFile();
+        if (path.isEmpty())
+            return {};
     }
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
+
+// The toolkit's own options (qt_gui and qt_widgets read them from the
+// command line): those that take a value, and those that do not.
+constexpr std::array toolkitOptionsWithValue{"platform",
+                                             "platformpluginpath",
+                                             "platformtheme",
+                                             "plugin",
+                                             "qwindowgeometry",
+                                             "geometry",
+                                             "qwindowtitle",
+                                             "title",
+                                             "qwindowicon",
+                                             "icon",
+                                             "session",
+                                             "display",
+                                             "name",
+                                             "visual",
+                                             "style",
+                                             "stylesheet",
+                                             "qmljsdebugger"};
+constexpr std::array toolkitFlags{"reverse", "testability", "widgetcount",
+                                  "nograb",  "dograb",      "sync"};
 
 std::optional<QSize> videoSize(const QString& text)
 {
@@ -154,6 +180,10 @@ StartRequest CommandLine::parse(const QStringList& arguments)
         if (path.trimmed().isEmpty())
             return fail(tr("Ein leerer Dateiname bezeichnet keine Datei."));
     }
+    for (const QString& path : paths) {
+        if (absolutePath(path).isEmpty())
+            return fail(tr("„%1“ nennt keine Datei.").arg(path));
+    }
     if (!paths.isEmpty())
         request.show = absolutePath(paths.first());
     if (paths.size() > 1)
@@ -173,6 +203,14 @@ StartRequest CommandLine::parse(const QStringList& arguments)
                             .arg(text)
                             .arg(minimumVideoSide)
                             .arg(maximumVideoSide));
+        // The encoders store colour at half the resolution: an odd side
+        // would lose its last pixel without a word.
+        if (request.videoSize->width() % 2 != 0 || request.videoSize->height() % 2 != 0)
+            return fail(tr("„%1“ geht nicht: Breite und Höhe eines Videos müssen gerade Zahlen "
+                           "sein, etwa %2x%3.")
+                            .arg(text)
+                            .arg(request.videoSize->width() & ~1)
+                            .arg(request.videoSize->height() & ~1));
     }
     if (parser.isSet(fps)) {
         const QString text = parser.value(fps);
@@ -183,4 +221,33 @@ StartRequest CommandLine::parse(const QStringList& arguments)
                             .arg(maximumFramesPerSecond));
     }
     return request;
+}
+
+QStringList CommandLine::withoutToolkitOptions(const QStringList& arguments)
+{
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (i == 0 || !argument.startsWith(u'-') || argument == u"-" || argument == u"--") {
+            kept << argument;
+            continue;
+        }
+        // The toolkit takes "-name" and "--name", with the value after a
+        // blank or an "=".
+        QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        const qsizetype equals = name.indexOf(u'=');
+        const bool valueAttached = equals >= 0;
+        if (valueAttached)
+            name.truncate(equals);
+        const auto named = [&name](const char* option) { return name == QLatin1String(option); };
+        if (std::any_of(toolkitOptionsWithValue.begin(), toolkitOptionsWithValue.end(), named)) {
+            if (!valueAttached)
+                ++i;
+            continue;
+        }
+        if (!valueAttached && std::any_of(toolkitFlags.begin(), toolkitFlags.end(), named))
+            continue;
+        kept << argument;
+    }
+    return kept;
 }

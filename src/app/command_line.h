@@ -50,6 +50,11 @@ class CommandLine
 public:
     static StartRequest parse(const QStringList& arguments);
 
+    // The arguments without the window system's own options (-platform,
+    // -style, …), which QApplication takes out of them: what parse() sees
+    // once the window system has started, known before it starts.
+    static QStringList withoutToolkitOptions(const QStringList& arguments);
+
     // The exit code of a command line that cannot be carried out.
     static constexpr int usageExitCode = 2;
 

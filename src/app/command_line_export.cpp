@@ -7,7 +7,33 @@
 #include <QGuiApplication>
 #include <QTextStream>
 
+#include <csignal>
 #include <cstdio>
+
+namespace {
+
+// The signal that asked the export to stop, or 0.
+volatile std::sig_atomic_t stopSignal = 0;
+
+void stopExport(int signalNumber)
+{
+    stopSignal = signalNumber;
+}
+
+// Ctrl+C, a kill or a closed terminal stop the export the way its cancel
+// does: the half-written file is removed. A second signal ends the program
+// at once.
+void stopOnSignals()
+{
+    struct sigaction action = {};
+    action.sa_handler = stopExport;
+    action.sa_flags = SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP})
+        sigaction(signalNumber, &action, nullptr);
+}
+
+} // namespace
 
 bool isCommandLineExport(StartAction action)
 {
@@ -26,17 +52,26 @@ int runCommandLineExport(int& argc, char** argv)
 
     const StartRequest request = CommandLine::parse(QCoreApplication::arguments());
     QTextStream errors(stderr);
+    stopOnSignals();
+    const auto stop = [] { return stopSignal != 0; };
+    int exitCode = CommandLine::usageExitCode;
     switch (request.action) {
     case StartAction::ExportVideo:
-        return exportVideoCommand(request.show, request.target, request.videoSize,
-                                  request.framesPerSecond, errors, stderr);
-    case StartAction::ExportWeb:
-        return exportWebCommand(request.show, request.target, errors);
-    case StartAction::ExportPdf:
-        return exportPdfCommand(request.show, request.target, errors);
-    default:
+        exitCode = exportVideoCommand(request.show, request.target, request.videoSize,
+                                      request.framesPerSecond, errors, stderr, stop);
         break;
+    case StartAction::ExportWeb:
+        exitCode = exportWebCommand(request.show, request.target, errors, stop);
+        break;
+    case StartAction::ExportPdf:
+        exitCode = exportPdfCommand(request.show, request.target, errors, {}, stop);
+        break;
+    default:
+        errors << request.output;
+        return request.exitCode != 0 ? request.exitCode : CommandLine::usageExitCode;
     }
-    errors << request.output;
-    return request.exitCode != 0 ? request.exitCode : CommandLine::usageExitCode;
+    // As a shell reports a program a signal ended.
+    if (stopSignal != 0)
+        return 128 + stopSignal;
+    return exitCode;
 }

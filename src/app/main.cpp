@@ -53,8 +53,12 @@ int main(int argc, char* argv[])
         QCoreApplication core(argc, argv);
         nameProgram();
         installTranslations(core, systemInterfaceLanguage());
-        const StartRequest request = CommandLine::parse(QCoreApplication::arguments());
-        if (request.action == StartAction::ShowHelp || request.action == StartAction::ShowVersion)
+        // A mistake is reported here too, so it never depends on a display
+        // that a window system would ask for first.
+        const StartRequest request =
+            CommandLine::parse(CommandLine::withoutToolkitOptions(QCoreApplication::arguments()));
+        if (request.action == StartAction::ShowHelp || request.action == StartAction::ShowVersion ||
+            request.action == StartAction::Fail)
             return *answer(request);
         exporting = isCommandLineExport(request.action);
     }

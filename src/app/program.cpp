@@ -329,6 +329,7 @@ VideoShow Program::currentVideoShow()
     show.screenSize = screen;
     show.musicPath = showMusicFile(document(), folder);
     show.missingPictures = frames->missingPictures();
+    show.showFiles = filesOfTheShow(document(), m_session.fileName(), folder);
     // Beside the show file, under its name.
     const QString current = m_session.fileName();
     if (!current.isEmpty()) {

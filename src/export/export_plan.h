@@ -107,3 +107,12 @@ std::optional<ExportFailure> writeFileReplacing(const QString& path, const QByte
 // Copies a regular file the same way. Source and target being the same file
 // is not an error and touches nothing. A failure names the source.
 std::optional<ExportFailure> copyFileReplacing(const QString& source, const QString& target);
+
+// The files an export of the show never writes over: the show file, its
+// companion (NAME.dia.json), every picture the show shows and its music.
+QStringList filesOfTheShow(const Document& document, const QString& showFile,
+                           const QString& showFolder);
+
+// Why target may not be an export's file: it is one of files, by any path
+// or link. nullopt when it may be written.
+std::optional<QString> refusedTarget(const QString& target, const QStringList& files);

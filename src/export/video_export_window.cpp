@@ -1,5 +1,6 @@
 #include "video_export_window.h"
 
+#include "export/export_plan.h"
 #include "platform/message_text.h"
 #include "platform/platform.h"
 
@@ -161,6 +162,11 @@ void VideoExportWindow::exportClicked()
     }
     fileEdit->setText(chosen.fileName);
     const QFileInfo target(chosen.fileName);
+    const VideoShow& current = m_showSource ? m_showSource() : m_show;
+    if (const std::optional<QString> refusal = refusedTarget(chosen.fileName, current.showFiles)) {
+        m_platform.showMessage(*refusal, MessageIcon::Exclamation, windowTitle());
+        return;
+    }
     if (target.exists() &&
         !m_platform.askYesNo(tr("Die Datei „%1“ gibt es schon. Soll sie ersetzt werden?")
                                  .arg(QDir::toNativeSeparators(target.absoluteFilePath())),

@@ -20,7 +20,18 @@ struct LoadedShow
     QSize screen;
     QString folder;
     QString title;
+    QString file;
 };
+
+// An export never writes over the show it exports.
+bool refused(const LoadedShow& show, const QString& target, QTextStream& errors)
+{
+    const std::optional<QString> refusal =
+        refusedTarget(target, filesOfTheShow(*show.document, show.file, show.folder));
+    if (refusal)
+        errors << *refusal << Qt::endl;
+    return refusal.has_value();
+}
 
 std::optional<LoadedShow> loadShow(const QString& path, QTextStream& errors)
 {
@@ -46,7 +57,7 @@ std::optional<LoadedShow> loadShow(const QString& path, QTextStream& errors)
     }
     LoadedShow show{std::make_unique<Document>(),
                     QSize(int(std::lround(width)), int(std::lround(height))), info.absolutePath(),
-                    info.completeBaseName()};
+                    info.completeBaseName(), info.absoluteFilePath()};
     show.document->initialiseSlots();
     applyShowFile(*show.document, *content, show.screen);
     return show;
@@ -63,23 +74,32 @@ void reportProgress(QTextStream& errors, const QString& what, int done, int tota
 
 } // namespace
 
-int exportWebCommand(const QString& showFile, const QString& folder, QTextStream& errors)
+int exportWebCommand(const QString& showFile, const QString& folder, QTextStream& errors,
+                     const StopRequested& stop)
 {
     const std::optional<LoadedShow> show = loadShow(showFile, errors);
     if (!show)
         return 1;
+    // Without a window nobody can be asked: a page this program wrote is
+    // brought up to date, anyone else's stays.
+    const bool replacePage = WebExport::pageInFolder(folder) == WebExport::PageInFolder::Kormel;
     const WebExportResult result = exportWebPage(
-        *show->document, {folder, show->screen, show->folder, show->title},
-        [&errors](int done, int total) {
+        *show->document, {folder, show->screen, show->folder, show->title, replacePage},
+        [&errors, &stop](int done, int total) {
             reportProgress(errors, QCoreApplication::translate("ExportCommands", "Webseite"), done,
                            total);
-            return true;
+            return !stop || !stop();
         });
     for (const ExportFailure& failure : result.failures)
         errors << QCoreApplication::translate("ExportCommands", "Nicht übernommen: ")
                << WebExport::failureText(failure) << Qt::endl;
     if (!result.complete) {
         errors << result.error << Qt::endl;
+        if (result.pageInTheWay)
+            errors << QCoreApplication::translate(
+                          "ExportCommands",
+                          "Kormel ersetzt nur eine Webseite, die es selbst geschrieben hat.")
+                   << Qt::endl;
         return 1;
     }
     errors << QCoreApplication::translate("ExportCommands", "Geschrieben: ") << result.indexPath
@@ -88,19 +108,19 @@ int exportWebCommand(const QString& showFile, const QString& folder, QTextStream
 }
 
 int exportPdfCommand(const QString& showFile, const QString& pdfFile, QTextStream& errors,
-                     const SlidePainterFactory& painterFor)
+                     const SlidePainterFactory& painterFor, const StopRequested& stop)
 {
     const std::optional<LoadedShow> show = loadShow(showFile, errors);
-    if (!show)
+    if (!show || refused(*show, pdfFile, errors))
         return 1;
     const SlidePainter painter =
         painterFor ? painterFor(*show->document, show->screen, show->folder)
                    : renderedSlidePainter(*show->document, show->screen, show->folder);
     const PdfExportResult result =
         exportPdf(*show->document, {pdfFile, show->screen, show->folder, show->title}, painter,
-                  [&errors](int done, int total) {
+                  [&errors, &stop](int done, int total) {
                       reportProgress(errors, QStringLiteral("PDF"), done, total);
-                      return true;
+                      return !stop || !stop();
                   });
     for (const ExportFailure& failure : result.failures)
         errors << QCoreApplication::translate("ExportCommands", "Nicht übernommen: ")
@@ -116,10 +136,10 @@ int exportPdfCommand(const QString& showFile, const QString& pdfFile, QTextStrea
 
 int exportVideoCommand(const QString& showFile, const QString& videoFile, std::optional<QSize> size,
                        std::optional<int> framesPerSecond, QTextStream& errors,
-                       std::FILE* progressOut)
+                       std::FILE* progressOut, const StopRequested& stop)
 {
     const std::optional<LoadedShow> show = loadShow(showFile, errors);
-    if (!show)
+    if (!show || refused(*show, videoFile, errors))
         return 1;
     QStringList options;
     if (size)
@@ -143,5 +163,5 @@ int exportVideoCommand(const QString& showFile, const QString& videoFile, std::o
                << WebExport::failureText({missing, ExportProblem::PictureMissing, {}}) << Qt::endl;
     errors.flush();
     return video::exportVideoFromCommandLine(settings, frames->timelineSlides(),
-                                             videoFrameComposer(frames), progressOut);
+                                             videoFrameComposer(frames), progressOut, stop);
 }

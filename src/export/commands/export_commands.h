@@ -15,11 +15,17 @@
 // file's folder included). Progress and messages go to errors; the result is
 // the exit status: 0 only when the page or the PDF is complete.
 
-int exportWebCommand(const QString& showFile, const QString& folder, QTextStream& errors);
+//
+// stop, when given, is asked between the steps; true ends the export as a
+// cancel does, leaving nothing of what it was writing.
+using StopRequested = std::function<bool()>;
+
+int exportWebCommand(const QString& showFile, const QString& folder, QTextStream& errors,
+                     const StopRequested& stop = {});
 
 // Empty painterFor paints through the slide renderer (renderedSlidePainter).
 int exportPdfCommand(const QString& showFile, const QString& pdfFile, QTextStream& errors,
-                     const SlidePainterFactory& painterFor = {});
+                     const SlidePainterFactory& painterFor = {}, const StopRequested& stop = {});
 
 // `kormel --export-video SHOW FILE [--size WxH] [--fps N]`: the format
 // follows FILE's extension (.mp4, .webm); without --size and --fps the video
@@ -28,4 +34,4 @@ int exportPdfCommand(const QString& showFile, const QString& pdfFile, QTextStrea
 // progress to progressOut (both standard error in the program).
 int exportVideoCommand(const QString& showFile, const QString& videoFile, std::optional<QSize> size,
                        std::optional<int> framesPerSecond, QTextStream& errors,
-                       std::FILE* progressOut = stderr);
+                       std::FILE* progressOut = stderr, const StopRequested& stop = {});

@@ -24,6 +24,11 @@ void exportPdfFromMenu(ShowSession& session, Platform& platform,
     QString file = choice.fullPath;
     if (QFileInfo(file).suffix().isEmpty())
         file += QStringLiteral(".pdf");
+    if (const std::optional<QString> refusal = refusedTarget(
+            file, filesOfTheShow(document, session.fileName(), showFolder))) {
+        platform.showMessage(*refusal, MessageIcon::Exclamation, programTitle());
+        return;
+    }
 
     const QSize screen = platform.screenSizePixels();
     const SlidePainter painter = painterFor ? painterFor(document, screen, showFolder)
