@@ -2,6 +2,7 @@
 
 #include "app/translations.h"
 #include "export/commands/export_commands.h"
+#include "export/commands/exporters.h"
 #include "platform/program_title.h"
 
 #include <QGuiApplication>
@@ -35,10 +36,19 @@ void stopOnSignals()
 
 } // namespace
 
+std::vector<CommandLineExportOption> commandLineExports()
+{
+    std::vector<CommandLineExportOption> options;
+    for (const auto& exporter : standardExporters().all())
+        options.push_back({exporter->name(), exporter->commandLineHelp(),
+                           exporter->target() == Exporter::Target::Folder,
+                           exporter->name() == u"video"});
+    return options;
+}
+
 bool isCommandLineExport(StartAction action)
 {
-    return action == StartAction::ExportVideo || action == StartAction::ExportWeb ||
-           action == StartAction::ExportPdf;
+    return action == StartAction::Export;
 }
 
 int runCommandLineExport(int& argc, char** argv)
@@ -50,26 +60,18 @@ int runCommandLineExport(int& argc, char** argv)
     QCoreApplication::setApplicationName(programTitle());
     installTranslations(app, systemInterfaceLanguage());
 
-    const StartRequest request = CommandLine::parse(QCoreApplication::arguments());
+    const StartRequest request =
+        CommandLine::parse(QCoreApplication::arguments(), commandLineExports());
     QTextStream errors(stderr);
     stopOnSignals();
     const auto stop = [] { return stopSignal != 0; };
-    int exitCode = CommandLine::usageExitCode;
-    switch (request.action) {
-    case StartAction::ExportVideo:
-        exitCode = exportVideoCommand(request.show, request.target, request.videoSize,
-                                      request.framesPerSecond, errors, stderr, stop);
-        break;
-    case StartAction::ExportWeb:
-        exitCode = exportWebCommand(request.show, request.target, errors, stop);
-        break;
-    case StartAction::ExportPdf:
-        exitCode = exportPdfCommand(request.show, request.target, errors, {}, stop);
-        break;
-    default:
+    if (request.action != StartAction::Export) {
         errors << request.output;
         return request.exitCode != 0 ? request.exitCode : CommandLine::usageExitCode;
     }
+    const int exitCode = runExportCommand({request.exportName, request.show, request.target,
+                                           request.videoSize, request.framesPerSecond},
+                                          errors, stop);
     // As a shell reports a program a signal ended.
     if (stopSignal != 0)
         return 128 + stopSignal;

@@ -455,3 +455,34 @@ std::optional<QString> refusedTarget(const QString& target, const QStringList& f
     }
     return std::nullopt;
 }
+
+QString exportFailureText(const ExportFailure& failure)
+{
+    return failure.file + QStringLiteral(": ") + exportFailureReason(failure);
+}
+
+QString showMusicOf(const Document& document)
+{
+    const DiaRecord* first = document.Dias(1);
+    if (!first || first->MusicPath.isEmpty() || first->MusicPath == u"C:\\Musik")
+        return {};
+    return first->MusicPath;
+}
+
+std::vector<ExportFailure> runExportPlan(const ExportPlan& plan, const ExportProgress& progress)
+{
+    std::vector<ExportFailure> failures = plan.failures;
+    if (std::optional<ExportFailure> failure =
+            writeFileReplacing(plan.showFilePath, plan.showFileBytes))
+        failures.push_back(*failure);
+    int done = 0;
+    for (const ExportCopy& copy : plan.copies) {
+        if (!copy.sameFile) {
+            if (std::optional<ExportFailure> failure = copyFileReplacing(copy.source, copy.target))
+                failures.push_back(*failure);
+        }
+        if (progress && !progress(++done, int(plan.copies.size())))
+            break;
+    }
+    return failures;
+}

@@ -47,6 +47,15 @@ struct ExportFailure
 // Why a file of the export failed, in the words of the failure lists.
 QString exportFailureReason(const ExportFailure& failure);
 
+// "file: reason", for the lists windows and the command line show.
+QString exportFailureText(const ExportFailure& failure);
+
+// The music of the show as stored, or empty: "" and "C:\Musik" mean none.
+QString showMusicOf(const Document& document);
+
+// done of total steps; returning false cancels the export.
+using ExportProgress = std::function<bool(int done, int total)>;
+
 struct ExportCopy
 {
     QString source; // the picture file the page view would show
@@ -99,6 +108,12 @@ bool sameBytes(const QString& first, const QString& second);
 // "bild.jpg", 2 gives "bild (2).jpg"; a name without an extension gets the
 // number at its end.
 QString numberedName(const QString& name, int number);
+
+// Carries the plan out: the show file, then every copy not already there.
+// progress (copies done of all) returning false stops before the next copy.
+// Returns what could not be written, the plan's own failures first.
+std::vector<ExportFailure> runExportPlan(const ExportPlan& plan,
+                                         const ExportProgress& progress = {});
 
 // Writes bytes to path by the program's one safe write (writeSafely), so an
 // existing file is replaced whole or not at all. nullopt on success.

@@ -1,4 +1,5 @@
-#include "export/pdf/pdf_export_menu.h"
+#include "export/commands/exporters.h"
+#include "export/export_menu.h"
 #include "export/web/web_export_window.h"
 #include "platform/folder_list.h"
 #include "test_program.h"
@@ -10,6 +11,15 @@
 #include <QTest>
 
 #include <memory>
+
+namespace {
+// "Als PDF exportieren...": the registry's PDF through the menu's flow.
+void exportPdfFromMenu(TestProgram& test)
+{
+    exportFromMenu(*standardExporters().find(QStringLiteral("pdf")), test.program.session(),
+                   test.platform, [] { return false; });
+}
+} // namespace
 
 class ShareWindowsTest : public QObject
 {
@@ -128,7 +138,7 @@ private slots:
         const QByteArray before = file.readAll();
         file.close();
         test.platform.fileAnswers.enqueue(FakePlatform::choice(picture));
-        exportPdfFromMenu(test.program.session(), test.platform, [] { return false; });
+        exportPdfFromMenu(test);
         QCOMPARE(test.platform.messages.size(), 1);
         QVERIFY2(test.platform.messages[0].text.contains(u"gehört zur Show selbst"),
                  qPrintable(test.platform.messages[0].text));
@@ -156,7 +166,7 @@ private slots:
         putPicture(test.document(), 1, test.picture(QStringLiteral("see.jpg")), QSizeF(320, 240));
         if (!chosen.isEmpty())
             test.platform.fileAnswers.enqueue(FakePlatform::choice(test.folder.filePath(chosen)));
-        exportPdfFromMenu(test.program.session(), test.platform, [] { return false; });
+        exportPdfFromMenu(test);
         QCOMPARE(test.platform.fileDialogs.size(), 1);
         QCOMPARE(test.platform.fileDialogs[0].save, true);
         QCOMPARE(test.platform.fileDialogs[0].filter, QStringLiteral("PDF-Dokument (*.pdf)"));

@@ -360,7 +360,7 @@ private slots:
         QCOMPARE(result.failures.size(), size_t(1));
         QCOMPARE(result.failures[0].problem, ExportProblem::PictureMissing);
         QCOMPARE(result.failures[0].file, QStringLiteral("weg.jpg"));
-        QVERIFY(WebExport::failureText(result.failures[0]).contains(u"Bild nicht gefunden"));
+        QVERIFY(exportFailureText(result.failures[0]).contains(u"Bild nicht gefunden"));
         const QJsonArray slides = showData(result.indexPath).value("slides").toArray();
         QCOMPARE(slides[0]["picture"].toString(), QStringLiteral("SEE.jpg"));
         QVERIFY(slides[1]["picture"].isNull()); // the page keeps the picture before it

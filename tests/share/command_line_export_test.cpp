@@ -163,6 +163,9 @@ private slots:
         QTest::newRow("pdf") << QStringList{"--export-pdf", "SHOW", "TARGET"} << "show.pdf" << 0
                              << "PDF: 2 von 2"
                              << "";
+        QTest::newRow("folder copy")
+            << QStringList{"--export-folder", "SHOW", "TARGET"} << "kopie" << 0 << "Geschrieben"
+            << "urlaub.dia";
         QTest::newRow("video of an unknown format")
             << QStringList{"--export-video", "SHOW", "TARGET"} << "show.avi" << 1 << ".webm"
             << "";
@@ -303,6 +306,8 @@ void CommandLineExportTest::targetsOfTheShowAreRefused_data()
                                                    << "link.mp4";
     QTest::newRow("pdf over the music") << "--export-pdf"
                                         << "lied.pdf";
+    QTest::newRow("folder copy over the show") << "--export-folder"
+                                               << ".";
 }
 void CommandLineExportTest::targetsOfTheShowAreRefused()
 {

@@ -115,6 +115,18 @@
         <source>„%1“ geht nicht: Breite und Höhe eines Videos müssen gerade Zahlen sein, etwa %2x%3.</source>
         <translation>“%1” is not possible: the width and height of a video must be even numbers, such as %2x%3.</translation>
     </message>
+    <message>
+        <source>%1 braucht eine Show-Datei und einen Zielordner.</source>
+        <translation>%1 needs a show file and a target folder.</translation>
+    </message>
+    <message>
+        <source>%1 braucht eine Show-Datei und eine Zieldatei.</source>
+        <translation>%1 needs a show file and a target file.</translation>
+    </message>
+    <message>
+        <source>Nur eine der Angaben %1 und %2 ist auf einmal möglich.</source>
+        <translation>Only one of %1 and %2 is possible at a time.</translation>
+    </message>
 </context>
 <context>
     <name>DropClassification</name>
@@ -156,6 +168,10 @@
     <message>
         <source>Kormel ersetzt nur eine Webseite, die es selbst geschrieben hat.</source>
         <translation>Kormel only replaces a web page it wrote itself.</translation>
+    </message>
+    <message>
+        <source>Kormel kennt keinen Export „%1“.</source>
+        <translation>Kormel knows no export “%1”.</translation>
     </message>
 </context>
 <context>
@@ -1470,6 +1486,88 @@ Best wishes and have fun with your slide shows!
     <message>
         <source>Die Dia-Show wurde geändert. Sollen die Änderungen gespeichert werden?</source>
         <translation>The slide show has been changed. Do you want to save the changes?</translation>
+    </message>
+</context>
+<context>
+    <name>ExportMenu</name>
+    <message>
+        <source>Die Show wird exportiert...</source>
+        <translation>The show is being exported...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1 konnte nicht geschrieben werden.
+%2</source>
+        <translation>%1 could not be written.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 wurde geschrieben, ohne diese Dateien:
+%2</source>
+        <translation>%1 was written without these files:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Exporters</name>
+    <message>
+        <source>Exportieren</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Kopiert die Show mit allen Bildern in den Zielordner, ohne Fenster.</source>
+        <translation>Copies the show with all its pictures into the target folder, without a window.</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Ordner.</source>
+        <translation>%1 is not a folder.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 gibt es schon.</source>
+        <translation>The file %1 already exists.</translation>
+    </message>
+    <message>
+        <source>Der Export wurde abgebrochen.</source>
+        <translation>The export was cancelled.</translation>
+    </message>
+    <message>
+        <source>Als Video exportieren...</source>
+        <translation>Export as Video...</translation>
+    </message>
+    <message>
+        <source>Schreibt die Show als Video in die Zieldatei, ohne Fenster.</source>
+        <translation>Writes the show as a video to the target file, without a window.</translation>
+    </message>
+    <message>
+        <source>Video (*.mp4 *.webm)</source>
+        <translation>Video (*.mp4 *.webm)</translation>
+    </message>
+    <message>
+        <source>Als Webseite exportieren...</source>
+        <translation>Export as Web Page...</translation>
+    </message>
+    <message>
+        <source>Schreibt die Show als Webseite in den Zielordner, ohne Fenster.</source>
+        <translation>Writes the show as a web page into the target folder, without a window.</translation>
+    </message>
+    <message>
+        <source>Als PDF exportieren...</source>
+        <translation>Export as PDF...</translation>
+    </message>
+    <message>
+        <source>Schreibt die Show als PDF-Datei in die Zieldatei, ohne Fenster.</source>
+        <translation>Writes the show as a PDF file to the target file, without a window.</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
     </message>
 </context>
 </TS>

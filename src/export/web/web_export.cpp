@@ -334,14 +334,6 @@ QSize writtenSize(QSize shown, QSize natural)
     return shown.boundedTo(natural);
 }
 
-QString musicOf(const Document& document)
-{
-    const DiaRecord* first = document.Dias(1);
-    if (!first || first->MusicPath.isEmpty() || first->MusicPath == u"C:\\Musik")
-        return {};
-    return first->MusicPath;
-}
-
 PageInFolder pageInFolder(const QString& folder)
 {
     initialiseWebResources();
@@ -361,11 +353,6 @@ PageInFolder pageInFolder(const QString& folder)
     const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(4096) : QByteArray();
     return head.contains("<meta name=\"generator\" content=\"Kormel\">") ? PageInFolder::Kormel
                                                                          : PageInFolder::Other;
-}
-
-QString failureText(const ExportFailure& failure)
-{
-    return failure.file + QStringLiteral(": ") + exportFailureReason(failure);
 }
 
 } // namespace WebExport
@@ -473,7 +460,7 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
         slides.push_back(slide);
     }
 
-    const QString music = WebExport::musicOf(document);
+    const QString music = showMusicOf(document);
     const int total = int(pictures.size()) + (music.isEmpty() ? 0 : 1) + 3;
     int done = 0;
     const auto step = [&]() {
@@ -580,7 +567,7 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
                 QCoreApplication::translate("WebExport", "%1 fehlt im Programm.").arg(file));
         }
         if (std::optional<ExportFailure> failure = files.write(file, bytes)) {
-            return failed(WebExport::failureText(*failure));
+            return failed(exportFailureText(*failure));
         }
         step();
     }
@@ -601,7 +588,7 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
         WebExport::jsonForScriptElement(show) + page.mid(showAt + showMarker.size());
     if (std::optional<ExportFailure> failure =
             files.write(QString::fromLatin1(WebExport::indexName), html)) {
-        return failed(WebExport::failureText(*failure));
+        return failed(exportFailureText(*failure));
     }
     result.indexPath = joinPath(folder, QString::fromLatin1(WebExport::indexName));
     step();

@@ -47,10 +47,9 @@ struct WebExportResult
     bool pageInTheWay = false;
 };
 
-// done of total steps; returning false cancels: the files this run made are
-// removed again, and the result says it is incomplete. Once the page's own
-// files are being written the export runs to its end.
-using ExportProgress = std::function<bool(int done, int total)>;
+// progress (done of total steps) returning false cancels: the files this
+// run made are removed again, and the result says it is incomplete. Once the
+// page's own files are being written the export runs to its end.
 
 // Slides 1 up to the first empty slot, as the player plays them.
 WebExportResult exportWebPage(const Document& document, const WebExportRequest& request,
@@ -90,11 +89,5 @@ QByteArray jsonForScriptElement(const QJsonObject& object);
 // least as large, otherwise its natural size (the browser stretches it, as
 // more pixels would add nothing). Invalid when nothing is shown.
 QSize writtenSize(QSize shown, QSize natural);
-
-// The music of the show, or empty: "" and "C:\Musik" mean none.
-QString musicOf(const Document& document);
-
-// German text of a failure, for the lists windows and the command line show.
-QString failureText(const ExportFailure& failure);
 
 } // namespace WebExport

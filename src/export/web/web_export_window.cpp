@@ -151,7 +151,7 @@ void WebExportWindow::Command4_Click()
 
     QStringList problems;
     for (const ExportFailure& failure : result.failures)
-        problems << WebExport::failureText(failure);
+        problems << exportFailureText(failure);
     if (!result.complete) {
         platform.showMessage(
             tr("Die Webseite konnte nicht geschrieben werden.\n%1").arg(result.error),
