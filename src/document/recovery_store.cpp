@@ -112,13 +112,16 @@ bool RecoveryStore::writeAt(int place, const QByteArray& showBytes, const QStrin
                             const QString& showFile)
 {
     // The folder first: a copy is never found beside a folder of another show.
-    const bool written =
-        !writeSafely(placePath(place, folderSuffix), showFolder.toUtf8(), privateFile) &&
-        !writeSafely(placePath(place, fileSuffix), showFile.toUtf8(), privateFile) &&
-        !writeSafely(placePath(place, showSuffix), showBytes, privateFile);
-    if (written && place == m_place)
+    std::optional<QString> failure =
+        writeSafely(placePath(place, folderSuffix), showFolder.toUtf8(), privateFile);
+    if (!failure)
+        failure = writeSafely(placePath(place, fileSuffix), showFile.toUtf8(), privateFile);
+    if (!failure)
+        failure = writeSafely(placePath(place, showSuffix), showBytes, privateFile);
+    m_lastFailure = failure.value_or(QString());
+    if (!failure && place == m_place)
         m_written = contentOf(showBytes, showFolder, showFile);
-    return written;
+    return !failure;
 }
 
 bool RecoveryStore::write(const QByteArray& showBytes, const QString& showFolder,

@@ -50,6 +50,8 @@ public:
     // change. False when it could not be written.
     bool write(const QByteArray& showBytes, const QString& showFolder,
                const QString& showFile = {});
+    // Why the last write failed, in German; empty after one that succeeded.
+    QString lastFailure() const { return m_lastFailure; }
     // Removes this program's copy: the show was saved or closed cleanly.
     void remove();
     // A copy that could not be opened is not offered again but kept for the
@@ -76,4 +78,5 @@ private:
     std::unique_ptr<QLockFile> m_heldLock;
     // What this program's place holds, as written last.
     std::optional<QByteArray> m_written;
+    QString m_lastFailure;
 };

@@ -131,7 +131,7 @@ private slots:
             said = writeSafely(path, QByteArray(40000, 'x')).value_or(QString());
         } else if (writer == u"recovery") {
             QVERIFY(!store->write(QByteArray(40000, 'x'), QString()));
-            said = fullDisk; // the copy says nothing; it only must not be lost
+            said = store->lastFailure();
         } else if (writer == u"copy") {
             const std::optional<ExportFailure> failure = copyFileReplacing(picture, path);
             QVERIFY(failure);
