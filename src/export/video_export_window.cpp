@@ -162,8 +162,9 @@ void VideoExportWindow::exportClicked()
     }
     fileEdit->setText(chosen.fileName);
     const QFileInfo target(chosen.fileName);
-    const VideoShow& current = m_showSource ? m_showSource() : m_show;
-    if (const std::optional<QString> refusal = refusedTarget(chosen.fileName, current.showFiles)) {
+    // The export keeps its own copy: the show may change while it runs.
+    const VideoShow show = m_showSource ? m_showSource() : m_show;
+    if (const std::optional<QString> refusal = refusedTarget(chosen.fileName, show.showFiles)) {
         m_platform.showMessage(*refusal, MessageIcon::Exclamation, windowTitle());
         return;
     }
@@ -173,8 +174,6 @@ void VideoExportWindow::exportClicked()
                              windowTitle()))
         return;
 
-    // The export keeps its own copy: the show may change while it runs.
-    const VideoShow show = m_showSource ? m_showSource() : m_show;
     video::VideoSettings exported = chosen;
     exported.musicPath = show.musicPath;
 
