@@ -1,7 +1,6 @@
 // The program without its video module (FFmpeg's encoders): it starts, plays
-// and says that the video export is not available, in the window, on the
-// command line and from the real program, and it has not mapped FFmpeg.
-#include "export/commands/export_commands.h"
+// and says that the video export is not available, in the window and on the
+// real program's command line, and it has not mapped FFmpeg.
 #include "export/video/video_export.h"
 #include "export/video_export_window.h"
 #include "player/player.h"
@@ -13,8 +12,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <cstdio>
 
 namespace {
 const QString unavailable = QStringLiteral("Der Video-Export ist nicht verfügbar");
@@ -97,21 +94,6 @@ private slots:
         QVERIFY2(t.platform.messages[0].text.contains("kormel_video.so"),
                  qPrintable(t.platform.messages[0].text));
         QVERIFY(!QFile::exists(t.folder.filePath(QStringLiteral("abend.mp4"))));
-
-        // So does the command line's export.
-        QString said;
-        QTextStream errors(&said);
-        std::FILE* progress = std::tmpfile();
-        QVERIFY(progress);
-        const int status = exportVideoCommand(show, t.folder.filePath(QStringLiteral("abend.webm")),
-                                              {}, {}, errors, progress);
-        std::rewind(progress);
-        char text[4096] = {};
-        said += QString::fromLocal8Bit(text, qsizetype(std::fread(text, 1, sizeof text, progress)));
-        std::fclose(progress);
-        QCOMPARE(status, 1);
-        QVERIFY2(said.contains(unavailable), qPrintable(said));
-        QVERIFY(!QFile::exists(t.folder.filePath(QStringLiteral("abend.webm"))));
 
         // Nothing of FFmpeg came in meanwhile.
         QVERIFY(!maps("libavcodec"));

@@ -4,7 +4,8 @@
 
 namespace video::texts {
 
-// An FFmpeg error code as text (the system's words for system errors).
+// An FFmpeg error code as a German cause (the program's own words for the
+// system's errors).
 QString ffmpegError(int code);
 
 } // namespace video::texts

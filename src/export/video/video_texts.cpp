@@ -92,4 +92,14 @@ QString noAudioInFile()
     return QCoreApplication::translate("VideoExport",
                                        "Sie enthält keinen Ton, der sich abspielen lässt.");
 }
+
+QString notMusic()
+{
+    return QCoreApplication::translate("VideoExport", "keine Musikdatei, die Kormel lesen kann");
+}
+
+QString notRegularFile()
+{
+    return QCoreApplication::translate("VideoExport", "Das ist keine gewöhnliche Datei.");
+}
 } // namespace video::texts

@@ -18,5 +18,7 @@ QString encodingFailed(const QString& reason);
 QString musicUnreadable(const QString& file, const QString& reason);
 QString fileMissing();
 QString noAudioInFile();
+QString notMusic();
+QString notRegularFile();
 
 } // namespace video::texts
