@@ -34,6 +34,7 @@ Program::Program(Platform& platform) : m_platform(platform)
     // The resources live in a static library, whose unreferenced objects the
     // linker would drop.
     Q_INIT_RESOURCE(app);
+    m_session.setScreen(m_platform.screenSizePixels());
 
     // About six full-screen frames of the primary screen, in device pixels.
     qreal ratio = 1;

@@ -47,8 +47,8 @@ DiaTextRecord& Slide::editCaption()
 PictureLayer Slide::picture() const
 {
     const DiaRecord& dia = d->dia;
-    return {dia.PicturePath, dia.PictureName,  dia.Left,          dia.Top,          dia.Width,
-            dia.Height,      dia.Scale,        dia.PictureWidth,  dia.PictureHeight};
+    return {dia.PicturePath, dia.PictureName, dia.Left,         dia.Top,          dia.Width,
+            dia.Height,      dia.Scale,       dia.PictureWidth, dia.PictureHeight};
 }
 
 void Slide::setPicture(const PictureLayer& picture)
@@ -232,7 +232,8 @@ Show showOfDocument(const Document& document, QSize screen, const Show& reuse)
         const DiaTextRecord& caption = *document.DiaTexts(page);
         const Slide* before = reuse.slide(page);
         // The slot's MusicPath is not part of a slide; compare without it.
-        if (before && before->caption() == caption && before->dia().PicturePath == dia.PicturePath) {
+        if (before && before->caption() == caption &&
+            before->dia().PicturePath == dia.PicturePath) {
             DiaRecord withoutMusic = dia;
             withoutMusic.MusicPath.clear();
             if (before->dia() == withoutMusic) {
