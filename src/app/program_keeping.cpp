@@ -2,6 +2,7 @@
 #include "program.h"
 
 #include "document/recovery_store.h"
+#include "document/show_companion.h"
 #include "document/show_file.h"
 #include "document/slide_order.h"
 #include "editor/main_window.h"
@@ -133,8 +134,8 @@ void Program::writeRecoveryCopy()
 {
     if (!m_recovery || !m_session.isModified())
         return;
-    m_recovery->write(showFileBytes(m_session.document(), m_platform.screenSizePixels()),
-                      m_session.showFolder());
+    const QByteArray show = showFileBytes(m_session.document(), m_platform.screenSizePixels());
+    m_recovery->write(show, m_session.showFolder(), ShowCompanion::bytes(m_session.show(), show));
 }
 
 bool Program::offerRecovery()
@@ -152,7 +153,7 @@ bool Program::offerRecovery()
         m_recovery->remove();
         return false;
     }
-    if (!m_editor->openRecoveredShow(left->showBytes, left->showFolder)) {
+    if (!m_editor->openRecoveredShow(left->showBytes, left->showFolder, left->companionBytes)) {
         m_recovery->remove();
         return false;
     }

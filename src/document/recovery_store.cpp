@@ -65,25 +65,35 @@ std::optional<RecoveryStore::Recovered> RecoveryStore::takeLeftBehind()
         if (!bytes)
             continue;
         const auto folder = readRegularFile(placePath(place, QStringLiteral(".ordner")));
-        Recovered found{*bytes, folder ? QString::fromUtf8(*folder) : QString()};
+        const auto companion = readRegularFile(placePath(place, QStringLiteral(".dia.json")));
+        Recovered found{*bytes, folder ? QString::fromUtf8(*folder) : QString(),
+                        companion ? *companion : QByteArray()};
         if (place != m_place) {
             QFile::remove(placePath(place, QStringLiteral(".dia")));
             QFile::remove(placePath(place, QStringLiteral(".ordner")));
+            QFile::remove(placePath(place, QStringLiteral(".dia.json")));
         }
         // The copy now belongs to this program: kept until it is dealt with.
-        write(found.showBytes, found.showFolder);
+        write(found.showBytes, found.showFolder, found.companionBytes);
         return found;
     }
     return std::nullopt;
 }
 
-bool RecoveryStore::write(const QByteArray& showBytes, const QString& showFolder)
+bool RecoveryStore::write(const QByteArray& showBytes, const QString& showFolder,
+                          const QByteArray& companionBytes)
 {
     if (!isUsable())
         return false;
     // The folder first: a copy is never found beside a folder of another show.
-    return writeSafely(placePath(m_place, QStringLiteral(".ordner")), showFolder.toUtf8()) &&
-           writeSafely(showPath(), showBytes);
+    if (!writeSafely(placePath(m_place, QStringLiteral(".ordner")), showFolder.toUtf8()))
+        return false;
+    const QString companion = placePath(m_place, QStringLiteral(".dia.json"));
+    if (companionBytes.isEmpty())
+        QFile::remove(companion);
+    else if (!writeSafely(companion, companionBytes))
+        return false;
+    return writeSafely(showPath(), showBytes);
 }
 
 void RecoveryStore::remove()
@@ -92,4 +102,5 @@ void RecoveryStore::remove()
         return;
     QFile::remove(showPath());
     QFile::remove(placePath(m_place, QStringLiteral(".ordner")));
+    QFile::remove(placePath(m_place, QStringLiteral(".dia.json")));
 }

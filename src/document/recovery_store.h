@@ -20,6 +20,8 @@ public:
         // Where the show's pictures were sought by their bare names: the
         // folder of the show file that was open, or empty.
         QString showFolder;
+        // The show's companion file (what the .dia cannot hold), or empty.
+        QByteArray companionBytes;
     };
 
     // Takes the first free place in folder (made when missing). Without one
@@ -37,7 +39,10 @@ public:
 
     // Writes the copy through a safe write: a crash during the write leaves
     // the previous copy. False when it could not be written.
-    bool write(const QByteArray& showBytes, const QString& showFolder);
+    // The companion, when not empty, is kept beside it; an empty one
+    // removes an earlier companion.
+    bool write(const QByteArray& showBytes, const QString& showFolder,
+               const QByteArray& companionBytes = {});
     // Removes this program's copy: the show was saved or closed cleanly.
     void remove();
 

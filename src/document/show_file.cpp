@@ -3,6 +3,7 @@
 #include "conversions.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -496,7 +497,7 @@ std::optional<ShowFileContent> parseShowFile(const QByteArray& bytes)
 ShowFileReading readShowFile(const QString& path)
 {
     const auto failed = [](ShowFileProblem problem, const QString& reason = QString()) {
-        return ShowFileReading{std::nullopt, problem, reason};
+        return ShowFileReading{std::nullopt, problem, reason, 0, QByteArray()};
     };
     const QFileInfo info(path);
     if (info.isDir())
@@ -531,7 +532,8 @@ ShowFileReading readShowFile(const QString& path)
     auto content = parseShowFile(bytes);
     if (!content)
         return failed(ShowFileProblem::NotAShow);
-    return ShowFileReading{std::move(content), ShowFileProblem::None, QString()};
+    return ShowFileReading{std::move(content), ShowFileProblem::None, QString(), bytes.size(),
+                           QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()};
 }
 
 void applyShowFile(Document& document, const ShowFileContent& content, QSize screenPixels)

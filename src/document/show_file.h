@@ -103,6 +103,9 @@ struct ShowFileReading
     std::optional<ShowFileContent> content; // set exactly when problem is None
     ShowFileProblem problem = ShowFileProblem::None;
     QString systemReason;
+    // The bytes read, as the companion file names them: size and SHA-256.
+    qint64 size = 0;
+    QByteArray sha256; // hex
 };
 
 // Reads and parses the show file at path. Only regular files are opened, so

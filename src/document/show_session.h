@@ -79,6 +79,12 @@ public:
     bool fileHoldsMoreSlides() const { return m_fileHoldsMoreSlides; }
     void setFileHoldsMoreSlides(bool more) { m_fileHoldsMoreSlides = more; }
 
+    // The companion file beside the open show that could not be read when
+    // it was opened (empty when none): it is left as it is until a save
+    // writes a new one.
+    QString unreadableCompanion() const { return m_unreadableCompanion; }
+    void setUnreadableCompanion(const QString& path) { m_unreadableCompanion = path; }
+
     // Whether the show differs from its file. False marks the present state
     // as the file's (after a save or an open), so undoing back to it clears
     // the mark again; true says that no step of the history equals the file.
@@ -156,6 +162,7 @@ private:
     bool m_modified = false;
     bool m_fileHoldsMoreSlides = false;
     QString m_unnamedShowFolder;
+    QString m_unreadableCompanion;
     ShowHistory m_history;
     int m_openChanges = 0;
     struct OpenChange

@@ -6,6 +6,7 @@
 
 #include "document/conversions.h"
 #include "document/document.h"
+#include "document/show_companion.h"
 #include "document/show_file.h"
 #include "document/show_session.h"
 #include "document/slide_order.h"
@@ -156,12 +157,19 @@ void EditorWindow::sorter_Click()
         m_open.sorter();
 }
 
-bool EditorWindow::openRecoveredShow(const QByteArray& showBytes, const QString& showFolder)
+bool EditorWindow::openRecoveredShow(const QByteArray& showBytes, const QString& showFolder,
+                                     const QByteArray& companionBytes)
 {
     const std::optional<ShowFileContent> content = parseShowFile(showBytes);
     if (!content)
         return false;
     applyShowFile(m_session.document(), *content, m_platform.screenSizePixels());
+    // The copy's companion was written with it; one that cannot be read
+    // leaves the show as the .dia holds it.
+    if (!companionBytes.isEmpty())
+        if (const auto reading = ShowCompanion::apply(
+                m_session.show(), ShowCompanion::identityOf(showBytes), companionBytes))
+            putShowIntoDocument(m_session.document(), reading->show);
     setTitle(programTitle());
     m_session.setFileName(QString());
     m_session.notifyShowReplaced();

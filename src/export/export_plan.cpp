@@ -3,6 +3,7 @@
 #include "document/conversions.h"
 #include "document/picture_search.h"
 #include "document/safe_write.h"
+#include "document/show_companion.h"
 #include "document/show_file.h"
 #include "platform/message_text.h"
 
@@ -260,6 +261,7 @@ ExportPlan planExport(const Document& document, const ExportRequest& request)
     // copy is what the exported show names. A show without music says so
     // with "C:\Musik".
     ShowFileWriter writer;
+    QList<Slide> exported; // as the copy's file holds them, for its companion
     writer.number(float(request.screenPixels.width()));
     writer.number(float(request.screenPixels.height()));
     const QString music = document.Dias(1)->MusicPath;
@@ -318,9 +320,14 @@ ExportPlan planExport(const Document& document, const ExportRequest& request)
         DiaRecord written = *slide.dia;
         written.PictureName = name;
         writer.slideRecord(written, *slide.caption, joinPath(folder, name));
+        written.PicturePath = joinPath(folder, name);
+        exported.append(Slide(written, *slide.caption));
     }
 
     plan.showFileBytes = writer.bytes();
+    Show copy;
+    copy.setSlides(exported);
+    plan.companionBytes = ShowCompanion::bytes(copy, plan.showFileBytes);
     return plan;
 }
 

@@ -1,6 +1,7 @@
 #include "export_window.h"
 
 #include "document/conversions.h"
+#include "document/show_companion.h"
 #include "document/show_session.h"
 #include "platform/folder_list.h"
 #include "platform/message_text.h"
@@ -202,6 +203,10 @@ void ExportWindow::Command4_Click()
     if (std::optional<ExportFailure> failure =
             writeFileReplacing(plan.showFilePath, plan.showFileBytes))
         failures.push_back(*failure);
+    if (!plan.companionBytes.isEmpty())
+        if (std::optional<ExportFailure> failure =
+                writeFileReplacing(ShowCompanion::pathFor(plan.showFilePath), plan.companionBytes))
+            failures.push_back(*failure);
 
     progress->setRange(0, int(plan.copies.size()));
     progress->setValue(0);
