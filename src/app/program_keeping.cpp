@@ -3,8 +3,9 @@
 
 #include "document/recovery_store.h"
 #include "document/show_companion.h"
+#include "document/show_edits.h"
 #include "document/show_file.h"
-#include "document/slide_order.h"
+#include "document/show_session.h"
 #include "editor/main_window.h"
 #include "editor/slide_sorter.h"
 #include "platform/platform.h"
@@ -13,21 +14,6 @@
 #include <QTimer>
 
 #include <algorithm>
-
-namespace {
-
-// Turns the page to `slot`, drawing it again when the page box already says
-// so: the slide there may be another one now.
-void turnTo(ShowSession& session, int slot)
-{
-    const QString text = QString::number(slot);
-    if (session.pageText() == text)
-        session.refreshPage();
-    else
-        session.setPageText(text);
-}
-
-} // namespace
 
 SlideSorter* Program::makeSorter()
 {
@@ -45,33 +31,23 @@ SlideSorter* Program::makeSorter()
         window, &SlideSorter::moveRequested, window, [this](const QList<int>& chosen, int before) {
             if (chosen.isEmpty())
                 return;
-            const int first = std::min(*std::min_element(chosen.begin(), chosen.end()), before);
-            std::optional<int> moved;
-            m_session.change(QCoreApplication::translate("Program", "Dias verschieben"), first,
-                             m_session.lastMovingSlot(), [&] {
-                                 moved =
-                                     SlideOrder::moveSlides(m_session.document(), chosen, before);
-                                 return moved.has_value();
-                             });
-            if (moved)
-                turnTo(m_session, *moved);
+            const auto moved = ShowEdits::moveSlides(m_session.show(), chosen, before);
+            if (moved && m_session.apply(QCoreApplication::translate("Program", "Dias verschieben"),
+                                         moved->show))
+                m_session.turnTo(moved->page);
         });
     QObject::connect(
         window, &SlideSorter::removeRequested, window, [this](const QList<int>& chosen) {
             if (chosen.isEmpty())
                 return;
-            const int first = *std::min_element(chosen.begin(), chosen.end());
-            const bool removed = m_session.change(
-                QCoreApplication::translate("Program", "Dias entfernen"), first,
-                m_session.lastMovingSlot(),
-                [&] { return SlideOrder::removeSlides(m_session.document(), chosen) > 0; });
-            if (removed) {
-                const int count = m_session.document().occupiedCount();
-                turnTo(m_session, std::clamp(m_session.page().value_or(1), 1, std::max(count, 1)));
-            }
+            const auto removed =
+                ShowEdits::removeSlides(m_session.show(), chosen, m_session.page().value_or(1));
+            if (removed && m_session.apply(QCoreApplication::translate("Program", "Dias entfernen"),
+                                           removed->show))
+                m_session.turnTo(removed->page);
         });
     QObject::connect(window, &SlideSorter::pageRequested, window, [this](int slot) {
-        turnTo(m_session, slot);
+        m_session.turnTo(slot);
         m_editor->raise();
         m_editor->activateWindow();
     });
