@@ -77,6 +77,8 @@ void Document::clearShow()
         dia.Scale = 0;
         dia.Duration = 0;
         dia.Effect = QStringLiteral("Kein");
+        dia.ExtraPictures.clear();
+        dia.Extras = QJsonObject();
         caption.Text.clear();
         caption.ForeColor = QStringLiteral("0");
         caption.Alignment = QStringLiteral("Keine");

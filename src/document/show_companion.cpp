@@ -173,10 +173,10 @@ QString matchingNotice(const Reading& reading)
         return {};
     if (reading.dropped == 0)
         return QCoreApplication::translate(
-            "ShowCompanion", "Die Dia-Show wurde außerhalb von Kormel geändert. Die Zusatzangaben "
-                             "wurden den Dias nach ihren Bildern zugeordnet.");
+            "ShowFile", "Die Dia-Show wurde außerhalb von Kormel geändert. Die Zusatzangaben "
+                        "wurden den Dias nach ihren Bildern zugeordnet.");
     return QCoreApplication::translate(
-               "ShowCompanion",
+               "ShowFile",
                "Die Dia-Show wurde außerhalb von Kormel geändert. Die Zusatzangaben wurden den "
                "Dias nach ihren Bildern zugeordnet; %1 passten zu keinem Dia mehr und wurden "
                "verworfen.")

@@ -539,8 +539,13 @@ ShowFileReading readShowFile(const QString& path)
 void applyShowFile(Document& document, const ShowFileContent& content, QSize screenPixels)
 {
     document.DiaCount = 0;
-    for (int i = 1; i <= Document::Capacity; ++i)
-        document.Dias(i)->PicturePath.clear();
+    // What the companion adds belongs to the slides of the show before.
+    for (int i = 1; i <= Document::Capacity; ++i) {
+        DiaRecord& dia = *document.Dias(i);
+        dia.PicturePath.clear();
+        dia.ExtraPictures.clear();
+        dia.Extras = QJsonObject();
+    }
     if (content.hasMusicPath)
         document.Dias(1)->MusicPath = content.musicPath;
 

@@ -101,8 +101,8 @@ private slots:
         QFETCH(QByteArray, bytes);
         const auto content = parseShowFile(bytes);
         QVERIFY(content);
-        const Show show = showFromFile(*content, QSize(int(content->screenWidth),
-                                                       int(content->screenHeight)));
+        const Show show =
+            showFromFile(*content, QSize(int(content->screenWidth), int(content->screenHeight)));
         QCOMPARE(showFileBytes(show), bytes);
         // The document's slots give the same bytes.
         Document document;
@@ -188,8 +188,8 @@ private slots:
     {
         QFETCH(QByteArray, companion);
         const Show show = showOfPaths({"/b/1.jpg"});
-        QVERIFY(!ShowCompanion::apply(show, ShowCompanion::identityOf(showFileBytes(show)),
-                                      companion));
+        QVERIFY(
+            !ShowCompanion::apply(show, ShowCompanion::identityOf(showFileBytes(show)), companion));
     }
 
     // Every edit through the session, against the show it should give; undo
@@ -203,12 +203,12 @@ private slots:
         QTest::newRow("move later") << "moveLater" << QStringList{"/1", "/3", "/2", "/4"} << 3;
         QTest::newRow("move two to the end")
             << "moveTwo" << QStringList{"/2", "/4", "/1", "/3"} << 3;
-        QTest::newRow("insert after 2") << "insert" << QStringList{"/1", "/2", "/n", "/3", "/4"}
-                                        << 3;
-        QTest::newRow("insert first") << "insertFirst"
-                                      << QStringList{"/n", "/1", "/2", "/3", "/4"} << 1;
-        QTest::newRow("duplicate 4") << "duplicate" << QStringList{"/1", "/2", "/3", "/4", "/4"}
-                                     << 5;
+        QTest::newRow("insert after 2")
+            << "insert" << QStringList{"/1", "/2", "/n", "/3", "/4"} << 3;
+        QTest::newRow("insert first")
+            << "insertFirst" << QStringList{"/n", "/1", "/2", "/3", "/4"} << 1;
+        QTest::newRow("duplicate 4")
+            << "duplicate" << QStringList{"/1", "/2", "/3", "/4", "/4"} << 5;
         QTest::newRow("remove 1 and 3") << "remove" << QStringList{"/2", "/4"} << 2;
         QTest::newRow("remove slide 1") << "removeFirst" << QStringList{"/2", "/3", "/4"} << 1;
         QTest::newRow("apply to all") << "all" << QStringList{"/1", "/2", "/3", "/4"} << 1;
@@ -243,10 +243,12 @@ private slots:
         else if (edit == "removeFirst")
             edited = ShowEdits::removeSlides(session.show(), {1});
         else if (edit == "all")
-            edited = ShowEdits::Edited{
-                ShowEdits::applyToAll(session.show(),
-                                      [](Slide& s) { s.editDia().BackColor = QStringLiteral("255"); }),
-                1};
+            edited = ShowEdits::Edited{ShowEdits::applyToAll(session.show(),
+                                                             [](Slide& s) {
+                                                                 s.editDia().BackColor =
+                                                                     QStringLiteral("255");
+                                                             }),
+                                       1};
         else if (edit == "fit")
             edited = ShowEdits::Edited{ShowEdits::fitTimesToMusic(session.show(), 10001), 1};
         QVERIFY(edited);
@@ -371,11 +373,11 @@ private slots:
             QVERIFY(session.apply(QStringLiteral("Text"), next));
         }
         // Two lists of 10000 shared slides and one changed slide a step.
-        QVERIFY(session.history().memoryBytes() < 20 * 3 * Show::Capacity * qsizetype(sizeof(void*)));
+        QVERIFY(session.history().memoryBytes() <
+                20 * 3 * Show::Capacity * qsizetype(sizeof(void*)));
         for (int i = 1; i <= ShowHistory::Depth; ++i) {
-            const Show next = ShowEdits::applyToAll(session.show(), [i](Slide& s) {
-                s.editDia().Duration = float(1000 + i);
-            });
+            const Show next = ShowEdits::applyToAll(
+                session.show(), [i](Slide& s) { s.editDia().Duration = float(1000 + i); });
             QVERIFY(session.apply(QStringLiteral("Dauer"), next));
             QVERIFY(session.history().memoryBytes() <= ShowHistory::MemoryBound);
         }
