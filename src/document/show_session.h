@@ -31,6 +31,8 @@ public:
     // The show as a value: what the slots hold now, slides that did not
     // change since the last look sharing their data with it. Cheap to copy;
     // edit a copy with the functions of show_edits.h and hand it to apply().
+    // The reference holds until the next call or change; keep a copy (it
+    // costs a pointer) across either.
     const Show& show() const;
     // The screen the show is laid out for (the value's screen()).
     void setScreen(QSize pixels);
