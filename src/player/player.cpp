@@ -217,7 +217,11 @@ void PlayerWindow::loadPicture(const DiaRecord& dia, QSize shownSize)
 {
     if (loadIntoBuffer(dia.PicturePath, shownSize))
         return;
-    loadIntoBuffer(PictureSource::besideShow(dia, m_session.showFolder()), shownSize);
+    // Without a show folder the bare name is sought in the working folder.
+    QString showFolder = m_session.showFolder();
+    if (showFolder.isEmpty())
+        showFolder = QStringLiteral(".");
+    loadIntoBuffer(PictureSource::besideShow(dia, showFolder), shownSize);
 }
 
 // Stretched to the area without keeping proportions; the buffer is already
