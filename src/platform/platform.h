@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/file_choice.h"
-#include "render/picture_decoder.h"
+#include "render/loaded_picture.h"
 
 #include <QImage>
 #include <QSize>
@@ -30,9 +30,8 @@ enum class YesNoCancel
 
 // Everything the windows need of the desktop. Windows never call the toolkit's
 // message boxes, file, colour and input dialogs or screens directly, so tests
-// can answer them (tests/support/fake_platform.h). Pictures are decoded
-// through loadPicture() (PictureDecoder).
-class Platform : public PictureDecoder
+// can answer them (tests/support/fake_platform.h).
+class Platform
 {
 public:
     virtual ~Platform() = default;
@@ -67,6 +66,13 @@ public:
     // Mounted file systems, "/" first.
     virtual QStringList mountedDrives() = 0;
 
+    // Loads a picture for a control of targetSize when that is valid, else at
+    // its natural size. It comes stretched to targetSize unless that copy
+    // would be huge (PictureLoader::largestStretchedCopy); then it is at most
+    // its natural size and the control stretches it. The empty path gives an empty picture
+    // and succeeds. std::nullopt when the file cannot be read as a picture.
+    virtual std::optional<LoadedPicture> loadPicture(const QString& path,
+                                                     QSize targetSize = QSize()) = 0;
     // The upright natural size from the file's header, without decoding.
     virtual std::optional<QSize> pictureSize(const QString& path) = 0;
 
@@ -74,3 +80,10 @@ public:
     // shows): the user's settings on a desktop, a file of its own in a test.
     virtual QSettings& settings() = 0;
 };
+
+// The platform's picture loading as the render library's decoder.
+inline PictureDecoder pictureDecoderOf(Platform& platform)
+{
+    return
+        [&platform](const QString& path, QSize size) { return platform.loadPicture(path, size); };
+}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "picture_decoder.h"
+#include "loaded_picture.h"
 
 #include <QHash>
 #include <QMutex>
