@@ -5,6 +5,7 @@
 #include "document/document.h"
 #include "editor/main_window.h"
 #include "platform/qt_platform.h"
+#include "player/playback_controller.h"
 #include "player/player.h"
 #include "render/decode_ahead.h"
 
@@ -71,10 +72,27 @@ struct PlayingShow
         player->repaint();
     }
 
+    // Until the slide stepped to is composed: its picture may be decoded on
+    // a worker.
+    void waitUntilShown()
+    {
+        while (!player->isShowingPosition())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+
     // One ">>" up to the slide painted.
     void step()
     {
         player->Command2_Click();
+        waitUntilShown();
+        player->repaint();
+    }
+
+    // A jump to a slide up to the slide painted.
+    void jump(int slide)
+    {
+        player->controller().jumpTo(slide);
+        waitUntilShown();
         player->repaint();
     }
 
@@ -127,16 +145,14 @@ void measureSteps(const QString& name, const QStringList& pictures)
     // One slide more, so stepping on from the last picture stays in the show.
     PlayingShow show(pictures, count + 1);
     const auto jumps = [&] {
-        show.player->SlideNumber = 0;
-        for (int i = 0; i < count; ++i)
-            show.step();
+        for (int i = 1; i <= count; ++i)
+            show.jump(i);
     };
     int prefetchedFrom = 0;
     const auto showPrevious = [&] {
         show.forget();
-        show.player->SlideNumber = prefetchedFrom % count + 1;
+        show.player->showSlideNow(prefetchedFrom % count + 1);
         ++prefetchedFrom;
-        show.player->ShowSlide();
         show.player->repaint();
         show.settle();
     };
@@ -233,9 +249,10 @@ void cacheMemory()
             if (!ahead)
                 show.player->setPictures(nullptr);
             for (int step = 1; step < steps; ++step) {
-                if (show.player->SlideNumber >= pictures.size())
-                    show.player->SlideNumber = 0;
-                show.step();
+                if (show.player->slideNumber() >= pictures.size())
+                    show.jump(1);
+                else
+                    show.step();
                 if (ahead)
                     show.settle();
                 else

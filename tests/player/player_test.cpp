@@ -47,6 +47,13 @@ QColor centreOf(const QImage& image)
     return image.pixelColor(image.width() / 2, image.height() / 2);
 }
 
+// A step whose picture is not decoded yet keeps the slide before on view
+// until it is: waits for the slide stepped to (or the end of the show).
+void untilShown(const QPointer<PlayerWindow>& player)
+{
+    QTRY_VERIFY(!player || player->isShowingPosition());
+}
+
 // One event of the player, by name: how a user would cause it.
 void act(PlayerWindow* player, const QString& event)
 {
@@ -73,6 +80,7 @@ void act(PlayerWindow* player, const QString& event)
         QTest::mouseClick(player, Qt::MiddleButton, {}, player->look().pictureRect.center());
     else
         QFAIL(qPrintable(QStringLiteral("unknown event ") + event));
+    untilShown(player);
 }
 } // namespace
 
@@ -131,7 +139,8 @@ private slots:
         // The first slide has nothing to come from.
         QVERIFY(!player->isInTransition());
         player->Command2->click();
-        QCOMPARE(player->SlideNumber, 2.0);
+        untilShown(player);
+        QCOMPARE(player->slideNumber(), 2.0);
         QCOMPARE(int(player->transitionKind()), kind);
         QCOMPARE(player->isInTransition(), kind != int(TransitionKind::Cut));
         // The new slide is composed at once, whatever plays on the screen.
@@ -161,6 +170,7 @@ private slots:
         PlayerWindow* player = stage.open(QStringLiteral("1"));
         QVERIFY(player);
         player->Command2->click();
+        untilShown(player);
         QCOMPARE(int(player->transitionKind()), int(TransitionKind::Zoom));
         QCOMPARE(player->transitionMs(), length);
     }
@@ -175,17 +185,19 @@ private slots:
         QVERIFY(player);
         QSignalSpy ends(&player->transitionAnimator(), &TransitionAnimator::finished);
         player->Command2->click();
+        untilShown(player);
         QVERIFY(player->isInTransition());
         QVERIFY(player->transitionAnimator().progress() < 1);
         player->Command2->click();
+        untilShown(player);
         QCOMPARE(ends.size(), 1); // the first one was finished by the step
-        QCOMPARE(player->SlideNumber, 3.0);
+        QCOMPARE(player->slideNumber(), 3.0);
         QVERIFY(player->isInTransition());
         QCOMPARE(background(player), backColors[2]);
         // Back during the transition, then past the end: the show closes.
         player->Command1->click();
         QCOMPARE(ends.size(), 2);
-        QCOMPARE(player->SlideNumber, 2.0);
+        QCOMPARE(player->slideNumber(), 2.0);
         player->Command2->click();
         player->Command2->click();
         QVERIFY(!stage.program.form3());
@@ -261,10 +273,11 @@ private slots:
             else
                 QTest::keyClick(player->Check1, Qt::Key(key));
         }
+        untilShown(player);
         QCOMPARE(stage.program.form3() != nullptr, open);
         if (!open)
             return;
-        QCOMPARE(player->SlideNumber, slide);
+        QCOMPARE(player->slideNumber(), slide);
         QCOMPARE(background(player), backColors[int(slide) - 1]);
         QCOMPARE(player->isBlack(), black);
         QCOMPARE(player->Check1->isChecked(), automatic);
@@ -316,7 +329,8 @@ private slots:
         PlayerWindow* player = stage.open(QStringLiteral("1"));
         QVERIFY(player);
         player->Command2->click();
-        QCOMPARE(player->SlideNumber, 2.0);
+        untilShown(player);
+        QCOMPARE(player->slideNumber(), 2.0);
         const QString status = stage.program.editor().statusText->text();
         if (notice)
             QVERIFY2(status.contains(QStringLiteral("lied.mp3")) &&
@@ -408,7 +422,7 @@ private slots:
         QCOMPARE(stage.program.form3() != nullptr, open);
         if (!open)
             return;
-        QCOMPARE(player->SlideNumber, slide);
+        QCOMPARE(player->slideNumber(), slide);
         QCOMPARE(background(player), backColors[int(slide) - 1]);
         QCOMPARE(centreOf(player->shownPicture()), backColors[int(slide) - 1]);
         QCOMPARE(player->Check1->isChecked(), automatic);
@@ -460,6 +474,7 @@ private slots:
         QCOMPARE(player->focusWidget(), player->Check1);
         player->Check1->click();
         player->Command2->click();
+        untilShown(player);
         QCOMPARE(stage.program.editor().Text1->text(), QStringLiteral("1"));
         player->Command3->click();
         QVERIFY(!stage.program.form3());
@@ -467,7 +482,7 @@ private slots:
         stage.program.editor().Text1->setText(QStringLiteral("2"));
         player = stage.program.showForm3();
         QVERIFY(player);
-        QCOMPARE(player->SlideNumber, 2.0);
+        QCOMPARE(player->slideNumber(), 2.0);
         QVERIFY(!player->Check1->isChecked());
         QCOMPARE(player->Timer1->interval(), 0);
         QVERIFY(!player->Timer1->isActive());
@@ -487,12 +502,14 @@ private slots:
         QVERIFY(QFile::remove(first));
         QCOMPARE(stage.picture(QFileInfo(first).fileName(), Qt::cyan, QSize(50, 30)), first);
         player->Command1->click(); // slide 1 again
+        untilShown(player);
         QCOMPARE(centreOf(player->Image2), QColor(Qt::cyan));
 
         stage.program.document().Dias(2)->BackColor = QStringLiteral("65535");
         stage.program.document().Dias(2)->Width = 30;
         stage.program.document().Dias(2)->Height = 90; // other proportions than the file
         player->Command2->click();
+        untilShown(player);
         QCOMPARE(background(player), QColor(Qt::yellow));
         QCOMPARE(player->look().pictureRect.size(), QSize(30, 90));
         QCOMPARE(player->Image2.size(), QSize(30, 90)); // decoded at the size shown
@@ -516,10 +533,11 @@ private slots:
         QVERIFY(!player->Timer1->isActive());
         QTest::qWait(100);
         QVERIFY(player);
-        QCOMPARE(player->SlideNumber, 1.0);
+        QCOMPARE(player->slideNumber(), 1.0);
 
         player->Command2->click();
-        QCOMPARE(player->SlideNumber, 2.0);
+        untilShown(player);
+        QCOMPARE(player->slideNumber(), 2.0);
         QCOMPARE(player->Timer1->interval(), 30);
         // The timer carries the show through slide 3 and past its end.
         QTRY_VERIFY(!stage.program.form3());
@@ -603,7 +621,7 @@ private slots:
         const int before = player->Timer1->remainingTime();
         QVERIFY(before < 10000);
         act(player, event);
-        QCOMPARE(player->SlideNumber, 2.0);
+        QCOMPARE(player->slideNumber(), 2.0);
         QCOMPARE(player->Timer1->interval(), 10000);
         QVERIFY(player->Timer1->isActive());
         QVERIFY2(player->Timer1->remainingTime() > before, "the countdown went on");
@@ -644,6 +662,7 @@ private slots:
         const QPoint before = player->look().captionRect.topLeft();
         QCOMPARE(before, QPoint(200 + 120 + 30, 120));
         player->Command2->click();
+        untilShown(player);
 
         const SlideLook& look = player->look();
         QVERIFY(look.captionShown);
@@ -696,10 +715,12 @@ private slots:
         QVERIFY(player->look().captionFont.bold() && player->look().captionFont.italic() &&
                 player->look().captionFont.underline());
         player->Command2->click();
+        untilShown(player);
         QCOMPARE(player->look().captionFont.bold(), on);
         QCOMPARE(player->look().captionFont.italic(), on);
         QCOMPARE(player->look().captionFont.underline(), on);
         player->Command2->click();
+        untilShown(player);
         QVERIFY(player->look().captionFont.bold());
     }
 
@@ -728,6 +749,7 @@ private slots:
         PlayerWindow* player = stage.open(QStringLiteral("1"));
         QVERIFY(player);
         player->Command2->click();
+        untilShown(player);
         QVERIFY(stage.program.form3());
         QCOMPARE(background(player), QColor(Qt::black)); // no leading number reads as 0
         QCOMPARE(player->look().captionColor, QColor(Qt::red));
@@ -801,6 +823,7 @@ private slots:
         PlayerWindow* player = stage.open(QStringLiteral("1"));
         QVERIFY(player);
         player->Command2->click();
+        untilShown(player);
         QDir::setCurrent(working);
         QCOMPARE(player->shownPicture().size(), QSize(90, 45));
         QCOMPARE(centreOf(player->shownPicture()), shown);
@@ -837,7 +860,7 @@ private slots:
         QTest::keyClick(widget, Qt::Key(key));
         QCOMPARE(stage.program.form3() == nullptr, closes);
         if (!closes)
-            QCOMPARE(player->SlideNumber, 1.0);
+            QCOMPARE(player->slideNumber(), 1.0);
     }
 
     // Clicks on the caption or on a button are no page clicks.
@@ -867,7 +890,7 @@ private slots:
             target == u"caption" ? player->look().captionRect.center() : widget->rect().center();
         QTest::mouseClick(widget, Qt::MouseButton(button), {}, point);
         QVERIFY(stage.program.form3());
-        QCOMPARE(player->SlideNumber, 2.0);
+        QCOMPARE(player->slideNumber(), 2.0);
         QVERIFY(!player->Check1->isChecked());
     }
 };
