@@ -1,6 +1,7 @@
 #include "platform/picture_view.h"
 #include "player/show_music.h"
 #include "player_stage.h"
+#include "render/decode_ahead.h"
 
 #include <QApplication>
 #include <QFile>
@@ -283,6 +284,108 @@ private slots:
         QCOMPARE(player->Check1->isChecked(), automatic);
     }
 
+    // A burst of steps faster than the pictures decode: it ends on the slide
+    // asked for last, shows each slide it passes at most once, and slides
+    // passed over before their decode began are never decoded.
+    void burstEndsOnTheLastSlideAsked()
+    {
+        Stage stage;
+        const QColor colours[] = {Qt::red,     Qt::green, Qt::blue,      Qt::yellow,
+                                  Qt::magenta, Qt::cyan,  Qt::darkGreen, Qt::gray};
+        QStringList paths;
+        for (int slot = 1; slot <= 8; ++slot) {
+            Slide slide;
+            slide.picture = stage.picture(QStringLiteral("b%1.png").arg(slot), colours[slot - 1]);
+            paths << slide.picture;
+            stage.put(slot, slide);
+        }
+        QPointer<PlayerWindow> player = stage.open(QStringLiteral("1"));
+        QVERIFY(player);
+        QSignalSpy shown(player.data(), &PlayerWindow::slideShown);
+        // No event is handled between the presses, as when they pile up.
+        for (int press = 0; press < 6; ++press)
+            player->Command2->click();
+        QCOMPARE(player->slideNumber(), 7.0);
+        untilShown(player);
+        QCOMPARE(centreOf(player->shownPicture()), colours[6]);
+        QVERIFY(!shown.isEmpty());
+        QCOMPARE(shown.last().at(0).toDouble(), 7.0);
+        QList<double> slides;
+        for (const QList<QVariant>& signal : shown) {
+            QVERIFY2(!slides.contains(signal.at(0).toDouble()), "a slide was shown twice");
+            slides << signal.at(0).toDouble();
+        }
+        stage.program.pictures().waitForIdle();
+        for (const QString& path : paths)
+            QVERIFY(stage.platform.loadsOf(path) <= 1);
+        QCOMPARE(stage.platform.loadsOf(paths[3]), 0);
+        QCOMPARE(stage.platform.loadsOf(paths[4]), 0);
+    }
+
+    // While the show plays, its first and last slides are kept decoded:
+    // Home and End show them at once, without a decode.
+    void jumpsToTheEndsAreDecodedAhead_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<double>("slide");
+        QTest::newRow("End") << "2" << int(Qt::Key_End) << 6.0;
+        QTest::newRow("Home") << "4" << int(Qt::Key_Home) << 1.0;
+    }
+    void jumpsToTheEndsAreDecodedAhead()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, key);
+        QFETCH(double, slide);
+        Stage stage;
+        for (int slot = 1; slot <= 6; ++slot) {
+            Slide plain;
+            plain.picture = stage.picture(QStringLiteral("e%1.png").arg(slot),
+                                          slot == int(slide) ? Qt::green : Qt::red);
+            stage.put(slot, plain);
+        }
+        PlayerWindow* player = stage.open(page);
+        QVERIFY(player);
+        QCoreApplication::processEvents();
+        stage.program.pictures().waitForIdle();
+        QCoreApplication::processEvents();
+        const int loads = stage.platform.pictureLoads;
+        QTest::keyClick(player->Check1, Qt::Key(key));
+        QCOMPARE(player->slideNumber(), slide);
+        QVERIFY(player->isShowingPosition()); // shown within the key press
+        QCOMPARE(centreOf(player->shownPicture()), QColor(Qt::green));
+        QCOMPARE(stage.platform.pictureLoads, loads);
+    }
+
+    // A black screen is black, the buttons too; any key brings the slide
+    // and the buttons back, the focus where it was.
+    void blackScreenIsBlack()
+    {
+        Stage stage;
+        putThreeSlides(stage);
+        PlayerWindow* player = stage.open(QStringLiteral("2"));
+        QVERIFY(player);
+        QTest::keyClick(player->Check1, Qt::Key_B);
+        QVERIFY(player->isBlack());
+        const QImage black = player->grab().toImage();
+        QVERIFY(!black.isNull());
+        for (int y = 0; y < black.height(); ++y)
+            for (int x = 0; x < black.width(); ++x)
+                if (black.pixelColor(x, y) != QColor(Qt::black))
+                    QFAIL(qPrintable(QStringLiteral("pixel %1, %2 is not black").arg(x).arg(y)));
+
+        QTest::keyClick(player->Check1, Qt::Key_Space);
+        QVERIFY(!player->isBlack());
+        QCOMPARE(player->slideNumber(), 2.0);
+        for (QPushButton* button :
+             {player->Command1, player->Command2, player->Command3, player->Check1})
+            QVERIFY(button->isVisible());
+        QCOMPARE(player->focusWidget(), player->Check1);
+        const QImage shown = player->grab().toImage();
+        QCOMPARE(shown.pixelColor(600, 600), backColors[1]);
+        QVERIFY(shown.pixelColor(player->Command2->geometry().center()) != backColors[1]);
+    }
+
     // The show's music plays while the player is open and fades out when it
     // closes, without sound hardware too; it outlives the player.
     void musicPlaysLoopsAndFades()
@@ -305,6 +408,9 @@ private slots:
         player->Command3->click();
         QVERIFY(!stage.program.form3());
         QVERIFY(music.isFadingOut());
+        // Nothing plays any more, and the status bar no longer says so.
+        QVERIFY2(!stage.program.editor().statusText->text().contains(tone),
+                 qPrintable(stage.program.editor().statusText->text()));
         QVERIFY(stopped.wait(10000));
         QCOMPARE(music.playbackState(), QMediaPlayer::StoppedState);
     }
