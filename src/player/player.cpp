@@ -4,6 +4,7 @@
 #include "document/layout.h"
 #include "document/picture_search.h"
 #include "document/show_session.h"
+#include "platform/held_keys.h"
 #include "platform/picture_loader.h"
 #include "platform/platform.h"
 #include "playback_controller.h"
@@ -64,6 +65,8 @@ PlayerWindow::PlayerWindow(ShowSession& session, Platform& platform, QScreen* sc
     m_look = startingSlideLook(page);
 
     buildControls();
+    // A held key steps as fast as slides are painted, and stops with it.
+    new HeldKeys(this);
 
     connect(m_controller, &PlaybackController::positionChanged, this,
             [this] { showSlide(m_decodeOnTheSpot); });
