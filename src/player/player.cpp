@@ -181,6 +181,9 @@ void PlayerWindow::loadPicture(qint64 slot, QSize shownSize, bool now, bool inSh
         path = pictureInShowFolder(showFolder, dia->PictureName, dia->PicturePath);
     }
     if (now || !m_latest) {
+        // A slide shown at once replaces whatever a step still waits for.
+        if (m_latest)
+            m_latest->forget();
         if (loadIntoBuffer(path, shownSize) || inShowFolder)
             composeSlide(slot);
         else
