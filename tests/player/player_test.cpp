@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -289,6 +291,7 @@ private slots:
     // passed over before their decode began are never decoded.
     void burstEndsOnTheLastSlideAsked()
     {
+        QSemaphore slideTwoDecodes;
         Stage stage;
         const QColor colours[] = {Qt::red,     Qt::green, Qt::blue,      Qt::yellow,
                                   Qt::magenta, Qt::cyan,  Qt::darkGreen, Qt::gray};
@@ -301,6 +304,13 @@ private slots:
         }
         QPointer<PlayerWindow> player = stage.open(QStringLiteral("1"));
         QVERIFY(player);
+        // The decode of slide 2, the first one passed over, does not finish
+        // until the burst has landed: it is never waited for.
+        stage.platform.beforeLoad = [&slideTwoDecodes, held = paths[1]](const QString& path) {
+            if (path == held)
+                slideTwoDecodes.acquire();
+        };
+        const auto letGo = qScopeGuard([&] { slideTwoDecodes.release(); });
         QSignalSpy shown(player.data(), &PlayerWindow::slideShown);
         // No event is handled between the presses, as when they pile up.
         for (int press = 0; press < 6; ++press)
@@ -308,6 +318,8 @@ private slots:
         QCOMPARE(player->slideNumber(), 7.0);
         untilShown(player);
         QCOMPARE(centreOf(player->shownPicture()), colours[6]);
+        QCOMPARE(stage.platform.loadsOf(paths[1]), 0); // still being decoded
+        slideTwoDecodes.release();
         QVERIFY(!shown.isEmpty());
         QCOMPARE(shown.last().at(0).toDouble(), 7.0);
         QList<double> slides;
