@@ -2,7 +2,6 @@
 
 #include "document/conversions.h"
 #include "document/layout.h"
-#include "document/picture_search.h"
 #include "document/show_session.h"
 #include "platform/held_keys.h"
 #include "platform/picture_loader.h"
@@ -11,6 +10,7 @@
 #include "player_button.h"
 #include "render/decode_ahead.h"
 #include "render/latest_picture.h"
+#include "render/picture_source.h"
 #include "render/shown_picture.h"
 #include "screen_choice.h"
 #include "screensaver_inhibitor.h"
@@ -178,7 +178,7 @@ void PlayerWindow::loadPicture(qint64 slot, QSize shownSize, bool now, bool inSh
         QString showFolder = m_session.showFolder();
         if (showFolder.isEmpty())
             showFolder = QStringLiteral(".");
-        path = pictureInShowFolder(showFolder, dia->PictureName, dia->PicturePath);
+        path = PictureSource::besideShow(*dia, showFolder);
     }
     if (now || !m_latest) {
         // A slide shown at once replaces whatever a step still waits for.
@@ -304,8 +304,8 @@ void PlayerWindow::drawBuffer()
 
 bool PlayerWindow::loadIntoBuffer(const QString& path, QSize shownSize)
 {
-    std::optional<LoadedPicture> loaded =
-        ::shownPicture(m_pictures, m_platform, path, shownSize, devicePixelRatioF());
+    std::optional<LoadedPicture> loaded = ::shownPicture(m_pictures, pictureDecoderOf(m_platform),
+                                                         path, shownSize, devicePixelRatioF());
     if (!loaded || loaded->image.isNull())
         return false;
     Image2 = std::move(loaded->image);
