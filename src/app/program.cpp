@@ -108,7 +108,9 @@ std::optional<int> Program::begin(const StartRequest& request)
     if (request.action == StartAction::Play)
         return play(request.show) ? std::nullopt : std::optional(1);
     start();
-    if (!request.show.isEmpty())
+    // A show restored meanwhile is offered saving before the named one
+    // replaces it.
+    if (!request.show.isEmpty() && m_editor->mayReplaceShow())
         m_editor->openShowFile(request.show);
     return std::nullopt;
 }
@@ -289,7 +291,8 @@ void Program::chooseShowScreen(const QString& name)
 ImportWindow* Program::makeForm4()
 {
     auto* window = new ImportWindow(m_session, m_platform,
-                                    {[this] { showForm6(); }, [this] { return isQuitting(); }});
+                                    {[this] { showForm6(); }, [this] { return isQuitting(); },
+                                     [this] { return m_editor->shownPixelRatio(); }});
     QObject::connect(window, &ImportWindow::centringRequested, m_editor.get(),
                      &EditorWindow::Command5_Click);
     window->setPictures(m_pictures.get());
