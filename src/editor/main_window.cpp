@@ -105,18 +105,11 @@ void EditorWindow::buildControls()
     page->setAutoFillBackground(true);
     page->setMouseTracking(true);
     page->installEventFilter(this);
-    m_pageFrame = new PageFrame(page, m_client);
-    m_pageFrame->setPageSize(m_platform.screenSizePixels());
-    m_pageFrame->setMouseTracking(true);
-    m_pageFrame->viewport()->setMouseTracking(true);
-    m_pageFrame->viewport()->installEventFilter(this);
     m_initialBackground = page->palette().color(QPalette::Window);
     m_pictureAtScale = new QTimer(this);
     m_pictureAtScale->setSingleShot(true);
     m_pictureAtScale->setInterval(100);
     connect(m_pictureAtScale, &QTimer::timeout, this, &EditorWindow::reloadPagePicture);
-    connect(m_pageFrame, &PageFrame::pageScaleChanged, m_pictureAtScale,
-            qOverload<>(&QTimer::start));
 
     // Picture and caption are made first so that every other control lies
     // above them.
@@ -128,6 +121,15 @@ void EditorWindow::buildControls()
     text = new QLabel(page);
     text->setTextFormat(Qt::PlainText);
     text->setAttribute(Qt::WA_NoMousePropagation);
+
+    // Embedded once its controls are made: children made later on a shown
+    // page would start hidden.
+    m_pageFrame = new PageFrame(page, m_client);
+    m_pageFrame->setPageSize(m_platform.screenSizePixels());
+    m_pageFrame->setMouseTracking(true);
+    m_pageFrame->viewport()->setMouseTracking(true);
+    connect(m_pageFrame, &PageFrame::pageScaleChanged, m_pictureAtScale,
+            qOverload<>(&QTimer::start));
 
     tbToolBar = new QWidget(m_client);
     tbToolBar->setGeometry(0, 0, clientWidth, topBarHeight);
@@ -717,7 +719,7 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::MouseMove:
-        if (watched == page || watched == tbToolBar || watched == m_pageFrame->viewport())
+        if (watched == page || watched == tbToolBar)
             statusText->setText(tr("Quick Tipp: Kein Objekt ausgewählt"));
         else if (const auto tip = m_quickTips.constFind(watched); tip != m_quickTips.cend()) {
             statusText->setText(*tip);

@@ -16,15 +16,23 @@ PageFrame::PageFrame(QWidget* page, QWidget* parent) : QGraphicsView(parent)
     setAcceptDrops(false);
     viewport()->setAcceptDrops(false);
     auto* scene = new QGraphicsScene(this);
-    m_proxy = scene->addWidget(page);
+    // The page sits in a holder, so that it is a child widget as on any
+    // window: the toolkit treats the children of an embedded window apart
+    // (a picture far larger than the page would be hidden).
+    auto* holder = new QWidget;
+    holder->setObjectName(QStringLiteral("pageHolder"));
+    page->setParent(holder);
+    page->move(0, 0);
+    m_page = page;
+    m_proxy = scene->addWidget(holder);
     setScene(scene);
     fit();
 }
 
 void PageFrame::setPageSize(QSize size)
 {
-    QWidget* page = m_proxy->widget();
-    page->setFixedSize(size);
+    m_page->setFixedSize(size);
+    m_proxy->widget()->setFixedSize(size);
     m_proxy->resize(size);
     scene()->setSceneRect(QRectF(QPointF(0, 0), QSizeF(size)));
     fit();
@@ -43,7 +51,7 @@ double PageFrame::pageScale() const
 
 QPoint PageFrame::viewportPoint(QPointF pagePoint) const
 {
-    return mapFromScene(m_proxy->mapToScene(pagePoint));
+    return mapFromScene(m_proxy->mapToScene(m_page->mapTo(m_proxy->widget(), pagePoint)));
 }
 
 void PageFrame::resizeEvent(QResizeEvent* event)

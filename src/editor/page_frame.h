@@ -36,6 +36,7 @@ private:
     void fit();
 
     QGraphicsProxyWidget* m_proxy = nullptr;
+    QWidget* m_page = nullptr;
     bool m_wholePage = true;
     double m_reportedScale = 0;
 };
