@@ -164,7 +164,8 @@ void EditorWindow::buildControls()
     Check1->setCheckable(true);
 
     const QSize arrowIcon(14, 14);
-    Command2 = button(m_client, {464, 8, 33, 17}, "back", arrowIcon, tr("Quick Tipp: Seite zurück"));
+    Command2 =
+        button(m_client, {464, 8, 33, 17}, "back", arrowIcon, tr("Quick Tipp: Seite zurück"));
     Text1 = new QLineEdit(m_client);
     Text1->setGeometry(512, 8, 33, 19);
     Text1->setMouseTracking(true);
@@ -173,7 +174,8 @@ void EditorWindow::buildControls()
     // Files dropped on the page box go to the window like anywhere else.
     Text1->setAcceptDrops(false);
     setQuickTip(Text1, tr("Quick Tipp: Doppelklicken um zu Seite 1 zu kommen"));
-    Command4 = button(m_client, {560, 8, 33, 17}, "forward", arrowIcon, tr("Quick Tipp: Seite vor"));
+    Command4 =
+        button(m_client, {560, 8, 33, 17}, "forward", arrowIcon, tr("Quick Tipp: Seite vor"));
 
     connect(Command6, &QPushButton::clicked, this, &EditorWindow::mnuFileOpen_Click);
     connect(Command8, &QPushButton::clicked, this, &EditorWindow::mnuFileSave_Click);
@@ -212,7 +214,8 @@ void EditorWindow::buildStartHints()
     headingFont.setPointSizeF(headingFont.pointSizeF() * 1.3);
     heading->setFont(headingFont);
     layout->addWidget(heading);
-    auto entry = [this, layout](const char* name, const QString& caption, void (EditorWindow::*handler)()) {
+    auto entry = [this, layout](const char* name, const QString& caption,
+                                void (EditorWindow::*handler)()) {
         auto* b = new QPushButton(caption, m_startHints);
         b->setObjectName(QLatin1String(name));
         b->setFlat(true);
@@ -487,7 +490,7 @@ void EditorWindow::Form_Load()
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             const QSize room = screen->availableGeometry().size() * 0.9;
             const QSize wanted = pageSize() + QSize(0, topBarHeight + statusBarHeight +
-                                                         menuBar()->sizeHint().height());
+                                                           menuBar()->sizeHint().height());
             start = start.expandedTo(wanted.boundedTo(room));
             resize(start);
             move(centredOn(screen->availableGeometry(), size()));
@@ -637,7 +640,8 @@ void EditorWindow::Command3_Click()
     // than showing nothing.
     const Document& document = m_session.document();
     const std::optional<int> page = currentPage();
-    if (!document.isEmpty() && (!(currentPageValue() > 0) || !page || !document.isOccupied(*page))) {
+    if (!document.isEmpty() &&
+        (!(currentPageValue() > 0) || !page || !document.isOccupied(*page))) {
         m_platform.showMessage(tr("Die Dia-Show kann hier nicht beginnen: Im Seitenfeld steht "
                                   "„%1“, und dort ist kein Dia. Bitte geben Sie eine Seite "
                                   "von 1 bis %2 ein.")

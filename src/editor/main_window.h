@@ -149,10 +149,10 @@ public:
     std::array<PictureView*, 15> Image2{}; // thumbnails 1 … 14; [0] unused
     PictureView* Image3 = nullptr;         // the strip's close icon
     QStatusBar* sbStatusBar = nullptr;
-    QLabel* statusText = nullptr; // panel 1
+    QLabel* statusText = nullptr;   // panel 1
     QLabel* statusLength = nullptr; // the slide's display time and the show's length
-    QLabel* statusDate = nullptr; // panel 2
-    QLabel* statusTime = nullptr; // panel 3
+    QLabel* statusDate = nullptr;   // panel 2
+    QLabel* statusTime = nullptr;   // panel 3
 
     QMenu* mnuFile = nullptr;
     QAction* mnuFileNew = nullptr;

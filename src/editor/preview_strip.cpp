@@ -121,11 +121,11 @@ void EditorWindow::loadThumbnail(int index, const QString& path, const QImage& a
     const QSize devicePixels = decodeSizeFor(size, ratio);
     if (!alreadyDecoded.isNull() && alreadyDecoded.width() >= devicePixels.width() &&
         alreadyDecoded.height() >= devicePixels.height()) {
-        thumbnail->setImage(withDevicePixelRatio(alreadyDecoded.scaled(devicePixels,
-                                                                       Qt::IgnoreAspectRatio,
-                                                                       Qt::SmoothTransformation),
-                                                 ratio),
-                            alreadyDecoded.size());
+        thumbnail->setImage(
+            withDevicePixelRatio(alreadyDecoded.scaled(devicePixels, Qt::IgnoreAspectRatio,
+                                                       Qt::SmoothTransformation),
+                                 ratio),
+            alreadyDecoded.size());
         return;
     }
     // Thumbnails keep the picture's proportions.

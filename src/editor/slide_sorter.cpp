@@ -12,11 +12,11 @@
 #include <QDropEvent>
 #include <QItemSelection>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMimeData>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QStyledItemDelegate>
-#include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
 

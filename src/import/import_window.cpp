@@ -174,9 +174,9 @@ void ImportWindow::Command4_Click()
     ShowSession& session = m_session;
     const std::function<bool()> isQuitting = m_open.isQuitting;
     const QPointer<ImportWindow> self(this);
-    PictureImport job(session.document(), platform,
-                      {Text1->text(), durationMilliseconds(Text4->text()),
-                       Combo1->currentData().toString()});
+    PictureImport job(
+        session.document(), platform,
+        {Text1->text(), durationMilliseconds(Text4->text()), Combo1->currentData().toString()});
     job.progressChanged = [self](double percent) {
         if (self)
             self->pb->setValue(floored<int>(percent).value_or(0));

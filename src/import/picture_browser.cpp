@@ -9,12 +9,12 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QStandardPaths>
-#include <QSettings>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalBlocker>
+#include <QStandardPaths>
 
 PictureBrowser::PictureBrowser(Platform& platform, QWidget* parent)
     : QWidget(parent), m_platform(platform)

@@ -28,10 +28,16 @@ void fillImportedSlide(DiaRecord& slide, DiaTextRecord& caption, const QString& 
     // The picture is centred, so the room its caption needs is kept on both
     // sides of it.
     const QSize room = captionRoom(caption.Alignment, captionFont(QFont(), caption), screen);
-    if (const auto fitted =
-            fitToScreen(naturalSize.width(), naturalSize.height(),
-                        std::max(1, screen.width() - 2 * room.width()),
-                        std::max(1, screen.height() - 2 * room.height()))) {
+    const int roomWidth = std::max(1, screen.width() - 2 * room.width());
+    std::optional<FittedSize> fitted =
+        fitToScreen(naturalSize.width(), naturalSize.height(), roomWidth,
+                    std::max(1, screen.height() - 2 * room.height()));
+    // The height rule alone may leave the picture wider than the room beside
+    // a caption to its side: then the width rule decides.
+    if (fitted && room.width() > 0 && fitted->width > float(roomWidth))
+        fitted =
+            fitToScreen(naturalSize.width(), naturalSize.height(), roomWidth, naturalSize.height());
+    if (fitted) {
         slide.Scale = fitted->scale;
         slide.Height = fitted->height;
         slide.Width = fitted->width;

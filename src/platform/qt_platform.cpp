@@ -11,9 +11,9 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGridLayout>
-#include <QLabel>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -143,18 +143,17 @@ QStringList QtPlatform::openPicturesDialog(const QString& title, const QString& 
     preview->setFrameShape(QFrame::StyledPanel);
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
         grid->addWidget(preview, 1, grid->columnCount(), 1, 1);
-    QObject::connect(&dialog, &QFileDialog::currentChanged, preview,
-                     [preview, previewSize](const QString& path) {
-                         const std::optional<LoadedPicture> picture =
-                             QFileInfo(path).isFile()
-                                 ? PictureLoader::load(
-                                       path, PictureLoader::size(path)
-                                                 .value_or(previewSize)
-                                                 .scaled(previewSize, Qt::KeepAspectRatio))
-                                 : std::nullopt;
-                         preview->setPixmap(picture ? QPixmap::fromImage(picture->image)
-                                                    : QPixmap());
-                     });
+    QObject::connect(
+        &dialog, &QFileDialog::currentChanged, preview,
+        [preview, previewSize](const QString& path) {
+            const std::optional<LoadedPicture> picture =
+                QFileInfo(path).isFile()
+                    ? PictureLoader::load(path, PictureLoader::size(path)
+                                                    .value_or(previewSize)
+                                                    .scaled(previewSize, Qt::KeepAspectRatio))
+                    : std::nullopt;
+            preview->setPixmap(picture ? QPixmap::fromImage(picture->image) : QPixmap());
+        });
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.selectedFiles();

@@ -111,8 +111,8 @@ int fittingScale(QSize natural, QSize area)
 {
     if (natural.isEmpty() || area.isEmpty())
         return 100;
-    const double fits = std::min(100.0 * area.width() / natural.width(),
-                                 100.0 * area.height() / natural.height());
+    const double fits =
+        std::min(100.0 * area.width() / natural.width(), 100.0 * area.height() / natural.height());
     return std::clamp(int(std::floor(fits)), 1, 100);
 }
 
@@ -159,8 +159,8 @@ QSize captionSize(const QFont& font, const QString& text, const QPaintDevice* de
         return natural;
     const QFontMetrics metrics = device ? QFontMetrics(font, device) : QFontMetrics(font);
     return metrics
-        .boundingRect(0, 0, maxWidth, captionMeasureWidth * 8, captionMeasureFlags | Qt::TextWordWrap,
-                      text)
+        .boundingRect(0, 0, maxWidth, captionMeasureWidth * 8,
+                      captionMeasureFlags | Qt::TextWordWrap, text)
         .size()
         .boundedTo(QSize(maxWidth, captionMeasureWidth * 8));
 }

@@ -77,8 +77,7 @@ qint64 readableCaptionColorNumber(qint64 pageColorNumber);
 QSize captionSize(const QFont& font, const QString& text, const QPaintDevice* device = nullptr);
 // The same, wrapped at word boundaries into lines no wider than maxWidth when
 // the caption is wider than that (a page's width).
-QSize captionSize(const QFont& font, const QString& text, const QPaintDevice* device,
-                  int maxWidth);
+QSize captionSize(const QFont& font, const QString& text, const QPaintDevice* device, int maxWidth);
 
 // One slide composed on a screen: what paintSlide() paints. Positions are
 // screen pixels.

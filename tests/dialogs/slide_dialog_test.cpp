@@ -2,6 +2,7 @@
 #include "dialogs/slide_dialog.h"
 #include "dialogs/up_down.h"
 #include "platform/picture_view.h"
+#include "render/slide_look.h"
 #include "render/transition.h"
 #include "test_program.h"
 
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,6 +20,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+
+#include <cmath>
 
 #include <memory>
 
@@ -316,6 +320,42 @@ private slots:
         QCOMPARE(form->Image2, QSize(50, 20));
         QVERIFY(form->Image1->hasPicture());
         QCOMPARE(form->höhe->text(), QStringLiteral(" 20"));
+    }
+
+    // A new picture is proposed at the scale at which it fits the page below
+    // the new slide's top, with room for its caption; the slider still sets
+    // any scale.
+    void proposedScaleFitsThePage_data()
+    {
+        QTest::addColumn<QString>("placement");
+        QTest::newRow("no placement yet, room kept below") << "";
+        QTest::newRow("right") << "Rechts";
+    }
+    void proposedScaleFitsThePage()
+    {
+        QFETCH(QString, placement);
+        const QString photo = picture(QStringLiteral("foto.png"), QSize(6000, 4000));
+        SlideDialog* form = m_test->program.showForm1();
+        if (!placement.isEmpty())
+            form->Combo1->setEditText(placement);
+        choose(form, photo);
+        QVERIFY(form->Slider1->value() < 100);
+        form->Text3->setPlainText(QStringLiteral("Am Strand"));
+        form->Combo1->setEditText(placement.isEmpty() ? QStringLiteral("Unten") : placement);
+        form->Command2_Click();
+        QVERIFY(!m_test->program.form1());
+
+        const DiaRecord& dia = *document().Dias(1);
+        const QSize screen = m_test->platform.screen;
+        QVERIFY(dia.Left + dia.Width <= screen.width());
+        QVERIFY(dia.Top + dia.Height <= screen.height());
+        const int line = QFontMetrics(captionFont(QFont(), *document().DiaTexts(1))).height();
+        if (placement == u"Rechts")
+            QVERIFY(dia.Left + dia.Width + 30 + screen.width() / 5 <= screen.width());
+        else
+            QVERIFY(dia.Top + dia.Height + 10 + line <= screen.height());
+        // At the largest whole percentage that fits.
+        QCOMPARE(dia.Width, std::floor(6000 * dia.Scale / 100));
     }
 
     void chooser_data()

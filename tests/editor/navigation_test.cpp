@@ -1,5 +1,5 @@
-#include "editor_fixture.h"
 #include "editor/page_frame.h"
+#include "editor_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -207,8 +207,7 @@ void NavigationTest::controlPlaces()
     QVERIFY(client->height() + e.sbStatusBar->height() >= 507);
     QCOMPARE(client->mapTo(&e, QPoint(0, 0)).y(), e.menuBar()->height());
     QCOMPARE(e.page->size(), f.platform.screen);
-    QCOMPARE(e.pageFrame()->geometry(),
-             QRect(0, 44, client->width(), client->height() - 44));
+    QCOMPARE(e.pageFrame()->geometry(), QRect(0, 44, client->width(), client->height() - 44));
 }
 
 void NavigationTest::topBarFollowsWindowWidth()

@@ -1,10 +1,12 @@
 #include "document/show_file.h"
 #include "import/import_window.h"
 #include "platform/picture_view.h"
+#include "render/slide_look.h"
 #include "test_program.h"
 
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
@@ -110,6 +112,41 @@ private slots:
             for (int j = i + 1; j < places.size(); ++j)
                 QVERIFY2(!places[i].intersects(places[j]),
                          qPrintable(QStringLiteral("controls %1 and %2").arg(i).arg(j)));
+    }
+
+    // The picture is fitted with room for its caption on the side its
+    // placement word names, kept on both sides since it is centred.
+    void roomForTheCaption_data()
+    {
+        QTest::addColumn<QString>("placement");
+        QTest::addColumn<bool>("roomBelow");
+        QTest::addColumn<bool>("roomBeside");
+        QTest::newRow("none") << "Keine" << false << false;
+        QTest::newRow("under") << "Unten" << true << false;
+        QTest::newRow("over") << "Oben" << true << false;
+        QTest::newRow("left") << "Links" << false << true;
+    }
+    void roomForTheCaption()
+    {
+        QFETCH(QString, placement);
+        QFETCH(bool, roomBelow);
+        QFETCH(bool, roomBeside);
+        document().DiaTexts(1)->Alignment = placement;
+        ImportWindow* window =
+            openWithEntries({picture(QStringLiteral("weit.png"), QSize(2048, 1536))});
+        window->Command4->click();
+
+        const DiaRecord& slide = *document().Dias(1);
+        const QSize screen = m_test->platform.screen;
+        QCOMPARE(slide.Height < float(screen.height()), roomBelow || roomBeside);
+        if (roomBelow) {
+            const int line = QFontMetrics(captionFont(QFont(), *document().DiaTexts(1))).height();
+            QVERIFY(slide.Top + slide.Height + line <= screen.height());
+            QVERIFY(slide.Top >= line);
+        }
+        if (roomBeside)
+            QVERIFY(slide.Left >= 30 + screen.width() / 5);
+        QCOMPARE(document().DiaTexts(1)->Alignment, placement);
     }
 
     void fitToScreen_data()

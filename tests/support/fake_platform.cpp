@@ -54,7 +54,7 @@ FileChoice FakePlatform::openFileDialog(const QString& title, const QString& fil
 }
 
 QStringList FakePlatform::openPicturesDialog(const QString& title, const QString& filter,
-                                            const QString& startFolder)
+                                             const QString& startFolder)
 {
     fileDialogs.append({false, title, filter, startFolder});
     return picturesAnswers.isEmpty() ? QStringList() : picturesAnswers.dequeue();
