@@ -359,6 +359,9 @@ private:
     void setCaptionColor(const QString& foreColor);
     void applyCaptionFont(const DiaTextRecord& caption);
     void sizeCaptionToText();
+    // Moves the caption back inside the page where its size took it past
+    // an edge.
+    void keepCaptionOnPage();
     void thumbnailStep(double pageValue, const QImage& decodedFromPath);
     void loadThumbnail(int index, const QString& path, const QImage& alreadyDecoded = QImage());
     // The page is as large as the show's screen, also after that changed.

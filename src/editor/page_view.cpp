@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -113,6 +114,15 @@ void EditorWindow::setCaptionColor(const QString& foreColor)
         setWidgetColor(text, QPalette::WindowText, *color);
 }
 
+void EditorWindow::keepCaptionOnPage()
+{
+    const QSize room = pageSize() - text->size();
+    const QPoint inside(std::clamp(text->x(), 0, std::max(0, room.width())),
+                        std::clamp(text->y(), 0, std::max(0, room.height())));
+    if (inside != text->pos())
+        text->move(inside);
+}
+
 // The caption is a label that sizes itself to its text; a caption wider than
 // the page wraps into lines as wide as the page, as the player wraps it.
 void EditorWindow::sizeCaptionToText()
@@ -183,6 +193,9 @@ void EditorWindow::Text1_Change()
         moveCaption(page);
         applyCaptionFont(*caption);
         setCaptionColor(caption->ForeColor);
+        // Placed in the font of the page before, the caption may have grown
+        // past the page's edge in its own font: it is kept on the page.
+        keepCaptionOnPage();
     }
 
     thumbnailStep(value, decodedFromPath);
