@@ -154,6 +154,8 @@ QStringList QtPlatform::openPicturesDialog(const QString& title, const QString& 
                     : std::nullopt;
             preview->setPixmap(picture ? QPixmap::fromImage(picture->image) : QPixmap());
         });
+    // Room for the list beside the preview.
+    dialog.resize(dialog.sizeHint().expandedTo(QSize(880, 520)));
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.selectedFiles();
