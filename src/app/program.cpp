@@ -12,6 +12,7 @@
 #include "export/pdf/pdf_export_menu.h"
 #include "export/video_export_window.h"
 #include "export/web/web_export_window.h"
+#include "import/import_ahead.h"
 #include "import/import_window.h"
 #include "import/picture_browser.h"
 #include "import/picture_import.h"
@@ -153,13 +154,28 @@ void Program::importDroppedPictures(const QStringList& pictures, const QStringLi
         QCoreApplication::processEvents();
         return !isQuitting() && m_editor->isVisible();
     };
+    // The pictures are read ahead on workers, as the import window reads
+    // them: none is decoded on the window's thread.
+    std::optional<ImportAhead> ahead;
+    if (m_pictures) {
+        ahead.emplace(*m_pictures, m_platform, pictures, m_platform.screenSizePixels(),
+                      m_editor->shownPixelRatio());
+        job.naturalSizeOf = [&ahead](qsizetype index) { return ahead->naturalSize(index); };
+        job.letEventsRun = [this, &ahead] {
+            ahead->letEventsRunUntilNextIsReady();
+            return !isQuitting() && m_editor->isVisible();
+        };
+    }
     const QMetaObject::Connection replaced = QObject::connect(
         &m_session, &ShowSession::showReplaced, &m_session, [&job] { job.stop(); });
     // The whole drop is one undo step; every picture goes behind the show.
     const int first = document().DiaCount + 1;
     m_session.beginChange(QCoreApplication::translate("Program", "Bilder importieren"), first,
                           first + int(pictures.size()) - 1, first);
-    job.run(pictures);
+    if (ahead)
+        ahead->letEventsRunUntilFirstIsReady();
+    if (!isQuitting() && m_editor->isVisible())
+        job.run(pictures);
     m_session.endChange();
     QObject::disconnect(replaced);
     if (isQuitting())
