@@ -10,6 +10,7 @@
 #include "document/document.h"
 #include "document/show_session.h"
 #include "drop_classification.h"
+#include "platform/held_keys.h"
 #include "platform/picture_loader.h"
 #include "platform/picture_view.h"
 #include "platform/window_geometry.h"
@@ -105,6 +106,8 @@ void EditorWindow::buildControls()
     page->setAutoFillBackground(true);
     page->setMouseTracking(true);
     page->installEventFilter(this);
+    // A held page key or F4 turns and removes as fast as the page is drawn.
+    new HeldKeys(this);
     m_initialBackground = page->palette().color(QPalette::Window);
     m_pictureAtScale = new QTimer(this);
     m_pictureAtScale->setSingleShot(true);
