@@ -3,6 +3,10 @@
 #include <QFileInfo>
 #include <QImageIOHandler>
 #include <QImageReader>
+#include <QMutex>
+#include <QWaitCondition>
+
+#include <algorithm>
 
 namespace {
 constexpr int allocationLimitMb = 1024;
@@ -30,6 +34,87 @@ bool isColourMapped(QImage::Format format)
 {
     return format == QImage::Format_Mono || format == QImage::Format_MonoLSB ||
            format == QImage::Format_Indexed8;
+}
+
+// Pictures whose codec decodes them whole (PNG, GIF, BMP, TIFF) in at most
+// eight bits a pixel: reduced in their own format first, so the 32-bit copy
+// that smooth scaling needs is made of what is shown, not of the whole file
+// (a 16000 x 16000 palette PNG is 256 MB as read, 1 GB in 32 bits). Picking
+// pixels keeps every one a colour of the picture; stopping at twice the
+// wanted size leaves the smooth step neighbours to blend.
+bool isNarrow(QImage::Format format)
+{
+    return isColourMapped(format) || format == QImage::Format_Grayscale8 ||
+           format == QImage::Format_Alpha8;
+}
+
+QImage reducedBeforeConversion(const QImage& image, QSize wanted)
+{
+    const QSize picked = (wanted * 2).boundedTo(image.size());
+    if (!isNarrow(image.format()) || picked == image.size() || picked.isEmpty())
+        return image;
+    return image.scaled(picked, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+// What decodes may hold at once, together. Pictures are decoded on every
+// core at once (the strip, the import, decoding ahead, the exports); counted
+// by threads, fourteen large PNGs took 10 GB. A decode that would take more
+// than the whole budget waits until it runs alone.
+class DecodeMemory
+{
+public:
+    static constexpr qint64 budgetBytes = qint64(1) << 30;
+
+    static DecodeMemory& instance()
+    {
+        static DecodeMemory memory;
+        return memory;
+    }
+
+    // First come, first served, so a large picture is not starved by small ones.
+    qint64 acquire(qint64 bytes)
+    {
+        bytes = std::clamp<qint64>(bytes, 1, budgetBytes);
+        QMutexLocker lock(&m_mutex);
+        const quint64 ticket = m_nextTicket++;
+        while (ticket != m_serving || m_inUse + bytes > budgetBytes)
+            m_changed.wait(&m_mutex);
+        m_inUse += bytes;
+        ++m_serving;
+        m_changed.wakeAll();
+        return bytes;
+    }
+
+    void release(qint64 bytes)
+    {
+        const QMutexLocker lock(&m_mutex);
+        m_inUse -= bytes;
+        m_changed.wakeAll();
+    }
+
+private:
+    QMutex m_mutex;
+    QWaitCondition m_changed;
+    qint64 m_inUse = 0;
+    quint64 m_nextTicket = 0;
+    quint64 m_serving = 0;
+};
+
+class DecodeMemoryHeld
+{
+public:
+    explicit DecodeMemoryHeld(qint64 bytes) : m_bytes(DecodeMemory::instance().acquire(bytes)) {}
+    ~DecodeMemoryHeld() { DecodeMemory::instance().release(m_bytes); }
+    DecodeMemoryHeld(const DecodeMemoryHeld&) = delete;
+    DecodeMemoryHeld& operator=(const DecodeMemoryHeld&) = delete;
+
+private:
+    qint64 m_bytes;
+};
+
+qint64 pixelBytes(QSize size, int bytesPerPixel)
+{
+    return size.isValid() ? qint64(size.width()) * size.height() * bytesPerPixel : 0;
 }
 
 QImage inTrueColour(const QImage& image)
@@ -73,26 +158,41 @@ std::optional<LoadedPicture> load(const QString& path, QSize targetSize)
         natural.transpose();
 
     const bool hasTarget = targetSize.isValid() && !targetSize.isEmpty();
+    const QImage::Format fileFormat = reader.imageFormat();
+    const QSize decoded = hasTarget ? decodedSize(natural, targetSize) : natural;
     // A codec that scales while it decodes works on the stored pixels; a
-    // colour-mapped picture is decoded whole and scaled in true colour below.
-    if (hasTarget && natural.isValid() && !isColourMapped(reader.imageFormat())) {
-        const QSize decoded = decodedSize(natural, targetSize);
-        if (decoded != natural) {
-            // The scaled size applies to the stored picture, before it is turned.
-            reader.setScaledSize(swap ? decoded.transposed() : decoded);
-        }
+    // narrow picture is decoded whole and reduced below.
+    const bool codecScales = hasTarget && natural.isValid() && !isNarrow(fileFormat) &&
+                             reader.supportsOption(QImageIOHandler::ScaledSize);
+    if (codecScales && decoded != natural) {
+        // The scaled size applies to the stored picture, before it is turned.
+        reader.setScaledSize(swap ? decoded.transposed() : decoded);
     }
+    // An estimate of the decode's peak: the stored pixels as the codec reads
+    // them (JPEG reads at the wanted size, up to twice each side), plus the
+    // 32-bit result.
+    const int storedDepth = fileFormat == QImage::Format_Invalid
+                                ? 4
+                                : std::max(1, QImage::toPixelFormat(fileFormat).bitsPerPixel() / 8);
+    const bool jpegScales = codecScales && reader.format() == "jpeg";
+    const qint64 estimate =
+        (jpegScales ? pixelBytes(decoded * 2, 4) : pixelBytes(stored, storedDepth)) +
+        pixelBytes(decoded, 4);
+    const DecodeMemoryHeld held(estimate);
+
     QImage image = reader.read();
     if (image.isNull())
         return std::nullopt;
     if (!natural.isValid())
         natural = image.size();
-    image = inTrueColour(image);
     if (hasTarget) {
-        const QSize decoded = decodedSize(image.size(), targetSize);
-        if (image.size() != decoded)
-            image = image.scaled(decoded, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QSize wanted = decodedSize(image.size(), targetSize);
+        image = inTrueColour(reducedBeforeConversion(image, wanted));
+        if (image.size() != wanted)
+            image = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         image = stretchedCopy(image, targetSize);
+    } else {
+        image = inTrueColour(image);
     }
     return LoadedPicture{image, natural};
 }

@@ -21,7 +21,6 @@ namespace video {
 
 namespace {
 constexpr int audioRate = 48000;
-constexpr int maxSide = 8192;
 
 // The encoders' own chatter (x264 prints statistics at every close) is not
 // for the user's terminal; errors still are.
@@ -70,6 +69,37 @@ QByteArray urlFor(const QString& path)
 QSize encodedSize(QSize requested)
 {
     return {requested.width() & ~1, requested.height() & ~1};
+}
+
+FrameLimit frameLimitFor(Container container)
+{
+    if (container == Container::Mp4) {
+        constexpr qint64 blocks = 36864;
+        return {blocks * 16 * 16, 543 * 16, QSize(4096, 2304)};
+    }
+    return {8912896, 8384, QSize(3840, 2160)};
+}
+
+bool withinFrameLimit(Container container, QSize size)
+{
+    const FrameLimit limit = frameLimitFor(container);
+    if (size.width() > limit.side || size.height() > limit.side)
+        return false;
+    if (container == Container::Mp4) {
+        const auto blocks = [](int side) { return qint64(side + 15) / 16; };
+        return blocks(size.width()) * blocks(size.height()) * 256 <= limit.pixels;
+    }
+    return qint64(size.width()) * size.height() <= limit.pixels;
+}
+
+QString frameLimitProblem(Container container, QSize size)
+{
+    if (withinFrameLimit(container, size))
+        return {};
+    return texts::beyondFrameLimit(size.width(), size.height(),
+                                   container == Container::Mp4 ? QStringLiteral("H.264")
+                                                               : QStringLiteral("VP9"),
+                                   frameLimitFor(container).example);
 }
 
 struct VideoEncoder::Private
@@ -327,9 +357,10 @@ bool VideoEncoder::open(const VideoSettings& settings, int64_t totalFrames)
     d->havePicture = false;
     quietLibraries();
 
-    if (d->size.width() < 16 || d->size.height() < 16 || d->size.width() > maxSide ||
-        d->size.height() > maxSide)
+    if (d->size.width() < 16 || d->size.height() < 16)
         return d->fail(texts::invalidSize(settings.size.width(), settings.size.height()));
+    if (const QString problem = frameLimitProblem(settings.container, d->size); !problem.isEmpty())
+        return d->fail(problem);
     if (settings.fps < 1 || settings.fps > 240)
         return d->fail(texts::invalidFrameRate(settings.fps));
 

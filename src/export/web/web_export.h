@@ -24,6 +24,7 @@ struct WebExportRequest
     QSize screenPixels; // the screen the show is laid out for
     QString showFolder; // where pictures are sought by their bare name
     QString title;      // the page's title; empty gives "Dia-Show"
+    int threads = 0;    // cores that make the pictures; 0 takes every core
 };
 
 struct WebExportResult
