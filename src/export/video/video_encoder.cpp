@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <QThread>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -21,6 +22,14 @@ namespace video {
 
 namespace {
 constexpr int audioRate = 48000;
+// Frames in flight in the H.264 encoder: eight threads keep a 1080p video
+// near the speed of all cores, ten frames ahead keep the rate control good
+// for slides, which change seldom.
+constexpr int x264Lookahead = 10;
+int x264Threads()
+{
+    return std::clamp(QThread::idealThreadCount(), 1, 8);
+}
 
 // The encoders' own chatter (x264 prints statistics at every close) is not
 // for the user's terminal; errors still are.
@@ -69,6 +78,11 @@ QByteArray urlFor(const QString& path)
 QSize encodedSize(QSize requested)
 {
     return {requested.width() & ~1, requested.height() & ~1};
+}
+
+int encoderFramesInFlight()
+{
+    return x264Threads() + x264Lookahead;
 }
 
 FrameLimit frameLimitFor(Container container)
@@ -189,6 +203,12 @@ bool VideoEncoder::Private::openVideo()
     av_opt_set(videoCodec->priv_data, "crf", crfFor(settings.container, settings.quality), 0);
     if (mp4) {
         av_opt_set(videoCodec->priv_data, "preset", "fast", 0);
+        // x264 keeps a whole frame with its half-pixel planes (about 13
+        // bytes a pixel) for each frame thread and each frame it looks
+        // ahead; its defaults (1.5 threads a core, 30 frames ahead) held
+        // 0.8 GB at 1080p on 15 cores.
+        videoCodec->thread_count = x264Threads();
+        av_opt_set_int(videoCodec->priv_data, "rc-lookahead", x264Lookahead, 0);
     } else {
         videoCodec->bit_rate = 0; // constant quality, no bit rate target
         av_opt_set(videoCodec->priv_data, "deadline", "good", 0);

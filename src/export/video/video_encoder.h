@@ -36,6 +36,10 @@ struct VideoSettings
 // The size frames are composed and encoded at.
 QSize encodedSize(QSize requested);
 
+// How many frames the H.264 encoder holds at most (its threads and the
+// frames it looks ahead), each at least 12 bits a pixel.
+int encoderFramesInFlight();
+
 // The largest frames a codec's level 5.2 admits, the highest level that
 // players and televisions commonly decode; larger videos would also need
 // gigabytes while they are encoded. H.264 counts 16 x 16 blocks (36864 of
