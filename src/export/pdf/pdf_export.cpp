@@ -2,6 +2,7 @@
 
 #include "document/layout.h"
 #include "platform/picture_loader.h"
+#include "render/ordered_run.h"
 #include "render/slide_look.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QThreadPool>
 
 #include <cmath>
 
@@ -75,26 +77,44 @@ PdfExportResult exportPdf(const Document& document, const PdfExportRequest& requ
             return result;
         }
         const QRectF pageRect(0, 0, writer.width(), writer.height());
-        for (int slot = 1; slot <= slideCount; ++slot) {
-            if (slot > 1 && !writer.newPage()) {
-                result.error =
-                    QCoreApplication::translate("PdfExport", "%1 konnte nicht geschrieben werden.")
-                        .arg(request.file);
-                return result;
-            }
-            painter.save();
-            painter.setClipRect(pageRect);
-            paint(painter, slot, pageRect);
-            painter.restore();
-            ++result.pages;
-            if (progress && !progress(slot, slideCount)) {
-                painter.end();
-                file.cancelWriting();
-                result.error =
-                    QCoreApplication::translate("PdfExport", "Der Export wurde abgebrochen.");
-                result.pages = 0;
-                return result;
-            }
+        // Pages are prepared on the workers and painted here, in order.
+        QThreadPool workers;
+        if (request.threads > 0)
+            workers.setMaxThreadCount(request.threads);
+        if (!paint.prepares())
+            workers.setMaxThreadCount(1);
+        constexpr qint64 preparedBudget = qint64(512) << 20;
+        const qint64 pageBytes = qint64(pageRect.width()) * qint64(pageRect.height()) * 4;
+        bool writeFailed = false;
+        const bool allPainted = OrderedRun<QImage>::run(
+            workers, slideCount, OrderedRun<QImage>::aheadFor(workers, pageBytes, preparedBudget),
+            [&paint, pageRect](int index) { return paint.prepare(index + 1, pageRect); },
+            [&](int index, QImage prepared) {
+                const int slot = index + 1;
+                if (slot > 1 && !writer.newPage()) {
+                    writeFailed = true;
+                    return false;
+                }
+                painter.save();
+                painter.setClipRect(pageRect);
+                paint.paint(painter, slot, pageRect, prepared);
+                painter.restore();
+                ++result.pages;
+                return !progress || progress(slot, slideCount);
+            });
+        if (writeFailed) {
+            result.error =
+                QCoreApplication::translate("PdfExport", "%1 konnte nicht geschrieben werden.")
+                    .arg(request.file);
+            return result;
+        }
+        if (!allPainted) {
+            painter.end();
+            file.cancelWriting();
+            result.error =
+                QCoreApplication::translate("PdfExport", "Der Export wurde abgebrochen.");
+            result.pages = 0;
+            return result;
         }
         painter.end();
     }
