@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 void putSlide(Document& document, int slot, const QString& path, QSizeF shown = {320, 240})
@@ -375,6 +377,49 @@ private slots:
             QVERIFY(QFileInfo(target).isFile());
         else
             QVERIFY(!QFileInfo::exists(target));
+    }
+
+    // Pictures made on several cores are written as one core writes them:
+    // the same files with the same bytes, in slide order; a cancel while the
+    // workers are busy leaves nothing behind.
+    void workersWriteWhatOneCoreWrites()
+    {
+        QTemporaryDir root;
+        Document document;
+        const QColor colours[] = {Qt::red, Qt::green, Qt::yellow, Qt::cyan};
+        for (int slot = 1; slot <= 12; ++slot) {
+            const QString name =
+                QStringLiteral("bild%1.%2").arg(slot % 7).arg(slot % 2 ? "jpg" : "png");
+            putSlide(document, slot,
+                     writeTestPicture(root.path(), name, {400 + 16 * slot, 300}, colours[slot % 4]),
+                     {200, 150});
+        }
+        const auto exportWith = [&](int threads, const QString& folder,
+                                    const ExportProgress& progress = {}) {
+            return exportWebPage(
+                document, {root.filePath(folder), QSize(800, 600), {}, {}, threads}, progress);
+        };
+        const WebExportResult one = exportWith(1, QStringLiteral("eins"));
+        const WebExportResult many = exportWith(6, QStringLiteral("viele"));
+        QVERIFY2(one.complete && many.complete, qPrintable(one.error + many.error));
+        QCOMPARE(many.written, one.written);
+        QCOMPARE(entriesUnder(root.filePath(QStringLiteral("viele"))),
+                 entriesUnder(root.filePath(QStringLiteral("eins"))));
+        for (const QString& name : one.written)
+            QVERIFY2(fileBytes(QDir(root.filePath(QStringLiteral("viele"))).filePath(name)) ==
+                         fileBytes(QDir(root.filePath(QStringLiteral("eins"))).filePath(name)),
+                     qPrintable(name));
+
+        QList<int> progress;
+        const WebExportResult cancelled =
+            exportWith(6, QStringLiteral("abgebrochen"), [&progress](int done, int) {
+                progress << done;
+                return done < 3;
+            });
+        QVERIFY(!cancelled.complete);
+        QVERIFY(!QFileInfo::exists(root.filePath(QStringLiteral("abgebrochen"))));
+        QVERIFY(!progress.isEmpty());
+        QVERIFY(std::is_sorted(progress.cbegin(), progress.cend()));
     }
 
     void slidesCarryTheirLook()
