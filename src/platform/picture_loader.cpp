@@ -7,6 +7,7 @@
 #include <QWaitCondition>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 constexpr int allocationLimitMb = 1024;
@@ -37,23 +38,60 @@ bool isColourMapped(QImage::Format format)
 }
 
 // Pictures whose codec decodes them whole (PNG, GIF, BMP, TIFF) in at most
-// eight bits a pixel: reduced in their own format first, so the 32-bit copy
-// that smooth scaling needs is made of what is shown, not of the whole file
-// (a 16000 x 16000 palette PNG is 256 MB as read, 1 GB in 32 bits). Picking
-// pixels keeps every one a colour of the picture; stopping at twice the
-// wanted size leaves the smooth step neighbours to blend.
+// eight bits a pixel. Smooth scaling works in 32 bits, so Qt would first
+// turn the whole picture into a 32-bit copy: a 16000 x 16000 palette PNG is
+// 256 MB as read and 1 GB in 32 bits.
 bool isNarrow(QImage::Format format)
 {
     return isColourMapped(format) || format == QImage::Format_Grayscale8 ||
            format == QImage::Format_Alpha8;
 }
 
-QImage reducedBeforeConversion(const QImage& image, QSize wanted)
+// A narrow picture reduced to `size` (no larger than it, side by side): each
+// pixel the mean colour of its share of the picture, read a row at a time,
+// so only what is shown is ever held in 32 bits.
+QImage averagedDown(const QImage& image, QSize size)
 {
-    const QSize picked = (wanted * 2).boundedTo(image.size());
-    if (!isNarrow(image.format()) || picked == image.size() || picked.isEmpty())
-        return image;
-    return image.scaled(picked, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const bool alpha = image.hasAlphaChannel();
+    const QImage::Format format =
+        alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    QImage reduced(size, format);
+    if (reduced.isNull())
+        return {};
+    const int sourceWidth = image.width();
+    const int sourceHeight = image.height();
+    std::vector<int> columnOf(size_t(sourceWidth), 0);
+    std::vector<quint32> columnCount(size_t(size.width()), 0);
+    for (int x = 0; x < sourceWidth; ++x) {
+        columnOf[size_t(x)] = int(qint64(x) * size.width() / sourceWidth);
+        ++columnCount[size_t(columnOf[size_t(x)])];
+    }
+    std::vector<quint64> sums(size_t(size.width()) * 4);
+    int sourceY = 0;
+    for (int y = 0; y < size.height(); ++y) {
+        const int end = int(qint64(y + 1) * sourceHeight / size.height());
+        std::fill(sums.begin(), sums.end(), 0);
+        const int rows = end - sourceY;
+        for (; sourceY < end; ++sourceY) {
+            const QImage row = image.copy(0, sourceY, sourceWidth, 1).convertToFormat(format);
+            const auto* pixels = reinterpret_cast<const QRgb*>(row.constScanLine(0));
+            for (int x = 0; x < sourceWidth; ++x) {
+                quint64* sum = &sums[size_t(columnOf[size_t(x)]) * 4];
+                sum[0] += quint32(qAlpha(pixels[x]));
+                sum[1] += quint32(qRed(pixels[x]));
+                sum[2] += quint32(qGreen(pixels[x]));
+                sum[3] += quint32(qBlue(pixels[x]));
+            }
+        }
+        auto* line = reinterpret_cast<QRgb*>(reduced.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const quint64 count = quint64(std::max(rows, 1)) * std::max(columnCount[size_t(x)], 1u);
+            const quint64* sum = &sums[size_t(x) * 4];
+            const auto mean = [count](quint64 total) { return int((total + count / 2) / count); };
+            line[x] = qRgba(mean(sum[1]), mean(sum[2]), mean(sum[3]), alpha ? mean(sum[0]) : 255);
+        }
+    }
+    return reduced;
 }
 
 // What decodes may hold at once, together. Pictures are decoded on every
@@ -187,7 +225,9 @@ std::optional<LoadedPicture> load(const QString& path, QSize targetSize)
         natural = image.size();
     if (hasTarget) {
         const QSize wanted = decodedSize(image.size(), targetSize);
-        image = inTrueColour(reducedBeforeConversion(image, wanted));
+        if (isNarrow(image.format()) && image.size() != wanted)
+            image = averagedDown(image, wanted);
+        image = inTrueColour(image);
         if (image.size() != wanted)
             image = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         image = stretchedCopy(image, targetSize);
