@@ -213,9 +213,9 @@ std::optional<LoadedPicture> load(const QString& path, QSize targetSize)
                                 ? 4
                                 : std::max(1, QImage::toPixelFormat(fileFormat).bitsPerPixel() / 8);
     const bool jpegScales = codecScales && reader.format() == "jpeg";
-    const qint64 estimate =
-        (jpegScales ? pixelBytes(decoded * 2, 4) : pixelBytes(stored, storedDepth)) +
-        pixelBytes(decoded, 4);
+    const qint64 estimate = (jpegScales ? pixelBytes((decoded * 2).boundedTo(stored), 4)
+                                        : pixelBytes(stored, storedDepth)) +
+                            pixelBytes(decoded, 4);
     const DecodeMemoryHeld held(estimate);
 
     QImage image = reader.read();

@@ -217,6 +217,62 @@ private slots:
                      qPrintable(left.name()));
     }
 
+    // A picture file small enough to be taken as it is loses what was noted
+    // in it (the place a photo was taken), as a re-encoded one does; its
+    // pixels stay the file's.
+    void picturesTakenAsTheyAreLoseTheirNotes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("JPEG with Exif") << "notiz.jpg";
+        QTest::newRow("PNG with a text chunk") << "notiz.png";
+    }
+    void picturesTakenAsTheyAreLoseTheirNotes()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir root;
+        const QByteArray secret("GPS 52.5163 N 13.3777 E");
+        QImage image(120, 90, QImage::Format_RGB32);
+        image.fill(QColor(30, 60, 90));
+        QPainter(&image).fillRect(10, 10, 50, 30, QColor(200, 180, 20));
+        const QString path = root.filePath(name);
+        QByteArray bytes;
+        {
+            QBuffer buffer(&bytes);
+            QVERIFY(buffer.open(QIODevice::WriteOnly));
+            QImageWriter writer(&buffer, name.endsWith(u"png") ? "png" : "jpeg");
+            writer.setQuality(name.endsWith(u"png") ? -1 : 60); // smaller than a JPEG 90
+            if (name.endsWith(u"png"))
+                writer.setText(QStringLiteral("Ort"), QString::fromLatin1(secret));
+            QVERIFY(writer.write(image));
+        }
+        if (!name.endsWith(u"png")) {
+            const QByteArray exif = "Exif\0\0" + secret;
+            QByteArray segment("\xff\xe1", 2);
+            segment += char((exif.size() + 2) >> 8);
+            segment += char((exif.size() + 2) & 0xff);
+            bytes.insert(2, segment + exif);
+        }
+        QVERIFY(bytes.contains(secret));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        Document document;
+        putSlide(document, 1, path, {240, 180}); // larger than the file: taken as it is
+        const QString target = root.filePath(QStringLiteral("seite"));
+        const WebExportResult result = exportWebPage(document, {target, QSize(800, 600), {}, {}});
+        QVERIFY2(result.complete, qPrintable(result.error));
+        const QString written =
+            QDir(target).filePath(showData(result.indexPath)["slides"][0]["picture"].toString());
+        QCOMPARE(QFileInfo(written).fileName(), name);
+        const QByteArray writtenBytes = fileBytes(written);
+        QVERIFY(!writtenBytes.contains(secret));
+        QVERIFY(writtenBytes.size() < bytes.size());
+        QCOMPARE(QImage(written).convertToFormat(QImage::Format_RGB32),
+                 QImage(path).convertToFormat(QImage::Format_RGB32));
+    }
+
     void namesNeverCollide()
     {
         QTemporaryDir root;

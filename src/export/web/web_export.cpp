@@ -8,6 +8,7 @@
 #include "render/transition.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -176,6 +177,17 @@ struct PreparedPicture
     QString suffix;   // "jpg", "png", or the file's own when it is taken as it is
 };
 
+// The image's pixels and colour space without the texts the file carried
+// (the writers would write them again); shares the pixels, so it lives no
+// longer than the image.
+QImage withoutTexts(const QImage& image)
+{
+    QImage bare(image.constBits(), image.width(), image.height(), image.bytesPerLine(),
+                image.format());
+    bare.setColorSpace(image.colorSpace());
+    return bare;
+}
+
 QByteArray encoded(const QImage& image, const char* format)
 {
     QByteArray bytes;
@@ -190,8 +202,57 @@ QByteArray encoded(const QImage& image, const char* format)
     return bytes;
 }
 
-// The file as it is, when a browser shows it as the player does (a still
-// JPEG or PNG, upright as stored) and it is smaller than `than` bytes.
+// A JPEG or PNG without what a camera or an editor noted in it (Exif with
+// the place a photo was taken, XMP, IPTC, text chunks): the page publishes
+// the pictures, as re-encoded ones would. The pixels' bytes are kept as they
+// are. std::nullopt when the file's structure is not as expected.
+std::optional<QByteArray> withoutNotes(const QByteArray& file, const QByteArray& format)
+{
+    const auto byteAt = [&file](qsizetype at) { return quint8(file[at]); };
+    QByteArray kept;
+    if (format == "jpeg") {
+        if (file.size() < 4 || byteAt(0) != 0xFF || byteAt(1) != 0xD8)
+            return std::nullopt;
+        kept = file.left(2);
+        // Segments up to the start of the scan, each FF, its marker, a
+        // two-byte length that counts itself.
+        for (qsizetype at = 2; at + 4 <= file.size();) {
+            if (byteAt(at) != 0xFF)
+                return std::nullopt;
+            const quint8 marker = byteAt(at + 1);
+            const qsizetype length = (qsizetype(byteAt(at + 2)) << 8) | byteAt(at + 3);
+            if (length < 2 || at + 2 + length > file.size())
+                return std::nullopt;
+            if (marker == 0xDA) // the scan: the rest is pixels
+                return kept + file.mid(at);
+            if (marker != 0xE1 && marker != 0xED) // APP1 (Exif, XMP), APP13 (IPTC)
+                kept += file.mid(at, 2 + length);
+            at += 2 + length;
+        }
+        return std::nullopt;
+    }
+    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
+    if (!file.startsWith(signature))
+        return std::nullopt;
+    kept = signature;
+    // Chunks: a four-byte length, the type, the data, a four-byte check sum.
+    for (qsizetype at = signature.size(); at + 12 <= file.size();) {
+        const qsizetype length = (qsizetype(byteAt(at)) << 24) | (qsizetype(byteAt(at + 1)) << 16) |
+                                 (qsizetype(byteAt(at + 2)) << 8) | byteAt(at + 3);
+        if (at + 12 + length > file.size())
+            return std::nullopt;
+        const QByteArray type = file.mid(at + 4, 4);
+        if (type != "eXIf" && type != "tEXt" && type != "zTXt" && type != "iTXt")
+            kept += file.mid(at, 12 + length);
+        if (type == "IEND")
+            return kept;
+        at += 12 + length;
+    }
+    return std::nullopt;
+}
+
+// The file itself, when a browser shows it as the player does (a still JPEG
+// or PNG, upright as stored) and it is smaller than `than` bytes.
 std::optional<PreparedPicture> sourceSmallerThan(const QString& path, qsizetype than)
 {
     if (QFileInfo(path).size() >= than)
@@ -204,10 +265,10 @@ std::optional<PreparedPicture> sourceSmallerThan(const QString& path, qsizetype 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (bytes.isEmpty() || bytes.size() >= than)
+    const std::optional<QByteArray> bytes = withoutNotes(file.readAll(), format);
+    if (!bytes || bytes->size() >= than)
         return std::nullopt;
-    return PreparedPicture{bytes, QFileInfo(path).suffix().toLower()};
+    return PreparedPicture{*bytes, QFileInfo(path).suffix().toLower()};
 }
 
 // Decoded at the size it is shown, transparent parts laid on the page
@@ -228,9 +289,10 @@ PreparedPicture preparePicture(const PictureKey& key)
         painter.end();
         image = std::move(flat);
     }
-    PreparedPicture best{encoded(image, "jpeg"), QStringLiteral("jpg")};
+    const QImage pixels = withoutTexts(image);
+    PreparedPicture best{encoded(pixels, "jpeg"), QStringLiteral("jpg")};
     if (QImageReader(key.source).format() != "jpeg") {
-        QByteArray png = encoded(image, "png");
+        QByteArray png = encoded(pixels, "png");
         if (!png.isEmpty() && (best.bytes.isEmpty() || png.size() < best.bytes.size()))
             best = {std::move(png), QStringLiteral("png")};
     }
