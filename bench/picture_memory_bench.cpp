@@ -25,7 +25,7 @@ const QSize shown(1920, 1080);
 QString palettePicture()
 {
     const QString path = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
-                             .filePath(QStringLiteral("kormel-bench-palette-16000.png"));
+                             .filePath(QStringLiteral("kormel-bench-palette.png"));
     if (QFileInfo(path).size() > 0)
         return path;
     QImage image(natural, QImage::Format_Indexed8);
@@ -37,7 +37,7 @@ QString palettePicture()
             line[x] = uchar(((x / 400) + (y / 300)) % 4);
     }
     QImageWriter writer(path, "png");
-    writer.setCompression(9);
+    writer.setQuality(0); // PNG: the strongest compression
     if (!writer.write(image))
         qFatal("%s", qPrintable(writer.errorString()));
     return path;
