@@ -84,7 +84,7 @@ void decodeScaleEncode(const QStringList& photos, QSize size, int quality)
     for (const QString& photo : photos) {
         pool.start([photo, size, quality] {
             QImageReader reader(photo);
-            reader.setScaledSize(reader.size().scaled(size, Qt::KeepAspectRatio).boundedTo(size));
+            reader.setScaledSize(size.boundedTo(reader.size()));
             const QImage image = reader.read();
             QByteArray bytes;
             QBuffer buffer(&bytes);
