@@ -1,6 +1,8 @@
 #include "pdf_export.h"
 
+#include "document/file_errors.h"
 #include "document/layout.h"
+#include "document/safe_write.h"
 #include "platform/picture_loader.h"
 #include "render/ordered_run.h"
 #include "render/slide_look.h"
@@ -10,7 +12,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QThreadPool>
 
 #include <cmath>
@@ -53,76 +54,66 @@ PdfExportResult exportPdf(const Document& document, const PdfExportRequest& requ
                  {}});
     }
 
-    QSaveFile file(request.file);
-    if (!file.open(QIODevice::WriteOnly)) {
-        result.error =
-            QCoreApplication::translate("PdfExport", "%1 konnte nicht geschrieben werden (%2).")
-                .arg(request.file, file.errorString());
-        return result;
-    }
-    {
-        QPdfWriter writer(&file);
-        writer.setResolution(request.resolution);
-        const double heightMm = request.pageWidthMm * screen.height() / screen.width();
-        writer.setPageSize(QPageSize(QSizeF(request.pageWidthMm, heightMm), QPageSize::Millimeter));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        writer.setTitle(request.title.isEmpty() ? QStringLiteral("Dia-Show") : request.title);
-        writer.setCreator(QStringLiteral("Kormel"));
+    // The pages go through the safe write: a full disk, a cancel or a
+    // failure leaves what was there before, and says why.
+    bool cancelled = false;
+    const std::optional<QString> reason =
+        writeSafely(request.file, [&](QIODevice& file) -> std::optional<QString> {
+            QPdfWriter writer(&file);
+            writer.setResolution(request.resolution);
+            const double heightMm = request.pageWidthMm * screen.height() / screen.width();
+            writer.setPageSize(
+                QPageSize(QSizeF(request.pageWidthMm, heightMm), QPageSize::Millimeter));
+            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+            writer.setTitle(request.title.isEmpty() ? QStringLiteral("Dia-Show") : request.title);
+            writer.setCreator(QStringLiteral("Kormel"));
 
-        QPainter painter;
-        if (!painter.begin(&writer)) {
-            result.error =
-                QCoreApplication::translate("PdfExport", "%1 konnte nicht geschrieben werden.")
-                    .arg(request.file);
-            return result;
-        }
-        const QRectF pageRect(0, 0, writer.width(), writer.height());
-        // Pages are prepared on the workers and painted here, in order.
-        QThreadPool workers;
-        if (request.threads > 0)
-            workers.setMaxThreadCount(request.threads);
-        if (!paint.prepares())
-            workers.setMaxThreadCount(1);
-        constexpr qint64 preparedBudget = qint64(512) << 20;
-        const qint64 pageBytes = qint64(pageRect.width()) * qint64(pageRect.height()) * 4;
-        bool writeFailed = false;
-        const bool allPainted = OrderedRun<QImage>::run(
-            workers, slideCount, OrderedRun<QImage>::aheadFor(workers, pageBytes, preparedBudget),
-            [&paint, pageRect](int index) { return paint.prepare(index + 1, pageRect); },
-            [&](int index, QImage prepared) {
-                const int slot = index + 1;
-                if (slot > 1 && !writer.newPage()) {
-                    writeFailed = true;
-                    return false;
-                }
-                painter.save();
-                painter.setClipRect(pageRect);
-                paint.paint(painter, slot, pageRect, prepared);
-                painter.restore();
-                ++result.pages;
-                return !progress || progress(slot, slideCount);
-            });
-        if (writeFailed) {
-            result.error =
-                QCoreApplication::translate("PdfExport", "%1 konnte nicht geschrieben werden.")
-                    .arg(request.file);
-            return result;
-        }
-        if (!allPainted) {
-            painter.end();
-            file.cancelWriting();
-            result.error =
-                QCoreApplication::translate("PdfExport", "Der Export wurde abgebrochen.");
-            result.pages = 0;
-            return result;
-        }
-        painter.end();
-    }
-    if (!file.commit()) {
-        result.error =
-            QCoreApplication::translate("PdfExport", "%1 konnte nicht geschrieben werden (%2).")
-                .arg(request.file, file.errorString());
+            QPainter painter;
+            if (!painter.begin(&writer))
+                return fileErrorText(0);
+            const QRectF pageRect(0, 0, writer.width(), writer.height());
+            // Pages are prepared on the workers and painted here, in order.
+            QThreadPool workers;
+            if (request.threads > 0)
+                workers.setMaxThreadCount(request.threads);
+            if (!paint.prepares())
+                workers.setMaxThreadCount(1);
+            constexpr qint64 preparedBudget = qint64(512) << 20;
+            const qint64 pageBytes = qint64(pageRect.width()) * qint64(pageRect.height()) * 4;
+            bool pageFailed = false;
+            const bool allPainted = OrderedRun<QImage>::run(
+                workers, slideCount,
+                OrderedRun<QImage>::aheadFor(workers, pageBytes, preparedBudget),
+                [&paint, pageRect](int index) { return paint.prepare(index + 1, pageRect); },
+                [&](int index, QImage prepared) {
+                    const int slot = index + 1;
+                    if (slot > 1 && !writer.newPage()) {
+                        pageFailed = true;
+                        return false;
+                    }
+                    painter.save();
+                    painter.setClipRect(pageRect);
+                    paint.paint(painter, slot, pageRect, prepared);
+                    painter.restore();
+                    ++result.pages;
+                    return !progress || progress(slot, slideCount);
+                });
+            if (pageFailed)
+                return fileErrorText(0);
+            if (!allPainted) {
+                cancelled = true;
+                return QCoreApplication::translate("PdfExport", "Der Export wurde abgebrochen.");
+            }
+            if (!painter.end())
+                return fileErrorText(0);
+            return std::nullopt;
+        });
+    if (reason) {
         result.pages = 0;
+        result.error = cancelled ? *reason
+                                 : QCoreApplication::translate(
+                                       "PdfExport", "%1 konnte nicht geschrieben werden (%2).")
+                                       .arg(request.file, *reason);
         return result;
     }
     result.complete = true;
