@@ -55,6 +55,20 @@ private slots:
         QTest::newRow("size alone") << "c.webm" << QSize(3840, 2160) << 0 << QSize(3840, 2160) << 25
                                     << int(Container::WebM) << "";
         QTest::newRow("unknown format") << "d.avi" << QSize() << 0 << QSize() << 0 << 0 << "d.avi";
+        // Each codec's level 5.2: H.264 counts 16 x 16 blocks, VP9 pixels.
+        QTest::newRow("H.264 at its largest")
+            << "a.mp4" << QSize(4096, 2304) << 0 << QSize(4096, 2304) << 25 << int(Container::Mp4)
+            << "";
+        QTest::newRow("H.264 one block row more")
+            << "a.mp4" << QSize(4096, 2320) << 0 << QSize() << 0 << 0 << "für H.264 zu groß";
+        QTest::newRow("H.264 wide and low") << "a.mp4" << QSize(8192, 1024) << 0
+                                            << QSize(8192, 1024) << 25 << int(Container::Mp4) << "";
+        QTest::newRow("H.264 square beyond its level")
+            << "a.mp4" << QSize(8192, 8192) << 0 << QSize() << 0 << 0 << "8192 × 8192";
+        QTest::newRow("VP9 at ultra HD") << "a.webm" << QSize(3840, 2160) << 0 << QSize(3840, 2160)
+                                         << 25 << int(Container::WebM) << "";
+        QTest::newRow("VP9 beyond its level")
+            << "a.webm" << QSize(4096, 2304) << 0 << QSize() << 0 << 0 << "für VP9 zu groß";
     }
     void options()
     {

@@ -23,6 +23,9 @@ std::variant<VideoSettings, QString> settingsForCommandLine(const QString& file,
                    "Das Videoformat von „%1“ ist unbekannt: Kormel schreibt .mp4 und .webm.")
             .arg(QDir::toNativeSeparators(file));
     settings.container = *container;
+    if (const QString problem = frameLimitProblem(*container, encodedSize(settings.size));
+        !problem.isEmpty())
+        return problem;
     return settings;
 }
 

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -25,8 +26,6 @@ namespace video {
 
 namespace {
 constexpr int audioRate = 48000;
-constexpr int maxSide = 8192;
-
 // The libraries' own lines (x264's statistics, a demuxer's complaint about
 // a file) are not for the user's terminal: every failure is reported in the
 // program's words. KORMEL_FFMPEG_LOG set to anything lets them through, for
@@ -160,6 +159,12 @@ bool VideoEncoder::Private::openVideo()
     av_opt_set(videoCodec->priv_data, "crf", crfFor(settings.container, settings.quality), 0);
     if (mp4) {
         av_opt_set(videoCodec->priv_data, "preset", "fast", 0);
+        // x264 keeps a whole frame with its half-pixel planes (about 13
+        // bytes a pixel) for each frame thread and each frame it looks
+        // ahead; its defaults (1.5 threads a core, 30 frames ahead) held
+        // 0.8 GB at 1080p on 15 cores.
+        videoCodec->thread_count = x264Threads();
+        av_opt_set_int(videoCodec->priv_data, "rc-lookahead", x264Lookahead, 0);
     } else {
         videoCodec->bit_rate = 0; // constant quality, no bit rate target
         av_opt_set(videoCodec->priv_data, "deadline", "good", 0);
@@ -328,9 +333,10 @@ bool VideoEncoder::open(const VideoSettings& settings, int64_t totalFrames)
     d->havePicture = false;
     quietLibraries();
 
-    if (d->size.width() < 16 || d->size.height() < 16 || d->size.width() > maxSide ||
-        d->size.height() > maxSide)
+    if (d->size.width() < 16 || d->size.height() < 16)
         return d->fail(texts::invalidSize(settings.size.width(), settings.size.height()));
+    if (const QString problem = frameLimitProblem(settings.container, d->size); !problem.isEmpty())
+        return d->fail(problem);
     if (settings.fps < 1 || settings.fps > 240)
         return d->fail(texts::invalidFrameRate(settings.fps));
 
