@@ -5,6 +5,7 @@
 #include "platform/program_title.h"
 
 #include <QGuiApplication>
+#include <QSettings>
 #include <QTextStream>
 
 #include <cstdio>
@@ -22,7 +23,8 @@ int runCommandLineExport(int& argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(programTitle());
-    installTranslations(app, systemInterfaceLanguage());
+    QCoreApplication::setOrganizationName(programTitle());
+    installTranslations(app, startInterfaceLanguage(QSettings()));
 
     const StartRequest request = CommandLine::parse(QCoreApplication::arguments());
     QTextStream errors(stderr);

@@ -6,6 +6,7 @@
 #include "document/slide_order.h"
 #include "platform/picture_view.h"
 #include "platform/program_title.h"
+#include "platform/text_room.h"
 #include "platform/window_geometry.h"
 #include "render/slide_look.h"
 #include "render/transition.h"
@@ -36,6 +37,36 @@ const char placementPlaceholderSource[] =
 QString placementPlaceholder()
 {
     return QCoreApplication::translate("SlideDialog", placementPlaceholderSource);
+}
+
+// The four placement words a show file stores, shown in the interface's
+// language. The box is editable: a word typed that is none of them is stored
+// as typed.
+const char* const placementWords[] = {
+    QT_TRANSLATE_NOOP("SlideDialog", "Links"),
+    QT_TRANSLATE_NOOP("SlideDialog", "Rechts"),
+    QT_TRANSLATE_NOOP("SlideDialog", "Oben"),
+    QT_TRANSLATE_NOOP("SlideDialog", "Unten"),
+};
+
+QString shownPlacement(const QString& stored)
+{
+    if (stored == QString::fromUtf8(placementPlaceholderSource))
+        return placementPlaceholder();
+    for (const char* word : placementWords)
+        if (stored == QLatin1String(word))
+            return QCoreApplication::translate("SlideDialog", word);
+    return stored;
+}
+
+QString storedPlacement(const QString& shown)
+{
+    if (shown == placementPlaceholder())
+        return QString::fromUtf8(placementPlaceholderSource);
+    for (const char* word : placementWords)
+        if (shown == QCoreApplication::translate("SlideDialog", word))
+            return QString::fromLatin1(word);
+    return shown;
 }
 
 QPushButton* button(const QString& caption, QWidget* parent, const QRect& place)
@@ -152,13 +183,17 @@ QWidget* SlideDialog::buildGeneralTab()
     Combo1 = new QComboBox(tab);
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
-    Combo1->addItems({QStringLiteral("Links"), QStringLiteral("Rechts"), QStringLiteral("Oben"),
-                      QStringLiteral("Unten")});
+    for (const char* word : placementWords)
+        Combo1->addItem(QCoreApplication::translate("SlideDialog", word));
     Combo1->setCurrentIndex(-1);
     Combo1->setEditText(placementPlaceholder());
     Combo1->lineEdit()->setCursorPosition(0);
     Combo1->setGeometry(200, 266, 194, 24);
 
+    fitTextsInRow({Text1, Command1}, Text1);
+    fitTextsInRow({Command12233, Command6});
+    fitTextsInRow({Label1, höhe, Label3, breite, Label2, Slider1}, Slider1);
+    fitTextsInRow({Text2, Command4, Combo1}, Combo1);
     return tab;
 }
 
@@ -195,6 +230,8 @@ QWidget* SlideDialog::buildAdvancedTab()
     Check4->setObjectName(QStringLiteral("Check4"));
     Check4->setGeometry(220, 28, 156, 24);
 
+    fitTextsInRow({Label4, Text4, UpDown1, Label5});
+    fitTextsInRow({Combo2, Check4}, Combo2);
     return tab;
 }
 
@@ -212,6 +249,7 @@ void SlideDialog::setMode(bool editing)
 {
     setWindowTitle(editing ? tr("Seite bearbeiten") : tr("Dia hinzufügen"));
     Command2->setText(editing ? tr("Übernehmen") : tr("Dia einfügen"));
+    fitTextsInRow({Command3, Command2}, nullptr, RowRoom::Before);
 }
 
 bool SlideDialog::loadPicture(const QString& path)
@@ -257,9 +295,7 @@ bool SlideDialog::Form_Load()
     }
 
     Text1->setText(dia->PicturePath);
-    Combo1->setEditText(caption->Alignment == QString::fromUtf8(placementPlaceholderSource)
-                            ? placementPlaceholder()
-                            : caption->Alignment);
+    Combo1->setEditText(shownPlacement(caption->Alignment));
     Combo1->lineEdit()->setCursorPosition(0);
     Text3->setPlainText(caption->Text);
     if (const auto value = pageColorNumber(dia->BackColor))
@@ -438,9 +474,7 @@ void SlideDialog::writeSlide(int slot)
     dia.PictureWidth = float(Image2.width());
     caption.Text = Text3->toPlainText();
     caption.ForeColor = plainForm(double(m_captionColor));
-    caption.Alignment = Combo1->currentText() == placementPlaceholder()
-                            ? QString::fromUtf8(placementPlaceholderSource)
-                            : Combo1->currentText();
+    caption.Alignment = storedPlacement(Combo1->currentText());
     dia.Effect = Combo2->currentData().toString();
 }
 

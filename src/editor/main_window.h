@@ -113,6 +113,10 @@ public:
     // chosen. With fewer than two the menu "Bildschirm für die Show" is
     // hidden.
     void setShowScreens(const QList<QPair<QString, QString>>& screens, const QString& chosen);
+
+    // The languages of "Sprache", as (code, name) pairs, and the one chosen
+    // ("" follows the system). A choice takes effect at the next start.
+    void setLanguages(const QList<QPair<QString, QString>>& languages, const QString& chosen);
     // The pictures shared with the other windows: the page and the
     // thumbnails come from there, the pages around the one shown are decoded
     // ahead and the strip decodes on all cores. Without it every picture is
@@ -165,6 +169,7 @@ public:
     QMenu* mnuView = nullptr;
     QAction* mnuViewRefresh = nullptr; // "Dia-Show starten": starts the show, refreshes nothing
     QMenu* mnuViewScreen = nullptr;    // "Bildschirm für die Show", with more than one screen
+    QMenu* mnuViewLanguage = nullptr;  // "Sprache"
     QAction* mnuViewMusic = nullptr;
     QAction* mnuViewNoMusic = nullptr;
     QAction* mnuViewFitMusic = nullptr;
@@ -270,6 +275,8 @@ signals:
     void musicFitRequested();
     // A screen of "Bildschirm für die Show" was chosen, by its name.
     void showScreenChosen(const QString& name);
+    // A language of "Sprache" was chosen, by its code; "" follows the system.
+    void languageChosen(const QString& code);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

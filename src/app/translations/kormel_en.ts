@@ -2,6 +2,59 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>Vielen Dank an folgende Personen:
+das Qt-Projekt für das Fundament, auf dem jedes Fenster steht,
+die Autoren von libjpeg-turbo, libpng, libtiff und libwebp für das Lesen der Bilder,
+alle, die Kormel testen, für ihre Geduld und ihre Fehlerberichte.
+Viele Grüße und viel Freude mit deinen Dia-Shows!
+</source>
+        <translation>Many thanks to the following people:
+the Qt project for the foundation every window stands on,
+the authors of libjpeg-turbo, libpng, libtiff and libwebp for reading the pictures,
+everyone who tests Kormel, for their patience and their bug reports.
+Best wishes and have fun with your slide shows!
+</translation>
+    </message>
+    <message>
+        <source>Kormel wird ohne jede Gewährleistung unter seiner Lizenz weitergegeben.</source>
+        <translation>Kormel is distributed under its licence without any warranty.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Bitte lesen</source>
+        <translation>Please Read</translation>
+    </message>
+    <message>
+        <source>Info zu %1</source>
+        <translation>About %1</translation>
+    </message>
+    <message>
+        <source>Version %1.%2</source>
+        <translation>Version %1.%2</translation>
+    </message>
+    <message>
+        <source> Die Version 1.3 wurde auf Herz und Nieren geprüft und ALLE bekannten Bugs aus den Vorgängerversionen entfernt!</source>
+        <translation> Version 1.3 has been tested inside out and ALL known bugs of the earlier versions have been removed!</translation>
+    </message>
+    <message>
+        <source>Gratulation, du hast das einzige &apos;EasterEgg&apos; entdeckt!:)</source>
+        <translation>Congratulations, you have found the one and only &apos;Easter egg&apos;! :)</translation>
+    </message>
+    <message>
+        <source>Bringt leider nix...:(</source>
+        <translation>Sadly, it doesn&apos;t do anything... :(</translation>
+    </message>
+    <message>
+        <source>Schau trotzdem schnell mal auf der Homepage von Kormel vorbei! Wo sie zu finden ist, steht in der README.</source>
+        <translation>Still, do drop by the Kormel home page! Where to find it is written in the README.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Stellt Dia-Shows aus Bildern zusammen, führt sie im Vollbild vor und exportiert sie.</source>
@@ -120,6 +173,309 @@
     </message>
 </context>
 <context>
+    <name>EditorWindow</name>
+    <message>
+        <source>Dia-Show (*.dia)</source>
+        <translation>Slide Show (*.dia)</translation>
+    </message>
+    <message>
+        <source>Wollen Sie wirklich eine neue DiaShow erstellen??</source>
+        <translation>Do you really want to create a new slide show?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie wirklich eine neue Datei öffnen? Dies wird dieses Projekt unwiderruflich schliessen!</source>
+        <translation>Do you really want to open another file? This will close this project irrevocably!</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht geöffnet werden:</source>
+        <translation>The file could not be opened:</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält mehr als 10000 Dias. Gelesen wurden die ersten 10000, der Rest wurde ausgelassen.</source>
+        <translation>The file contains more than 10000 slides. The first 10000 were read, the rest was left out.</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Speichern unter</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht gespeichert werden:</source>
+        <translation>The file could not be saved:</translation>
+    </message>
+    <message>
+        <source>Quick Tipp: Datei öffnen</source>
+        <translation>Quick Tip: Open file</translation>
+    </message>
+    <message>
+        <source>Quick Tipp: Datei speichern</source>
+        <translation>Quick Tip: Save file</translation>
+    </message>
+    <message>
+        <source>Quick Tipp: Dia hinzufügen</source>
+        <translation>Quick Tip: Add slide</translation>
+    </message>
+    <message>
+        <source>Quick Tipp: Diashow starten</source>
+        <translation>Quick Tip: Start slide show</translation>
+    </message>
+    <message>
+        <source>Quick Tipp: Dia Zentrieren</source>
+        <translation>Quick Tip: Centre slide</translation>
+    </message>
+    <message>
+        <source>Quick Tipp: Dia Vorschau</source>
+        <translation>Quick Tip: Slide preview</translation>
+    </message>
+    <message>
+        <source>Quick Tipp: Seite zurück</source>
+        <translation>Quick Tip: Previous page</translation>
+    </message>
+    <message>
+        <source>Quick Tipp: Doppelklicken um zu Seite 1 zu kommen</source>
+        <translation>Quick Tip: Double-click to go to page 1</translation>
+    </message>
+    <message>
+        <source>Quick Tipp: Seite vor</source>
+        <translation>Quick Tip: Next page</translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Neu</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>Ö&amp;ffnen...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Speichern &amp;unter...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>Importieren</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Dia hinzufügen</source>
+        <translation>Add Slide</translation>
+    </message>
+    <message>
+        <source>Dia bearbeiten</source>
+        <translation>Edit Slide</translation>
+    </message>
+    <message>
+        <source>Dia entfernen</source>
+        <translation>Remove Slide</translation>
+    </message>
+    <message>
+        <source>Dia zentrieren</source>
+        <translation>Centre Slide</translation>
+    </message>
+    <message>
+        <source>&amp;Ansicht</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Dia-Show starten</source>
+        <translation>Start Slide Show</translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Inf&amp;o </source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Quick Tipp: Kein Objekt ausgewählt</source>
+        <translation>Quick Tip: No object selected</translation>
+    </message>
+    <message>
+        <source>Vorschau schließen</source>
+        <translation>Close Preview</translation>
+    </message>
+    <message>
+        <source>Als Video exportieren...</source>
+        <translation>Export as Video...</translation>
+    </message>
+    <message>
+        <source>Als Webseite exportieren...</source>
+        <translation>Export as Web Page...</translation>
+    </message>
+    <message>
+        <source>Als PDF exportieren...</source>
+        <translation>Export as PDF...</translation>
+    </message>
+    <message>
+        <source>Bilder werden eingefügt: %p %</source>
+        <translation>Inserting pictures: %p %</translation>
+    </message>
+    <message>
+        <source>Bildschirm für die Show</source>
+        <translation>Screen for the Show</translation>
+    </message>
+    <message>
+        <source>Musik wählen...</source>
+        <translation>Choose Music...</translation>
+    </message>
+    <message>
+        <source>Musik entfernen</source>
+        <translation>Remove Music</translation>
+    </message>
+    <message>
+        <source>Anzeigedauer an Musik anpassen</source>
+        <translation>Fit Display Times to Music</translation>
+    </message>
+    <message>
+        <source>Musik (*.mp3 *.ogg *.oga *.opus *.flac *.wav *.m4a)</source>
+        <translation>Music (*.mp3 *.ogg *.oga *.opus *.flac *.wav *.m4a)</translation>
+    </message>
+    <message>
+        <source>Musik wählen</source>
+        <translation>Choose Music</translation>
+    </message>
+    <message>
+        <source>Musik der Show: %1</source>
+        <translation>Music of the show: %1</translation>
+    </message>
+    <message>
+        <source>Die Show hat keine Musik.</source>
+        <translation>The show has no music.</translation>
+    </message>
+    <message>
+        <source>&amp;Zuletzt geöffnet</source>
+        <translation>Open &amp;Recent</translation>
+    </message>
+    <message>
+        <source>Liste &amp;leeren</source>
+        <translation>&amp;Clear List</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Macht die letzte Änderung der Dia-Show rückgängig</source>
+        <translation>Undoes the last change to the slide show</translation>
+    </message>
+    <message>
+        <source>Wiederholen</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Stellt die rückgängig gemachte Änderung wieder her</source>
+        <translation>Restores the change that was undone</translation>
+    </message>
+    <message>
+        <source>Dia nach vorne</source>
+        <translation>Move Slide Earlier</translation>
+    </message>
+    <message>
+        <source>Rückt das Dia eine Stelle nach vorne</source>
+        <translation>Moves the slide one place earlier</translation>
+    </message>
+    <message>
+        <source>Dia nach hinten</source>
+        <translation>Move Slide Later</translation>
+    </message>
+    <message>
+        <source>Rückt das Dia eine Stelle nach hinten</source>
+        <translation>Moves the slide one place later</translation>
+    </message>
+    <message>
+        <source>Neues Dia hier einfügen...</source>
+        <translation>Insert New Slide Here...</translation>
+    </message>
+    <message>
+        <source>Fügt ein neues Dia nach dem angezeigten Dia ein</source>
+        <translation>Inserts a new slide after the slide on view</translation>
+    </message>
+    <message>
+        <source>Dia duplizieren</source>
+        <translation>Duplicate Slide</translation>
+    </message>
+    <message>
+        <source>Fügt eine Kopie des Dias direkt nach ihm ein</source>
+        <translation>Inserts a copy of the slide right after it</translation>
+    </message>
+    <message>
+        <source>Übersicht</source>
+        <translation>Overview</translation>
+    </message>
+    <message>
+        <source>Zeigt alle Dias auf einen Blick</source>
+        <translation>Shows all slides at a glance</translation>
+    </message>
+    <message>
+        <source>Bild platzieren</source>
+        <translation>Place Picture</translation>
+    </message>
+    <message>
+        <source>Rückgängig: %1</source>
+        <translation>Undo: %1</translation>
+    </message>
+    <message>
+        <source>Wiederholen: %1</source>
+        <translation>Redo: %1</translation>
+    </message>
+    <message>
+        <source>Die Dia-Show ist voll: Es sind höchstens 10000 Dias möglich.</source>
+        <translation>The slide show is full: at most 10000 slides are possible.</translation>
+    </message>
+    <message>
+        <source>Dia verschieben</source>
+        <translation>Move Slide</translation>
+    </message>
+    <message>
+        <source>Die Dia-Show wurde geändert. Sollen die Änderungen gespeichert werden?</source>
+        <translation>The slide show has been changed. Do you want to save the changes?</translation>
+    </message>
+    <message>
+        <source>Wie das &amp;System</source>
+        <translation>Like the &amp;System</translation>
+    </message>
+    <message>
+        <source>Gilt ab dem nächsten Start von Kormel</source>
+        <translation>Takes effect when Kormel next starts</translation>
+    </message>
+    <message>
+        <source>&amp;Sprache</source>
+        <translation>&amp;Language</translation>
+    </message>
+</context>
+<context>
     <name>ExportCommands</name>
     <message>
         <source>Die Show-Datei %1 konnte nicht gelesen werden (%2).</source>
@@ -179,6 +535,71 @@
     <message>
         <source>Musik nicht gefunden</source>
         <translation>music not found</translation>
+    </message>
+</context>
+<context>
+    <name>ExportWindow</name>
+    <message>
+        <source>DiaShow exportieren</source>
+        <translation>Export Slide Show</translation>
+    </message>
+    <message>
+        <source>Name der Show:</source>
+        <translation>Name of the show:</translation>
+    </message>
+    <message>
+        <source>DiaShow - Unbennannt</source>
+        <translation>Slide Show - Untitled</translation>
+    </message>
+    <message>
+        <source>Exportieren nach...</source>
+        <translation>Export to...</translation>
+    </message>
+    <message>
+        <source>Ordner erstellen</source>
+        <translation>Create Folder</translation>
+    </message>
+    <message>
+        <source>Ordner löschen</source>
+        <translation>Delete Folder</translation>
+    </message>
+    <message>
+        <source>Dateien werden kopiert..Bitte warten</source>
+        <translation>Copying files... Please wait</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie den neuen Ordnernamen ein!</source>
+        <translation>Please enter the name of the new folder!</translation>
+    </message>
+    <message>
+        <source>Ordner konnte nicht gelöscht werden, da er Daten enthält!</source>
+        <translation>The folder could not be deleted because it contains data!</translation>
+    </message>
+    <message>
+        <source>Der Name der Show darf keinen Schrägstrich enthalten.</source>
+        <translation>The name of the show must not contain a slash.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist die geöffnete Dia-Show. Bitte wählen Sie für den Export einen anderen Namen oder Ordner.</source>
+        <translation>The file %1 is the open slide show. Please choose another name or folder for the export.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 gibt es schon. Soll sie ersetzt werden?</source>
+        <translation>The file %1 already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Folgende Dateien konnten nicht exportiert werden:
+</source>
+        <translation>The following files could not be exported:
+</translation>
     </message>
 </context>
 <context>
@@ -249,6 +670,316 @@
     </message>
 </context>
 <context>
+    <name>FontDialog</name>
+    <message>
+        <source>Schriftart wählen</source>
+        <translation>Choose Font</translation>
+    </message>
+    <message>
+        <source>Optionen</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Fett</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>Kursiv</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>Unterstrichen</source>
+        <translation>Underline</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine gültige Schriftgröße ein!</source>
+        <translation>Please enter a valid font size!</translation>
+    </message>
+    <message>
+        <source>Schriftart</source>
+        <translation>Font</translation>
+    </message>
+</context>
+<context>
+    <name>ImportWindow</name>
+    <message>
+        <source>Folgende Dateien konnten nicht als Bild gelesen werden:
+</source>
+        <translation>The following files could not be read as pictures:
+</translation>
+    </message>
+    <message>
+        <source>Die Dia-Show ist voll (höchstens %1 Dias). Folgende Dateien wurden nicht mehr eingefügt:
+</source>
+        <translation>The slide show is full (at most %1 slides). The following files were not inserted:
+</translation>
+    </message>
+    <message>
+        <source>Bilder importieren</source>
+        <translation>Import Pictures</translation>
+    </message>
+    <message>
+        <source>Bilder:</source>
+        <translation>Pictures:</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Remove Picture</translation>
+    </message>
+    <message>
+        <source>Bild(er) hinzufügen</source>
+        <translation>Add Picture(s)</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe:</source>
+        <translation>Background colour:</translation>
+    </message>
+    <message>
+        <source>Anzeige-Dauer (in ms)</source>
+        <translation>Display time (in ms)</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Bilder einfügen</source>
+        <translation>Insert Pictures</translation>
+    </message>
+    <message>
+        <source>Übergang:</source>
+        <translation>Transition:</translation>
+    </message>
+</context>
+<context>
+    <name>MessageText</name>
+    <message>
+        <source>… und %1 weitere</source>
+        <translation>… and %1 more</translation>
+    </message>
+</context>
+<context>
+    <name>MusicLength</name>
+    <message>
+        <source>Die Länge der Musik „%1“ lässt sich nicht bestimmen.</source>
+        <translation>The length of the music “%1” cannot be determined.</translation>
+    </message>
+    <message>
+        <source>Die Länge der Musik „%1“ lässt sich nicht bestimmen: %2.</source>
+        <translation>The length of the music “%1” cannot be determined: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PdfExport</name>
+    <message>
+        <source>Die Show enthält keine Dias.</source>
+        <translation>The show contains no slides.</translation>
+    </message>
+    <message>
+        <source>Die Bildschirmgröße der Show ist unbekannt.</source>
+        <translation>The screen size of the show is unknown.</translation>
+    </message>
+    <message>
+        <source>%1 konnte nicht geschrieben werden (%2).</source>
+        <translation>%1 could not be written (%2).</translation>
+    </message>
+    <message>
+        <source>%1 konnte nicht geschrieben werden.</source>
+        <translation>%1 could not be written.</translation>
+    </message>
+    <message>
+        <source>Der Export wurde abgebrochen.</source>
+        <translation>The export was cancelled.</translation>
+    </message>
+    <message>
+        <source>Als PDF exportieren</source>
+        <translation>Export as PDF</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument (*.pdf)</source>
+        <translation>PDF Document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Die Seiten werden geschrieben...</source>
+        <translation>Writing the pages...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Das PDF konnte nicht geschrieben werden.
+%1</source>
+        <translation>The PDF could not be written.
+%1</translation>
+    </message>
+    <message>
+        <source>Das PDF %1 wurde geschrieben, ohne diese Bilder:
+%2</source>
+        <translation>The PDF %1 was written without these pictures:
+%2</translation>
+    </message>
+    <message>
+        <source>Dia-Show</source>
+        <translation>Slide Show</translation>
+    </message>
+</context>
+<context>
+    <name>PictureBrowser</name>
+    <message>
+        <source>Bilder auswählen</source>
+        <translation>Choose Pictures</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerWindow</name>
+    <message>
+        <source>Dia-Show läuft</source>
+        <translation>Slide show running</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Die Show „%1“ hat kein erstes Dia, das vorgeführt werden könnte.</source>
+        <translation>The show “%1” has no first slide that could be played.</translation>
+    </message>
+    <message>
+        <source>Die Anzeigedauer von %1 Dias folgt der Musik.</source>
+        <translation>The display time of %1 slides follows the music.</translation>
+    </message>
+    <message>
+        <source>Es spielt die Musik %1</source>
+        <translation>Playing the music %1</translation>
+    </message>
+    <message>
+        <source>Die Show hat keine Musik.</source>
+        <translation>The show has no music.</translation>
+    </message>
+    <message>
+        <source>Bilder importieren</source>
+        <translation>Import Pictures</translation>
+    </message>
+    <message>
+        <source>Anzeigedauer an Musik anpassen</source>
+        <translation>Fit Display Times to Music</translation>
+    </message>
+    <message>
+        <source>Dias verschieben</source>
+        <translation>Move Slides</translation>
+    </message>
+    <message>
+        <source>Dias entfernen</source>
+        <translation>Remove Slides</translation>
+    </message>
+    <message>
+        <source>Kormel wurde nicht ordnungsgemäß beendet. Soll die zuletzt bearbeitete Dia-Show wiederhergestellt werden?</source>
+        <translation>Kormel was not shut down properly. Do you want to restore the slide show you edited last?</translation>
+    </message>
+    <message>
+        <source>Die gewählte Sprache gilt ab dem nächsten Start von Kormel.</source>
+        <translation>The chosen language takes effect when Kormel next starts.</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Displays help on commandline options.</translation>
+    </message>
+</context>
+<context>
+    <name>QtPlatform</name>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>RecentShows</name>
+    <message>
+        <source>Die Show „%1“ gibt es nicht mehr. Sie wurde aus der Liste „Zuletzt geöffnet“ entfernt.</source>
+        <translation>The show “%1” no longer exists. It has been removed from the “Open Recent” list.</translation>
+    </message>
+</context>
+<context>
+    <name>ShowFile</name>
+    <message>
+        <source>Das ist ein Ordner.</source>
+        <translation>This is a folder.</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei.</source>
+        <translation>This is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist größer als 1 GB.</source>
+        <translation>The file is larger than 1 GB.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält keine Dia-Show.</source>
+        <translation>The file does not contain a slide show.</translation>
+    </message>
+</context>
+<context>
+    <name>ShowMusic</name>
+    <message>
+        <source>Die Musik „%1“ wurde nicht gefunden. Die Show läuft ohne Musik.</source>
+        <translation>The music “%1” was not found. The show runs without music.</translation>
+    </message>
+    <message>
+        <source>Die Musik „%1“ kann nicht abgespielt werden. Die Show läuft ohne Musik.</source>
+        <translation>The music “%1” cannot be played. The show runs without music.</translation>
+    </message>
+    <message>
+        <source>Die Musik „%1“ kann nicht abgespielt werden: %2. Die Show läuft ohne Musik.</source>
+        <translation>The music “%1” cannot be played: %2. The show runs without music.</translation>
+    </message>
+</context>
+<context>
+    <name>ShowSession</name>
+    <message>
+        <source>Musik</source>
+        <translation>Music</translation>
+    </message>
+</context>
+<context>
     <name>SlideDialog</name>
     <message>
         <source>Bitte Ausrichtung wählen!!</source>
@@ -288,7 +1019,7 @@
     </message>
     <message>
         <source>Höhe:</source>
-        <translation>Ht.:</translation>
+        <translation>Height:</translation>
     </message>
     <message>
         <source>Breite:</source>
@@ -386,372 +1117,21 @@
         <source>Dia bearbeiten</source>
         <translation>Edit Slide</translation>
     </message>
-</context>
-<context>
-    <name>FontDialog</name>
     <message>
-        <source>Schriftart wählen</source>
-        <translation>Choose Font</translation>
+        <source>Links</source>
+        <translation>Left</translation>
     </message>
     <message>
-        <source>Optionen</source>
-        <translation>Options</translation>
+        <source>Rechts</source>
+        <translation>Right</translation>
     </message>
     <message>
-        <source>Fett</source>
-        <translation>Bold</translation>
+        <source>Oben</source>
+        <translation>Top</translation>
     </message>
     <message>
-        <source>Kursiv</source>
-        <translation>Italic</translation>
-    </message>
-    <message>
-        <source>Unterstrichen</source>
-        <translation>Underline</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Bitte geben Sie eine gültige Schriftgröße ein!</source>
-        <translation>Please enter a valid font size!</translation>
-    </message>
-    <message>
-        <source>Schriftart</source>
-        <translation>Font</translation>
-    </message>
-</context>
-<context>
-    <name>PlayerWindow</name>
-    <message>
-        <source>Dia-Show läuft</source>
-        <translation>Slide show running</translation>
-    </message>
-</context>
-<context>
-    <name>ImportWindow</name>
-    <message>
-        <source>Folgende Dateien konnten nicht als Bild gelesen werden:
-</source>
-        <translation>The following files could not be read as pictures:
-</translation>
-    </message>
-    <message>
-        <source>Die Dia-Show ist voll (höchstens %1 Dias). Folgende Dateien wurden nicht mehr eingefügt:
-</source>
-        <translation>The slide show is full (at most %1 slides). The following files were not inserted:
-</translation>
-    </message>
-    <message>
-        <source>Bilder importieren</source>
-        <translation>Import Pictures</translation>
-    </message>
-    <message>
-        <source>Bilder:</source>
-        <translation>Pictures:</translation>
-    </message>
-    <message>
-        <source>Bild entfernen</source>
-        <translation>Remove Picture</translation>
-    </message>
-    <message>
-        <source>Bild(er) hinzufügen</source>
-        <translation>Add Picture(s)</translation>
-    </message>
-    <message>
-        <source>Vorschau</source>
-        <translation>Preview</translation>
-    </message>
-    <message>
-        <source>Einstellungen</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
-        <source>Hintergrundfarbe:</source>
-        <translation>Background colour:</translation>
-    </message>
-    <message>
-        <source>Anzeige-Dauer (in ms)</source>
-        <translation>Display time (in ms)</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Bilder einfügen</source>
-        <translation>Insert Pictures</translation>
-    </message>
-    <message>
-        <source>Übergang:</source>
-        <translation>Transition:</translation>
-    </message>
-</context>
-<context>
-    <name>ExportWindow</name>
-    <message>
-        <source>DiaShow exportieren</source>
-        <translation>Export Slide Show</translation>
-    </message>
-    <message>
-        <source>Name der Show:</source>
-        <translation>Name of the show:</translation>
-    </message>
-    <message>
-        <source>DiaShow - Unbennannt</source>
-        <translation>Slide Show - Untitled</translation>
-    </message>
-    <message>
-        <source>Exportieren nach...</source>
-        <translation>Export to...</translation>
-    </message>
-    <message>
-        <source>Ordner erstellen</source>
-        <translation>Create Folder</translation>
-    </message>
-    <message>
-        <source>Ordner löschen</source>
-        <translation>Delete Folder</translation>
-    </message>
-    <message>
-        <source>Dateien werden kopiert..Bitte warten</source>
-        <translation>Copying files... Please wait</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Exportieren</source>
-        <translation>Export</translation>
-    </message>
-    <message>
-        <source>Bitte geben Sie den neuen Ordnernamen ein!</source>
-        <translation>Please enter the name of the new folder!</translation>
-    </message>
-    <message>
-        <source>Ordner konnte nicht gelöscht werden, da er Daten enthält!</source>
-        <translation>The folder could not be deleted because it contains data!</translation>
-    </message>
-    <message>
-        <source>Der Name der Show darf keinen Schrägstrich enthalten.</source>
-        <translation>The name of the show must not contain a slash.</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 ist die geöffnete Dia-Show. Bitte wählen Sie für den Export einen anderen Namen oder Ordner.</source>
-        <translation>The file %1 is the open slide show. Please choose another name or folder for the export.</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 gibt es schon. Soll sie ersetzt werden?</source>
-        <translation>The file %1 already exists. Do you want to replace it?</translation>
-    </message>
-    <message>
-        <source>Folgende Dateien konnten nicht exportiert werden:
-</source>
-        <translation>The following files could not be exported:
-</translation>
-    </message>
-</context>
-<context>
-    <name>PictureBrowser</name>
-    <message>
-        <source>Bilder auswählen</source>
-        <translation>Choose Pictures</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>MessageText</name>
-    <message>
-        <source>… und %1 weitere</source>
-        <translation>… and %1 more</translation>
-    </message>
-</context>
-<context>
-    <name>MusicLength</name>
-    <message>
-        <source>Die Länge der Musik „%1“ lässt sich nicht bestimmen.</source>
-        <translation>The length of the music “%1” cannot be determined.</translation>
-    </message>
-    <message>
-        <source>Die Länge der Musik „%1“ lässt sich nicht bestimmen: %2.</source>
-        <translation>The length of the music “%1” cannot be determined: %2.</translation>
-    </message>
-</context>
-<context>
-    <name>PdfExport</name>
-    <message>
-        <source>Die Show enthält keine Dias.</source>
-        <translation>The show contains no slides.</translation>
-    </message>
-    <message>
-        <source>Die Bildschirmgröße der Show ist unbekannt.</source>
-        <translation>The screen size of the show is unknown.</translation>
-    </message>
-    <message>
-        <source>%1 konnte nicht geschrieben werden (%2).</source>
-        <translation>%1 could not be written (%2).</translation>
-    </message>
-    <message>
-        <source>%1 konnte nicht geschrieben werden.</source>
-        <translation>%1 could not be written.</translation>
-    </message>
-    <message>
-        <source>Der Export wurde abgebrochen.</source>
-        <translation>The export was cancelled.</translation>
-    </message>
-    <message>
-        <source>Als PDF exportieren</source>
-        <translation>Export as PDF</translation>
-    </message>
-    <message>
-        <source>PDF-Dokument (*.pdf)</source>
-        <translation>PDF Document (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Die Seiten werden geschrieben...</source>
-        <translation>Writing the pages...</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Das PDF konnte nicht geschrieben werden.
-%1</source>
-        <translation>The PDF could not be written.
-%1</translation>
-    </message>
-    <message>
-        <source>Das PDF %1 wurde geschrieben, ohne diese Bilder:
-%2</source>
-        <translation>The PDF %1 was written without these pictures:
-%2</translation>
-    </message>
-</context>
-<context>
-    <name>Program</name>
-    <message>
-        <source>Die Show „%1“ hat kein erstes Dia, das vorgeführt werden könnte.</source>
-        <translation>The show “%1” has no first slide that could be played.</translation>
-    </message>
-    <message>
-        <source>Die Anzeigedauer von %1 Dias folgt der Musik.</source>
-        <translation>The display time of %1 slides follows the music.</translation>
-    </message>
-    <message>
-        <source>Es spielt die Musik %1</source>
-        <translation>Playing the music %1</translation>
-    </message>
-    <message>
-        <source>Die Show hat keine Musik.</source>
-        <translation>The show has no music.</translation>
-    </message>
-    <message>
-        <source>Bilder importieren</source>
-        <translation>Import Pictures</translation>
-    </message>
-    <message>
-        <source>Anzeigedauer an Musik anpassen</source>
-        <translation>Fit Display Times to Music</translation>
-    </message>
-    <message>
-        <source>Dias verschieben</source>
-        <translation>Move Slides</translation>
-    </message>
-    <message>
-        <source>Dias entfernen</source>
-        <translation>Remove Slides</translation>
-    </message>
-    <message>
-        <source>Kormel wurde nicht ordnungsgemäß beendet. Soll die zuletzt bearbeitete Dia-Show wiederhergestellt werden?</source>
-        <translation>Kormel was not shut down properly. Do you want to restore the slide show you edited last?</translation>
-    </message>
-</context>
-<context>
-    <name>QCommandLineParser</name>
-    <message>
-        <source>Displays help on commandline options.</source>
-        <translation>Displays help on commandline options.</translation>
-    </message>
-</context>
-<context>
-    <name>QtPlatform</name>
-    <message>
-        <source>Ja</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>Nein</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>RecentShows</name>
-    <message>
-        <source>Die Show „%1“ gibt es nicht mehr. Sie wurde aus der Liste „Zuletzt geöffnet“ entfernt.</source>
-        <translation>The show “%1” no longer exists. It has been removed from the “Open Recent” list.</translation>
-    </message>
-</context>
-<context>
-    <name>ShowFile</name>
-    <message>
-        <source>Das ist ein Ordner.</source>
-        <translation>This is a folder.</translation>
-    </message>
-    <message>
-        <source>Das ist keine gewöhnliche Datei.</source>
-        <translation>This is not a regular file.</translation>
-    </message>
-    <message>
-        <source>Die Datei ist größer als 1 GB.</source>
-        <translation>The file is larger than 1 GB.</translation>
-    </message>
-    <message>
-        <source>Die Datei enthält keine Dia-Show.</source>
-        <translation>The file does not contain a slide show.</translation>
-    </message>
-</context>
-<context>
-    <name>ShowMusic</name>
-    <message>
-        <source>Die Musik „%1“ wurde nicht gefunden. Die Show läuft ohne Musik.</source>
-        <translation>The music “%1” was not found. The show runs without music.</translation>
-    </message>
-    <message>
-        <source>Die Musik „%1“ kann nicht abgespielt werden. Die Show läuft ohne Musik.</source>
-        <translation>The music “%1” cannot be played. The show runs without music.</translation>
-    </message>
-    <message>
-        <source>Die Musik „%1“ kann nicht abgespielt werden: %2. Die Show läuft ohne Musik.</source>
-        <translation>The music “%1” cannot be played: %2. The show runs without music.</translation>
-    </message>
-</context>
-<context>
-    <name>ShowSession</name>
-    <message>
-        <source>Musik</source>
-        <translation>Music</translation>
+        <source>Unten</source>
+        <translation>Bottom</translation>
     </message>
 </context>
 <context>
@@ -1010,6 +1390,19 @@
         <source>index.html fehlt im Programm.</source>
         <translation>index.html is missing from the program.</translation>
     </message>
+    <message>
+        <source>Dia-Show</source>
+        <translation>Slide Show</translation>
+    </message>
+    <message>
+        <source>de</source>
+        <comment>the language code of the web page, as in &lt;html lang&gt;</comment>
+        <translation>en</translation>
+    </message>
+    <message>
+        <source>Ende der Dia-Show</source>
+        <translation>End of the slide show</translation>
+    </message>
 </context>
 <context>
     <name>WebExportWindow</name>
@@ -1052,350 +1445,6 @@
     <message>
         <source>Die Webseite wurde geschrieben. Öffnen Sie %1 in einem Browser.</source>
         <translation>The web page was written. Open %1 in a browser.</translation>
-    </message>
-</context>
-<context>
-    <name>AboutBox</name>
-    <message>
-        <source>Vielen Dank an folgende Personen:
-das Qt-Projekt für das Fundament, auf dem jedes Fenster steht,
-die Autoren von libjpeg-turbo, libpng, libtiff und libwebp für das Lesen der Bilder,
-alle, die Kormel testen, für ihre Geduld und ihre Fehlerberichte.
-Viele Grüße und viel Freude mit deinen Dia-Shows!
-</source>
-        <translation>Many thanks to the following people:
-the Qt project for the foundation every window stands on,
-the authors of libjpeg-turbo, libpng, libtiff and libwebp for reading the pictures,
-everyone who tests Kormel, for their patience and their bug reports.
-Best wishes and have fun with your slide shows!
-</translation>
-    </message>
-    <message>
-        <source>Kormel wird ohne jede Gewährleistung unter seiner Lizenz weitergegeben.</source>
-        <translation>Kormel is distributed under its licence without any warranty.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Bitte lesen</source>
-        <translation>Please Read</translation>
-    </message>
-    <message>
-        <source>Info zu %1</source>
-        <translation>About %1</translation>
-    </message>
-    <message>
-        <source>Version %1.%2</source>
-        <translation>Version %1.%2</translation>
-    </message>
-    <message>
-        <source> Die Version 1.3 wurde auf Herz und Nieren geprüft und ALLE bekannten Bugs aus den Vorgängerversionen entfernt!</source>
-        <translation> Version 1.3 has been tested inside out and ALL known bugs of the earlier versions have been removed!</translation>
-    </message>
-    <message>
-        <source>Gratulation, du hast das einzige &apos;EasterEgg&apos; entdeckt!:)</source>
-        <translation>Congratulations, you have found the one and only &apos;Easter egg&apos;! :)</translation>
-    </message>
-    <message>
-        <source>Bringt leider nix...:(</source>
-        <translation>Sadly, it doesn&apos;t do anything... :(</translation>
-    </message>
-    <message>
-        <source>Schau trotzdem schnell mal auf der Homepage von Kormel vorbei! Wo sie zu finden ist, steht in der README.</source>
-        <translation>Still, do drop by the Kormel home page! Where to find it is written in the README.</translation>
-    </message>
-</context>
-<context>
-    <name>EditorWindow</name>
-    <message>
-        <source>Dia-Show (*.dia)</source>
-        <translation>Slide Show (*.dia)</translation>
-    </message>
-    <message>
-        <source>Wollen Sie wirklich eine neue DiaShow erstellen??</source>
-        <translation>Do you really want to create a new slide show??</translation>
-    </message>
-    <message>
-        <source>Wollen Sie wirklich eine neue Datei öffnen? Dies wird dieses Projekt unwiderruflich schliessen!</source>
-        <translation>Do you really want to open another file? This will close this project irrevocably!</translation>
-    </message>
-    <message>
-        <source>Öffnen</source>
-        <translation>Open</translation>
-    </message>
-    <message>
-        <source>Die Datei konnte nicht geöffnet werden:</source>
-        <translation>The file could not be opened:</translation>
-    </message>
-    <message>
-        <source>Die Datei enthält mehr als 10000 Dias. Gelesen wurden die ersten 10000, der Rest wurde ausgelassen.</source>
-        <translation>The file contains more than 10000 slides. The first 10000 were read, the rest was left out.</translation>
-    </message>
-    <message>
-        <source>Speichern</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Speichern unter</source>
-        <translation>Save As</translation>
-    </message>
-    <message>
-        <source>Die Datei konnte nicht gespeichert werden:</source>
-        <translation>The file could not be saved:</translation>
-    </message>
-    <message>
-        <source>Quick Tipp: Datei öffnen</source>
-        <translation>Quick Tip: Open file</translation>
-    </message>
-    <message>
-        <source>Quick Tipp: Datei speichern</source>
-        <translation>Quick Tip: Save file</translation>
-    </message>
-    <message>
-        <source>Quick Tipp: Dia hinzufügen</source>
-        <translation>Quick Tip: Add slide</translation>
-    </message>
-    <message>
-        <source>Quick Tipp: Diashow starten</source>
-        <translation>Quick Tip: Start slide show</translation>
-    </message>
-    <message>
-        <source>Quick Tipp: Dia Zentrieren</source>
-        <translation>Quick Tip: Centre slide</translation>
-    </message>
-    <message>
-        <source>Quick Tipp: Dia Vorschau</source>
-        <translation>Quick Tip: Slide preview</translation>
-    </message>
-    <message>
-        <source>Quick Tipp: Seite zurück</source>
-        <translation>Quick Tip: Previous page</translation>
-    </message>
-    <message>
-        <source>Quick Tipp: Doppelklicken um zu Seite 1 zu kommen</source>
-        <translation>Quick Tip: Double-click to go to page 1</translation>
-    </message>
-    <message>
-        <source>Quick Tipp: Seite vor</source>
-        <translation>Quick Tip: Next page</translation>
-    </message>
-    <message>
-        <source>&amp;Datei</source>
-        <translation>&amp;File</translation>
-    </message>
-    <message>
-        <source>&amp;Neu</source>
-        <translation>&amp;New</translation>
-    </message>
-    <message>
-        <source>Ö&amp;ffnen...</source>
-        <translation>&amp;Open...</translation>
-    </message>
-    <message>
-        <source>&amp;Speichern</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <source>Speichern &amp;unter...</source>
-        <translation>Save &amp;As...</translation>
-    </message>
-    <message>
-        <source>Importieren</source>
-        <translation>Import</translation>
-    </message>
-    <message>
-        <source>Exportieren</source>
-        <translation>Export</translation>
-    </message>
-    <message>
-        <source>&amp;Beenden</source>
-        <translation>E&amp;xit</translation>
-    </message>
-    <message>
-        <source>Bearbeiten</source>
-        <translation>Edit</translation>
-    </message>
-    <message>
-        <source>Dia hinzufügen</source>
-        <translation>Add Slide</translation>
-    </message>
-    <message>
-        <source>Dia bearbeiten</source>
-        <translation>Edit Slide</translation>
-    </message>
-    <message>
-        <source>Dia entfernen</source>
-        <translation>Remove Slide</translation>
-    </message>
-    <message>
-        <source>Dia zentrieren</source>
-        <translation>Centre Slide</translation>
-    </message>
-    <message>
-        <source>&amp;Ansicht</source>
-        <translation>&amp;View</translation>
-    </message>
-    <message>
-        <source>Dia-Show starten</source>
-        <translation>Start Slide Show</translation>
-    </message>
-    <message>
-        <source>&amp;?</source>
-        <translation>&amp;Help</translation>
-    </message>
-    <message>
-        <source>Inf&amp;o </source>
-        <translation>&amp;About</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>Quick Tipp: Kein Objekt ausgewählt</source>
-        <translation>Quick Tip: No object selected</translation>
-    </message>
-    <message>
-        <source>Vorschau schließen</source>
-        <translation>Close Preview</translation>
-    </message>
-    <message>
-        <source>Als Video exportieren...</source>
-        <translation>Export as Video...</translation>
-    </message>
-    <message>
-        <source>Als Webseite exportieren...</source>
-        <translation>Export as Web Page...</translation>
-    </message>
-    <message>
-        <source>Als PDF exportieren...</source>
-        <translation>Export as PDF...</translation>
-    </message>
-    <message>
-        <source>Bilder werden eingefügt: %p %</source>
-        <translation>Inserting pictures: %p %</translation>
-    </message>
-    <message>
-        <source>Bildschirm für die Show</source>
-        <translation>Screen for the Show</translation>
-    </message>
-    <message>
-        <source>Musik wählen...</source>
-        <translation>Choose Music...</translation>
-    </message>
-    <message>
-        <source>Musik entfernen</source>
-        <translation>Remove Music</translation>
-    </message>
-    <message>
-        <source>Anzeigedauer an Musik anpassen</source>
-        <translation>Fit Display Times to Music</translation>
-    </message>
-    <message>
-        <source>Musik (*.mp3 *.ogg *.oga *.opus *.flac *.wav *.m4a)</source>
-        <translation>Music (*.mp3 *.ogg *.oga *.opus *.flac *.wav *.m4a)</translation>
-    </message>
-    <message>
-        <source>Musik wählen</source>
-        <translation>Choose Music</translation>
-    </message>
-    <message>
-        <source>Musik der Show: %1</source>
-        <translation>Music of the show: %1</translation>
-    </message>
-    <message>
-        <source>Die Show hat keine Musik.</source>
-        <translation>The show has no music.</translation>
-    </message>
-    <message>
-        <source>&amp;Zuletzt geöffnet</source>
-        <translation>Open &amp;Recent</translation>
-    </message>
-    <message>
-        <source>Liste &amp;leeren</source>
-        <translation>&amp;Clear List</translation>
-    </message>
-    <message>
-        <source>Rückgängig</source>
-        <translation>Undo</translation>
-    </message>
-    <message>
-        <source>Macht die letzte Änderung der Dia-Show rückgängig</source>
-        <translation>Undoes the last change to the slide show</translation>
-    </message>
-    <message>
-        <source>Wiederholen</source>
-        <translation>Redo</translation>
-    </message>
-    <message>
-        <source>Stellt die rückgängig gemachte Änderung wieder her</source>
-        <translation>Restores the change that was undone</translation>
-    </message>
-    <message>
-        <source>Dia nach vorne</source>
-        <translation>Move Slide Forward</translation>
-    </message>
-    <message>
-        <source>Rückt das Dia eine Stelle nach vorne</source>
-        <translation>Moves the slide one place forward</translation>
-    </message>
-    <message>
-        <source>Dia nach hinten</source>
-        <translation>Move Slide Back</translation>
-    </message>
-    <message>
-        <source>Rückt das Dia eine Stelle nach hinten</source>
-        <translation>Moves the slide one place back</translation>
-    </message>
-    <message>
-        <source>Neues Dia hier einfügen...</source>
-        <translation>Insert New Slide Here...</translation>
-    </message>
-    <message>
-        <source>Fügt ein neues Dia nach dem angezeigten Dia ein</source>
-        <translation>Inserts a new slide after the slide on view</translation>
-    </message>
-    <message>
-        <source>Dia duplizieren</source>
-        <translation>Duplicate Slide</translation>
-    </message>
-    <message>
-        <source>Fügt eine Kopie des Dias direkt nach ihm ein</source>
-        <translation>Inserts a copy of the slide right after it</translation>
-    </message>
-    <message>
-        <source>Übersicht</source>
-        <translation>Overview</translation>
-    </message>
-    <message>
-        <source>Zeigt alle Dias auf einen Blick</source>
-        <translation>Shows all slides at a glance</translation>
-    </message>
-    <message>
-        <source>Bild platzieren</source>
-        <translation>Place Picture</translation>
-    </message>
-    <message>
-        <source>Rückgängig: %1</source>
-        <translation>Undo: %1</translation>
-    </message>
-    <message>
-        <source>Wiederholen: %1</source>
-        <translation>Redo: %1</translation>
-    </message>
-    <message>
-        <source>Die Dia-Show ist voll: Es sind höchstens 10000 Dias möglich.</source>
-        <translation>The slide show is full: at most 10000 slides are possible.</translation>
-    </message>
-    <message>
-        <source>Dia verschieben</source>
-        <translation>Move Slide</translation>
-    </message>
-    <message>
-        <source>Die Dia-Show wurde geändert. Sollen die Änderungen gespeichert werden?</source>
-        <translation>The slide show has been changed. Do you want to save the changes?</translation>
     </message>
 </context>
 </TS>

@@ -64,7 +64,9 @@ PdfExportResult exportPdf(const Document& document, const PdfExportRequest& requ
         const double heightMm = request.pageWidthMm * screen.height() / screen.width();
         writer.setPageSize(QPageSize(QSizeF(request.pageWidthMm, heightMm), QPageSize::Millimeter));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        writer.setTitle(request.title.isEmpty() ? QStringLiteral("Dia-Show") : request.title);
+        writer.setTitle(request.title.isEmpty()
+                            ? QCoreApplication::translate("PdfExport", "Dia-Show")
+                            : request.title);
         writer.setCreator(QStringLiteral("Kormel"));
 
         QPainter painter;
