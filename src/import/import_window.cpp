@@ -9,6 +9,7 @@
 #include "platform/picture_view.h"
 #include "platform/platform.h"
 #include "platform/program_title.h"
+#include "platform/text_room.h"
 #include "platform/window_geometry.h"
 #include "render/transition.h"
 
@@ -27,6 +28,8 @@
 #include <QToolButton>
 
 #include <optional>
+
+#include <algorithm>
 
 namespace {
 // The client area of the window, 6570 × 5805 twips.
@@ -120,6 +123,32 @@ void ImportWindow::buildControls()
     Command4->setGeometry(twips(4860, 5190, 1590, 450));
     Command4->setDefault(true);
     connect(Command4, &QPushButton::clicked, this, &ImportWindow::Command4_Click);
+
+    // Words longer than the German ones get room: the list's column widens
+    // for its two buttons, the settings column for its labels, and the
+    // window with both. In German nothing moves.
+    const int listExtra = missingTextWidth(Command2) + missingTextWidth(Command1);
+    int settingsExtra = 0;
+    for (QLabel* label : {colorLabel, durationLabel, transitionLabel})
+        settingsExtra = std::max(settingsExtra, missingTextWidth(label));
+    if (listExtra > 0 || settingsExtra > 0) {
+        fitTextsInRow({Command2, Command1});
+        for (QWidget* control : {static_cast<QWidget*>(listLabel), static_cast<QWidget*>(List1)})
+            control->resize(control->width() + listExtra, control->height());
+        for (QWidget* column : {preview, settings}) {
+            column->move(column->x() + listExtra, column->y());
+            column->resize(column->width() + settingsExtra, column->height());
+        }
+        for (QLabel* label : {colorLabel, durationLabel, transitionLabel})
+            label->resize(label->width() + settingsExtra, label->height());
+        const int extra = listExtra + settingsExtra;
+        for (QWidget* control : {static_cast<QWidget*>(SSTab1), static_cast<QWidget*>(pb)})
+            control->resize(control->width() + extra, control->height());
+        for (QWidget* control : {Command5, Command4})
+            control->move(control->x() + extra, control->y());
+        setFixedSize(clientSize + QSize(extra, 0));
+    }
+    fitTextsInRow({Command5, Command4}, nullptr, RowRoom::Before);
 }
 
 bool ImportWindow::Form_Load()

@@ -9,15 +9,19 @@
 #include "app/translations.h"
 #include "dialogs/slide_dialog.h"
 #include "editor/main_window.h"
+#include "editor/mnemonics.h"
 #include "import/import_window.h"
 #include "platform/qt_platform.h"
 #include "test_program.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -25,18 +29,26 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
+#include <QSettings>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cstdio>
+
+Q_DECLARE_METATYPE(InterfaceLanguage)
 
 namespace {
 
@@ -49,7 +61,9 @@ constexpr char reportVariable[] = "KORMEL_REPORT_INTERFACE_TEXTS";
 int reportTexts(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    installTranslations(app, windowLanguage(systemInterfaceLanguage()));
+    QCoreApplication::setOrganizationName(QStringLiteral("Kormel"));
+    QCoreApplication::setApplicationName(QStringLiteral("Kormel"));
+    installTranslations(app, windowLanguage(startInterfaceLanguage(QSettings())));
 
     QtPlatform platform;
     Program program(platform);
@@ -62,6 +76,7 @@ int reportTexts(int argc, char* argv[])
     report.insert(QStringLiteral("addSlide"), editor.adddia->text());
     report.insert(QStringLiteral("startShow"), editor.mnuViewRefresh->text());
     report.insert(QStringLiteral("quickTip"), editor.statusText->text());
+    report.insert(QStringLiteral("languageMenu"), editor.mnuViewLanguage->title());
 
     // The box is read while it waits, then answered No.
     QTimer::singleShot(0, [&report] {
@@ -144,6 +159,74 @@ QList<TranslatedMessage> readTranslations(const QString& path)
     return messages;
 }
 
+// What is wrong with the mnemonics of a menu's entries: one without, or two
+// with the same letter; empty when nothing is.
+QString mnemonicProblem(QWidget* menu)
+{
+    QHash<QString, QString> seen;
+    for (const QAction* action : menu->actions()) {
+        if (action->isSeparator() || action->text().isEmpty())
+            continue;
+        const QString letter = mnemonicOf(action->text());
+        if (letter.isEmpty())
+            return QStringLiteral("no mnemonic: ") + action->text();
+        if (seen.contains(letter))
+            return QStringLiteral("same mnemonic: ") + seen.value(letter) + QStringLiteral(", ") +
+                   action->text();
+        seen.insert(letter, action->text());
+    }
+    return QString();
+}
+
+// The texts of the window's labels, check boxes and buttons that are wider
+// than the room their control gives them (or, wrapped, taller); empty when
+// all fit.
+QString cutOffText(QWidget* window)
+{
+    QStringList cuts;
+    const auto cut = [](QWidget* control, const QString& text, int needed, int room) {
+        return QStringLiteral("%1/%2 \"%3\" %4>%5")
+            .arg(control->window()->objectName(), control->objectName(), text)
+            .arg(needed)
+            .arg(room);
+    };
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->isHidden() || label->text().isEmpty())
+            continue;
+        if (label->wordWrap()) {
+            if (label->heightForWidth(label->width()) > label->height())
+                cuts << cut(label, label->text(), label->heightForWidth(label->width()),
+                            label->height());
+            continue;
+        }
+        const int needed = label->fontMetrics().horizontalAdvance(
+            QString(label->text()).remove(QRegularExpression(QStringLiteral("&(?!&)"))));
+        const int room = label->contentsRect().width() - 2 * std::max(label->indent(), 0);
+        if (needed > room)
+            cuts << cut(label, label->text(), needed, room);
+    }
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->isHidden() || button->text().isEmpty())
+            continue;
+        QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        if (qobject_cast<QCheckBox*>(button))
+            contents = QStyle::SE_CheckBoxContents;
+        else if (qobject_cast<QRadioButton*>(button))
+            contents = QStyle::SE_RadioButtonContents;
+        else if (!qobject_cast<QPushButton*>(button))
+            continue;
+        const int room = button->style()->subElementRect(contents, &option, button).width();
+        const int needed = button->fontMetrics().horizontalAdvance(
+            QString(button->text()).remove(QRegularExpression(QStringLiteral("&(?!&)"))));
+        if (needed > room)
+            cuts << cut(button, button->text(), needed, room);
+    }
+    return cuts.join(QStringLiteral("; "));
+}
+
 } // namespace
 
 class InterfaceLanguageTest : public QObject
@@ -154,35 +237,74 @@ private slots:
     void texts_data()
     {
         QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("chosen"); // in the settings, by "Sprache"
         QTest::addColumn<QString>("fileMenu");
         QTest::addColumn<QString>("open");
         QTest::addColumn<QString>("addSlide");
         QTest::addColumn<QString>("startShow");
         QTest::addColumn<QString>("quickTip");
+        QTest::addColumn<QString>("languageMenu");
         QTest::addColumn<QString>("question");
         QTest::addColumn<QStringList>("buttons");
         QTest::addColumn<QString>("qtCancel");
 
-        const auto english = [](const char* name, const char* lang) {
-            QTest::newRow(name) << lang << "&File"
+        const auto english = [](const char* name, const char* lang, const char* chosen) {
+            QTest::newRow(name) << lang << chosen << "&File"
                                 << "&Open..."
                                 << "Add Slide"
                                 << "Start Slide Show"
                                 << "Status"
-                                << "Do you really want to create a new slide show??"
+                                << "&Language"
+                                << "Do you really want to create a new slide show?"
                                 << QStringList{"Yes", "No"} << "Cancel";
         };
-        english("English desktop", "en_US.UTF-8");
-        english("French desktop reads English", "fr_FR.UTF-8");
-        QTest::newRow("German desktop, unchanged")
-            << "de_DE.UTF-8"
-            << "&Datei"
-            << "Ö&ffnen..."
-            << "Dia hinzufügen"
-            << "Dia-Show starten"
+        english("English desktop", "en_US.UTF-8", "");
+        english("Japanese desktop reads English", "ja_JP.UTF-8", "");
+        english("English chosen on a German desktop", "de_DE.UTF-8", "en");
+        const auto german = [](const char* name, const char* lang, const char* chosen) {
+            QTest::newRow(name) << lang << chosen << "&Datei"
+                                << "Ö&ffnen..."
+                                << "Dia hinzufügen"
+                                << "Dia-Show starten"
+                                << "Status"
+                                << "&Sprache"
+                                << "Wollen Sie wirklich eine neue DiaShow erstellen??"
+                                << QStringList{"Ja", "Nein"} << "Abbrechen";
+        };
+        german("German desktop, unchanged", "de_DE.UTF-8", "");
+        german("German chosen on a French desktop", "fr_FR.UTF-8", "de");
+        german("an unknown choice follows the desktop", "de_DE.UTF-8", "xx");
+        QTest::newRow("French desktop") << "fr_FR.UTF-8"
+                                        << ""
+                                        << "&Fichier"
+                                        << "&Ouvrir..."
+                                        << "Ajouter une diapositive"
+                                        << "Lancer le diaporama"
+                                        << "État"
+                                        << "&Langue"
+                                        << "Voulez-vous vraiment créer un nouveau diaporama\u00a0?"
+                                        << QStringList{"Oui", "Non"} << "Annuler";
+        QTest::newRow("Czech chosen on an English desktop")
+            << "en_US.UTF-8"
+            << "cs"
+            << "&Soubor"
+            << "&Otevřít..."
+            << "Přidat snímek"
+            << "Spustit prezentaci"
+            << "Stav"
+            << "&Jazyk"
+            << "Opravdu chcete vytvořit novou prezentaci?" << QStringList{"Ano", "Ne"} << "Zrušit";
+        // Debian ships no Swedish for Qt's own texts: they stay English.
+        QTest::newRow("Swedish desktop")
+            << "sv_SE.UTF-8"
+            << ""
+            << "&Arkiv"
+            << "&Öppna..."
+            << "Lägg till diabild"
+            << "Starta bildspel"
             << "Status"
-            << "Wollen Sie wirklich eine neue DiaShow erstellen??" << QStringList{"Ja", "Nein"}
-            << "Abbrechen";
+            << "S&pråk"
+            << "Vill du verkligen skapa ett nytt bildspel?" << QStringList{"Ja", "Nej"} << "Cancel";
     }
 
     void texts()
@@ -199,6 +321,12 @@ private slots:
         environment.insert(QString::fromLatin1(reportVariable), QStringLiteral("1"));
         // Settings and recovery files of the copy stay out of the user's home.
         environment.insert(QStringLiteral("HOME"), home.path());
+        QFETCH(QString, chosen);
+        if (!chosen.isEmpty()) {
+            QSettings settings(home.filePath(QStringLiteral(".config/Kormel/Kormel.conf")),
+                               QSettings::IniFormat);
+            settings.setValue(QStringLiteral("language"), chosen);
+        }
         for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME",
                                  "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
             environment.remove(QString::fromLatin1(name));
@@ -226,6 +354,8 @@ private slots:
         QCOMPARE(report.value(u"startShow").toString(), startShow);
         QFETCH(QString, quickTip);
         QCOMPARE(report.value(u"quickTip").toString(), quickTip);
+        QFETCH(QString, languageMenu);
+        QCOMPARE(report.value(u"languageMenu").toString(), languageMenu);
         QFETCH(QString, question);
         QCOMPARE(report.value(u"question").toString(), question);
         QFETCH(QStringList, buttons);
@@ -282,19 +412,150 @@ private slots:
         QCOMPARE(import->Combo1->itemData(2).toString(), QStringLiteral("Schieben"));
     }
 
+    // The placement words are stored German whatever the box shows; a word
+    // typed that is none of them is stored as typed.
+    void placementWords_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("Left") << "Left"
+                              << "Links";
+        QTest::newRow("Right") << "Right"
+                               << "Rechts";
+        QTest::newRow("Top") << "Top"
+                             << "Oben";
+        QTest::newRow("Bottom") << "Bottom"
+                                << "Unten";
+        QTest::newRow("typed, German") << "Oben"
+                                       << "Oben";
+        QTest::newRow("typed, another word") << "Mitte"
+                                             << "Mitte";
+    }
+
+    void placementWords()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QString, stored);
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral("kormel_en"), QStringLiteral(":/i18n")));
+        QVERIFY(QCoreApplication::installTranslator(&english));
+        const auto uninstall =
+            qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
+
+        TestProgram test;
+        SlideDialog* form = test.program.showForm1();
+        QVERIFY(form);
+        QStringList offered;
+        for (int i = 0; i < form->Combo1->count(); ++i)
+            offered << form->Combo1->itemText(i);
+        QCOMPARE(offered, (QStringList{"Left", "Right", "Top", "Bottom"}));
+        test.platform.fileAnswers.enqueue(
+            FakePlatform::choice(test.picture(QStringLiteral("see.png"))));
+        form->Command1_Click();
+        form->Text3->setPlainText(QStringLiteral("Am See"));
+        form->Combo1->setEditText(shown);
+        QTest::mouseClick(form->Command2, Qt::LeftButton);
+        QVERIFY(test.platform.messages.isEmpty());
+        QCOMPARE(test.document().DiaTexts(1)->Alignment, stored);
+
+        test.editor().bearbtn_Click();
+        form = test.program.form1();
+        QVERIFY(form);
+        const QString reshown =
+            stored == u"Mitte"
+                ? stored
+                : offered.value(QStringList{"Links", "Rechts", "Oben", "Unten"}.indexOf(stored));
+        QCOMPARE(form->Combo1->currentText(), reshown);
+    }
+
+    void translationFile_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const InterfaceLanguageInfo& info : interfaceLanguages())
+            if (info.language != InterfaceLanguage::German)
+                QTest::newRow(qPrintable(info.name)) << info.code;
+    }
+
+    // Every message of the sources, as lupdate finds them now, is in the
+    // language's file and finished there, with its placeholders and its
+    // accelerator; and the file is the one the program loads.
     void translationFile()
     {
+        QFETCH(QString, code);
+        static const QSet<QString> sourceMessages = [] {
+            QSet<QString> found;
+            QTemporaryDir scratch;
+            const QString ts = scratch.filePath(QStringLiteral("sources.ts"));
+            QProcess lupdate;
+            lupdate.start(QStringLiteral(KORMEL_LUPDATE),
+                          {QStringLiteral("-silent"), QStringLiteral("-locations"),
+                           QStringLiteral("none"), QStringLiteral("-recursive"),
+                           QStringLiteral(KORMEL_SOURCES), QStringLiteral("-ts"), ts});
+            if (!lupdate.waitForFinished(120000) || lupdate.exitCode() != 0)
+                qWarning("lupdate: %s", lupdate.readAllStandardError().constData());
+            for (const TranslatedMessage& message : readTranslations(ts))
+                found.insert(message.context + u'|' + message.source);
+            return found;
+        }();
+        QVERIFY(!sourceMessages.isEmpty());
+
         const QList<TranslatedMessage> messages =
-            readTranslations(QStringLiteral(KORMEL_TRANSLATION_FILE));
-        QVERIFY(!messages.isEmpty());
+            readTranslations(QStringLiteral(KORMEL_TRANSLATIONS) + QStringLiteral("/kormel_") +
+                             code + QStringLiteral(".ts"));
+        QSet<QString> translated;
         for (const TranslatedMessage& message : messages) {
             const QString where = message.context + QStringLiteral(": ") + message.source;
+            translated.insert(message.context + u'|' + message.source);
             QVERIFY2(message.finished && !message.translation.isEmpty(),
                      qPrintable(QStringLiteral("unfinished: ") + where));
             QVERIFY2(placeholders(message.translation) == placeholders(message.source),
                      qPrintable(QStringLiteral("placeholders differ: ") + where));
             QVERIFY2(hasAccelerator(message.translation) == hasAccelerator(message.source),
                      qPrintable(QStringLiteral("accelerator differs: ") + where));
+        }
+        for (const QString& message : sourceMessages)
+            QVERIFY2(translated.contains(message),
+                     qPrintable(QStringLiteral("missing: ") + message));
+
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral("kormel_") + code, QStringLiteral(":/i18n")));
+        QVERIFY(!translator.isEmpty());
+    }
+
+    void eachLanguage_data()
+    {
+        QTest::addColumn<InterfaceLanguage>("language");
+        for (const InterfaceLanguageInfo& info : interfaceLanguages())
+            QTest::newRow(qPrintable(info.name)) << info.language;
+    }
+
+    // In every language each menu entry and menu title can be reached by a
+    // mnemonic of its own, and no label, check box or button of the editor,
+    // the slide dialog and the import window is cut off: its text fits its
+    // width in the font it is shown in.
+    void eachLanguage()
+    {
+        QFETCH(InterfaceLanguage, language);
+        QVERIFY(installTranslations(*qApp, language));
+        const auto uninstall = qScopeGuard([] { removeTranslations(*qApp); });
+
+        TestProgram test;
+        EditorWindow& editor = test.editor();
+        const QString menuProblem = mnemonicProblem(editor.menuBar());
+        QVERIFY2(menuProblem.isEmpty(), qPrintable(menuProblem));
+        for (QMenu* menu : editor.menuBar()->findChildren<QMenu*>()) {
+            emit menu->aboutToShow();
+            const QString problem = mnemonicProblem(menu);
+            QVERIFY2(problem.isEmpty(), qPrintable(menu->title() + QStringLiteral(": ") + problem));
+        }
+
+        SlideDialog* slideDialog = test.program.showForm1();
+        ImportWindow* import = test.program.showForm4();
+        QVERIFY(slideDialog && import);
+        for (QWidget* window : {static_cast<QWidget*>(&editor), static_cast<QWidget*>(slideDialog),
+                                static_cast<QWidget*>(import)}) {
+            const QString cut = cutOffText(window);
+            QVERIFY2(cut.isEmpty(), qPrintable(window->objectName() + QStringLiteral(": ") + cut));
         }
     }
 };
