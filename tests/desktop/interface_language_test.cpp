@@ -520,6 +520,23 @@ private slots:
         QTranslator translator;
         QVERIFY(translator.load(QStringLiteral("kormel_") + code, QStringLiteral(":/i18n")));
         QVERIFY(!translator.isEmpty());
+
+        // The menu entry, the software centre and the file type name the
+        // program in the language too.
+        const auto packaging = [](const char* name) {
+            QFile file(QStringLiteral(KORMEL_PACKAGING) + u'/' + QLatin1String(name));
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        };
+        if (code != u"en") {
+            const QString entry = packaging("kormel.desktop.in");
+            for (const char* key : {"GenericName", "Comment", "Keywords"})
+                QVERIFY2(entry.contains(QLatin1String(key) + u'[' + code + QStringLiteral("]=")),
+                         key);
+            QVERIFY(packaging("kormel.metainfo.xml.in")
+                        .contains(QStringLiteral("<summary xml:lang=\"%1\">").arg(code)));
+            QVERIFY(packaging("kormel-show.xml")
+                        .contains(QStringLiteral("<comment xml:lang=\"%1\">").arg(code)));
+        }
     }
 
     void eachLanguage_data()
