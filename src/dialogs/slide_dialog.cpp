@@ -190,6 +190,16 @@ QWidget* SlideDialog::buildGeneralTab()
     Combo1->lineEdit()->setCursorPosition(0);
     Combo1->setGeometry(200, 266, 194, 24);
 
+    // What a screen reader says for the controls without a text of their own.
+    Text1->setAccessibleName(tr("Bilddatei"));
+    Image1->setAccessibleName(tr("Vorschau"));
+    Text3->setAccessibleName(tr("Text"));
+    Label1->setBuddy(höhe);
+    Label3->setBuddy(breite);
+    Label2->setBuddy(Slider1);
+    Text2->setAccessibleName(tr("Hintergrundfarbe"));
+    Combo1->setAccessibleName(tr("Ausrichtung"));
+
     fitTextsInRow({Text1, Command1}, Text1);
     fitTextsInRow({Command12233, Command6});
     fitTextsInRow({Label1, höhe, Label3, breite, Label2, Slider1}, Slider1);
@@ -229,6 +239,9 @@ QWidget* SlideDialog::buildAdvancedTab()
     Check4 = new QCheckBox(tr("für alle Dias"), Frame5);
     Check4->setObjectName(QStringLiteral("Check4"));
     Check4->setGeometry(220, 28, 156, 24);
+
+    Label4->setBuddy(Text4);
+    Combo2->setAccessibleName(tr("Übergang"));
 
     fitTextsInRow({Label4, Text4, UpDown1, Label5});
     fitTextsInRow({Combo2, Check4}, Combo2);

@@ -74,6 +74,7 @@ EditorWindow::EditorWindow(ShowSession& session, Platform& platform, EditorOpene
     buildStatusBar();
     resetControls();
     enableStripDragging();
+    nameControls();
     connect(&m_session, &ShowSession::modifiedChanged, this, &QWidget::setWindowModified);
     setWindowModified(m_session.isModified());
 }
@@ -491,6 +492,8 @@ bool EditorWindow::isMenuShortcut(const QKeyEvent* event) const
 
 bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (keyboardEvent(watched, event))
+        return true;
     switch (event->type()) {
     case QEvent::ShortcutOverride:
         // The page box would otherwise keep Ctrl+Z, Ctrl+A, Ctrl+E and the

@@ -343,6 +343,15 @@ private:
     // all have arrived, the event loop turning meanwhile.
     void loadThumbnailsInParallel();
 
+    // The screen reader's names and the keyboard (keyboard_access.cpp).
+    void nameControls();
+    void describePage();
+    // The picture's and the strip's keys; true when the event was taken.
+    bool keyboardEvent(QObject* watched, QEvent* event);
+    bool movePictureByKey(const QKeyEvent* event);
+    void endPictureMove();
+    bool walkStrip(QObject* watched, const QKeyEvent* event);
+
     // Positioning (positioning.cpp).
     void setPictureLeft(float left);
     void setPictureTop(float top);
@@ -364,6 +373,9 @@ private:
     QColor m_initialBackground;
     QHash<QObject*, QString> m_quickTips;
     QTimer* m_clock = nullptr;
+    // The arrow keys' move of the picture under way, one undo step.
+    QTimer* m_pictureBurst = nullptr;
+    bool m_pictureMoving = false;
     QProgressBar* m_dropProgress = nullptr;
     // A drop is waiting to be taken or its pictures are being imported: no
     // other drop is accepted meanwhile.

@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -686,6 +687,10 @@ SlideSorter::SlideSorter(const Document& document, ThumbnailDecoder::ShowFolder 
 
     m_view = new SlideSorterView(this);
     m_view->setObjectName(QStringLiteral("slideList"));
+    m_view->setAccessibleName(tr("Dias"));
+    // The arrow keys walk the thumbnails; Esc closes the window.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::close);
     m_view->setModel(m_model);
     m_view->fitGrid();
     setFocusProxy(m_view);

@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
@@ -44,6 +45,9 @@ ImportWindow::ImportWindow(ShowSession& session, Platform& platform, Opener open
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(tr("Bilder importieren"));
     buildControls();
+    // Esc is "Abbrechen", so the window closes by keyboard alone.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &ImportWindow::Command5_Click);
 }
 
 ImportWindow::~ImportWindow() = default;
@@ -123,6 +127,15 @@ void ImportWindow::buildControls()
     Command4->setGeometry(twips(4860, 5190, 1590, 450));
     Command4->setDefault(true);
     connect(Command4, &QPushButton::clicked, this, &ImportWindow::Command4_Click);
+
+    // What a screen reader says for the controls without a text of their own.
+    listLabel->setBuddy(List1);
+    colorLabel->setBuddy(Text1);
+    durationLabel->setBuddy(Text4);
+    transitionLabel->setBuddy(Combo1);
+    Command3->setAccessibleName(tr("Farbe wählen"));
+    Image1->setAccessibleName(tr("Vorschau"));
+    pb->setAccessibleName(tr("Fortschritt"));
 
     // Words longer than the German ones get room: the list's column widens
     // for its two buttons, the settings column for its labels, and the

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 
 PictureBrowser::PictureBrowser(Platform& platform, QWidget* parent)
@@ -21,6 +22,9 @@ PictureBrowser::PictureBrowser(Platform& platform, QWidget* parent)
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(tr("Bilder auswählen"));
     buildControls();
+    // Esc is "Abbrechen", so the window closes by keyboard alone.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &PictureBrowser::Command2_Click);
 }
 
 void PictureBrowser::buildControls()

@@ -4,6 +4,7 @@
 #include "document/layout.h"
 #include "document/picture_search.h"
 #include "document/show_session.h"
+#include "platform/announcement.h"
 #include "platform/picture_loader.h"
 #include "platform/platform.h"
 #include "player_button.h"
@@ -88,6 +89,10 @@ void PlayerWindow::buildControls()
     connect(Command2, &QPushButton::clicked, this, &PlayerWindow::Command2_Click);
     for (QWidget* control : {Command1, Command2, Command3, Check1})
         control->installEventFilter(this);
+    Command1->setAccessibleName(tr("Zurück"));
+    Command3->setAccessibleName(tr("Vorführung beenden"));
+    Check1->setAccessibleName(tr("Automatisch weiter"));
+    Command2->setAccessibleName(tr("Weiter"));
     setTabOrder(Command1, Command3);
     setTabOrder(Command3, Check1);
     setTabOrder(Check1, Command2);
@@ -167,6 +172,8 @@ void PlayerWindow::ShowSlide()
         m_transitionMs = 0;
     }
     update();
+    announce(this, slideDescription(int(*slot), document.occupiedCount(), dia->PicturePath,
+                                    caption->Text));
 
     // Once this slide is painted, the slides the user steps to next are
     // decoded on the workers.

@@ -474,6 +474,46 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
         <source>&amp;Sprache</source>
         <translation>&amp;Jazyk</translation>
     </message>
+    <message>
+        <source>Vorschauleiste</source>
+        <translation>Pruh náhledů</translation>
+    </message>
+    <message>
+        <source>Seite zurück</source>
+        <translation>Předchozí stránka</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Stránka</translation>
+    </message>
+    <message>
+        <source>Seite vor</source>
+        <translation>Další stránka</translation>
+    </message>
+    <message>
+        <source>Bildunterschrift</source>
+        <translation>Popisek</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Obrázek</translation>
+    </message>
+    <message>
+        <source>Mit den Pfeiltasten verschieben, mit Umschalt in Schritten von 10</source>
+        <translation>Posun šipkami, s Shiftem po 10</translation>
+    </message>
+    <message>
+        <source>Dia %1: %2</source>
+        <translation>Snímek %1: %2</translation>
+    </message>
+    <message>
+        <source>Leere Vorschau</source>
+        <translation>Prázdný náhled</translation>
+    </message>
+    <message>
+        <source>Bild verschieben</source>
+        <translation>Posunout obrázek</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -766,6 +806,14 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
         <source>Übergang:</source>
         <translation>Přechod:</translation>
     </message>
+    <message>
+        <source>Farbe wählen</source>
+        <translation>Vybrat barvu</translation>
+    </message>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Průběh</translation>
+    </message>
 </context>
 <context>
     <name>MessageText</name>
@@ -860,6 +908,22 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
     <message>
         <source>Dia-Show läuft</source>
         <translation>Prezentace běží</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Vorführung beenden</source>
+        <translation>Ukončit promítání</translation>
+    </message>
+    <message>
+        <source>Automatisch weiter</source>
+        <translation>Automaticky dál</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Dál</translation>
     </message>
 </context>
 <context>
@@ -977,6 +1041,17 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
     <message>
         <source>Musik</source>
         <translation>Hudba</translation>
+    </message>
+</context>
+<context>
+    <name>SlideDescription</name>
+    <message>
+        <source>Bild %1 von %2: %3</source>
+        <translation>Obrázek %1 z %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, Bildunterschrift: %2</source>
+        <translation>%1, popisek: %2</translation>
     </message>
 </context>
 <context>
@@ -1133,12 +1208,28 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
         <source>Unten</source>
         <translation>Dole</translation>
     </message>
+    <message>
+        <source>Bilddatei</source>
+        <translation>Soubor obrázku</translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe</source>
+        <translation>Barva pozadí</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Umístění</translation>
+    </message>
 </context>
 <context>
     <name>SlideSorter</name>
     <message>
         <source>Übersicht</source>
         <translation>Přehled</translation>
+    </message>
+    <message>
+        <source>Dias</source>
+        <translation>Snímky</translation>
     </message>
 </context>
 <context>
@@ -1162,6 +1253,17 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
     <message>
         <source>Zoom</source>
         <translation>Přiblížení</translation>
+    </message>
+</context>
+<context>
+    <name>UpDown</name>
+    <message>
+        <source>Erhöhen</source>
+        <translation>Zvýšit</translation>
+    </message>
+    <message>
+        <source>Verringern</source>
+        <translation>Snížit</translation>
     </message>
 </context>
 <context>

@@ -474,6 +474,46 @@ Best wishes and have fun with your slide shows!
         <source>&amp;Sprache</source>
         <translation>&amp;Language</translation>
     </message>
+    <message>
+        <source>Vorschauleiste</source>
+        <translation>Preview Strip</translation>
+    </message>
+    <message>
+        <source>Seite zurück</source>
+        <translation>Previous Page</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Seite vor</source>
+        <translation>Next Page</translation>
+    </message>
+    <message>
+        <source>Bildunterschrift</source>
+        <translation>Caption</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Mit den Pfeiltasten verschieben, mit Umschalt in Schritten von 10</source>
+        <translation>Move with the arrow keys, with Shift in steps of 10</translation>
+    </message>
+    <message>
+        <source>Dia %1: %2</source>
+        <translation>Slide %1: %2</translation>
+    </message>
+    <message>
+        <source>Leere Vorschau</source>
+        <translation>Empty preview</translation>
+    </message>
+    <message>
+        <source>Bild verschieben</source>
+        <translation>Move Picture</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -766,6 +806,14 @@ Best wishes and have fun with your slide shows!
         <source>Übergang:</source>
         <translation>Transition:</translation>
     </message>
+    <message>
+        <source>Farbe wählen</source>
+        <translation>Choose Colour</translation>
+    </message>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Progress</translation>
+    </message>
 </context>
 <context>
     <name>MessageText</name>
@@ -860,6 +908,22 @@ Best wishes and have fun with your slide shows!
     <message>
         <source>Dia-Show läuft</source>
         <translation>Slide show running</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Vorführung beenden</source>
+        <translation>End Show</translation>
+    </message>
+    <message>
+        <source>Automatisch weiter</source>
+        <translation>Advance Automatically</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Next</translation>
     </message>
 </context>
 <context>
@@ -977,6 +1041,17 @@ Best wishes and have fun with your slide shows!
     <message>
         <source>Musik</source>
         <translation>Music</translation>
+    </message>
+</context>
+<context>
+    <name>SlideDescription</name>
+    <message>
+        <source>Bild %1 von %2: %3</source>
+        <translation>Picture %1 of %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, Bildunterschrift: %2</source>
+        <translation>%1, caption: %2</translation>
     </message>
 </context>
 <context>
@@ -1133,12 +1208,28 @@ Best wishes and have fun with your slide shows!
         <source>Unten</source>
         <translation>Bottom</translation>
     </message>
+    <message>
+        <source>Bilddatei</source>
+        <translation>Picture file</translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe</source>
+        <translation>Background colour</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Placement</translation>
+    </message>
 </context>
 <context>
     <name>SlideSorter</name>
     <message>
         <source>Übersicht</source>
         <translation>Overview</translation>
+    </message>
+    <message>
+        <source>Dias</source>
+        <translation>Slides</translation>
     </message>
 </context>
 <context>
@@ -1162,6 +1253,17 @@ Best wishes and have fun with your slide shows!
     <message>
         <source>Zoom</source>
         <translation>Zoom</translation>
+    </message>
+</context>
+<context>
+    <name>UpDown</name>
+    <message>
+        <source>Erhöhen</source>
+        <translation>Increase</translation>
+    </message>
+    <message>
+        <source>Verringern</source>
+        <translation>Decrease</translation>
     </message>
 </context>
 <context>

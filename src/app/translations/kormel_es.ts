@@ -474,6 +474,46 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
         <source>&amp;Sprache</source>
         <translation>&amp;Idioma</translation>
     </message>
+    <message>
+        <source>Vorschauleiste</source>
+        <translation>Tira de vista previa</translation>
+    </message>
+    <message>
+        <source>Seite zurück</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Página</translation>
+    </message>
+    <message>
+        <source>Seite vor</source>
+        <translation>Página siguiente</translation>
+    </message>
+    <message>
+        <source>Bildunterschrift</source>
+        <translation>Pie de imagen</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Mit den Pfeiltasten verschieben, mit Umschalt in Schritten von 10</source>
+        <translation>Mover con las flechas; con Mayús, de 10 en 10</translation>
+    </message>
+    <message>
+        <source>Dia %1: %2</source>
+        <translation>Diapositiva %1: %2</translation>
+    </message>
+    <message>
+        <source>Leere Vorschau</source>
+        <translation>Vista previa vacía</translation>
+    </message>
+    <message>
+        <source>Bild verschieben</source>
+        <translation>Mover imagen</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -766,6 +806,14 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
         <source>Übergang:</source>
         <translation>Transición:</translation>
     </message>
+    <message>
+        <source>Farbe wählen</source>
+        <translation>Elegir color</translation>
+    </message>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Progreso</translation>
+    </message>
 </context>
 <context>
     <name>MessageText</name>
@@ -860,6 +908,22 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
     <message>
         <source>Dia-Show läuft</source>
         <translation>Presentación en curso</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Vorführung beenden</source>
+        <translation>Terminar presentación</translation>
+    </message>
+    <message>
+        <source>Automatisch weiter</source>
+        <translation>Avanzar automáticamente</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Siguiente</translation>
     </message>
 </context>
 <context>
@@ -977,6 +1041,17 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
     <message>
         <source>Musik</source>
         <translation>Música</translation>
+    </message>
+</context>
+<context>
+    <name>SlideDescription</name>
+    <message>
+        <source>Bild %1 von %2: %3</source>
+        <translation>Imagen %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, Bildunterschrift: %2</source>
+        <translation>%1, pie de imagen: %2</translation>
     </message>
 </context>
 <context>
@@ -1133,12 +1208,28 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
         <source>Unten</source>
         <translation>Abajo</translation>
     </message>
+    <message>
+        <source>Bilddatei</source>
+        <translation>Archivo de imagen</translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe</source>
+        <translation>Color de fondo</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Posición</translation>
+    </message>
 </context>
 <context>
     <name>SlideSorter</name>
     <message>
         <source>Übersicht</source>
         <translation>Vista general</translation>
+    </message>
+    <message>
+        <source>Dias</source>
+        <translation>Diapositivas</translation>
     </message>
 </context>
 <context>
@@ -1162,6 +1253,17 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
     <message>
         <source>Zoom</source>
         <translation>Zoom</translation>
+    </message>
+</context>
+<context>
+    <name>UpDown</name>
+    <message>
+        <source>Erhöhen</source>
+        <translation>Aumentar</translation>
+    </message>
+    <message>
+        <source>Verringern</source>
+        <translation>Disminuir</translation>
     </message>
 </context>
 <context>

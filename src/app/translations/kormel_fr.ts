@@ -474,6 +474,46 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
         <source>&amp;Sprache</source>
         <translation>&amp;Langue</translation>
     </message>
+    <message>
+        <source>Vorschauleiste</source>
+        <translation>Bande d&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>Seite zurück</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Seite vor</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <source>Bildunterschrift</source>
+        <translation>Légende</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Mit den Pfeiltasten verschieben, mit Umschalt in Schritten von 10</source>
+        <translation>Déplacer avec les flèches, avec Maj par pas de 10</translation>
+    </message>
+    <message>
+        <source>Dia %1: %2</source>
+        <translation>Diapositive %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Leere Vorschau</source>
+        <translation>Aperçu vide</translation>
+    </message>
+    <message>
+        <source>Bild verschieben</source>
+        <translation>Déplacer l&apos;image</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -766,6 +806,14 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
         <source>Übergang:</source>
         <translation>Transition&#xa0;:</translation>
     </message>
+    <message>
+        <source>Farbe wählen</source>
+        <translation>Choisir la couleur</translation>
+    </message>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Progression</translation>
+    </message>
 </context>
 <context>
     <name>MessageText</name>
@@ -860,6 +908,22 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
     <message>
         <source>Dia-Show läuft</source>
         <translation>Diaporama en cours</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Précédente</translation>
+    </message>
+    <message>
+        <source>Vorführung beenden</source>
+        <translation>Terminer la présentation</translation>
+    </message>
+    <message>
+        <source>Automatisch weiter</source>
+        <translation>Avancer automatiquement</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Suivante</translation>
     </message>
 </context>
 <context>
@@ -977,6 +1041,17 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
     <message>
         <source>Musik</source>
         <translation>Musique</translation>
+    </message>
+</context>
+<context>
+    <name>SlideDescription</name>
+    <message>
+        <source>Bild %1 von %2: %3</source>
+        <translation>Image %1 sur %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1, Bildunterschrift: %2</source>
+        <translation>%1, légende&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1133,12 +1208,28 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
         <source>Unten</source>
         <translation>En bas</translation>
     </message>
+    <message>
+        <source>Bilddatei</source>
+        <translation>Fichier image</translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe</source>
+        <translation>Couleur de fond</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Position</translation>
+    </message>
 </context>
 <context>
     <name>SlideSorter</name>
     <message>
         <source>Übersicht</source>
         <translation>Vue d&apos;ensemble</translation>
+    </message>
+    <message>
+        <source>Dias</source>
+        <translation>Diapositives</translation>
     </message>
 </context>
 <context>
@@ -1162,6 +1253,17 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
     <message>
         <source>Zoom</source>
         <translation>Zoom</translation>
+    </message>
+</context>
+<context>
+    <name>UpDown</name>
+    <message>
+        <source>Erhöhen</source>
+        <translation>Augmenter</translation>
+    </message>
+    <message>
+        <source>Verringern</source>
+        <translation>Diminuer</translation>
     </message>
 </context>
 <context>

@@ -474,6 +474,46 @@ Tanti saluti e buon divertimento con le tue presentazioni!
         <source>&amp;Sprache</source>
         <translation>&amp;Lingua</translation>
     </message>
+    <message>
+        <source>Vorschauleiste</source>
+        <translation>Striscia di anteprima</translation>
+    </message>
+    <message>
+        <source>Seite zurück</source>
+        <translation>Pagina precedente</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Pagina</translation>
+    </message>
+    <message>
+        <source>Seite vor</source>
+        <translation>Pagina successiva</translation>
+    </message>
+    <message>
+        <source>Bildunterschrift</source>
+        <translation>Didascalia</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>Mit den Pfeiltasten verschieben, mit Umschalt in Schritten von 10</source>
+        <translation>Sposta con i tasti freccia, con Maiusc a passi di 10</translation>
+    </message>
+    <message>
+        <source>Dia %1: %2</source>
+        <translation>Diapositiva %1: %2</translation>
+    </message>
+    <message>
+        <source>Leere Vorschau</source>
+        <translation>Anteprima vuota</translation>
+    </message>
+    <message>
+        <source>Bild verschieben</source>
+        <translation>Sposta immagine</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -766,6 +806,14 @@ Tanti saluti e buon divertimento con le tue presentazioni!
         <source>Übergang:</source>
         <translation>Transizione:</translation>
     </message>
+    <message>
+        <source>Farbe wählen</source>
+        <translation>Scegli colore</translation>
+    </message>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Avanzamento</translation>
+    </message>
 </context>
 <context>
     <name>MessageText</name>
@@ -860,6 +908,22 @@ Tanti saluti e buon divertimento con le tue presentazioni!
     <message>
         <source>Dia-Show läuft</source>
         <translation>Presentazione in corso</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Vorführung beenden</source>
+        <translation>Termina proiezione</translation>
+    </message>
+    <message>
+        <source>Automatisch weiter</source>
+        <translation>Avanza automaticamente</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Avanti</translation>
     </message>
 </context>
 <context>
@@ -977,6 +1041,17 @@ Tanti saluti e buon divertimento con le tue presentazioni!
     <message>
         <source>Musik</source>
         <translation>Musica</translation>
+    </message>
+</context>
+<context>
+    <name>SlideDescription</name>
+    <message>
+        <source>Bild %1 von %2: %3</source>
+        <translation>Immagine %1 di %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, Bildunterschrift: %2</source>
+        <translation>%1, didascalia: %2</translation>
     </message>
 </context>
 <context>
@@ -1133,12 +1208,28 @@ Tanti saluti e buon divertimento con le tue presentazioni!
         <source>Unten</source>
         <translation>Sotto</translation>
     </message>
+    <message>
+        <source>Bilddatei</source>
+        <translation>File immagine</translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe</source>
+        <translation>Colore di sfondo</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Posizione</translation>
+    </message>
 </context>
 <context>
     <name>SlideSorter</name>
     <message>
         <source>Übersicht</source>
         <translation>Panoramica</translation>
+    </message>
+    <message>
+        <source>Dias</source>
+        <translation>Diapositive</translation>
     </message>
 </context>
 <context>
@@ -1162,6 +1253,17 @@ Tanti saluti e buon divertimento con le tue presentazioni!
     <message>
         <source>Zoom</source>
         <translation>Zoom</translation>
+    </message>
+</context>
+<context>
+    <name>UpDown</name>
+    <message>
+        <source>Erhöhen</source>
+        <translation>Aumenta</translation>
+    </message>
+    <message>
+        <source>Verringern</source>
+        <translation>Diminuisci</translation>
     </message>
 </context>
 <context>

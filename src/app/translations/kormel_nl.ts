@@ -474,6 +474,46 @@ Veel groeten en veel plezier met je diavoorstellingen!
         <source>&amp;Sprache</source>
         <translation>&amp;Taal</translation>
     </message>
+    <message>
+        <source>Vorschauleiste</source>
+        <translation>Voorbeeldstrook</translation>
+    </message>
+    <message>
+        <source>Seite zurück</source>
+        <translation>Vorige pagina</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Pagina</translation>
+    </message>
+    <message>
+        <source>Seite vor</source>
+        <translation>Volgende pagina</translation>
+    </message>
+    <message>
+        <source>Bildunterschrift</source>
+        <translation>Onderschrift</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Afbeelding</translation>
+    </message>
+    <message>
+        <source>Mit den Pfeiltasten verschieben, mit Umschalt in Schritten von 10</source>
+        <translation>Verplaatsen met de pijltoetsen, met Shift in stappen van 10</translation>
+    </message>
+    <message>
+        <source>Dia %1: %2</source>
+        <translation>Dia %1: %2</translation>
+    </message>
+    <message>
+        <source>Leere Vorschau</source>
+        <translation>Leeg voorbeeld</translation>
+    </message>
+    <message>
+        <source>Bild verschieben</source>
+        <translation>Afbeelding verplaatsen</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -766,6 +806,14 @@ Veel groeten en veel plezier met je diavoorstellingen!
         <source>Übergang:</source>
         <translation>Overgang:</translation>
     </message>
+    <message>
+        <source>Farbe wählen</source>
+        <translation>Kleur kiezen</translation>
+    </message>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Voortgang</translation>
+    </message>
 </context>
 <context>
     <name>MessageText</name>
@@ -860,6 +908,22 @@ Veel groeten en veel plezier met je diavoorstellingen!
     <message>
         <source>Dia-Show läuft</source>
         <translation>Diavoorstelling loopt</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Vorführung beenden</source>
+        <translation>Voorstelling beëindigen</translation>
+    </message>
+    <message>
+        <source>Automatisch weiter</source>
+        <translation>Automatisch verder</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Verder</translation>
     </message>
 </context>
 <context>
@@ -977,6 +1041,17 @@ Veel groeten en veel plezier met je diavoorstellingen!
     <message>
         <source>Musik</source>
         <translation>Muziek</translation>
+    </message>
+</context>
+<context>
+    <name>SlideDescription</name>
+    <message>
+        <source>Bild %1 von %2: %3</source>
+        <translation>Afbeelding %1 van %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, Bildunterschrift: %2</source>
+        <translation>%1, onderschrift: %2</translation>
     </message>
 </context>
 <context>
@@ -1133,12 +1208,28 @@ Veel groeten en veel plezier met je diavoorstellingen!
         <source>Unten</source>
         <translation>Onder</translation>
     </message>
+    <message>
+        <source>Bilddatei</source>
+        <translation>Afbeeldingsbestand</translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe</source>
+        <translation>Achtergrondkleur</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Plaatsing</translation>
+    </message>
 </context>
 <context>
     <name>SlideSorter</name>
     <message>
         <source>Übersicht</source>
         <translation>Overzicht</translation>
+    </message>
+    <message>
+        <source>Dias</source>
+        <translation>Dia&apos;s</translation>
     </message>
 </context>
 <context>
@@ -1162,6 +1253,17 @@ Veel groeten en veel plezier met je diavoorstellingen!
     <message>
         <source>Zoom</source>
         <translation>Zoom</translation>
+    </message>
+</context>
+<context>
+    <name>UpDown</name>
+    <message>
+        <source>Erhöhen</source>
+        <translation>Verhogen</translation>
+    </message>
+    <message>
+        <source>Verringern</source>
+        <translation>Verlagen</translation>
     </message>
 </context>
 <context>

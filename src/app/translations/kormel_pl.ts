@@ -474,6 +474,46 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
         <source>&amp;Sprache</source>
         <translation>&amp;Język</translation>
     </message>
+    <message>
+        <source>Vorschauleiste</source>
+        <translation>Pasek podglądu</translation>
+    </message>
+    <message>
+        <source>Seite zurück</source>
+        <translation>Poprzednia strona</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Strona</translation>
+    </message>
+    <message>
+        <source>Seite vor</source>
+        <translation>Następna strona</translation>
+    </message>
+    <message>
+        <source>Bildunterschrift</source>
+        <translation>Podpis</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Obraz</translation>
+    </message>
+    <message>
+        <source>Mit den Pfeiltasten verschieben, mit Umschalt in Schritten von 10</source>
+        <translation>Przesuwaj klawiszami strzałek, z Shift co 10</translation>
+    </message>
+    <message>
+        <source>Dia %1: %2</source>
+        <translation>Slajd %1: %2</translation>
+    </message>
+    <message>
+        <source>Leere Vorschau</source>
+        <translation>Pusty podgląd</translation>
+    </message>
+    <message>
+        <source>Bild verschieben</source>
+        <translation>Przesuń obraz</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -766,6 +806,14 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
         <source>Übergang:</source>
         <translation>Przejście:</translation>
     </message>
+    <message>
+        <source>Farbe wählen</source>
+        <translation>Wybierz kolor</translation>
+    </message>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Postęp</translation>
+    </message>
 </context>
 <context>
     <name>MessageText</name>
@@ -860,6 +908,22 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
     <message>
         <source>Dia-Show läuft</source>
         <translation>Trwa pokaz slajdów</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Vorführung beenden</source>
+        <translation>Zakończ pokaz</translation>
+    </message>
+    <message>
+        <source>Automatisch weiter</source>
+        <translation>Przechodź automatycznie</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Dalej</translation>
     </message>
 </context>
 <context>
@@ -977,6 +1041,17 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
     <message>
         <source>Musik</source>
         <translation>Muzyka</translation>
+    </message>
+</context>
+<context>
+    <name>SlideDescription</name>
+    <message>
+        <source>Bild %1 von %2: %3</source>
+        <translation>Obraz %1 z %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, Bildunterschrift: %2</source>
+        <translation>%1, podpis: %2</translation>
     </message>
 </context>
 <context>
@@ -1133,12 +1208,28 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
         <source>Unten</source>
         <translation>U dołu</translation>
     </message>
+    <message>
+        <source>Bilddatei</source>
+        <translation>Plik obrazu</translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe</source>
+        <translation>Kolor tła</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Położenie</translation>
+    </message>
 </context>
 <context>
     <name>SlideSorter</name>
     <message>
         <source>Übersicht</source>
         <translation>Przegląd</translation>
+    </message>
+    <message>
+        <source>Dias</source>
+        <translation>Slajdy</translation>
     </message>
 </context>
 <context>
@@ -1162,6 +1253,17 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
     <message>
         <source>Zoom</source>
         <translation>Powiększenie</translation>
+    </message>
+</context>
+<context>
+    <name>UpDown</name>
+    <message>
+        <source>Erhöhen</source>
+        <translation>Zwiększ</translation>
+    </message>
+    <message>
+        <source>Verringern</source>
+        <translation>Zmniejsz</translation>
     </message>
 </context>
 <context>

@@ -474,6 +474,46 @@ Um abraço e divirta-se com suas apresentações!
         <source>&amp;Sprache</source>
         <translation>&amp;Idioma</translation>
     </message>
+    <message>
+        <source>Vorschauleiste</source>
+        <translation>Faixa de prévia</translation>
+    </message>
+    <message>
+        <source>Seite zurück</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Página</translation>
+    </message>
+    <message>
+        <source>Seite vor</source>
+        <translation>Próxima página</translation>
+    </message>
+    <message>
+        <source>Bildunterschrift</source>
+        <translation>Legenda</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Imagem</translation>
+    </message>
+    <message>
+        <source>Mit den Pfeiltasten verschieben, mit Umschalt in Schritten von 10</source>
+        <translation>Mover com as setas; com Shift, de 10 em 10</translation>
+    </message>
+    <message>
+        <source>Dia %1: %2</source>
+        <translation>Slide %1: %2</translation>
+    </message>
+    <message>
+        <source>Leere Vorschau</source>
+        <translation>Prévia vazia</translation>
+    </message>
+    <message>
+        <source>Bild verschieben</source>
+        <translation>Mover imagem</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -766,6 +806,14 @@ Um abraço e divirta-se com suas apresentações!
         <source>Übergang:</source>
         <translation>Transição:</translation>
     </message>
+    <message>
+        <source>Farbe wählen</source>
+        <translation>Escolher cor</translation>
+    </message>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Progresso</translation>
+    </message>
 </context>
 <context>
     <name>MessageText</name>
@@ -860,6 +908,22 @@ Um abraço e divirta-se com suas apresentações!
     <message>
         <source>Dia-Show läuft</source>
         <translation>Apresentação em andamento</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Vorführung beenden</source>
+        <translation>Encerrar apresentação</translation>
+    </message>
+    <message>
+        <source>Automatisch weiter</source>
+        <translation>Avançar automaticamente</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Avançar</translation>
     </message>
 </context>
 <context>
@@ -977,6 +1041,17 @@ Um abraço e divirta-se com suas apresentações!
     <message>
         <source>Musik</source>
         <translation>Música</translation>
+    </message>
+</context>
+<context>
+    <name>SlideDescription</name>
+    <message>
+        <source>Bild %1 von %2: %3</source>
+        <translation>Imagem %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, Bildunterschrift: %2</source>
+        <translation>%1, legenda: %2</translation>
     </message>
 </context>
 <context>
@@ -1133,12 +1208,28 @@ Um abraço e divirta-se com suas apresentações!
         <source>Unten</source>
         <translation>Abaixo</translation>
     </message>
+    <message>
+        <source>Bilddatei</source>
+        <translation>Arquivo de imagem</translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe</source>
+        <translation>Cor de fundo</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Posição</translation>
+    </message>
 </context>
 <context>
     <name>SlideSorter</name>
     <message>
         <source>Übersicht</source>
         <translation>Visão geral</translation>
+    </message>
+    <message>
+        <source>Dias</source>
+        <translation>Slides</translation>
     </message>
 </context>
 <context>
@@ -1162,6 +1253,17 @@ Um abraço e divirta-se com suas apresentações!
     <message>
         <source>Zoom</source>
         <translation>Zoom</translation>
+    </message>
+</context>
+<context>
+    <name>UpDown</name>
+    <message>
+        <source>Erhöhen</source>
+        <translation>Aumentar</translation>
+    </message>
+    <message>
+        <source>Verringern</source>
+        <translation>Diminuir</translation>
     </message>
 </context>
 <context>

@@ -474,6 +474,46 @@ Många hälsningar och mycket nöje med dina bildspel!
         <source>&amp;Sprache</source>
         <translation>S&amp;pråk</translation>
     </message>
+    <message>
+        <source>Vorschauleiste</source>
+        <translation>Förhandsvisningsremsa</translation>
+    </message>
+    <message>
+        <source>Seite zurück</source>
+        <translation>Föregående sida</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Sida</translation>
+    </message>
+    <message>
+        <source>Seite vor</source>
+        <translation>Nästa sida</translation>
+    </message>
+    <message>
+        <source>Bildunterschrift</source>
+        <translation>Bildtext</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Mit den Pfeiltasten verschieben, mit Umschalt in Schritten von 10</source>
+        <translation>Flytta med piltangenterna, med Skift i steg om 10</translation>
+    </message>
+    <message>
+        <source>Dia %1: %2</source>
+        <translation>Diabild %1: %2</translation>
+    </message>
+    <message>
+        <source>Leere Vorschau</source>
+        <translation>Tom förhandsvisning</translation>
+    </message>
+    <message>
+        <source>Bild verschieben</source>
+        <translation>Flytta bild</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -766,6 +806,14 @@ Många hälsningar och mycket nöje med dina bildspel!
         <source>Übergang:</source>
         <translation>Övergång:</translation>
     </message>
+    <message>
+        <source>Farbe wählen</source>
+        <translation>Välj färg</translation>
+    </message>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Förlopp</translation>
+    </message>
 </context>
 <context>
     <name>MessageText</name>
@@ -860,6 +908,22 @@ Många hälsningar och mycket nöje med dina bildspel!
     <message>
         <source>Dia-Show läuft</source>
         <translation>Bildspelet visas</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Tillbaka</translation>
+    </message>
+    <message>
+        <source>Vorführung beenden</source>
+        <translation>Avsluta visningen</translation>
+    </message>
+    <message>
+        <source>Automatisch weiter</source>
+        <translation>Gå vidare automatiskt</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Nästa</translation>
     </message>
 </context>
 <context>
@@ -977,6 +1041,17 @@ Många hälsningar och mycket nöje med dina bildspel!
     <message>
         <source>Musik</source>
         <translation>Musik</translation>
+    </message>
+</context>
+<context>
+    <name>SlideDescription</name>
+    <message>
+        <source>Bild %1 von %2: %3</source>
+        <translation>Bild %1 av %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, Bildunterschrift: %2</source>
+        <translation>%1, bildtext: %2</translation>
     </message>
 </context>
 <context>
@@ -1133,12 +1208,28 @@ Många hälsningar och mycket nöje med dina bildspel!
         <source>Unten</source>
         <translation>Nedanför</translation>
     </message>
+    <message>
+        <source>Bilddatei</source>
+        <translation>Bildfil</translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe</source>
+        <translation>Bakgrundsfärg</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Placering</translation>
+    </message>
 </context>
 <context>
     <name>SlideSorter</name>
     <message>
         <source>Übersicht</source>
         <translation>Översikt</translation>
+    </message>
+    <message>
+        <source>Dias</source>
+        <translation>Diabilder</translation>
     </message>
 </context>
 <context>
@@ -1162,6 +1253,17 @@ Många hälsningar och mycket nöje med dina bildspel!
     <message>
         <source>Zoom</source>
         <translation>Zoom</translation>
+    </message>
+</context>
+<context>
+    <name>UpDown</name>
+    <message>
+        <source>Erhöhen</source>
+        <translation>Öka</translation>
+    </message>
+    <message>
+        <source>Verringern</source>
+        <translation>Minska</translation>
     </message>
 </context>
 <context>
