@@ -109,9 +109,13 @@ bool EditorWindow::keyboardEvent(QObject* watched, QEvent* event)
                        (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right ||
                         key->key() == Qt::Key_Up || key->key() == Qt::Key_Down);
     if (watched == Image1) {
-        // The move ends at any other key or shortcut, and when the picture
-        // loses the focus.
-        if (m_pictureMoving && (event->type() == QEvent::FocusOut || (key && !arrow)))
+        // The move ends at any other key or shortcut (Shift held or let go
+        // between arrows keeps it going), and when the picture loses the focus.
+        const bool modifierOnly =
+            key && (key->key() == Qt::Key_Shift || key->key() == Qt::Key_Control ||
+                    key->key() == Qt::Key_Alt || key->key() == Qt::Key_Meta);
+        if (m_pictureMoving &&
+            (event->type() == QEvent::FocusOut || (key && !arrow && !modifierOnly)))
             endPictureMove();
         if (event->type() == QEvent::KeyPress && arrow)
             return movePictureByKey(key);

@@ -130,6 +130,7 @@ void ImportWindow::buildControls()
 
     // What a screen reader says for the controls without a text of their own.
     listLabel->setBuddy(List1);
+    List1->setAccessibleName(listLabel->text());
     colorLabel->setBuddy(Text1);
     durationLabel->setBuddy(Text4);
     transitionLabel->setBuddy(Combo1);

@@ -1,0 +1,207 @@
+// Every control a keyboard can reach has a name and a role a screen reader
+// can say, Tab walks every window's controls in a round, Esc leaves the
+// windows that are not the editor, and the arrow keys move the page's picture
+// as one undo step per burst.
+
+#include "dialogs/slide_dialog.h"
+#include "editor_fixture.h"
+#include "import/import_window.h"
+#include "player/player.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+QWidget* openWindow(EditorFixture& f, const QString& which)
+{
+    if (which == u"editor")
+        return &f.editor();
+    if (which == u"slide dialog" || which == u"slide dialog, second tab") {
+        SlideDialog* dialog = f.program.showForm1();
+        if (dialog && which.endsWith(u"tab"))
+            dialog->findChild<QTabWidget*>()->setCurrentIndex(1);
+        return dialog;
+    }
+    if (which == u"import window")
+        return f.program.showForm4();
+    if (which == u"player")
+        return f.program.showForm3();
+    return nullptr;
+}
+
+// The controls of the window (not of the windows it holds) that Tab can
+// reach as it stands: shown, enabled and taking the focus by Tab.
+QList<QWidget*> tabStops(QWidget* window)
+{
+    QList<QWidget*> stops;
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (control->window() == window && control->isVisible() && control->isEnabled() &&
+            (control->focusPolicy() & Qt::TabFocus) && !control->focusProxy())
+            stops << control;
+    }
+    return stops;
+}
+
+QString describe(const QWidget* control)
+{
+    return QString::fromLatin1(control->metaObject()->className()) + u' ' + control->objectName();
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void windows_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("escCloses");
+        QTest::newRow("editor") << "editor" << false;
+        QTest::newRow("slide dialog") << "slide dialog" << true;
+        QTest::newRow("slide dialog, second tab") << "slide dialog, second tab" << true;
+        QTest::newRow("import window") << "import window" << true;
+        QTest::newRow("player") << "player" << true;
+    }
+
+    // A name on every control the keyboard reaches, and a role that says
+    // what it is rather than "an area".
+    void namesAndRoles_data() { windows_data(); }
+    void namesAndRoles()
+    {
+        QFETCH(QString, window);
+        EditorFixture f;
+        f.addShow(3);
+        f.turnTo(QStringLiteral("2"));
+        QWidget* shown = openWindow(f, window);
+        QVERIFY(shown);
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        const QList<QWidget*> stops = tabStops(shown);
+        QVERIFY(stops.size() >= 4);
+        for (QWidget* control : stops) {
+            QAccessibleInterface* access = QAccessible::queryAccessibleInterface(control);
+            QVERIFY2(access, qPrintable(describe(control)));
+            QVERIFY2(!access->text(QAccessible::Name).trimmed().isEmpty(),
+                     qPrintable(QStringLiteral("no name: ") + describe(control)));
+            QVERIFY2(access->role() != QAccessible::Client && access->role() != QAccessible::NoRole,
+                     qPrintable(QStringLiteral("no role: ") + describe(control)));
+        }
+    }
+
+    // Tab goes round every control of the window and comes back to the
+    // first; Esc then closes the window.
+    void tabRound_data() { windows_data(); }
+    void tabRound()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, escCloses);
+        EditorFixture f;
+        f.addShow(3);
+        f.turnTo(QStringLiteral("2"));
+        QWidget* shown = openWindow(f, window);
+        QVERIFY(shown);
+        shown->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shown));
+        const QList<QWidget*> stops = tabStops(shown);
+        QWidget* first = QApplication::focusWidget();
+        QVERIFY(first && first->window() == shown);
+
+        QSet<QWidget*> reached{first};
+        for (qsizetype i = 0; i < stops.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reached.insert(QApplication::focusWidget());
+        }
+        QCOMPARE(QApplication::focusWidget(), first);
+        for (QWidget* control : stops)
+            QVERIFY2(reached.contains(control),
+                     qPrintable(QStringLiteral("not reached: ") + describe(control)));
+
+        if (escCloses) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QTRY_VERIFY(!shown->isVisible());
+        }
+    }
+
+    // Each row: the keys pressed on the picture ("|" gives the focus to the
+    // page box and back: a new burst), where the picture ends up, and how
+    // many undo steps that makes.
+    void arrowKeysMovePicture_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QPointF>("place");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("a pixel each") << "R R R U" << QPointF(203, 99) << 1;
+        QTest::newRow("Shift, ten") << "SD SD L" << QPointF(199, 120) << 1;
+        QTest::newRow("two bursts") << "R R | D" << QPointF(202, 101) << 2;
+        QTest::newRow("past the left edge")
+            << "SL SL SL SL SL SL SL SL SL SL SL SL SL SL SL SL SL SL "
+               "SL SL SL"
+            << QPointF(-10, 100) << 1;
+    }
+
+    void arrowKeysMovePicture()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QPointF, place);
+        QFETCH(int, steps);
+        EditorFixture f;
+        f.addShow(3);
+        f.turnTo(QStringLiteral("2"));
+        EditorWindow& e = f.editor();
+        e.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&e));
+        QVERIFY(!f.program.session().history().canUndo());
+        e.Image1->setFocus();
+        for (const QString& key : keys.split(u' ')) {
+            if (key == u"|") {
+                e.Text1->setFocus();
+                e.Image1->setFocus();
+                continue;
+            }
+            const Qt::KeyboardModifiers shift =
+                key.startsWith(u'S') ? Qt::ShiftModifier : Qt::NoModifier;
+            const QChar arrow = key.back();
+            const Qt::Key code = arrow == u'L'   ? Qt::Key_Left
+                                 : arrow == u'R' ? Qt::Key_Right
+                                 : arrow == u'U' ? Qt::Key_Up
+                                                 : Qt::Key_Down;
+            QTest::keyClick(e.Image1, code, shift);
+        }
+        e.Text1->setFocus(); // the burst ends
+
+        const DiaRecord& dia = *f.document().Dias(2);
+        QCOMPARE(QPointF(dia.Left, dia.Top), place);
+        QCOMPARE(e.Image1->pos(), place.toPoint());
+        QVERIFY(f.program.session().isModified());
+        int undone = 0;
+        while (f.program.session().history().canUndo()) {
+            e.undoAction->trigger();
+            ++undone;
+        }
+        QCOMPARE(undone, steps);
+        QCOMPARE(QPointF(dia.Left, dia.Top), QPointF(200, 100));
+        QCOMPARE(f.document().Dias(1)->Left, 200.f);
+    }
+
+    // The picture on the page says which slide it shows, with its caption.
+    void pictureDescription()
+    {
+        EditorFixture f;
+        f.addShow(3);
+        f.turnTo(QStringLiteral("2"));
+        QCOMPARE(f.editor().Image1->accessibleDescription(),
+                 QStringLiteral("Bild 2 von 3: slide2.png, Bildunterschrift: Seite 2"));
+        f.document().DiaTexts(3)->Text.clear();
+        f.turnTo(QStringLiteral("3"));
+        QCOMPARE(f.editor().Image1->accessibleDescription(),
+                 QStringLiteral("Bild 3 von 3: slide3.png"));
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
