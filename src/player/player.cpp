@@ -89,6 +89,7 @@ void PlayerWindow::buildControls()
     connect(Command2, &QPushButton::clicked, this, &PlayerWindow::Command2_Click);
     for (QWidget* control : {Command1, Command2, Command3, Check1})
         control->installEventFilter(this);
+    setAccessibleName(tr("Dia-Show läuft"));
     Command1->setAccessibleName(tr("Zurück"));
     Command3->setAccessibleName(tr("Vorführung beenden"));
     Check1->setAccessibleName(tr("Automatisch weiter"));
