@@ -66,8 +66,11 @@ void AboutBox::buildControls()
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
     titleFont.setBold(true);
     lblTitle->setFont(titleFont);
+    // Black on a light window; a dark or high-contrast theme keeps its own
+    // text colour, which it can read on its background.
     QPalette titlePalette = lblTitle->palette();
-    titlePalette.setColor(QPalette::WindowText, Qt::black);
+    if (titlePalette.color(QPalette::Window).lightness() >= 128)
+        titlePalette.setColor(QPalette::WindowText, Qt::black);
     lblTitle->setPalette(titlePalette);
 
     lblVersion = new QLabel(this);

@@ -3,6 +3,7 @@
 // windows that are not the editor, and the arrow keys move the page's picture
 // as one undo step per burst.
 
+#include "about/about_box.h"
 #include "dialogs/slide_dialog.h"
 #include "editor_fixture.h"
 #include "import/import_window.h"
@@ -11,8 +12,15 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPalette>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -44,6 +52,32 @@ QList<QWidget*> tabStops(QWidget* window)
             stops << control;
     }
     return stops;
+}
+
+// The contrast of two colours as the web's guidelines measure it, 1 … 21.
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour the control's text is painted on: the first of it and its
+// parents that fills its own background.
+QColor backgroundBehind(const QWidget* control)
+{
+    for (const QWidget* w = control; w; w = w->parentWidget()) {
+        if (w->autoFillBackground() || w->isWindow())
+            return w->palette().color(w->backgroundRole());
+    }
+    return {};
 }
 
 QString describe(const QWidget* control)
@@ -186,6 +220,47 @@ private slots:
         QCOMPARE(undone, steps);
         QCOMPARE(QPointF(dia.Left, dia.Top), QPointF(200, 100));
         QCOMPARE(f.document().Dias(1)->Left, 200.f);
+    }
+
+    // With a dark theme every label and check box stays readable: none
+    // keeps a fixed light colour behind the theme's light text, or a fixed
+    // dark text on the theme's dark background.
+    void darkTheme_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char* window : {"editor", "slide dialog", "import window", "about box"})
+            QTest::newRow(window) << window;
+    }
+
+    void darkTheme()
+    {
+        QFETCH(QString, window);
+        const QPalette before = QApplication::palette();
+        QPalette dark;
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            dark.setColor(role, QColor(24, 24, 24));
+        for (QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            dark.setColor(role, QColor(240, 240, 240));
+        QApplication::setPalette(dark);
+        const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+
+        EditorFixture f;
+        QWidget* shown = window == u"about box" ? static_cast<QWidget*>(f.program.showAbout())
+                                                : openWindow(f, window);
+        QVERIFY(shown);
+        for (QWidget* control : shown->findChildren<QWidget*>()) {
+            const bool text = qobject_cast<QLabel*>(control) || qobject_cast<QCheckBox*>(control);
+            // The caption on the editor's page is the slide's, in its colour.
+            if (!text || control->isHidden() || control == f.editor().text ||
+                control->window() != shown)
+                continue;
+            const QColor ink = control->palette().color(control->foregroundRole());
+            const QColor paper = backgroundBehind(control);
+            QVERIFY2(contrast(ink, paper) >= 3.0,
+                     qPrintable(describe(control) + QStringLiteral(": ") + ink.name() +
+                                QStringLiteral(" on ") + paper.name()));
+        }
     }
 
     // The picture on the page says which slide it shows, with its caption.
