@@ -77,6 +77,8 @@ int reportTexts(int argc, char* argv[])
     report.insert(QStringLiteral("startShow"), editor.mnuViewRefresh->text());
     report.insert(QStringLiteral("quickTip"), editor.statusText->text());
     report.insert(QStringLiteral("languageMenu"), editor.mnuViewLanguage->title());
+    report.insert(QStringLiteral("moveEarlier"), editor.moveForwardAction->text());
+    report.insert(QStringLiteral("date"), editor.statusDate->text());
 
     // The box is read while it waits, then answered No.
     QTimer::singleShot(0, [&report] {
@@ -244,36 +246,45 @@ private slots:
         QTest::addColumn<QString>("startShow");
         QTest::addColumn<QString>("quickTip");
         QTest::addColumn<QString>("languageMenu");
+        QTest::addColumn<QString>("moveEarlier");
+        QTest::addColumn<QString>("datePattern"); // the status bar's date in the locale's form
         QTest::addColumn<QString>("question");
         QTest::addColumn<QStringList>("buttons");
         QTest::addColumn<QString>("qtCancel");
 
-        const auto english = [](const char* name, const char* lang, const char* chosen) {
+        const auto english = [](const char* name, const char* lang, const char* chosen,
+                                const char* datePattern) {
             QTest::newRow(name) << lang << chosen << "&File"
                                 << "&Open..."
                                 << "Add Slide"
                                 << "Start Slide Show"
                                 << "Status"
                                 << "&Language"
+                                << "Move Slide Earlier" << datePattern
                                 << "Do you really want to create a new slide show?"
                                 << QStringList{"Yes", "No"} << "Cancel";
         };
-        english("English desktop", "en_US.UTF-8", "");
-        english("Japanese desktop reads English", "ja_JP.UTF-8", "");
-        english("English chosen on a German desktop", "de_DE.UTF-8", "en");
-        const auto german = [](const char* name, const char* lang, const char* chosen) {
+        const char* american = "^\\d{1,2}/\\d{1,2}/\\d{4}$";
+        const char* german = "^\\d\\d\\.\\d\\d\\.\\d{4}$";
+        english("English desktop", "en_US.UTF-8", "", american);
+        english("Japanese desktop reads English", "ja_JP.UTF-8", "", "^\\d{4}/\\d{2}/\\d{2}$");
+        english("English chosen on a German desktop", "de_DE.UTF-8", "en", german);
+        const auto germanRow = [](const char* name, const char* lang, const char* chosen,
+                                  const char* datePattern) {
             QTest::newRow(name) << lang << chosen << "&Datei"
                                 << "Ö&ffnen..."
                                 << "Dia hinzufügen"
                                 << "Dia-Show starten"
                                 << "Status"
                                 << "&Sprache"
+                                << "Dia nach vorne" << datePattern
                                 << "Wollen Sie wirklich eine neue DiaShow erstellen??"
                                 << QStringList{"Ja", "Nein"} << "Abbrechen";
         };
-        german("German desktop, unchanged", "de_DE.UTF-8", "");
-        german("German chosen on a French desktop", "fr_FR.UTF-8", "de");
-        german("an unknown choice follows the desktop", "de_DE.UTF-8", "xx");
+        germanRow("German desktop, unchanged", "de_DE.UTF-8", "", german);
+        germanRow("German chosen on a French desktop", "fr_FR.UTF-8", "de",
+                  "^\\d\\d/\\d\\d/\\d{4}$");
+        germanRow("an unknown choice follows the desktop", "de_DE.UTF-8", "xx", german);
         QTest::newRow("French desktop") << "fr_FR.UTF-8"
                                         << ""
                                         << "&Fichier"
@@ -282,6 +293,8 @@ private slots:
                                         << "Lancer le diaporama"
                                         << "État"
                                         << "&Langue"
+                                        << "Déplacer la diapositive plus tôt"
+                                        << "^\\d\\d/\\d\\d/\\d{4}$"
                                         << "Voulez-vous vraiment créer un nouveau diaporama\u00a0?"
                                         << QStringList{"Oui", "Non"} << "Annuler";
         QTest::newRow("Czech chosen on an English desktop")
@@ -293,7 +306,8 @@ private slots:
             << "Spustit prezentaci"
             << "Stav"
             << "&Jazyk"
-            << "Opravdu chcete vytvořit novou prezentaci?" << QStringList{"Ano", "Ne"} << "Zrušit";
+            << "Posunout snímek dříve" << american << "Opravdu chcete vytvořit novou prezentaci?"
+            << QStringList{"Ano", "Ne"} << "Zrušit";
         // Debian ships no Swedish for Qt's own texts: they stay English.
         QTest::newRow("Swedish desktop")
             << "sv_SE.UTF-8"
@@ -304,6 +318,8 @@ private slots:
             << "Starta bildspel"
             << "Status"
             << "S&pråk"
+            << "Flytta diabild tidigare"
+            << "^\\d{4}-\\d\\d-\\d\\d$"
             << "Vill du verkligen skapa ett nytt bildspel?" << QStringList{"Ja", "Nej"} << "Cancel";
     }
 
@@ -356,6 +372,11 @@ private slots:
         QCOMPARE(report.value(u"quickTip").toString(), quickTip);
         QFETCH(QString, languageMenu);
         QCOMPARE(report.value(u"languageMenu").toString(), languageMenu);
+        QFETCH(QString, moveEarlier);
+        QCOMPARE(report.value(u"moveEarlier").toString(), moveEarlier);
+        QFETCH(QString, datePattern);
+        const QString date = report.value(u"date").toString();
+        QVERIFY2(QRegularExpression(datePattern).match(date).hasMatch(), qPrintable(date));
         QFETCH(QString, question);
         QCOMPARE(report.value(u"question").toString(), question);
         QFETCH(QStringList, buttons);
