@@ -489,6 +489,44 @@ private slots:
         QCOMPARE(form->Combo1->currentText(), reshown);
     }
 
+    // "Ansicht" → "Sprache" lists every language by its own name after the
+    // system's, keeps the choice in the settings and says when it counts.
+    void languageMenu()
+    {
+        TestProgram test;
+        QMenu* menu = test.editor().mnuViewLanguage;
+        QStringList entries;
+        QAction* system = nullptr;
+        QAction* french = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            entries << action->text();
+            if (action->data().toString().isEmpty() && action->isCheckable())
+                system = action;
+            if (action->data().toString() == u"fr")
+                french = action;
+        }
+        QCOMPARE(entries,
+                 (QStringList{"Wie das &System", "Deutsch", "English", "Français", "Español",
+                              "Italiano", "Nederlands", "Polski", "Português (Brasil)", "Čeština",
+                              "Svenska", "Gilt ab dem nächsten Start von Kormel"}));
+        QVERIFY(system && french);
+        QVERIFY(system->isChecked());
+
+        french->trigger();
+        QCOMPARE(test.platform.settings().value(QStringLiteral("language")).toString(),
+                 QStringLiteral("fr"));
+        QCOMPARE(chosenInterfaceLanguage(test.platform.settings()), InterfaceLanguage::French);
+        QCOMPARE(startInterfaceLanguage(test.platform.settings()), InterfaceLanguage::French);
+        QCOMPARE(test.editor().statusText->text(),
+                 QStringLiteral("Die gewählte Sprache gilt ab dem nächsten Start von Kormel."));
+
+        system->trigger();
+        QVERIFY(!test.platform.settings().contains(QStringLiteral("language")));
+        QCOMPARE(startInterfaceLanguage(test.platform.settings()), systemInterfaceLanguage());
+    }
+
     void translationFile_data()
     {
         QTest::addColumn<QString>("code");
