@@ -5,16 +5,19 @@
 
 #include "about/about_box.h"
 #include "dialogs/slide_dialog.h"
+#include "editor/slide_sorter.h"
 #include "editor_fixture.h"
 #include "import/import_window.h"
 #include "player/player.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPalette>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
@@ -261,6 +264,41 @@ private slots:
                      qPrintable(describe(control) + QStringLiteral(": ") + ink.name() +
                                 QStringLiteral(" on ") + paper.name()));
         }
+    }
+
+    // The strip's thumbnails and the sorter's slides are walked with the
+    // arrow keys; Return turns the editor to the slide.
+    void stripAndSorterByArrows()
+    {
+        EditorFixture f;
+        f.addShow(3);
+        f.turnTo(QStringLiteral("1"));
+        EditorWindow& e = f.editor();
+        e.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&e));
+        e.Check1->setChecked(true);
+        QTRY_VERIFY(e.Picture1->isVisible());
+        e.Image2[1]->setFocus();
+        QTest::keyClick(e.Image2[1], Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), e.Image2[3]);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        QCOMPARE(QApplication::focusWidget(), e.Image2[2]);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(e.Text1->text(), QStringLiteral("2"));
+        QVERIFY(!e.Image2[2]->accessibleName().isEmpty());
+
+        QWidget* sorter = f.program.showSorter();
+        QVERIFY(sorter);
+        sorter->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(sorter));
+        auto* list = sorter->findChild<QAbstractItemView*>(QStringLiteral("slideList"));
+        QVERIFY(list);
+        list->setCurrentIndex(list->model()->index(0, 0));
+        QTest::keyClick(list, Qt::Key_Right);
+        QCOMPARE(list->currentIndex().row(), 1);
+        QTest::keyClick(list, Qt::Key_Escape);
+        QTRY_VERIFY(!sorter->isVisible());
     }
 
     // The picture on the page says which slide it shows, with its caption.
