@@ -5,12 +5,18 @@
 // language. The translation file itself is checked for messages left
 // untranslated or translated with a placeholder or accelerator lost.
 
+#include "about/about_box.h"
 #include "app/program.h"
 #include "app/translations.h"
+#include "dialogs/font_dialog.h"
 #include "dialogs/slide_dialog.h"
 #include "editor/main_window.h"
 #include "editor/mnemonics.h"
+#include "export/export_window.h"
+#include "export/video_export_window.h"
+#include "export/web/web_export_window.h"
 #include "import/import_window.h"
+#include "import/picture_browser.h"
 #include "platform/qt_platform.h"
 #include "test_program.h"
 
@@ -607,8 +613,8 @@ private slots:
 
     // In every language each menu entry and menu title can be reached by a
     // mnemonic of its own, and no label, check box or button of the editor,
-    // the slide dialog and the import window is cut off: its text fits its
-    // width in the font it is shown in.
+    // the slide dialog, the import window or the other dialogs is cut off:
+    // its text fits its width in the font it is shown in.
     void eachLanguage()
     {
         QFETCH(InterfaceLanguage, language);
@@ -625,11 +631,13 @@ private slots:
             QVERIFY2(problem.isEmpty(), qPrintable(menu->title() + QStringLiteral(": ") + problem));
         }
 
-        SlideDialog* slideDialog = test.program.showForm1();
-        ImportWindow* import = test.program.showForm4();
-        QVERIFY(slideDialog && import);
-        for (QWidget* window : {static_cast<QWidget*>(&editor), static_cast<QWidget*>(slideDialog),
-                                static_cast<QWidget*>(import)}) {
+        // The windows that hold other windows' controls are looked at last.
+        const QList<QWidget*> windows{
+            test.program.showForm2(), test.program.showForm5(),       test.program.showForm6(),
+            test.program.showAbout(), test.program.showVideoExport(), test.program.showWebExport(),
+            test.program.showForm1(), test.program.showForm4(),       &editor};
+        for (QWidget* window : windows) {
+            QVERIFY(window);
             const QString cut = cutOffText(window);
             QVERIFY2(cut.isEmpty(), qPrintable(window->objectName() + QStringLiteral(": ") + cut));
         }
