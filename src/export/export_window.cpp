@@ -46,6 +46,7 @@ void ExportWindow::buildControls()
 
     Text1 = new QLineEdit(tr("DiaShow - Unbennannt"), frame);
     Text1->setGeometry(twips(120, 360, 3330, 345));
+    label->setBuddy(Text1);
 
     Drive1 = new QComboBox(frame);
     Drive1->setGeometry(twips(120, 780, 3330, 345));

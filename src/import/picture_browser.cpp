@@ -44,6 +44,7 @@ void PictureBrowser::buildControls()
     File1 = new QListWidget(this);
     File1->setGeometry(twips(3480, 240, 3120, 4185));
     File1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    File1->setAccessibleName(tr("Bilder"));
     connect(File1, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
         if (item)
             File1_Click();

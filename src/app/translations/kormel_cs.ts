@@ -710,6 +710,13 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
     </message>
 </context>
 <context>
+    <name>FolderList</name>
+    <message>
+        <source>Ordner</source>
+        <translation>Složky</translation>
+    </message>
+</context>
+<context>
     <name>FontDialog</name>
     <message>
         <source>Schriftart wählen</source>
@@ -901,6 +908,10 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Obrázky</translation>
     </message>
 </context>
 <context>

@@ -710,6 +710,13 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
     </message>
 </context>
 <context>
+    <name>FolderList</name>
+    <message>
+        <source>Ordner</source>
+        <translation>Carpetas</translation>
+    </message>
+</context>
+<context>
     <name>FontDialog</name>
     <message>
         <source>Schriftart wählen</source>
@@ -901,6 +908,10 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Imágenes</translation>
     </message>
 </context>
 <context>

@@ -710,6 +710,13 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
     </message>
 </context>
 <context>
+    <name>FolderList</name>
+    <message>
+        <source>Ordner</source>
+        <translation>Dossiers</translation>
+    </message>
+</context>
+<context>
     <name>FontDialog</name>
     <message>
         <source>Schriftart wählen</source>
@@ -901,6 +908,10 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Images</translation>
     </message>
 </context>
 <context>

@@ -710,6 +710,13 @@ Tanti saluti e buon divertimento con le tue presentazioni!
     </message>
 </context>
 <context>
+    <name>FolderList</name>
+    <message>
+        <source>Ordner</source>
+        <translation>Cartelle</translation>
+    </message>
+</context>
+<context>
     <name>FontDialog</name>
     <message>
         <source>Schriftart wählen</source>
@@ -901,6 +908,10 @@ Tanti saluti e buon divertimento con le tue presentazioni!
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Immagini</translation>
     </message>
 </context>
 <context>

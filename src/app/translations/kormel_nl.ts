@@ -710,6 +710,13 @@ Veel groeten en veel plezier met je diavoorstellingen!
     </message>
 </context>
 <context>
+    <name>FolderList</name>
+    <message>
+        <source>Ordner</source>
+        <translation>Mappen</translation>
+    </message>
+</context>
+<context>
     <name>FontDialog</name>
     <message>
         <source>Schriftart wählen</source>
@@ -901,6 +908,10 @@ Veel groeten en veel plezier met je diavoorstellingen!
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Afbeeldingen</translation>
     </message>
 </context>
 <context>

@@ -710,6 +710,13 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
     </message>
 </context>
 <context>
+    <name>FolderList</name>
+    <message>
+        <source>Ordner</source>
+        <translation>Foldery</translation>
+    </message>
+</context>
+<context>
     <name>FontDialog</name>
     <message>
         <source>Schriftart wählen</source>
@@ -901,6 +908,10 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Obrazy</translation>
     </message>
 </context>
 <context>

@@ -710,6 +710,13 @@ Um abraço e divirta-se com suas apresentações!
     </message>
 </context>
 <context>
+    <name>FolderList</name>
+    <message>
+        <source>Ordner</source>
+        <translation>Pastas</translation>
+    </message>
+</context>
+<context>
     <name>FontDialog</name>
     <message>
         <source>Schriftart wählen</source>
@@ -901,6 +908,10 @@ Um abraço e divirta-se com suas apresentações!
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Imagens</translation>
     </message>
 </context>
 <context>

@@ -710,6 +710,13 @@ Många hälsningar och mycket nöje med dina bildspel!
     </message>
 </context>
 <context>
+    <name>FolderList</name>
+    <message>
+        <source>Ordner</source>
+        <translation>Mappar</translation>
+    </message>
+</context>
+<context>
     <name>FontDialog</name>
     <message>
         <source>Schriftart wählen</source>
@@ -901,6 +908,10 @@ Många hälsningar och mycket nöje med dina bildspel!
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Bilder</translation>
     </message>
 </context>
 <context>
