@@ -65,10 +65,6 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
         <translation>Promítne prezentaci na celé obrazovce od prvního snímku; program skončí s koncem promítání.</translation>
     </message>
     <message>
-        <source>Schreibt die Show als Video in die Zieldatei, ohne Fenster.</source>
-        <translation>Zapíše prezentaci jako video do cílového souboru, bez okna.</translation>
-    </message>
-    <message>
         <source>Bildgröße des Videos in Pixeln, etwa 1920x1080.</source>
         <translation>Velikost snímku videa v pixelech, např. 1920x1080.</translation>
     </message>
@@ -83,14 +79,6 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
     <message>
         <source>ANZAHL</source>
         <translation>POČET</translation>
-    </message>
-    <message>
-        <source>Schreibt die Show als Webseite in den Zielordner, ohne Fenster.</source>
-        <translation>Zapíše prezentaci jako webovou stránku do cílové složky, bez okna.</translation>
-    </message>
-    <message>
-        <source>Schreibt die Show als PDF-Datei in die Zieldatei, ohne Fenster.</source>
-        <translation>Zapíše prezentaci jako soubor PDF do cílového souboru, bez okna.</translation>
     </message>
     <message>
         <source>Show</source>
@@ -125,22 +113,6 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
         <translation>--play potřebuje soubor prezentace.</translation>
     </message>
     <message>
-        <source>--export-video braucht eine Show-Datei und eine Zieldatei.</source>
-        <translation>--export-video potřebuje soubor prezentace a cílový soubor.</translation>
-    </message>
-    <message>
-        <source>--export-web braucht eine Show-Datei und einen Zielordner.</source>
-        <translation>--export-web potřebuje soubor prezentace a cílovou složku.</translation>
-    </message>
-    <message>
-        <source>--export-pdf braucht eine Show-Datei und eine Zieldatei.</source>
-        <translation>--export-pdf potřebuje soubor prezentace a cílový soubor.</translation>
-    </message>
-    <message>
-        <source>Nur eine der Angaben --play, --export-video, --export-web und --export-pdf ist auf einmal möglich.</source>
-        <translation>Najednou lze zadat jen jednu z voleb --play, --export-video, --export-web a --export-pdf.</translation>
-    </message>
-    <message>
         <source>Zu viele Angaben: „%1“.</source>
         <translation>Příliš mnoho argumentů: „%1“.</translation>
     </message>
@@ -159,6 +131,26 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
     <message>
         <source>„%1“ ist keine Bildrate: erwartet wird eine ganze Zahl von 1 bis %2.</source>
         <translation>„%1“ není snímková frekvence: očekává se celé číslo od 1 do %2.</translation>
+    </message>
+    <message>
+        <source>„%1“ nennt keine Datei.</source>
+        <translation>„%1“ neoznačuje žádný soubor.</translation>
+    </message>
+    <message>
+        <source>„%1“ geht nicht: Breite und Höhe eines Videos müssen gerade Zahlen sein, etwa %2x%3.</source>
+        <translation>„%1“ nejde: šířka a výška videa musí být sudá čísla, např. %2x%3.</translation>
+    </message>
+    <message>
+        <source>%1 braucht eine Show-Datei und einen Zielordner.</source>
+        <translation>%1 potřebuje soubor prezentace a cílovou složku.</translation>
+    </message>
+    <message>
+        <source>%1 braucht eine Show-Datei und eine Zieldatei.</source>
+        <translation>%1 potřebuje soubor prezentace a cílový soubor.</translation>
+    </message>
+    <message>
+        <source>Nur eine der Angaben %1 und %2 ist auf einmal möglich.</source>
+        <translation>Najednou lze zadat jen jednu z voleb %1 a %2.</translation>
     </message>
 </context>
 <context>
@@ -327,18 +319,6 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
         <translation>Zavřít náhled</translation>
     </message>
     <message>
-        <source>Als Video exportieren...</source>
-        <translation>Exportovat jako video...</translation>
-    </message>
-    <message>
-        <source>Als Webseite exportieren...</source>
-        <translation>Exportovat jako webovou stránku...</translation>
-    </message>
-    <message>
-        <source>Als PDF exportieren...</source>
-        <translation>Exportovat jako PDF...</translation>
-    </message>
-    <message>
         <source>Bilder werden eingefügt: %p %</source>
         <translation>Vkládání obrázků: %p %</translation>
     </message>
@@ -463,18 +443,6 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
         <translation>Prezentace byla změněna. Chcete změny uložit?</translation>
     </message>
     <message>
-        <source>Wie das &amp;System</source>
-        <translation>Podle &amp;systému</translation>
-    </message>
-    <message>
-        <source>Gilt ab dem nächsten Start von Kormel</source>
-        <translation>Platí od příštího spuštění Kormelu</translation>
-    </message>
-    <message>
-        <source>&amp;Sprache</source>
-        <translation>&amp;Jazyk</translation>
-    </message>
-    <message>
         <source>Vorschauleiste</source>
         <translation>Pruh náhledů</translation>
     </message>
@@ -514,6 +482,18 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
         <source>Bild verschieben</source>
         <translation>Posunout obrázek</translation>
     </message>
+    <message>
+        <source>Wie das &amp;System</source>
+        <translation>Podle &amp;systému</translation>
+    </message>
+    <message>
+        <source>Gilt ab dem nächsten Start von Kormel</source>
+        <translation>Platí od příštího spuštění Kormelu</translation>
+    </message>
+    <message>
+        <source>&amp;Sprache</source>
+        <translation>&amp;Jazyk</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -540,6 +520,37 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
     <message>
         <source>Geschrieben: </source>
         <translation>Zapsáno: </translation>
+    </message>
+    <message>
+        <source>Kormel ersetzt nur eine Webseite, die es selbst geschrieben hat.</source>
+        <translation>Kormel nahrazuje jen webovou stránku, kterou sám zapsal.</translation>
+    </message>
+    <message>
+        <source>Kormel kennt keinen Export „%1“.</source>
+        <translation>Kormel nezná žádný export „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportMenu</name>
+    <message>
+        <source>Die Show wird exportiert...</source>
+        <translation>Prezentace se exportuje...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>%1 konnte nicht geschrieben werden.
+%2</source>
+        <translation>%1 nelze zapsat.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 wurde geschrieben, ohne diese Dateien:
+%2</source>
+        <translation>%1 bylo zapsáno bez těchto souborů:
+%2</translation>
     </message>
 </context>
 <context>
@@ -575,6 +586,10 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
     <message>
         <source>Musik nicht gefunden</source>
         <translation>hudba nenalezena</translation>
+    </message>
+    <message>
+        <source>„%1“ gehört zur Show selbst (die Show-Datei, ihre Begleitdatei, ein Bild oder die Musik) und wird nicht überschrieben. Bitte wählen Sie eine andere Zieldatei.</source>
+        <translation>„%1“ patří k samotné prezentaci (soubor prezentace, jeho doprovodný soubor, obrázek nebo hudba) a nebude přepsán. Zvolte prosím jiný cílový soubor.</translation>
     </message>
 </context>
 <context>
@@ -640,6 +655,65 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
 </source>
         <translation>Následující soubory nelze exportovat:
 </translation>
+    </message>
+</context>
+<context>
+    <name>Exporters</name>
+    <message>
+        <source>Exportieren</source>
+        <translation>Exportovat</translation>
+    </message>
+    <message>
+        <source>Kopiert die Show mit allen Bildern in den Zielordner, ohne Fenster.</source>
+        <translation>Zkopíruje prezentaci se všemi obrázky do cílové složky, bez okna.</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <translation>Složka</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Ordner.</source>
+        <translation>%1 není složka.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 gibt es schon.</source>
+        <translation>Soubor %1 už existuje.</translation>
+    </message>
+    <message>
+        <source>Der Export wurde abgebrochen.</source>
+        <translation>Export byl zrušen.</translation>
+    </message>
+    <message>
+        <source>Als Video exportieren...</source>
+        <translation>Exportovat jako video...</translation>
+    </message>
+    <message>
+        <source>Schreibt die Show als Video in die Zieldatei, ohne Fenster.</source>
+        <translation>Zapíše prezentaci jako video do cílového souboru, bez okna.</translation>
+    </message>
+    <message>
+        <source>Video (*.mp4 *.webm)</source>
+        <translation>Video (*.mp4 *.webm)</translation>
+    </message>
+    <message>
+        <source>Als Webseite exportieren...</source>
+        <translation>Exportovat jako webovou stránku...</translation>
+    </message>
+    <message>
+        <source>Schreibt die Show als Webseite in den Zielordner, ohne Fenster.</source>
+        <translation>Zapíše prezentaci jako webovou stránku do cílové složky, bez okna.</translation>
+    </message>
+    <message>
+        <source>Als PDF exportieren...</source>
+        <translation>Exportovat jako PDF...</translation>
+    </message>
+    <message>
+        <source>Schreibt die Show als PDF-Datei in die Zieldatei, ohne Fenster.</source>
+        <translation>Zapíše prezentaci jako soubor PDF do cílového souboru, bez okna.</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument (*.pdf)</source>
+        <translation>Dokument PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -855,40 +929,8 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
         <translation>%1 nelze zapsat (%2).</translation>
     </message>
     <message>
-        <source>%1 konnte nicht geschrieben werden.</source>
-        <translation>%1 nelze zapsat.</translation>
-    </message>
-    <message>
         <source>Der Export wurde abgebrochen.</source>
         <translation>Export byl zrušen.</translation>
-    </message>
-    <message>
-        <source>Als PDF exportieren</source>
-        <translation>Exportovat jako PDF</translation>
-    </message>
-    <message>
-        <source>PDF-Dokument (*.pdf)</source>
-        <translation>Dokument PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Die Seiten werden geschrieben...</source>
-        <translation>Zapisují se stránky...</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Zrušit</translation>
-    </message>
-    <message>
-        <source>Das PDF konnte nicht geschrieben werden.
-%1</source>
-        <translation>PDF nelze zapsat.
-%1</translation>
-    </message>
-    <message>
-        <source>Das PDF %1 wurde geschrieben, ohne diese Bilder:
-%2</source>
-        <translation>PDF %1 bylo zapsáno bez těchto obrázků:
-%2</translation>
     </message>
     <message>
         <source>Dia-Show</source>
@@ -974,6 +1016,28 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
     <message>
         <source>Kormel wurde nicht ordnungsgemäß beendet. Soll die zuletzt bearbeitete Dia-Show wiederhergestellt werden?</source>
         <translation>Kormel nebyl řádně ukončen. Chcete obnovit naposledy upravovanou prezentaci?</translation>
+    </message>
+    <message>
+        <source>eine noch nicht gespeicherte Dia-Show</source>
+        <translation>dosud neuložená prezentace</translation>
+    </message>
+    <message>
+        <source>Dia-Show: %1</source>
+        <translation>Prezentace: %1</translation>
+    </message>
+    <message>
+        <source>Zuletzt geändert: %1</source>
+        <translation>Naposledy změněno: %1</translation>
+    </message>
+    <message>
+        <source>Die Kopie der Dia-Show ist unvollständig und konnte nicht wiederhergestellt werden.</source>
+        <translation>Kopie prezentace je neúplná a nelze ji obnovit.</translation>
+    </message>
+    <message>
+        <source>Die Kopie der Dia-Show ist unvollständig und konnte nicht wiederhergestellt werden. Sie bleibt erhalten als:
+%1</source>
+        <translation>Kopie prezentace je neúplná a nelze ji obnovit. Zůstává uložena jako:
+%1</translation>
     </message>
     <message>
         <source>Die gewählte Sprache gilt ab dem nächsten Start von Kormel.</source>
@@ -1359,6 +1423,34 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
         <source>Sie enthält keinen Ton, der sich abspielen lässt.</source>
         <translation>Neobsahuje žádný zvuk, který by šlo přehrát.</translation>
     </message>
+    <message>
+        <source>keine Musikdatei, die Kormel lesen kann</source>
+        <translation>není soubor hudby, který Kormel umí přečíst</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei.</source>
+        <translation>Toto není běžný soubor.</translation>
+    </message>
+    <message>
+        <source>Die Daten sind beschädigt oder in einem unbekannten Format.</source>
+        <translation>Data jsou poškozená nebo v neznámém formátu.</translation>
+    </message>
+    <message>
+        <source>Die Datei endet zu früh.</source>
+        <translation>Soubor končí příliš brzy.</translation>
+    </message>
+    <message>
+        <source>Ein dafür nötiger Teil fehlt in der installierten FFmpeg-Bibliothek.</source>
+        <translation>V nainstalované knihovně FFmpeg chybí potřebná část.</translation>
+    </message>
+    <message>
+        <source>FFmpeg kann mit diesen Daten nicht umgehen.</source>
+        <translation>FFmpeg si s těmito daty neporadí.</translation>
+    </message>
+    <message>
+        <source>FFmpeg-Fehler %1.</source>
+        <translation>Chyba FFmpeg %1.</translation>
+    </message>
 </context>
 <context>
     <name>VideoExportWindow</name>
@@ -1504,6 +1596,10 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
         <translation>V programu chybí index.html.</translation>
     </message>
     <message>
+        <source>Im Ordner %1 gibt es schon eine Webseite (%2).</source>
+        <translation>Ve složce %1 už je webová stránka (%2).</translation>
+    </message>
+    <message>
         <source>Dia-Show</source>
         <translation>Prezentace</translation>
     </message>
@@ -1558,6 +1654,10 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
     <message>
         <source>Die Webseite wurde geschrieben. Öffnen Sie %1 in einem Browser.</source>
         <translation>Webová stránka byla zapsána. Otevřete %1 v prohlížeči.</translation>
+    </message>
+    <message>
+        <source>Im Ordner %1 gibt es schon eine Webseite. Soll sie ersetzt werden?</source>
+        <translation>Ve složce %1 už je webová stránka. Chcete ji nahradit?</translation>
     </message>
 </context>
 </TS>

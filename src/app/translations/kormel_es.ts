@@ -65,10 +65,6 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
         <translation>Reproduce la presentación a pantalla completa desde la primera diapositiva; el programa termina con la presentación.</translation>
     </message>
     <message>
-        <source>Schreibt die Show als Video in die Zieldatei, ohne Fenster.</source>
-        <translation>Escribe la presentación como vídeo en el archivo de destino, sin ventana.</translation>
-    </message>
-    <message>
         <source>Bildgröße des Videos in Pixeln, etwa 1920x1080.</source>
         <translation>Tamaño de imagen del vídeo en píxeles, por ejemplo 1920x1080.</translation>
     </message>
@@ -83,14 +79,6 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
     <message>
         <source>ANZAHL</source>
         <translation>NÚMERO</translation>
-    </message>
-    <message>
-        <source>Schreibt die Show als Webseite in den Zielordner, ohne Fenster.</source>
-        <translation>Escribe la presentación como página web en la carpeta de destino, sin ventana.</translation>
-    </message>
-    <message>
-        <source>Schreibt die Show als PDF-Datei in die Zieldatei, ohne Fenster.</source>
-        <translation>Escribe la presentación como archivo PDF en el archivo de destino, sin ventana.</translation>
     </message>
     <message>
         <source>Show</source>
@@ -125,22 +113,6 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
         <translation>--play necesita un archivo de presentación.</translation>
     </message>
     <message>
-        <source>--export-video braucht eine Show-Datei und eine Zieldatei.</source>
-        <translation>--export-video necesita un archivo de presentación y un archivo de destino.</translation>
-    </message>
-    <message>
-        <source>--export-web braucht eine Show-Datei und einen Zielordner.</source>
-        <translation>--export-web necesita un archivo de presentación y una carpeta de destino.</translation>
-    </message>
-    <message>
-        <source>--export-pdf braucht eine Show-Datei und eine Zieldatei.</source>
-        <translation>--export-pdf necesita un archivo de presentación y un archivo de destino.</translation>
-    </message>
-    <message>
-        <source>Nur eine der Angaben --play, --export-video, --export-web und --export-pdf ist auf einmal möglich.</source>
-        <translation>Solo se puede indicar una de las opciones --play, --export-video, --export-web y --export-pdf a la vez.</translation>
-    </message>
-    <message>
         <source>Zu viele Angaben: „%1“.</source>
         <translation>Demasiados argumentos: «%1».</translation>
     </message>
@@ -159,6 +131,26 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
     <message>
         <source>„%1“ ist keine Bildrate: erwartet wird eine ganze Zahl von 1 bis %2.</source>
         <translation>«%1» no es una velocidad de fotogramas: se espera un número entero de 1 a %2.</translation>
+    </message>
+    <message>
+        <source>„%1“ nennt keine Datei.</source>
+        <translation>«%1» no designa ningún archivo.</translation>
+    </message>
+    <message>
+        <source>„%1“ geht nicht: Breite und Höhe eines Videos müssen gerade Zahlen sein, etwa %2x%3.</source>
+        <translation>«%1» no es posible: el ancho y el alto de un vídeo deben ser números pares, por ejemplo %2x%3.</translation>
+    </message>
+    <message>
+        <source>%1 braucht eine Show-Datei und einen Zielordner.</source>
+        <translation>%1 necesita un archivo de presentación y una carpeta de destino.</translation>
+    </message>
+    <message>
+        <source>%1 braucht eine Show-Datei und eine Zieldatei.</source>
+        <translation>%1 necesita un archivo de presentación y un archivo de destino.</translation>
+    </message>
+    <message>
+        <source>Nur eine der Angaben %1 und %2 ist auf einmal möglich.</source>
+        <translation>Solo se puede indicar una de las opciones %1 y %2 a la vez.</translation>
     </message>
 </context>
 <context>
@@ -327,18 +319,6 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
         <translation>Cerrar vista previa</translation>
     </message>
     <message>
-        <source>Als Video exportieren...</source>
-        <translation>Exportar como vídeo...</translation>
-    </message>
-    <message>
-        <source>Als Webseite exportieren...</source>
-        <translation>Exportar como página web...</translation>
-    </message>
-    <message>
-        <source>Als PDF exportieren...</source>
-        <translation>Exportar como PDF...</translation>
-    </message>
-    <message>
         <source>Bilder werden eingefügt: %p %</source>
         <translation>Insertando imágenes: %p %</translation>
     </message>
@@ -463,18 +443,6 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
         <translation>La presentación ha cambiado. ¿Desea guardar los cambios?</translation>
     </message>
     <message>
-        <source>Wie das &amp;System</source>
-        <translation>Como el &amp;sistema</translation>
-    </message>
-    <message>
-        <source>Gilt ab dem nächsten Start von Kormel</source>
-        <translation>Se aplica en el próximo inicio de Kormel</translation>
-    </message>
-    <message>
-        <source>&amp;Sprache</source>
-        <translation>&amp;Idioma</translation>
-    </message>
-    <message>
         <source>Vorschauleiste</source>
         <translation>Tira de vista previa</translation>
     </message>
@@ -514,6 +482,18 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
         <source>Bild verschieben</source>
         <translation>Mover imagen</translation>
     </message>
+    <message>
+        <source>Wie das &amp;System</source>
+        <translation>Como el &amp;sistema</translation>
+    </message>
+    <message>
+        <source>Gilt ab dem nächsten Start von Kormel</source>
+        <translation>Se aplica en el próximo inicio de Kormel</translation>
+    </message>
+    <message>
+        <source>&amp;Sprache</source>
+        <translation>&amp;Idioma</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -540,6 +520,37 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
     <message>
         <source>Geschrieben: </source>
         <translation>Escrito: </translation>
+    </message>
+    <message>
+        <source>Kormel ersetzt nur eine Webseite, die es selbst geschrieben hat.</source>
+        <translation>Kormel solo reemplaza una página web que haya escrito él mismo.</translation>
+    </message>
+    <message>
+        <source>Kormel kennt keinen Export „%1“.</source>
+        <translation>Kormel no conoce ninguna exportación «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>ExportMenu</name>
+    <message>
+        <source>Die Show wird exportiert...</source>
+        <translation>Exportando la presentación...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1 konnte nicht geschrieben werden.
+%2</source>
+        <translation>No se ha podido escribir %1.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 wurde geschrieben, ohne diese Dateien:
+%2</source>
+        <translation>Se ha escrito %1 sin estos archivos:
+%2</translation>
     </message>
 </context>
 <context>
@@ -575,6 +586,10 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
     <message>
         <source>Musik nicht gefunden</source>
         <translation>música no encontrada</translation>
+    </message>
+    <message>
+        <source>„%1“ gehört zur Show selbst (die Show-Datei, ihre Begleitdatei, ein Bild oder die Musik) und wird nicht überschrieben. Bitte wählen Sie eine andere Zieldatei.</source>
+        <translation>«%1» forma parte de la propia presentación (el archivo de presentación, su archivo acompañante, una imagen o la música) y no se sobrescribe. Elija otro archivo de destino.</translation>
     </message>
 </context>
 <context>
@@ -640,6 +655,65 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
 </source>
         <translation>No se han podido exportar los siguientes archivos:
 </translation>
+    </message>
+</context>
+<context>
+    <name>Exporters</name>
+    <message>
+        <source>Exportieren</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Kopiert die Show mit allen Bildern in den Zielordner, ohne Fenster.</source>
+        <translation>Copia la presentación con todas sus imágenes en la carpeta de destino, sin ventana.</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Ordner.</source>
+        <translation>%1 no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 gibt es schon.</source>
+        <translation>El archivo %1 ya existe.</translation>
+    </message>
+    <message>
+        <source>Der Export wurde abgebrochen.</source>
+        <translation>Se ha cancelado la exportación.</translation>
+    </message>
+    <message>
+        <source>Als Video exportieren...</source>
+        <translation>Exportar como vídeo...</translation>
+    </message>
+    <message>
+        <source>Schreibt die Show als Video in die Zieldatei, ohne Fenster.</source>
+        <translation>Escribe la presentación como vídeo en el archivo de destino, sin ventana.</translation>
+    </message>
+    <message>
+        <source>Video (*.mp4 *.webm)</source>
+        <translation>Vídeo (*.mp4 *.webm)</translation>
+    </message>
+    <message>
+        <source>Als Webseite exportieren...</source>
+        <translation>Exportar como página web...</translation>
+    </message>
+    <message>
+        <source>Schreibt die Show als Webseite in den Zielordner, ohne Fenster.</source>
+        <translation>Escribe la presentación como página web en la carpeta de destino, sin ventana.</translation>
+    </message>
+    <message>
+        <source>Als PDF exportieren...</source>
+        <translation>Exportar como PDF...</translation>
+    </message>
+    <message>
+        <source>Schreibt die Show als PDF-Datei in die Zieldatei, ohne Fenster.</source>
+        <translation>Escribe la presentación como archivo PDF en el archivo de destino, sin ventana.</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -855,40 +929,8 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
         <translation>No se ha podido escribir %1 (%2).</translation>
     </message>
     <message>
-        <source>%1 konnte nicht geschrieben werden.</source>
-        <translation>No se ha podido escribir %1.</translation>
-    </message>
-    <message>
         <source>Der Export wurde abgebrochen.</source>
         <translation>Se ha cancelado la exportación.</translation>
-    </message>
-    <message>
-        <source>Als PDF exportieren</source>
-        <translation>Exportar como PDF</translation>
-    </message>
-    <message>
-        <source>PDF-Dokument (*.pdf)</source>
-        <translation>Documento PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Die Seiten werden geschrieben...</source>
-        <translation>Escribiendo las páginas...</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Das PDF konnte nicht geschrieben werden.
-%1</source>
-        <translation>No se ha podido escribir el PDF.
-%1</translation>
-    </message>
-    <message>
-        <source>Das PDF %1 wurde geschrieben, ohne diese Bilder:
-%2</source>
-        <translation>Se ha escrito el PDF %1 sin estas imágenes:
-%2</translation>
     </message>
     <message>
         <source>Dia-Show</source>
@@ -974,6 +1016,28 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
     <message>
         <source>Kormel wurde nicht ordnungsgemäß beendet. Soll die zuletzt bearbeitete Dia-Show wiederhergestellt werden?</source>
         <translation>Kormel no se cerró correctamente. ¿Desea restaurar la última presentación editada?</translation>
+    </message>
+    <message>
+        <source>eine noch nicht gespeicherte Dia-Show</source>
+        <translation>una presentación aún no guardada</translation>
+    </message>
+    <message>
+        <source>Dia-Show: %1</source>
+        <translation>Presentación: %1</translation>
+    </message>
+    <message>
+        <source>Zuletzt geändert: %1</source>
+        <translation>Último cambio: %1</translation>
+    </message>
+    <message>
+        <source>Die Kopie der Dia-Show ist unvollständig und konnte nicht wiederhergestellt werden.</source>
+        <translation>La copia de la presentación está incompleta y no se ha podido restaurar.</translation>
+    </message>
+    <message>
+        <source>Die Kopie der Dia-Show ist unvollständig und konnte nicht wiederhergestellt werden. Sie bleibt erhalten als:
+%1</source>
+        <translation>La copia de la presentación está incompleta y no se ha podido restaurar. Se conserva como:
+%1</translation>
     </message>
     <message>
         <source>Die gewählte Sprache gilt ab dem nächsten Start von Kormel.</source>
@@ -1359,6 +1423,34 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
         <source>Sie enthält keinen Ton, der sich abspielen lässt.</source>
         <translation>No contiene ningún sonido que se pueda reproducir.</translation>
     </message>
+    <message>
+        <source>keine Musikdatei, die Kormel lesen kann</source>
+        <translation>no es un archivo de música que Kormel pueda leer</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei.</source>
+        <translation>No es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Die Daten sind beschädigt oder in einem unbekannten Format.</source>
+        <translation>Los datos están dañados o en un formato desconocido.</translation>
+    </message>
+    <message>
+        <source>Die Datei endet zu früh.</source>
+        <translation>El archivo termina demasiado pronto.</translation>
+    </message>
+    <message>
+        <source>Ein dafür nötiger Teil fehlt in der installierten FFmpeg-Bibliothek.</source>
+        <translation>Falta una parte necesaria en la biblioteca FFmpeg instalada.</translation>
+    </message>
+    <message>
+        <source>FFmpeg kann mit diesen Daten nicht umgehen.</source>
+        <translation>FFmpeg no puede tratar estos datos.</translation>
+    </message>
+    <message>
+        <source>FFmpeg-Fehler %1.</source>
+        <translation>Error de FFmpeg %1.</translation>
+    </message>
 </context>
 <context>
     <name>VideoExportWindow</name>
@@ -1504,6 +1596,10 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
         <translation>Falta index.html en el programa.</translation>
     </message>
     <message>
+        <source>Im Ordner %1 gibt es schon eine Webseite (%2).</source>
+        <translation>La carpeta %1 ya contiene una página web (%2).</translation>
+    </message>
+    <message>
         <source>Dia-Show</source>
         <translation>Presentación</translation>
     </message>
@@ -1558,6 +1654,10 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
     <message>
         <source>Die Webseite wurde geschrieben. Öffnen Sie %1 in einem Browser.</source>
         <translation>Se ha escrito la página web. Abra %1 en un navegador.</translation>
+    </message>
+    <message>
+        <source>Im Ordner %1 gibt es schon eine Webseite. Soll sie ersetzt werden?</source>
+        <translation>La carpeta %1 ya contiene una página web. ¿Desea reemplazarla?</translation>
     </message>
 </context>
 </TS>

@@ -65,10 +65,6 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
         <translation>Présente le diaporama en plein écran à partir de la première diapositive&#xa0;; le programme se termine avec la présentation.</translation>
     </message>
     <message>
-        <source>Schreibt die Show als Video in die Zieldatei, ohne Fenster.</source>
-        <translation>Écrit le diaporama sous forme de vidéo dans le fichier cible, sans fenêtre.</translation>
-    </message>
-    <message>
         <source>Bildgröße des Videos in Pixeln, etwa 1920x1080.</source>
         <translation>Taille d&apos;image de la vidéo en pixels, par exemple 1920x1080.</translation>
     </message>
@@ -83,14 +79,6 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
     <message>
         <source>ANZAHL</source>
         <translation>NOMBRE</translation>
-    </message>
-    <message>
-        <source>Schreibt die Show als Webseite in den Zielordner, ohne Fenster.</source>
-        <translation>Écrit le diaporama sous forme de page web dans le dossier cible, sans fenêtre.</translation>
-    </message>
-    <message>
-        <source>Schreibt die Show als PDF-Datei in die Zieldatei, ohne Fenster.</source>
-        <translation>Écrit le diaporama sous forme de fichier PDF dans le fichier cible, sans fenêtre.</translation>
     </message>
     <message>
         <source>Show</source>
@@ -125,22 +113,6 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
         <translation>--play demande un fichier de diaporama.</translation>
     </message>
     <message>
-        <source>--export-video braucht eine Show-Datei und eine Zieldatei.</source>
-        <translation>--export-video demande un fichier de diaporama et un fichier cible.</translation>
-    </message>
-    <message>
-        <source>--export-web braucht eine Show-Datei und einen Zielordner.</source>
-        <translation>--export-web demande un fichier de diaporama et un dossier cible.</translation>
-    </message>
-    <message>
-        <source>--export-pdf braucht eine Show-Datei und eine Zieldatei.</source>
-        <translation>--export-pdf demande un fichier de diaporama et un fichier cible.</translation>
-    </message>
-    <message>
-        <source>Nur eine der Angaben --play, --export-video, --export-web und --export-pdf ist auf einmal möglich.</source>
-        <translation>Une seule des options --play, --export-video, --export-web et --export-pdf est possible à la fois.</translation>
-    </message>
-    <message>
         <source>Zu viele Angaben: „%1“.</source>
         <translation>Trop d&apos;arguments&#xa0;: «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -159,6 +131,26 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
     <message>
         <source>„%1“ ist keine Bildrate: erwartet wird eine ganze Zahl von 1 bis %2.</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas une fréquence d&apos;images&#xa0;: un nombre entier de 1 à %2 est attendu.</translation>
+    </message>
+    <message>
+        <source>„%1“ nennt keine Datei.</source>
+        <translation>«&#xa0;%1&#xa0;» ne désigne aucun fichier.</translation>
+    </message>
+    <message>
+        <source>„%1“ geht nicht: Breite und Höhe eines Videos müssen gerade Zahlen sein, etwa %2x%3.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas possible&#xa0;: la largeur et la hauteur d&apos;une vidéo doivent être des nombres pairs, par exemple %2x%3.</translation>
+    </message>
+    <message>
+        <source>%1 braucht eine Show-Datei und einen Zielordner.</source>
+        <translation>%1 demande un fichier de diaporama et un dossier cible.</translation>
+    </message>
+    <message>
+        <source>%1 braucht eine Show-Datei und eine Zieldatei.</source>
+        <translation>%1 demande un fichier de diaporama et un fichier cible.</translation>
+    </message>
+    <message>
+        <source>Nur eine der Angaben %1 und %2 ist auf einmal möglich.</source>
+        <translation>Une seule des options %1 et %2 est possible à la fois.</translation>
     </message>
 </context>
 <context>
@@ -327,18 +319,6 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
         <translation>Fermer l&apos;aperçu</translation>
     </message>
     <message>
-        <source>Als Video exportieren...</source>
-        <translation>Exporter en vidéo...</translation>
-    </message>
-    <message>
-        <source>Als Webseite exportieren...</source>
-        <translation>Exporter en page web...</translation>
-    </message>
-    <message>
-        <source>Als PDF exportieren...</source>
-        <translation>Exporter en PDF...</translation>
-    </message>
-    <message>
         <source>Bilder werden eingefügt: %p %</source>
         <translation>Insertion des images&#xa0;: %p %</translation>
     </message>
@@ -463,18 +443,6 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
         <translation>Le diaporama a été modifié. Voulez-vous enregistrer les modifications&#xa0;?</translation>
     </message>
     <message>
-        <source>Wie das &amp;System</source>
-        <translation>Comme le &amp;système</translation>
-    </message>
-    <message>
-        <source>Gilt ab dem nächsten Start von Kormel</source>
-        <translation>Prend effet au prochain démarrage de Kormel</translation>
-    </message>
-    <message>
-        <source>&amp;Sprache</source>
-        <translation>&amp;Langue</translation>
-    </message>
-    <message>
         <source>Vorschauleiste</source>
         <translation>Bande d&apos;aperçu</translation>
     </message>
@@ -514,6 +482,18 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
         <source>Bild verschieben</source>
         <translation>Déplacer l&apos;image</translation>
     </message>
+    <message>
+        <source>Wie das &amp;System</source>
+        <translation>Comme le &amp;système</translation>
+    </message>
+    <message>
+        <source>Gilt ab dem nächsten Start von Kormel</source>
+        <translation>Prend effet au prochain démarrage de Kormel</translation>
+    </message>
+    <message>
+        <source>&amp;Sprache</source>
+        <translation>&amp;Langue</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -540,6 +520,37 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
     <message>
         <source>Geschrieben: </source>
         <translation>Écrit&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Kormel ersetzt nur eine Webseite, die es selbst geschrieben hat.</source>
+        <translation>Kormel ne remplace qu&apos;une page web qu&apos;il a lui-même écrite.</translation>
+    </message>
+    <message>
+        <source>Kormel kennt keinen Export „%1“.</source>
+        <translation>Kormel ne connaît pas d&apos;export «&#xa0;%1&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>ExportMenu</name>
+    <message>
+        <source>Die Show wird exportiert...</source>
+        <translation>Export du diaporama...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>%1 konnte nicht geschrieben werden.
+%2</source>
+        <translation>%1 n&apos;a pas pu être écrit.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 wurde geschrieben, ohne diese Dateien:
+%2</source>
+        <translation>%1 a été écrit sans ces fichiers&#xa0;:
+%2</translation>
     </message>
 </context>
 <context>
@@ -575,6 +586,10 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
     <message>
         <source>Musik nicht gefunden</source>
         <translation>musique introuvable</translation>
+    </message>
+    <message>
+        <source>„%1“ gehört zur Show selbst (die Show-Datei, ihre Begleitdatei, ein Bild oder die Musik) und wird nicht überschrieben. Bitte wählen Sie eine andere Zieldatei.</source>
+        <translation>«&#xa0;%1&#xa0;» fait partie du diaporama lui-même (le fichier du diaporama, son fichier compagnon, une image ou la musique) et n&apos;est pas écrasé. Veuillez choisir un autre fichier cible.</translation>
     </message>
 </context>
 <context>
@@ -640,6 +655,65 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
 </source>
         <translation>Les fichiers suivants n&apos;ont pas pu être exportés&#xa0;:
 </translation>
+    </message>
+</context>
+<context>
+    <name>Exporters</name>
+    <message>
+        <source>Exportieren</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Kopiert die Show mit allen Bildern in den Zielordner, ohne Fenster.</source>
+        <translation>Copie le diaporama avec toutes ses images dans le dossier cible, sans fenêtre.</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Ordner.</source>
+        <translation>%1 n&apos;est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 gibt es schon.</source>
+        <translation>Le fichier %1 existe déjà.</translation>
+    </message>
+    <message>
+        <source>Der Export wurde abgebrochen.</source>
+        <translation>L&apos;export a été annulé.</translation>
+    </message>
+    <message>
+        <source>Als Video exportieren...</source>
+        <translation>Exporter en vidéo...</translation>
+    </message>
+    <message>
+        <source>Schreibt die Show als Video in die Zieldatei, ohne Fenster.</source>
+        <translation>Écrit le diaporama sous forme de vidéo dans le fichier cible, sans fenêtre.</translation>
+    </message>
+    <message>
+        <source>Video (*.mp4 *.webm)</source>
+        <translation>Vidéo (*.mp4 *.webm)</translation>
+    </message>
+    <message>
+        <source>Als Webseite exportieren...</source>
+        <translation>Exporter en page web...</translation>
+    </message>
+    <message>
+        <source>Schreibt die Show als Webseite in den Zielordner, ohne Fenster.</source>
+        <translation>Écrit le diaporama sous forme de page web dans le dossier cible, sans fenêtre.</translation>
+    </message>
+    <message>
+        <source>Als PDF exportieren...</source>
+        <translation>Exporter en PDF...</translation>
+    </message>
+    <message>
+        <source>Schreibt die Show als PDF-Datei in die Zieldatei, ohne Fenster.</source>
+        <translation>Écrit le diaporama sous forme de fichier PDF dans le fichier cible, sans fenêtre.</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument (*.pdf)</source>
+        <translation>Document PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -855,40 +929,8 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
         <translation>%1 n&apos;a pas pu être écrit (%2).</translation>
     </message>
     <message>
-        <source>%1 konnte nicht geschrieben werden.</source>
-        <translation>%1 n&apos;a pas pu être écrit.</translation>
-    </message>
-    <message>
         <source>Der Export wurde abgebrochen.</source>
         <translation>L&apos;export a été annulé.</translation>
-    </message>
-    <message>
-        <source>Als PDF exportieren</source>
-        <translation>Exporter en PDF</translation>
-    </message>
-    <message>
-        <source>PDF-Dokument (*.pdf)</source>
-        <translation>Document PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Die Seiten werden geschrieben...</source>
-        <translation>Écriture des pages...</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Das PDF konnte nicht geschrieben werden.
-%1</source>
-        <translation>Le PDF n&apos;a pas pu être écrit.
-%1</translation>
-    </message>
-    <message>
-        <source>Das PDF %1 wurde geschrieben, ohne diese Bilder:
-%2</source>
-        <translation>Le PDF %1 a été écrit sans ces images&#xa0;:
-%2</translation>
     </message>
     <message>
         <source>Dia-Show</source>
@@ -974,6 +1016,28 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
     <message>
         <source>Kormel wurde nicht ordnungsgemäß beendet. Soll die zuletzt bearbeitete Dia-Show wiederhergestellt werden?</source>
         <translation>Kormel ne s&apos;est pas fermé correctement. Voulez-vous restaurer le dernier diaporama modifié&#xa0;?</translation>
+    </message>
+    <message>
+        <source>eine noch nicht gespeicherte Dia-Show</source>
+        <translation>un diaporama pas encore enregistré</translation>
+    </message>
+    <message>
+        <source>Dia-Show: %1</source>
+        <translation>Diaporama&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Zuletzt geändert: %1</source>
+        <translation>Dernière modification&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Die Kopie der Dia-Show ist unvollständig und konnte nicht wiederhergestellt werden.</source>
+        <translation>La copie du diaporama est incomplète et n&apos;a pas pu être restaurée.</translation>
+    </message>
+    <message>
+        <source>Die Kopie der Dia-Show ist unvollständig und konnte nicht wiederhergestellt werden. Sie bleibt erhalten als:
+%1</source>
+        <translation>La copie du diaporama est incomplète et n&apos;a pas pu être restaurée. Elle est conservée sous&#xa0;:
+%1</translation>
     </message>
     <message>
         <source>Die gewählte Sprache gilt ab dem nächsten Start von Kormel.</source>
@@ -1359,6 +1423,34 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
         <source>Sie enthält keinen Ton, der sich abspielen lässt.</source>
         <translation>Il ne contient aucun son pouvant être lu.</translation>
     </message>
+    <message>
+        <source>keine Musikdatei, die Kormel lesen kann</source>
+        <translation>pas un fichier musical que Kormel sait lire</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Die Daten sind beschädigt oder in einem unbekannten Format.</source>
+        <translation>Les données sont endommagées ou dans un format inconnu.</translation>
+    </message>
+    <message>
+        <source>Die Datei endet zu früh.</source>
+        <translation>Le fichier se termine trop tôt.</translation>
+    </message>
+    <message>
+        <source>Ein dafür nötiger Teil fehlt in der installierten FFmpeg-Bibliothek.</source>
+        <translation>Une partie nécessaire manque dans la bibliothèque FFmpeg installée.</translation>
+    </message>
+    <message>
+        <source>FFmpeg kann mit diesen Daten nicht umgehen.</source>
+        <translation>FFmpeg ne sait pas traiter ces données.</translation>
+    </message>
+    <message>
+        <source>FFmpeg-Fehler %1.</source>
+        <translation>Erreur FFmpeg %1.</translation>
+    </message>
 </context>
 <context>
     <name>VideoExportWindow</name>
@@ -1504,6 +1596,10 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
         <translation>index.html manque dans le programme.</translation>
     </message>
     <message>
+        <source>Im Ordner %1 gibt es schon eine Webseite (%2).</source>
+        <translation>Le dossier %1 contient déjà une page web (%2).</translation>
+    </message>
+    <message>
         <source>Dia-Show</source>
         <translation>Diaporama</translation>
     </message>
@@ -1558,6 +1654,10 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
     <message>
         <source>Die Webseite wurde geschrieben. Öffnen Sie %1 in einem Browser.</source>
         <translation>La page web a été écrite. Ouvrez %1 dans un navigateur.</translation>
+    </message>
+    <message>
+        <source>Im Ordner %1 gibt es schon eine Webseite. Soll sie ersetzt werden?</source>
+        <translation>Le dossier %1 contient déjà une page web. Voulez-vous la remplacer&#xa0;?</translation>
     </message>
 </context>
 </TS>

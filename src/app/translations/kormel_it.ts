@@ -65,10 +65,6 @@ Tanti saluti e buon divertimento con le tue presentazioni!
         <translation>Proietta la presentazione a schermo intero dalla prima diapositiva; il programma termina con la proiezione.</translation>
     </message>
     <message>
-        <source>Schreibt die Show als Video in die Zieldatei, ohne Fenster.</source>
-        <translation>Scrive la presentazione come video nel file di destinazione, senza finestra.</translation>
-    </message>
-    <message>
         <source>Bildgröße des Videos in Pixeln, etwa 1920x1080.</source>
         <translation>Dimensione dei fotogrammi del video in pixel, per esempio 1920x1080.</translation>
     </message>
@@ -83,14 +79,6 @@ Tanti saluti e buon divertimento con le tue presentazioni!
     <message>
         <source>ANZAHL</source>
         <translation>NUMERO</translation>
-    </message>
-    <message>
-        <source>Schreibt die Show als Webseite in den Zielordner, ohne Fenster.</source>
-        <translation>Scrive la presentazione come pagina web nella cartella di destinazione, senza finestra.</translation>
-    </message>
-    <message>
-        <source>Schreibt die Show als PDF-Datei in die Zieldatei, ohne Fenster.</source>
-        <translation>Scrive la presentazione come file PDF nel file di destinazione, senza finestra.</translation>
     </message>
     <message>
         <source>Show</source>
@@ -125,22 +113,6 @@ Tanti saluti e buon divertimento con le tue presentazioni!
         <translation>--play richiede un file di presentazione.</translation>
     </message>
     <message>
-        <source>--export-video braucht eine Show-Datei und eine Zieldatei.</source>
-        <translation>--export-video richiede un file di presentazione e un file di destinazione.</translation>
-    </message>
-    <message>
-        <source>--export-web braucht eine Show-Datei und einen Zielordner.</source>
-        <translation>--export-web richiede un file di presentazione e una cartella di destinazione.</translation>
-    </message>
-    <message>
-        <source>--export-pdf braucht eine Show-Datei und eine Zieldatei.</source>
-        <translation>--export-pdf richiede un file di presentazione e un file di destinazione.</translation>
-    </message>
-    <message>
-        <source>Nur eine der Angaben --play, --export-video, --export-web und --export-pdf ist auf einmal möglich.</source>
-        <translation>È possibile solo una delle opzioni --play, --export-video, --export-web e --export-pdf alla volta.</translation>
-    </message>
-    <message>
         <source>Zu viele Angaben: „%1“.</source>
         <translation>Troppi argomenti: «%1».</translation>
     </message>
@@ -159,6 +131,26 @@ Tanti saluti e buon divertimento con le tue presentazioni!
     <message>
         <source>„%1“ ist keine Bildrate: erwartet wird eine ganze Zahl von 1 bis %2.</source>
         <translation>«%1» non è una frequenza dei fotogrammi: è atteso un numero intero da 1 a %2.</translation>
+    </message>
+    <message>
+        <source>„%1“ nennt keine Datei.</source>
+        <translation>«%1» non indica alcun file.</translation>
+    </message>
+    <message>
+        <source>„%1“ geht nicht: Breite und Höhe eines Videos müssen gerade Zahlen sein, etwa %2x%3.</source>
+        <translation>«%1» non è possibile: larghezza e altezza di un video devono essere numeri pari, per esempio %2x%3.</translation>
+    </message>
+    <message>
+        <source>%1 braucht eine Show-Datei und einen Zielordner.</source>
+        <translation>%1 richiede un file di presentazione e una cartella di destinazione.</translation>
+    </message>
+    <message>
+        <source>%1 braucht eine Show-Datei und eine Zieldatei.</source>
+        <translation>%1 richiede un file di presentazione e un file di destinazione.</translation>
+    </message>
+    <message>
+        <source>Nur eine der Angaben %1 und %2 ist auf einmal möglich.</source>
+        <translation>È possibile solo una delle opzioni %1 e %2 alla volta.</translation>
     </message>
 </context>
 <context>
@@ -327,18 +319,6 @@ Tanti saluti e buon divertimento con le tue presentazioni!
         <translation>Chiudi anteprima</translation>
     </message>
     <message>
-        <source>Als Video exportieren...</source>
-        <translation>Esporta come video...</translation>
-    </message>
-    <message>
-        <source>Als Webseite exportieren...</source>
-        <translation>Esporta come pagina web...</translation>
-    </message>
-    <message>
-        <source>Als PDF exportieren...</source>
-        <translation>Esporta come PDF...</translation>
-    </message>
-    <message>
         <source>Bilder werden eingefügt: %p %</source>
         <translation>Inserimento immagini: %p %</translation>
     </message>
@@ -463,18 +443,6 @@ Tanti saluti e buon divertimento con le tue presentazioni!
         <translation>La presentazione è stata modificata. Salvare le modifiche?</translation>
     </message>
     <message>
-        <source>Wie das &amp;System</source>
-        <translation>Come il &amp;sistema</translation>
-    </message>
-    <message>
-        <source>Gilt ab dem nächsten Start von Kormel</source>
-        <translation>Vale dal prossimo avvio di Kormel</translation>
-    </message>
-    <message>
-        <source>&amp;Sprache</source>
-        <translation>&amp;Lingua</translation>
-    </message>
-    <message>
         <source>Vorschauleiste</source>
         <translation>Striscia di anteprima</translation>
     </message>
@@ -514,6 +482,18 @@ Tanti saluti e buon divertimento con le tue presentazioni!
         <source>Bild verschieben</source>
         <translation>Sposta immagine</translation>
     </message>
+    <message>
+        <source>Wie das &amp;System</source>
+        <translation>Come il &amp;sistema</translation>
+    </message>
+    <message>
+        <source>Gilt ab dem nächsten Start von Kormel</source>
+        <translation>Vale dal prossimo avvio di Kormel</translation>
+    </message>
+    <message>
+        <source>&amp;Sprache</source>
+        <translation>&amp;Lingua</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -540,6 +520,37 @@ Tanti saluti e buon divertimento con le tue presentazioni!
     <message>
         <source>Geschrieben: </source>
         <translation>Scritto: </translation>
+    </message>
+    <message>
+        <source>Kormel ersetzt nur eine Webseite, die es selbst geschrieben hat.</source>
+        <translation>Kormel sostituisce solo una pagina web scritta da sé.</translation>
+    </message>
+    <message>
+        <source>Kormel kennt keinen Export „%1“.</source>
+        <translation>Kormel non conosce alcuna esportazione «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>ExportMenu</name>
+    <message>
+        <source>Die Show wird exportiert...</source>
+        <translation>Esportazione della presentazione...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>%1 konnte nicht geschrieben werden.
+%2</source>
+        <translation>Impossibile scrivere %1.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 wurde geschrieben, ohne diese Dateien:
+%2</source>
+        <translation>%1 è stato scritto senza questi file:
+%2</translation>
     </message>
 </context>
 <context>
@@ -575,6 +586,10 @@ Tanti saluti e buon divertimento con le tue presentazioni!
     <message>
         <source>Musik nicht gefunden</source>
         <translation>musica non trovata</translation>
+    </message>
+    <message>
+        <source>„%1“ gehört zur Show selbst (die Show-Datei, ihre Begleitdatei, ein Bild oder die Musik) und wird nicht überschrieben. Bitte wählen Sie eine andere Zieldatei.</source>
+        <translation>«%1» fa parte della presentazione stessa (il file di presentazione, il suo file di accompagnamento, un&apos;immagine o la musica) e non viene sovrascritto. Scegli un altro file di destinazione.</translation>
     </message>
 </context>
 <context>
@@ -640,6 +655,65 @@ Tanti saluti e buon divertimento con le tue presentazioni!
 </source>
         <translation>Impossibile esportare i seguenti file:
 </translation>
+    </message>
+</context>
+<context>
+    <name>Exporters</name>
+    <message>
+        <source>Exportieren</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Kopiert die Show mit allen Bildern in den Zielordner, ohne Fenster.</source>
+        <translation>Copia la presentazione con tutte le immagini nella cartella di destinazione, senza finestra.</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Ordner.</source>
+        <translation>%1 non è una cartella.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 gibt es schon.</source>
+        <translation>Il file %1 esiste già.</translation>
+    </message>
+    <message>
+        <source>Der Export wurde abgebrochen.</source>
+        <translation>L&apos;esportazione è stata annullata.</translation>
+    </message>
+    <message>
+        <source>Als Video exportieren...</source>
+        <translation>Esporta come video...</translation>
+    </message>
+    <message>
+        <source>Schreibt die Show als Video in die Zieldatei, ohne Fenster.</source>
+        <translation>Scrive la presentazione come video nel file di destinazione, senza finestra.</translation>
+    </message>
+    <message>
+        <source>Video (*.mp4 *.webm)</source>
+        <translation>Video (*.mp4 *.webm)</translation>
+    </message>
+    <message>
+        <source>Als Webseite exportieren...</source>
+        <translation>Esporta come pagina web...</translation>
+    </message>
+    <message>
+        <source>Schreibt die Show als Webseite in den Zielordner, ohne Fenster.</source>
+        <translation>Scrive la presentazione come pagina web nella cartella di destinazione, senza finestra.</translation>
+    </message>
+    <message>
+        <source>Als PDF exportieren...</source>
+        <translation>Esporta come PDF...</translation>
+    </message>
+    <message>
+        <source>Schreibt die Show als PDF-Datei in die Zieldatei, ohne Fenster.</source>
+        <translation>Scrive la presentazione come file PDF nel file di destinazione, senza finestra.</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -855,40 +929,8 @@ Tanti saluti e buon divertimento con le tue presentazioni!
         <translation>Impossibile scrivere %1 (%2).</translation>
     </message>
     <message>
-        <source>%1 konnte nicht geschrieben werden.</source>
-        <translation>Impossibile scrivere %1.</translation>
-    </message>
-    <message>
         <source>Der Export wurde abgebrochen.</source>
         <translation>L&apos;esportazione è stata annullata.</translation>
-    </message>
-    <message>
-        <source>Als PDF exportieren</source>
-        <translation>Esporta come PDF</translation>
-    </message>
-    <message>
-        <source>PDF-Dokument (*.pdf)</source>
-        <translation>Documento PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Die Seiten werden geschrieben...</source>
-        <translation>Scrittura delle pagine...</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Das PDF konnte nicht geschrieben werden.
-%1</source>
-        <translation>Impossibile scrivere il PDF.
-%1</translation>
-    </message>
-    <message>
-        <source>Das PDF %1 wurde geschrieben, ohne diese Bilder:
-%2</source>
-        <translation>Il PDF %1 è stato scritto senza queste immagini:
-%2</translation>
     </message>
     <message>
         <source>Dia-Show</source>
@@ -974,6 +1016,28 @@ Tanti saluti e buon divertimento con le tue presentazioni!
     <message>
         <source>Kormel wurde nicht ordnungsgemäß beendet. Soll die zuletzt bearbeitete Dia-Show wiederhergestellt werden?</source>
         <translation>Kormel non è stato chiuso correttamente. Ripristinare l&apos;ultima presentazione modificata?</translation>
+    </message>
+    <message>
+        <source>eine noch nicht gespeicherte Dia-Show</source>
+        <translation>una presentazione non ancora salvata</translation>
+    </message>
+    <message>
+        <source>Dia-Show: %1</source>
+        <translation>Presentazione: %1</translation>
+    </message>
+    <message>
+        <source>Zuletzt geändert: %1</source>
+        <translation>Ultima modifica: %1</translation>
+    </message>
+    <message>
+        <source>Die Kopie der Dia-Show ist unvollständig und konnte nicht wiederhergestellt werden.</source>
+        <translation>La copia della presentazione è incompleta e non è stato possibile ripristinarla.</translation>
+    </message>
+    <message>
+        <source>Die Kopie der Dia-Show ist unvollständig und konnte nicht wiederhergestellt werden. Sie bleibt erhalten als:
+%1</source>
+        <translation>La copia della presentazione è incompleta e non è stato possibile ripristinarla. Viene conservata come:
+%1</translation>
     </message>
     <message>
         <source>Die gewählte Sprache gilt ab dem nächsten Start von Kormel.</source>
@@ -1359,6 +1423,34 @@ Tanti saluti e buon divertimento con le tue presentazioni!
         <source>Sie enthält keinen Ton, der sich abspielen lässt.</source>
         <translation>Non contiene alcun suono riproducibile.</translation>
     </message>
+    <message>
+        <source>keine Musikdatei, die Kormel lesen kann</source>
+        <translation>non è un file musicale che Kormel sa leggere</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei.</source>
+        <translation>Non è un file normale.</translation>
+    </message>
+    <message>
+        <source>Die Daten sind beschädigt oder in einem unbekannten Format.</source>
+        <translation>I dati sono danneggiati o in un formato sconosciuto.</translation>
+    </message>
+    <message>
+        <source>Die Datei endet zu früh.</source>
+        <translation>Il file finisce troppo presto.</translation>
+    </message>
+    <message>
+        <source>Ein dafür nötiger Teil fehlt in der installierten FFmpeg-Bibliothek.</source>
+        <translation>Nella libreria FFmpeg installata manca una parte necessaria.</translation>
+    </message>
+    <message>
+        <source>FFmpeg kann mit diesen Daten nicht umgehen.</source>
+        <translation>FFmpeg non sa gestire questi dati.</translation>
+    </message>
+    <message>
+        <source>FFmpeg-Fehler %1.</source>
+        <translation>Errore FFmpeg %1.</translation>
+    </message>
 </context>
 <context>
     <name>VideoExportWindow</name>
@@ -1504,6 +1596,10 @@ Tanti saluti e buon divertimento con le tue presentazioni!
         <translation>index.html manca nel programma.</translation>
     </message>
     <message>
+        <source>Im Ordner %1 gibt es schon eine Webseite (%2).</source>
+        <translation>La cartella %1 contiene già una pagina web (%2).</translation>
+    </message>
+    <message>
         <source>Dia-Show</source>
         <translation>Presentazione</translation>
     </message>
@@ -1558,6 +1654,10 @@ Tanti saluti e buon divertimento con le tue presentazioni!
     <message>
         <source>Die Webseite wurde geschrieben. Öffnen Sie %1 in einem Browser.</source>
         <translation>La pagina web è stata scritta. Apri %1 in un browser.</translation>
+    </message>
+    <message>
+        <source>Im Ordner %1 gibt es schon eine Webseite. Soll sie ersetzt werden?</source>
+        <translation>La cartella %1 contiene già una pagina web. Sostituirla?</translation>
     </message>
 </context>
 </TS>

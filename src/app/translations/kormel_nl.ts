@@ -65,10 +65,6 @@ Veel groeten en veel plezier met je diavoorstellingen!
         <translation>Speelt de voorstelling schermvullend af vanaf de eerste dia; het programma eindigt met de voorstelling.</translation>
     </message>
     <message>
-        <source>Schreibt die Show als Video in die Zieldatei, ohne Fenster.</source>
-        <translation>Schrijft de voorstelling als video naar het doelbestand, zonder venster.</translation>
-    </message>
-    <message>
         <source>Bildgröße des Videos in Pixeln, etwa 1920x1080.</source>
         <translation>Beeldgrootte van de video in pixels, bijvoorbeeld 1920x1080.</translation>
     </message>
@@ -83,14 +79,6 @@ Veel groeten en veel plezier met je diavoorstellingen!
     <message>
         <source>ANZAHL</source>
         <translation>AANTAL</translation>
-    </message>
-    <message>
-        <source>Schreibt die Show als Webseite in den Zielordner, ohne Fenster.</source>
-        <translation>Schrijft de voorstelling als webpagina naar de doelmap, zonder venster.</translation>
-    </message>
-    <message>
-        <source>Schreibt die Show als PDF-Datei in die Zieldatei, ohne Fenster.</source>
-        <translation>Schrijft de voorstelling als PDF-bestand naar het doelbestand, zonder venster.</translation>
     </message>
     <message>
         <source>Show</source>
@@ -125,22 +113,6 @@ Veel groeten en veel plezier met je diavoorstellingen!
         <translation>--play heeft een voorstellingsbestand nodig.</translation>
     </message>
     <message>
-        <source>--export-video braucht eine Show-Datei und eine Zieldatei.</source>
-        <translation>--export-video heeft een voorstellingsbestand en een doelbestand nodig.</translation>
-    </message>
-    <message>
-        <source>--export-web braucht eine Show-Datei und einen Zielordner.</source>
-        <translation>--export-web heeft een voorstellingsbestand en een doelmap nodig.</translation>
-    </message>
-    <message>
-        <source>--export-pdf braucht eine Show-Datei und eine Zieldatei.</source>
-        <translation>--export-pdf heeft een voorstellingsbestand en een doelbestand nodig.</translation>
-    </message>
-    <message>
-        <source>Nur eine der Angaben --play, --export-video, --export-web und --export-pdf ist auf einmal möglich.</source>
-        <translation>Er kan maar één van de opties --play, --export-video, --export-web en --export-pdf tegelijk worden gegeven.</translation>
-    </message>
-    <message>
         <source>Zu viele Angaben: „%1“.</source>
         <translation>Te veel argumenten: ‘%1’.</translation>
     </message>
@@ -159,6 +131,26 @@ Veel groeten en veel plezier met je diavoorstellingen!
     <message>
         <source>„%1“ ist keine Bildrate: erwartet wird eine ganze Zahl von 1 bis %2.</source>
         <translation>‘%1’ is geen beeldsnelheid: verwacht wordt een geheel getal van 1 tot %2.</translation>
+    </message>
+    <message>
+        <source>„%1“ nennt keine Datei.</source>
+        <translation>‘%1’ duidt geen bestand aan.</translation>
+    </message>
+    <message>
+        <source>„%1“ geht nicht: Breite und Höhe eines Videos müssen gerade Zahlen sein, etwa %2x%3.</source>
+        <translation>‘%1’ kan niet: breedte en hoogte van een video moeten even getallen zijn, bijvoorbeeld %2x%3.</translation>
+    </message>
+    <message>
+        <source>%1 braucht eine Show-Datei und einen Zielordner.</source>
+        <translation>%1 heeft een voorstellingsbestand en een doelmap nodig.</translation>
+    </message>
+    <message>
+        <source>%1 braucht eine Show-Datei und eine Zieldatei.</source>
+        <translation>%1 heeft een voorstellingsbestand en een doelbestand nodig.</translation>
+    </message>
+    <message>
+        <source>Nur eine der Angaben %1 und %2 ist auf einmal möglich.</source>
+        <translation>Er kan maar één van de opties %1 en %2 tegelijk worden gegeven.</translation>
     </message>
 </context>
 <context>
@@ -327,18 +319,6 @@ Veel groeten en veel plezier met je diavoorstellingen!
         <translation>Voorbeeld sluiten</translation>
     </message>
     <message>
-        <source>Als Video exportieren...</source>
-        <translation>Exporteren als video...</translation>
-    </message>
-    <message>
-        <source>Als Webseite exportieren...</source>
-        <translation>Exporteren als webpagina...</translation>
-    </message>
-    <message>
-        <source>Als PDF exportieren...</source>
-        <translation>Exporteren als PDF...</translation>
-    </message>
-    <message>
         <source>Bilder werden eingefügt: %p %</source>
         <translation>Afbeeldingen invoegen: %p %</translation>
     </message>
@@ -463,18 +443,6 @@ Veel groeten en veel plezier met je diavoorstellingen!
         <translation>De diavoorstelling is gewijzigd. Wilt u de wijzigingen opslaan?</translation>
     </message>
     <message>
-        <source>Wie das &amp;System</source>
-        <translation>Zoals het &amp;systeem</translation>
-    </message>
-    <message>
-        <source>Gilt ab dem nächsten Start von Kormel</source>
-        <translation>Geldt vanaf de volgende start van Kormel</translation>
-    </message>
-    <message>
-        <source>&amp;Sprache</source>
-        <translation>&amp;Taal</translation>
-    </message>
-    <message>
         <source>Vorschauleiste</source>
         <translation>Voorbeeldstrook</translation>
     </message>
@@ -514,6 +482,18 @@ Veel groeten en veel plezier met je diavoorstellingen!
         <source>Bild verschieben</source>
         <translation>Afbeelding verplaatsen</translation>
     </message>
+    <message>
+        <source>Wie das &amp;System</source>
+        <translation>Zoals het &amp;systeem</translation>
+    </message>
+    <message>
+        <source>Gilt ab dem nächsten Start von Kormel</source>
+        <translation>Geldt vanaf de volgende start van Kormel</translation>
+    </message>
+    <message>
+        <source>&amp;Sprache</source>
+        <translation>&amp;Taal</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -540,6 +520,37 @@ Veel groeten en veel plezier met je diavoorstellingen!
     <message>
         <source>Geschrieben: </source>
         <translation>Geschreven: </translation>
+    </message>
+    <message>
+        <source>Kormel ersetzt nur eine Webseite, die es selbst geschrieben hat.</source>
+        <translation>Kormel vervangt alleen een webpagina die het zelf heeft geschreven.</translation>
+    </message>
+    <message>
+        <source>Kormel kennt keinen Export „%1“.</source>
+        <translation>Kormel kent geen export ‘%1’.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportMenu</name>
+    <message>
+        <source>Die Show wird exportiert...</source>
+        <translation>De voorstelling wordt geëxporteerd...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>%1 konnte nicht geschrieben werden.
+%2</source>
+        <translation>%1 kon niet worden geschreven.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 wurde geschrieben, ohne diese Dateien:
+%2</source>
+        <translation>%1 is geschreven zonder deze bestanden:
+%2</translation>
     </message>
 </context>
 <context>
@@ -575,6 +586,10 @@ Veel groeten en veel plezier met je diavoorstellingen!
     <message>
         <source>Musik nicht gefunden</source>
         <translation>muziek niet gevonden</translation>
+    </message>
+    <message>
+        <source>„%1“ gehört zur Show selbst (die Show-Datei, ihre Begleitdatei, ein Bild oder die Musik) und wird nicht überschrieben. Bitte wählen Sie eine andere Zieldatei.</source>
+        <translation>‘%1’ hoort bij de voorstelling zelf (het voorstellingsbestand, het begeleidende bestand, een afbeelding of de muziek) en wordt niet overschreven. Kies een ander doelbestand.</translation>
     </message>
 </context>
 <context>
@@ -640,6 +655,65 @@ Veel groeten en veel plezier met je diavoorstellingen!
 </source>
         <translation>De volgende bestanden konden niet worden geëxporteerd:
 </translation>
+    </message>
+</context>
+<context>
+    <name>Exporters</name>
+    <message>
+        <source>Exportieren</source>
+        <translation>Exporteren</translation>
+    </message>
+    <message>
+        <source>Kopiert die Show mit allen Bildern in den Zielordner, ohne Fenster.</source>
+        <translation>Kopieert de voorstelling met alle afbeeldingen naar de doelmap, zonder venster.</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Ordner.</source>
+        <translation>%1 is geen map.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 gibt es schon.</source>
+        <translation>Het bestand %1 bestaat al.</translation>
+    </message>
+    <message>
+        <source>Der Export wurde abgebrochen.</source>
+        <translation>De export is geannuleerd.</translation>
+    </message>
+    <message>
+        <source>Als Video exportieren...</source>
+        <translation>Exporteren als video...</translation>
+    </message>
+    <message>
+        <source>Schreibt die Show als Video in die Zieldatei, ohne Fenster.</source>
+        <translation>Schrijft de voorstelling als video naar het doelbestand, zonder venster.</translation>
+    </message>
+    <message>
+        <source>Video (*.mp4 *.webm)</source>
+        <translation>Video (*.mp4 *.webm)</translation>
+    </message>
+    <message>
+        <source>Als Webseite exportieren...</source>
+        <translation>Exporteren als webpagina...</translation>
+    </message>
+    <message>
+        <source>Schreibt die Show als Webseite in den Zielordner, ohne Fenster.</source>
+        <translation>Schrijft de voorstelling als webpagina naar de doelmap, zonder venster.</translation>
+    </message>
+    <message>
+        <source>Als PDF exportieren...</source>
+        <translation>Exporteren als PDF...</translation>
+    </message>
+    <message>
+        <source>Schreibt die Show als PDF-Datei in die Zieldatei, ohne Fenster.</source>
+        <translation>Schrijft de voorstelling als PDF-bestand naar het doelbestand, zonder venster.</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument (*.pdf)</source>
+        <translation>PDF-document (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -855,40 +929,8 @@ Veel groeten en veel plezier met je diavoorstellingen!
         <translation>%1 kon niet worden geschreven (%2).</translation>
     </message>
     <message>
-        <source>%1 konnte nicht geschrieben werden.</source>
-        <translation>%1 kon niet worden geschreven.</translation>
-    </message>
-    <message>
         <source>Der Export wurde abgebrochen.</source>
         <translation>De export is geannuleerd.</translation>
-    </message>
-    <message>
-        <source>Als PDF exportieren</source>
-        <translation>Exporteren als PDF</translation>
-    </message>
-    <message>
-        <source>PDF-Dokument (*.pdf)</source>
-        <translation>PDF-document (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Die Seiten werden geschrieben...</source>
-        <translation>De pagina&apos;s worden geschreven...</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Annuleren</translation>
-    </message>
-    <message>
-        <source>Das PDF konnte nicht geschrieben werden.
-%1</source>
-        <translation>De PDF kon niet worden geschreven.
-%1</translation>
-    </message>
-    <message>
-        <source>Das PDF %1 wurde geschrieben, ohne diese Bilder:
-%2</source>
-        <translation>De PDF %1 is geschreven zonder deze afbeeldingen:
-%2</translation>
     </message>
     <message>
         <source>Dia-Show</source>
@@ -974,6 +1016,28 @@ Veel groeten en veel plezier met je diavoorstellingen!
     <message>
         <source>Kormel wurde nicht ordnungsgemäß beendet. Soll die zuletzt bearbeitete Dia-Show wiederhergestellt werden?</source>
         <translation>Kormel is niet correct afgesloten. Wilt u de laatst bewerkte diavoorstelling herstellen?</translation>
+    </message>
+    <message>
+        <source>eine noch nicht gespeicherte Dia-Show</source>
+        <translation>een nog niet opgeslagen diavoorstelling</translation>
+    </message>
+    <message>
+        <source>Dia-Show: %1</source>
+        <translation>Diavoorstelling: %1</translation>
+    </message>
+    <message>
+        <source>Zuletzt geändert: %1</source>
+        <translation>Laatst gewijzigd: %1</translation>
+    </message>
+    <message>
+        <source>Die Kopie der Dia-Show ist unvollständig und konnte nicht wiederhergestellt werden.</source>
+        <translation>De kopie van de diavoorstelling is onvolledig en kon niet worden hersteld.</translation>
+    </message>
+    <message>
+        <source>Die Kopie der Dia-Show ist unvollständig und konnte nicht wiederhergestellt werden. Sie bleibt erhalten als:
+%1</source>
+        <translation>De kopie van de diavoorstelling is onvolledig en kon niet worden hersteld. Ze blijft bewaard als:
+%1</translation>
     </message>
     <message>
         <source>Die gewählte Sprache gilt ab dem nächsten Start von Kormel.</source>
@@ -1359,6 +1423,34 @@ Veel groeten en veel plezier met je diavoorstellingen!
         <source>Sie enthält keinen Ton, der sich abspielen lässt.</source>
         <translation>Het bevat geen geluid dat kan worden afgespeeld.</translation>
     </message>
+    <message>
+        <source>keine Musikdatei, die Kormel lesen kann</source>
+        <translation>geen muziekbestand dat Kormel kan lezen</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei.</source>
+        <translation>Dit is geen gewoon bestand.</translation>
+    </message>
+    <message>
+        <source>Die Daten sind beschädigt oder in einem unbekannten Format.</source>
+        <translation>De gegevens zijn beschadigd of in een onbekend formaat.</translation>
+    </message>
+    <message>
+        <source>Die Datei endet zu früh.</source>
+        <translation>Het bestand houdt te vroeg op.</translation>
+    </message>
+    <message>
+        <source>Ein dafür nötiger Teil fehlt in der installierten FFmpeg-Bibliothek.</source>
+        <translation>Een benodigd onderdeel ontbreekt in de geïnstalleerde FFmpeg-bibliotheek.</translation>
+    </message>
+    <message>
+        <source>FFmpeg kann mit diesen Daten nicht umgehen.</source>
+        <translation>FFmpeg kan deze gegevens niet verwerken.</translation>
+    </message>
+    <message>
+        <source>FFmpeg-Fehler %1.</source>
+        <translation>FFmpeg-fout %1.</translation>
+    </message>
 </context>
 <context>
     <name>VideoExportWindow</name>
@@ -1504,6 +1596,10 @@ Veel groeten en veel plezier met je diavoorstellingen!
         <translation>index.html ontbreekt in het programma.</translation>
     </message>
     <message>
+        <source>Im Ordner %1 gibt es schon eine Webseite (%2).</source>
+        <translation>In de map %1 staat al een webpagina (%2).</translation>
+    </message>
+    <message>
         <source>Dia-Show</source>
         <translation>Diavoorstelling</translation>
     </message>
@@ -1558,6 +1654,10 @@ Veel groeten en veel plezier met je diavoorstellingen!
     <message>
         <source>Die Webseite wurde geschrieben. Öffnen Sie %1 in einem Browser.</source>
         <translation>De webpagina is geschreven. Open %1 in een browser.</translation>
+    </message>
+    <message>
+        <source>Im Ordner %1 gibt es schon eine Webseite. Soll sie ersetzt werden?</source>
+        <translation>In de map %1 staat al een webpagina. Wilt u die vervangen?</translation>
     </message>
 </context>
 </TS>

@@ -65,10 +65,6 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
         <translation>Wyświetla pokaz na pełnym ekranie od pierwszego slajdu; program kończy się wraz z pokazem.</translation>
     </message>
     <message>
-        <source>Schreibt die Show als Video in die Zieldatei, ohne Fenster.</source>
-        <translation>Zapisuje pokaz jako wideo do pliku docelowego, bez okna.</translation>
-    </message>
-    <message>
         <source>Bildgröße des Videos in Pixeln, etwa 1920x1080.</source>
         <translation>Rozmiar klatki wideo w pikselach, np. 1920x1080.</translation>
     </message>
@@ -83,14 +79,6 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
     <message>
         <source>ANZAHL</source>
         <translation>LICZBA</translation>
-    </message>
-    <message>
-        <source>Schreibt die Show als Webseite in den Zielordner, ohne Fenster.</source>
-        <translation>Zapisuje pokaz jako stronę internetową do folderu docelowego, bez okna.</translation>
-    </message>
-    <message>
-        <source>Schreibt die Show als PDF-Datei in die Zieldatei, ohne Fenster.</source>
-        <translation>Zapisuje pokaz jako plik PDF do pliku docelowego, bez okna.</translation>
     </message>
     <message>
         <source>Show</source>
@@ -125,22 +113,6 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
         <translation>--play wymaga pliku pokazu.</translation>
     </message>
     <message>
-        <source>--export-video braucht eine Show-Datei und eine Zieldatei.</source>
-        <translation>--export-video wymaga pliku pokazu i pliku docelowego.</translation>
-    </message>
-    <message>
-        <source>--export-web braucht eine Show-Datei und einen Zielordner.</source>
-        <translation>--export-web wymaga pliku pokazu i folderu docelowego.</translation>
-    </message>
-    <message>
-        <source>--export-pdf braucht eine Show-Datei und eine Zieldatei.</source>
-        <translation>--export-pdf wymaga pliku pokazu i pliku docelowego.</translation>
-    </message>
-    <message>
-        <source>Nur eine der Angaben --play, --export-video, --export-web und --export-pdf ist auf einmal möglich.</source>
-        <translation>Naraz można podać tylko jedną z opcji --play, --export-video, --export-web i --export-pdf.</translation>
-    </message>
-    <message>
         <source>Zu viele Angaben: „%1“.</source>
         <translation>Zbyt wiele argumentów: „%1”.</translation>
     </message>
@@ -159,6 +131,26 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
     <message>
         <source>„%1“ ist keine Bildrate: erwartet wird eine ganze Zahl von 1 bis %2.</source>
         <translation>„%1” nie jest liczbą klatek na sekundę: oczekiwano liczby całkowitej od 1 do %2.</translation>
+    </message>
+    <message>
+        <source>„%1“ nennt keine Datei.</source>
+        <translation>„%1” nie wskazuje żadnego pliku.</translation>
+    </message>
+    <message>
+        <source>„%1“ geht nicht: Breite und Höhe eines Videos müssen gerade Zahlen sein, etwa %2x%3.</source>
+        <translation>„%1” jest niemożliwe: szerokość i wysokość wideo muszą być liczbami parzystymi, np. %2x%3.</translation>
+    </message>
+    <message>
+        <source>%1 braucht eine Show-Datei und einen Zielordner.</source>
+        <translation>%1 wymaga pliku pokazu i folderu docelowego.</translation>
+    </message>
+    <message>
+        <source>%1 braucht eine Show-Datei und eine Zieldatei.</source>
+        <translation>%1 wymaga pliku pokazu i pliku docelowego.</translation>
+    </message>
+    <message>
+        <source>Nur eine der Angaben %1 und %2 ist auf einmal möglich.</source>
+        <translation>Naraz można podać tylko jedną z opcji %1 i %2.</translation>
     </message>
 </context>
 <context>
@@ -327,18 +319,6 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
         <translation>Zamknij podgląd</translation>
     </message>
     <message>
-        <source>Als Video exportieren...</source>
-        <translation>Eksportuj jako wideo...</translation>
-    </message>
-    <message>
-        <source>Als Webseite exportieren...</source>
-        <translation>Eksportuj jako stronę WWW...</translation>
-    </message>
-    <message>
-        <source>Als PDF exportieren...</source>
-        <translation>Eksportuj jako PDF...</translation>
-    </message>
-    <message>
         <source>Bilder werden eingefügt: %p %</source>
         <translation>Wstawianie obrazów: %p %</translation>
     </message>
@@ -463,18 +443,6 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
         <translation>Pokaz slajdów został zmieniony. Czy zapisać zmiany?</translation>
     </message>
     <message>
-        <source>Wie das &amp;System</source>
-        <translation>Jak w &amp;systemie</translation>
-    </message>
-    <message>
-        <source>Gilt ab dem nächsten Start von Kormel</source>
-        <translation>Obowiązuje od następnego uruchomienia Kormela</translation>
-    </message>
-    <message>
-        <source>&amp;Sprache</source>
-        <translation>&amp;Język</translation>
-    </message>
-    <message>
         <source>Vorschauleiste</source>
         <translation>Pasek podglądu</translation>
     </message>
@@ -514,6 +482,18 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
         <source>Bild verschieben</source>
         <translation>Przesuń obraz</translation>
     </message>
+    <message>
+        <source>Wie das &amp;System</source>
+        <translation>Jak w &amp;systemie</translation>
+    </message>
+    <message>
+        <source>Gilt ab dem nächsten Start von Kormel</source>
+        <translation>Obowiązuje od następnego uruchomienia Kormela</translation>
+    </message>
+    <message>
+        <source>&amp;Sprache</source>
+        <translation>&amp;Język</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -540,6 +520,37 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
     <message>
         <source>Geschrieben: </source>
         <translation>Zapisano: </translation>
+    </message>
+    <message>
+        <source>Kormel ersetzt nur eine Webseite, die es selbst geschrieben hat.</source>
+        <translation>Kormel zastępuje tylko stronę WWW, którą sam zapisał.</translation>
+    </message>
+    <message>
+        <source>Kormel kennt keinen Export „%1“.</source>
+        <translation>Kormel nie zna eksportu „%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportMenu</name>
+    <message>
+        <source>Die Show wird exportiert...</source>
+        <translation>Eksportowanie pokazu...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>%1 konnte nicht geschrieben werden.
+%2</source>
+        <translation>Nie można zapisać %1.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 wurde geschrieben, ohne diese Dateien:
+%2</source>
+        <translation>%1 zapisano bez tych plików:
+%2</translation>
     </message>
 </context>
 <context>
@@ -575,6 +586,10 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
     <message>
         <source>Musik nicht gefunden</source>
         <translation>nie znaleziono muzyki</translation>
+    </message>
+    <message>
+        <source>„%1“ gehört zur Show selbst (die Show-Datei, ihre Begleitdatei, ein Bild oder die Musik) und wird nicht überschrieben. Bitte wählen Sie eine andere Zieldatei.</source>
+        <translation>„%1” należy do samego pokazu (plik pokazu, jego plik towarzyszący, obraz lub muzyka) i nie zostanie nadpisany. Wybierz inny plik docelowy.</translation>
     </message>
 </context>
 <context>
@@ -640,6 +655,65 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
 </source>
         <translation>Nie można wyeksportować następujących plików:
 </translation>
+    </message>
+</context>
+<context>
+    <name>Exporters</name>
+    <message>
+        <source>Exportieren</source>
+        <translation>Eksportuj</translation>
+    </message>
+    <message>
+        <source>Kopiert die Show mit allen Bildern in den Zielordner, ohne Fenster.</source>
+        <translation>Kopiuje pokaz ze wszystkimi obrazami do folderu docelowego, bez okna.</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Ordner.</source>
+        <translation>%1 nie jest folderem.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 gibt es schon.</source>
+        <translation>Plik %1 już istnieje.</translation>
+    </message>
+    <message>
+        <source>Der Export wurde abgebrochen.</source>
+        <translation>Eksport został anulowany.</translation>
+    </message>
+    <message>
+        <source>Als Video exportieren...</source>
+        <translation>Eksportuj jako wideo...</translation>
+    </message>
+    <message>
+        <source>Schreibt die Show als Video in die Zieldatei, ohne Fenster.</source>
+        <translation>Zapisuje pokaz jako wideo do pliku docelowego, bez okna.</translation>
+    </message>
+    <message>
+        <source>Video (*.mp4 *.webm)</source>
+        <translation>Wideo (*.mp4 *.webm)</translation>
+    </message>
+    <message>
+        <source>Als Webseite exportieren...</source>
+        <translation>Eksportuj jako stronę WWW...</translation>
+    </message>
+    <message>
+        <source>Schreibt die Show als Webseite in den Zielordner, ohne Fenster.</source>
+        <translation>Zapisuje pokaz jako stronę internetową do folderu docelowego, bez okna.</translation>
+    </message>
+    <message>
+        <source>Als PDF exportieren...</source>
+        <translation>Eksportuj jako PDF...</translation>
+    </message>
+    <message>
+        <source>Schreibt die Show als PDF-Datei in die Zieldatei, ohne Fenster.</source>
+        <translation>Zapisuje pokaz jako plik PDF do pliku docelowego, bez okna.</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument (*.pdf)</source>
+        <translation>Dokument PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -855,40 +929,8 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
         <translation>Nie można zapisać %1 (%2).</translation>
     </message>
     <message>
-        <source>%1 konnte nicht geschrieben werden.</source>
-        <translation>Nie można zapisać %1.</translation>
-    </message>
-    <message>
         <source>Der Export wurde abgebrochen.</source>
         <translation>Eksport został anulowany.</translation>
-    </message>
-    <message>
-        <source>Als PDF exportieren</source>
-        <translation>Eksportuj jako PDF</translation>
-    </message>
-    <message>
-        <source>PDF-Dokument (*.pdf)</source>
-        <translation>Dokument PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Die Seiten werden geschrieben...</source>
-        <translation>Zapisywanie stron...</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Anuluj</translation>
-    </message>
-    <message>
-        <source>Das PDF konnte nicht geschrieben werden.
-%1</source>
-        <translation>Nie można zapisać pliku PDF.
-%1</translation>
-    </message>
-    <message>
-        <source>Das PDF %1 wurde geschrieben, ohne diese Bilder:
-%2</source>
-        <translation>Plik PDF %1 został zapisany bez tych obrazów:
-%2</translation>
     </message>
     <message>
         <source>Dia-Show</source>
@@ -974,6 +1016,28 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
     <message>
         <source>Kormel wurde nicht ordnungsgemäß beendet. Soll die zuletzt bearbeitete Dia-Show wiederhergestellt werden?</source>
         <translation>Kormel nie został poprawnie zamknięty. Czy przywrócić ostatnio edytowany pokaz slajdów?</translation>
+    </message>
+    <message>
+        <source>eine noch nicht gespeicherte Dia-Show</source>
+        <translation>jeszcze niezapisany pokaz slajdów</translation>
+    </message>
+    <message>
+        <source>Dia-Show: %1</source>
+        <translation>Pokaz slajdów: %1</translation>
+    </message>
+    <message>
+        <source>Zuletzt geändert: %1</source>
+        <translation>Ostatnia zmiana: %1</translation>
+    </message>
+    <message>
+        <source>Die Kopie der Dia-Show ist unvollständig und konnte nicht wiederhergestellt werden.</source>
+        <translation>Kopia pokazu slajdów jest niekompletna i nie można jej przywrócić.</translation>
+    </message>
+    <message>
+        <source>Die Kopie der Dia-Show ist unvollständig und konnte nicht wiederhergestellt werden. Sie bleibt erhalten als:
+%1</source>
+        <translation>Kopia pokazu slajdów jest niekompletna i nie można jej przywrócić. Zostaje zachowana jako:
+%1</translation>
     </message>
     <message>
         <source>Die gewählte Sprache gilt ab dem nächsten Start von Kormel.</source>
@@ -1359,6 +1423,34 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
         <source>Sie enthält keinen Ton, der sich abspielen lässt.</source>
         <translation>Nie zawiera dźwięku, który można odtworzyć.</translation>
     </message>
+    <message>
+        <source>keine Musikdatei, die Kormel lesen kann</source>
+        <translation>to nie jest plik muzyczny, który Kormel potrafi odczytać</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei.</source>
+        <translation>To nie jest zwykły plik.</translation>
+    </message>
+    <message>
+        <source>Die Daten sind beschädigt oder in einem unbekannten Format.</source>
+        <translation>Dane są uszkodzone lub w nieznanym formacie.</translation>
+    </message>
+    <message>
+        <source>Die Datei endet zu früh.</source>
+        <translation>Plik kończy się za wcześnie.</translation>
+    </message>
+    <message>
+        <source>Ein dafür nötiger Teil fehlt in der installierten FFmpeg-Bibliothek.</source>
+        <translation>W zainstalowanej bibliotece FFmpeg brakuje potrzebnej części.</translation>
+    </message>
+    <message>
+        <source>FFmpeg kann mit diesen Daten nicht umgehen.</source>
+        <translation>FFmpeg nie radzi sobie z tymi danymi.</translation>
+    </message>
+    <message>
+        <source>FFmpeg-Fehler %1.</source>
+        <translation>Błąd FFmpeg %1.</translation>
+    </message>
 </context>
 <context>
     <name>VideoExportWindow</name>
@@ -1504,6 +1596,10 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
         <translation>W programie brakuje index.html.</translation>
     </message>
     <message>
+        <source>Im Ordner %1 gibt es schon eine Webseite (%2).</source>
+        <translation>W folderze %1 jest już strona WWW (%2).</translation>
+    </message>
+    <message>
         <source>Dia-Show</source>
         <translation>Pokaz slajdów</translation>
     </message>
@@ -1558,6 +1654,10 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
     <message>
         <source>Die Webseite wurde geschrieben. Öffnen Sie %1 in einem Browser.</source>
         <translation>Strona WWW została zapisana. Otwórz %1 w przeglądarce.</translation>
+    </message>
+    <message>
+        <source>Im Ordner %1 gibt es schon eine Webseite. Soll sie ersetzt werden?</source>
+        <translation>W folderze %1 jest już strona WWW. Czy ją zastąpić?</translation>
     </message>
 </context>
 </TS>

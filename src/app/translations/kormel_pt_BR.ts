@@ -65,10 +65,6 @@ Um abraço e divirta-se com suas apresentações!
         <translation>Exibe a apresentação em tela cheia a partir do primeiro slide; o programa termina junto com a apresentação.</translation>
     </message>
     <message>
-        <source>Schreibt die Show als Video in die Zieldatei, ohne Fenster.</source>
-        <translation>Grava a apresentação como vídeo no arquivo de destino, sem janela.</translation>
-    </message>
-    <message>
         <source>Bildgröße des Videos in Pixeln, etwa 1920x1080.</source>
         <translation>Tamanho do quadro do vídeo em pixels, por exemplo 1920x1080.</translation>
     </message>
@@ -83,14 +79,6 @@ Um abraço e divirta-se com suas apresentações!
     <message>
         <source>ANZAHL</source>
         <translation>NÚMERO</translation>
-    </message>
-    <message>
-        <source>Schreibt die Show als Webseite in den Zielordner, ohne Fenster.</source>
-        <translation>Grava a apresentação como página web na pasta de destino, sem janela.</translation>
-    </message>
-    <message>
-        <source>Schreibt die Show als PDF-Datei in die Zieldatei, ohne Fenster.</source>
-        <translation>Grava a apresentação como arquivo PDF no arquivo de destino, sem janela.</translation>
     </message>
     <message>
         <source>Show</source>
@@ -125,22 +113,6 @@ Um abraço e divirta-se com suas apresentações!
         <translation>--play precisa de um arquivo de apresentação.</translation>
     </message>
     <message>
-        <source>--export-video braucht eine Show-Datei und eine Zieldatei.</source>
-        <translation>--export-video precisa de um arquivo de apresentação e de um arquivo de destino.</translation>
-    </message>
-    <message>
-        <source>--export-web braucht eine Show-Datei und einen Zielordner.</source>
-        <translation>--export-web precisa de um arquivo de apresentação e de uma pasta de destino.</translation>
-    </message>
-    <message>
-        <source>--export-pdf braucht eine Show-Datei und eine Zieldatei.</source>
-        <translation>--export-pdf precisa de um arquivo de apresentação e de um arquivo de destino.</translation>
-    </message>
-    <message>
-        <source>Nur eine der Angaben --play, --export-video, --export-web und --export-pdf ist auf einmal möglich.</source>
-        <translation>Só é possível usar uma das opções --play, --export-video, --export-web e --export-pdf de cada vez.</translation>
-    </message>
-    <message>
         <source>Zu viele Angaben: „%1“.</source>
         <translation>Argumentos demais: “%1”.</translation>
     </message>
@@ -159,6 +131,26 @@ Um abraço e divirta-se com suas apresentações!
     <message>
         <source>„%1“ ist keine Bildrate: erwartet wird eine ganze Zahl von 1 bis %2.</source>
         <translation>“%1” não é uma taxa de quadros: espera-se um número inteiro de 1 a %2.</translation>
+    </message>
+    <message>
+        <source>„%1“ nennt keine Datei.</source>
+        <translation>“%1” não indica nenhum arquivo.</translation>
+    </message>
+    <message>
+        <source>„%1“ geht nicht: Breite und Höhe eines Videos müssen gerade Zahlen sein, etwa %2x%3.</source>
+        <translation>“%1” não é possível: a largura e a altura de um vídeo devem ser números pares, por exemplo %2x%3.</translation>
+    </message>
+    <message>
+        <source>%1 braucht eine Show-Datei und einen Zielordner.</source>
+        <translation>%1 precisa de um arquivo de apresentação e de uma pasta de destino.</translation>
+    </message>
+    <message>
+        <source>%1 braucht eine Show-Datei und eine Zieldatei.</source>
+        <translation>%1 precisa de um arquivo de apresentação e de um arquivo de destino.</translation>
+    </message>
+    <message>
+        <source>Nur eine der Angaben %1 und %2 ist auf einmal möglich.</source>
+        <translation>Só é possível usar uma das opções %1 e %2 de cada vez.</translation>
     </message>
 </context>
 <context>
@@ -327,18 +319,6 @@ Um abraço e divirta-se com suas apresentações!
         <translation>Fechar prévia</translation>
     </message>
     <message>
-        <source>Als Video exportieren...</source>
-        <translation>Exportar como vídeo...</translation>
-    </message>
-    <message>
-        <source>Als Webseite exportieren...</source>
-        <translation>Exportar como página web...</translation>
-    </message>
-    <message>
-        <source>Als PDF exportieren...</source>
-        <translation>Exportar como PDF...</translation>
-    </message>
-    <message>
         <source>Bilder werden eingefügt: %p %</source>
         <translation>Inserindo imagens: %p %</translation>
     </message>
@@ -463,18 +443,6 @@ Um abraço e divirta-se com suas apresentações!
         <translation>A apresentação foi alterada. Deseja salvar as alterações?</translation>
     </message>
     <message>
-        <source>Wie das &amp;System</source>
-        <translation>Como o &amp;sistema</translation>
-    </message>
-    <message>
-        <source>Gilt ab dem nächsten Start von Kormel</source>
-        <translation>Vale a partir da próxima vez que o Kormel iniciar</translation>
-    </message>
-    <message>
-        <source>&amp;Sprache</source>
-        <translation>&amp;Idioma</translation>
-    </message>
-    <message>
         <source>Vorschauleiste</source>
         <translation>Faixa de prévia</translation>
     </message>
@@ -514,6 +482,18 @@ Um abraço e divirta-se com suas apresentações!
         <source>Bild verschieben</source>
         <translation>Mover imagem</translation>
     </message>
+    <message>
+        <source>Wie das &amp;System</source>
+        <translation>Como o &amp;sistema</translation>
+    </message>
+    <message>
+        <source>Gilt ab dem nächsten Start von Kormel</source>
+        <translation>Vale a partir da próxima vez que o Kormel iniciar</translation>
+    </message>
+    <message>
+        <source>&amp;Sprache</source>
+        <translation>&amp;Idioma</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -540,6 +520,37 @@ Um abraço e divirta-se com suas apresentações!
     <message>
         <source>Geschrieben: </source>
         <translation>Gravado: </translation>
+    </message>
+    <message>
+        <source>Kormel ersetzt nur eine Webseite, die es selbst geschrieben hat.</source>
+        <translation>O Kormel só substitui uma página web que ele mesmo gravou.</translation>
+    </message>
+    <message>
+        <source>Kormel kennt keinen Export „%1“.</source>
+        <translation>O Kormel não conhece nenhuma exportação “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportMenu</name>
+    <message>
+        <source>Die Show wird exportiert...</source>
+        <translation>Exportando a apresentação...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1 konnte nicht geschrieben werden.
+%2</source>
+        <translation>Não foi possível gravar %1.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 wurde geschrieben, ohne diese Dateien:
+%2</source>
+        <translation>%1 foi gravado sem estes arquivos:
+%2</translation>
     </message>
 </context>
 <context>
@@ -575,6 +586,10 @@ Um abraço e divirta-se com suas apresentações!
     <message>
         <source>Musik nicht gefunden</source>
         <translation>música não encontrada</translation>
+    </message>
+    <message>
+        <source>„%1“ gehört zur Show selbst (die Show-Datei, ihre Begleitdatei, ein Bild oder die Musik) und wird nicht überschrieben. Bitte wählen Sie eine andere Zieldatei.</source>
+        <translation>“%1” faz parte da própria apresentação (o arquivo da apresentação, seu arquivo complementar, uma imagem ou a música) e não é sobrescrito. Escolha outro arquivo de destino.</translation>
     </message>
 </context>
 <context>
@@ -640,6 +655,65 @@ Um abraço e divirta-se com suas apresentações!
 </source>
         <translation>Não foi possível exportar os seguintes arquivos:
 </translation>
+    </message>
+</context>
+<context>
+    <name>Exporters</name>
+    <message>
+        <source>Exportieren</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Kopiert die Show mit allen Bildern in den Zielordner, ohne Fenster.</source>
+        <translation>Copia a apresentação com todas as imagens para a pasta de destino, sem janela.</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <translation>Pasta</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Ordner.</source>
+        <translation>%1 não é uma pasta.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 gibt es schon.</source>
+        <translation>O arquivo %1 já existe.</translation>
+    </message>
+    <message>
+        <source>Der Export wurde abgebrochen.</source>
+        <translation>A exportação foi cancelada.</translation>
+    </message>
+    <message>
+        <source>Als Video exportieren...</source>
+        <translation>Exportar como vídeo...</translation>
+    </message>
+    <message>
+        <source>Schreibt die Show als Video in die Zieldatei, ohne Fenster.</source>
+        <translation>Grava a apresentação como vídeo no arquivo de destino, sem janela.</translation>
+    </message>
+    <message>
+        <source>Video (*.mp4 *.webm)</source>
+        <translation>Vídeo (*.mp4 *.webm)</translation>
+    </message>
+    <message>
+        <source>Als Webseite exportieren...</source>
+        <translation>Exportar como página web...</translation>
+    </message>
+    <message>
+        <source>Schreibt die Show als Webseite in den Zielordner, ohne Fenster.</source>
+        <translation>Grava a apresentação como página web na pasta de destino, sem janela.</translation>
+    </message>
+    <message>
+        <source>Als PDF exportieren...</source>
+        <translation>Exportar como PDF...</translation>
+    </message>
+    <message>
+        <source>Schreibt die Show als PDF-Datei in die Zieldatei, ohne Fenster.</source>
+        <translation>Grava a apresentação como arquivo PDF no arquivo de destino, sem janela.</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -855,40 +929,8 @@ Um abraço e divirta-se com suas apresentações!
         <translation>Não foi possível gravar %1 (%2).</translation>
     </message>
     <message>
-        <source>%1 konnte nicht geschrieben werden.</source>
-        <translation>Não foi possível gravar %1.</translation>
-    </message>
-    <message>
         <source>Der Export wurde abgebrochen.</source>
         <translation>A exportação foi cancelada.</translation>
-    </message>
-    <message>
-        <source>Als PDF exportieren</source>
-        <translation>Exportar como PDF</translation>
-    </message>
-    <message>
-        <source>PDF-Dokument (*.pdf)</source>
-        <translation>Documento PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Die Seiten werden geschrieben...</source>
-        <translation>Gravando as páginas...</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Das PDF konnte nicht geschrieben werden.
-%1</source>
-        <translation>Não foi possível gravar o PDF.
-%1</translation>
-    </message>
-    <message>
-        <source>Das PDF %1 wurde geschrieben, ohne diese Bilder:
-%2</source>
-        <translation>O PDF %1 foi gravado sem estas imagens:
-%2</translation>
     </message>
     <message>
         <source>Dia-Show</source>
@@ -974,6 +1016,28 @@ Um abraço e divirta-se com suas apresentações!
     <message>
         <source>Kormel wurde nicht ordnungsgemäß beendet. Soll die zuletzt bearbeitete Dia-Show wiederhergestellt werden?</source>
         <translation>O Kormel não foi encerrado corretamente. Deseja restaurar a última apresentação editada?</translation>
+    </message>
+    <message>
+        <source>eine noch nicht gespeicherte Dia-Show</source>
+        <translation>uma apresentação ainda não salva</translation>
+    </message>
+    <message>
+        <source>Dia-Show: %1</source>
+        <translation>Apresentação: %1</translation>
+    </message>
+    <message>
+        <source>Zuletzt geändert: %1</source>
+        <translation>Última alteração: %1</translation>
+    </message>
+    <message>
+        <source>Die Kopie der Dia-Show ist unvollständig und konnte nicht wiederhergestellt werden.</source>
+        <translation>A cópia da apresentação está incompleta e não pôde ser restaurada.</translation>
+    </message>
+    <message>
+        <source>Die Kopie der Dia-Show ist unvollständig und konnte nicht wiederhergestellt werden. Sie bleibt erhalten als:
+%1</source>
+        <translation>A cópia da apresentação está incompleta e não pôde ser restaurada. Ela fica guardada como:
+%1</translation>
     </message>
     <message>
         <source>Die gewählte Sprache gilt ab dem nächsten Start von Kormel.</source>
@@ -1359,6 +1423,34 @@ Um abraço e divirta-se com suas apresentações!
         <source>Sie enthält keinen Ton, der sich abspielen lässt.</source>
         <translation>Ele não contém nenhum som que possa ser tocado.</translation>
     </message>
+    <message>
+        <source>keine Musikdatei, die Kormel lesen kann</source>
+        <translation>não é um arquivo de música que o Kormel consiga ler</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei.</source>
+        <translation>Isto não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>Die Daten sind beschädigt oder in einem unbekannten Format.</source>
+        <translation>Os dados estão danificados ou em um formato desconhecido.</translation>
+    </message>
+    <message>
+        <source>Die Datei endet zu früh.</source>
+        <translation>O arquivo termina cedo demais.</translation>
+    </message>
+    <message>
+        <source>Ein dafür nötiger Teil fehlt in der installierten FFmpeg-Bibliothek.</source>
+        <translation>Falta uma parte necessária na biblioteca FFmpeg instalada.</translation>
+    </message>
+    <message>
+        <source>FFmpeg kann mit diesen Daten nicht umgehen.</source>
+        <translation>O FFmpeg não consegue lidar com estes dados.</translation>
+    </message>
+    <message>
+        <source>FFmpeg-Fehler %1.</source>
+        <translation>Erro do FFmpeg %1.</translation>
+    </message>
 </context>
 <context>
     <name>VideoExportWindow</name>
@@ -1504,6 +1596,10 @@ Um abraço e divirta-se com suas apresentações!
         <translation>index.html não existe no programa.</translation>
     </message>
     <message>
+        <source>Im Ordner %1 gibt es schon eine Webseite (%2).</source>
+        <translation>A pasta %1 já contém uma página web (%2).</translation>
+    </message>
+    <message>
         <source>Dia-Show</source>
         <translation>Apresentação de slides</translation>
     </message>
@@ -1558,6 +1654,10 @@ Um abraço e divirta-se com suas apresentações!
     <message>
         <source>Die Webseite wurde geschrieben. Öffnen Sie %1 in einem Browser.</source>
         <translation>A página web foi gravada. Abra %1 em um navegador.</translation>
+    </message>
+    <message>
+        <source>Im Ordner %1 gibt es schon eine Webseite. Soll sie ersetzt werden?</source>
+        <translation>A pasta %1 já contém uma página web. Deseja substituí-la?</translation>
     </message>
 </context>
 </TS>

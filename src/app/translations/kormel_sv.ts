@@ -65,10 +65,6 @@ Många hälsningar och mycket nöje med dina bildspel!
         <translation>Visar bildspelet i helskärm från den första diabilden; programmet avslutas när visningen slutar.</translation>
     </message>
     <message>
-        <source>Schreibt die Show als Video in die Zieldatei, ohne Fenster.</source>
-        <translation>Skriver bildspelet som video till målfilen, utan fönster.</translation>
-    </message>
-    <message>
         <source>Bildgröße des Videos in Pixeln, etwa 1920x1080.</source>
         <translation>Videons bildstorlek i pixlar, till exempel 1920x1080.</translation>
     </message>
@@ -83,14 +79,6 @@ Många hälsningar och mycket nöje med dina bildspel!
     <message>
         <source>ANZAHL</source>
         <translation>ANTAL</translation>
-    </message>
-    <message>
-        <source>Schreibt die Show als Webseite in den Zielordner, ohne Fenster.</source>
-        <translation>Skriver bildspelet som webbsida till målmappen, utan fönster.</translation>
-    </message>
-    <message>
-        <source>Schreibt die Show als PDF-Datei in die Zieldatei, ohne Fenster.</source>
-        <translation>Skriver bildspelet som PDF-fil till målfilen, utan fönster.</translation>
     </message>
     <message>
         <source>Show</source>
@@ -125,22 +113,6 @@ Många hälsningar och mycket nöje med dina bildspel!
         <translation>--play behöver en bildspelsfil.</translation>
     </message>
     <message>
-        <source>--export-video braucht eine Show-Datei und eine Zieldatei.</source>
-        <translation>--export-video behöver en bildspelsfil och en målfil.</translation>
-    </message>
-    <message>
-        <source>--export-web braucht eine Show-Datei und einen Zielordner.</source>
-        <translation>--export-web behöver en bildspelsfil och en målmapp.</translation>
-    </message>
-    <message>
-        <source>--export-pdf braucht eine Show-Datei und eine Zieldatei.</source>
-        <translation>--export-pdf behöver en bildspelsfil och en målfil.</translation>
-    </message>
-    <message>
-        <source>Nur eine der Angaben --play, --export-video, --export-web und --export-pdf ist auf einmal möglich.</source>
-        <translation>Bara en av flaggorna --play, --export-video, --export-web och --export-pdf kan anges åt gången.</translation>
-    </message>
-    <message>
         <source>Zu viele Angaben: „%1“.</source>
         <translation>För många argument: ”%1”.</translation>
     </message>
@@ -159,6 +131,26 @@ Många hälsningar och mycket nöje med dina bildspel!
     <message>
         <source>„%1“ ist keine Bildrate: erwartet wird eine ganze Zahl von 1 bis %2.</source>
         <translation>”%1” är ingen bildfrekvens: ett heltal från 1 till %2 förväntas.</translation>
+    </message>
+    <message>
+        <source>„%1“ nennt keine Datei.</source>
+        <translation>”%1” betecknar ingen fil.</translation>
+    </message>
+    <message>
+        <source>„%1“ geht nicht: Breite und Höhe eines Videos müssen gerade Zahlen sein, etwa %2x%3.</source>
+        <translation>”%1” går inte: en videos bredd och höjd måste vara jämna tal, till exempel %2x%3.</translation>
+    </message>
+    <message>
+        <source>%1 braucht eine Show-Datei und einen Zielordner.</source>
+        <translation>%1 behöver en bildspelsfil och en målmapp.</translation>
+    </message>
+    <message>
+        <source>%1 braucht eine Show-Datei und eine Zieldatei.</source>
+        <translation>%1 behöver en bildspelsfil och en målfil.</translation>
+    </message>
+    <message>
+        <source>Nur eine der Angaben %1 und %2 ist auf einmal möglich.</source>
+        <translation>Bara en av flaggorna %1 och %2 kan anges åt gången.</translation>
     </message>
 </context>
 <context>
@@ -327,18 +319,6 @@ Många hälsningar och mycket nöje med dina bildspel!
         <translation>Stäng förhandsvisning</translation>
     </message>
     <message>
-        <source>Als Video exportieren...</source>
-        <translation>Exportera som video...</translation>
-    </message>
-    <message>
-        <source>Als Webseite exportieren...</source>
-        <translation>Exportera som webbsida...</translation>
-    </message>
-    <message>
-        <source>Als PDF exportieren...</source>
-        <translation>Exportera som PDF...</translation>
-    </message>
-    <message>
         <source>Bilder werden eingefügt: %p %</source>
         <translation>Bilder infogas: %p %</translation>
     </message>
@@ -463,18 +443,6 @@ Många hälsningar och mycket nöje med dina bildspel!
         <translation>Bildspelet har ändrats. Vill du spara ändringarna?</translation>
     </message>
     <message>
-        <source>Wie das &amp;System</source>
-        <translation>Som &amp;systemet</translation>
-    </message>
-    <message>
-        <source>Gilt ab dem nächsten Start von Kormel</source>
-        <translation>Gäller från nästa start av Kormel</translation>
-    </message>
-    <message>
-        <source>&amp;Sprache</source>
-        <translation>S&amp;pråk</translation>
-    </message>
-    <message>
         <source>Vorschauleiste</source>
         <translation>Förhandsvisningsremsa</translation>
     </message>
@@ -514,6 +482,18 @@ Många hälsningar och mycket nöje med dina bildspel!
         <source>Bild verschieben</source>
         <translation>Flytta bild</translation>
     </message>
+    <message>
+        <source>Wie das &amp;System</source>
+        <translation>Som &amp;systemet</translation>
+    </message>
+    <message>
+        <source>Gilt ab dem nächsten Start von Kormel</source>
+        <translation>Gäller från nästa start av Kormel</translation>
+    </message>
+    <message>
+        <source>&amp;Sprache</source>
+        <translation>S&amp;pråk</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -540,6 +520,37 @@ Många hälsningar och mycket nöje med dina bildspel!
     <message>
         <source>Geschrieben: </source>
         <translation>Skrivet: </translation>
+    </message>
+    <message>
+        <source>Kormel ersetzt nur eine Webseite, die es selbst geschrieben hat.</source>
+        <translation>Kormel ersätter bara en webbsida som det själv har skrivit.</translation>
+    </message>
+    <message>
+        <source>Kormel kennt keinen Export „%1“.</source>
+        <translation>Kormel känner inte till någon export ”%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportMenu</name>
+    <message>
+        <source>Die Show wird exportiert...</source>
+        <translation>Bildspelet exporteras...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>%1 konnte nicht geschrieben werden.
+%2</source>
+        <translation>%1 kunde inte skrivas.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 wurde geschrieben, ohne diese Dateien:
+%2</source>
+        <translation>%1 skrevs utan dessa filer:
+%2</translation>
     </message>
 </context>
 <context>
@@ -575,6 +586,10 @@ Många hälsningar och mycket nöje med dina bildspel!
     <message>
         <source>Musik nicht gefunden</source>
         <translation>musiken hittades inte</translation>
+    </message>
+    <message>
+        <source>„%1“ gehört zur Show selbst (die Show-Datei, ihre Begleitdatei, ein Bild oder die Musik) und wird nicht überschrieben. Bitte wählen Sie eine andere Zieldatei.</source>
+        <translation>”%1” hör till själva bildspelet (bildspelsfilen, dess följefil, en bild eller musiken) och skrivs inte över. Välj en annan målfil.</translation>
     </message>
 </context>
 <context>
@@ -640,6 +655,65 @@ Många hälsningar och mycket nöje med dina bildspel!
 </source>
         <translation>Följande filer kunde inte exporteras:
 </translation>
+    </message>
+</context>
+<context>
+    <name>Exporters</name>
+    <message>
+        <source>Exportieren</source>
+        <translation>Exportera</translation>
+    </message>
+    <message>
+        <source>Kopiert die Show mit allen Bildern in den Zielordner, ohne Fenster.</source>
+        <translation>Kopierar bildspelet med alla bilder till målmappen, utan fönster.</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <translation>Mapp</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Ordner.</source>
+        <translation>%1 är ingen mapp.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 gibt es schon.</source>
+        <translation>Filen %1 finns redan.</translation>
+    </message>
+    <message>
+        <source>Der Export wurde abgebrochen.</source>
+        <translation>Exporten avbröts.</translation>
+    </message>
+    <message>
+        <source>Als Video exportieren...</source>
+        <translation>Exportera som video...</translation>
+    </message>
+    <message>
+        <source>Schreibt die Show als Video in die Zieldatei, ohne Fenster.</source>
+        <translation>Skriver bildspelet som video till målfilen, utan fönster.</translation>
+    </message>
+    <message>
+        <source>Video (*.mp4 *.webm)</source>
+        <translation>Video (*.mp4 *.webm)</translation>
+    </message>
+    <message>
+        <source>Als Webseite exportieren...</source>
+        <translation>Exportera som webbsida...</translation>
+    </message>
+    <message>
+        <source>Schreibt die Show als Webseite in den Zielordner, ohne Fenster.</source>
+        <translation>Skriver bildspelet som webbsida till målmappen, utan fönster.</translation>
+    </message>
+    <message>
+        <source>Als PDF exportieren...</source>
+        <translation>Exportera som PDF...</translation>
+    </message>
+    <message>
+        <source>Schreibt die Show als PDF-Datei in die Zieldatei, ohne Fenster.</source>
+        <translation>Skriver bildspelet som PDF-fil till målfilen, utan fönster.</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument (*.pdf)</source>
+        <translation>PDF-dokument (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -855,40 +929,8 @@ Många hälsningar och mycket nöje med dina bildspel!
         <translation>%1 kunde inte skrivas (%2).</translation>
     </message>
     <message>
-        <source>%1 konnte nicht geschrieben werden.</source>
-        <translation>%1 kunde inte skrivas.</translation>
-    </message>
-    <message>
         <source>Der Export wurde abgebrochen.</source>
         <translation>Exporten avbröts.</translation>
-    </message>
-    <message>
-        <source>Als PDF exportieren</source>
-        <translation>Exportera som PDF</translation>
-    </message>
-    <message>
-        <source>PDF-Dokument (*.pdf)</source>
-        <translation>PDF-dokument (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Die Seiten werden geschrieben...</source>
-        <translation>Sidorna skrivs...</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Avbryt</translation>
-    </message>
-    <message>
-        <source>Das PDF konnte nicht geschrieben werden.
-%1</source>
-        <translation>PDF-filen kunde inte skrivas.
-%1</translation>
-    </message>
-    <message>
-        <source>Das PDF %1 wurde geschrieben, ohne diese Bilder:
-%2</source>
-        <translation>PDF-filen %1 skrevs utan dessa bilder:
-%2</translation>
     </message>
     <message>
         <source>Dia-Show</source>
@@ -974,6 +1016,28 @@ Många hälsningar och mycket nöje med dina bildspel!
     <message>
         <source>Kormel wurde nicht ordnungsgemäß beendet. Soll die zuletzt bearbeitete Dia-Show wiederhergestellt werden?</source>
         <translation>Kormel avslutades inte korrekt. Vill du återställa det senast redigerade bildspelet?</translation>
+    </message>
+    <message>
+        <source>eine noch nicht gespeicherte Dia-Show</source>
+        <translation>ett bildspel som inte har sparats än</translation>
+    </message>
+    <message>
+        <source>Dia-Show: %1</source>
+        <translation>Bildspel: %1</translation>
+    </message>
+    <message>
+        <source>Zuletzt geändert: %1</source>
+        <translation>Senast ändrat: %1</translation>
+    </message>
+    <message>
+        <source>Die Kopie der Dia-Show ist unvollständig und konnte nicht wiederhergestellt werden.</source>
+        <translation>Kopian av bildspelet är ofullständig och kunde inte återställas.</translation>
+    </message>
+    <message>
+        <source>Die Kopie der Dia-Show ist unvollständig und konnte nicht wiederhergestellt werden. Sie bleibt erhalten als:
+%1</source>
+        <translation>Kopian av bildspelet är ofullständig och kunde inte återställas. Den finns kvar som:
+%1</translation>
     </message>
     <message>
         <source>Die gewählte Sprache gilt ab dem nächsten Start von Kormel.</source>
@@ -1359,6 +1423,34 @@ Många hälsningar och mycket nöje med dina bildspel!
         <source>Sie enthält keinen Ton, der sich abspielen lässt.</source>
         <translation>Den innehåller inget ljud som kan spelas.</translation>
     </message>
+    <message>
+        <source>keine Musikdatei, die Kormel lesen kann</source>
+        <translation>ingen musikfil som Kormel kan läsa</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei.</source>
+        <translation>Det här är ingen vanlig fil.</translation>
+    </message>
+    <message>
+        <source>Die Daten sind beschädigt oder in einem unbekannten Format.</source>
+        <translation>Data är skadade eller i ett okänt format.</translation>
+    </message>
+    <message>
+        <source>Die Datei endet zu früh.</source>
+        <translation>Filen tar slut för tidigt.</translation>
+    </message>
+    <message>
+        <source>Ein dafür nötiger Teil fehlt in der installierten FFmpeg-Bibliothek.</source>
+        <translation>En nödvändig del saknas i det installerade FFmpeg-biblioteket.</translation>
+    </message>
+    <message>
+        <source>FFmpeg kann mit diesen Daten nicht umgehen.</source>
+        <translation>FFmpeg kan inte hantera dessa data.</translation>
+    </message>
+    <message>
+        <source>FFmpeg-Fehler %1.</source>
+        <translation>FFmpeg-fel %1.</translation>
+    </message>
 </context>
 <context>
     <name>VideoExportWindow</name>
@@ -1504,6 +1596,10 @@ Många hälsningar och mycket nöje med dina bildspel!
         <translation>index.html saknas i programmet.</translation>
     </message>
     <message>
+        <source>Im Ordner %1 gibt es schon eine Webseite (%2).</source>
+        <translation>Mappen %1 innehåller redan en webbsida (%2).</translation>
+    </message>
+    <message>
         <source>Dia-Show</source>
         <translation>Bildspel</translation>
     </message>
@@ -1558,6 +1654,10 @@ Många hälsningar och mycket nöje med dina bildspel!
     <message>
         <source>Die Webseite wurde geschrieben. Öffnen Sie %1 in einem Browser.</source>
         <translation>Webbsidan har skrivits. Öppna %1 i en webbläsare.</translation>
+    </message>
+    <message>
+        <source>Im Ordner %1 gibt es schon eine Webseite. Soll sie ersetzt werden?</source>
+        <translation>Mappen %1 innehåller redan en webbsida. Vill du ersätta den?</translation>
     </message>
 </context>
 </TS>
