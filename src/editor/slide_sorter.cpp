@@ -1,7 +1,8 @@
 #include "slide_sorter.h"
 
-#include "document/picture_search.h"
+#include "document/document.h"
 #include "platform/picture_loader.h"
+#include "render/picture_source.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -445,7 +446,10 @@ void ThumbnailDecoder::request(int slot, const QString& path, QSize size)
         [this, slot, path, size, name, folder] {
             QImage image = decode(path, size);
             if (image.isNull() && !folder.isEmpty()) {
-                const QString besideShow = pictureInShowFolder(folder, name, path);
+                DiaRecord stored;
+                stored.PicturePath = path;
+                stored.PictureName = name;
+                const QString besideShow = PictureSource::besideShow(stored, folder);
                 if (!besideShow.isEmpty())
                     image = decode(besideShow, size);
             }

@@ -167,6 +167,14 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
 <context>
     <name>EditorWindow</name>
     <message>
+        <source>Die Zusatzdatei der Dia-Show konnte nicht gelesen werden:</source>
+        <translation>Doprovodný soubor prezentace nelze přečíst:</translation>
+    </message>
+    <message>
+        <source>Die Dia-Show wird ohne sie geöffnet; die Datei bleibt, bis Sie speichern.</source>
+        <translation>Prezentace se otevře bez něj; soubor zůstane, dokud neuložíte.</translation>
+    </message>
+    <message>
         <source>Dia-Show (*.dia)</source>
         <translation>Prezentace (*.dia)</translation>
     </message>
@@ -1079,6 +1087,14 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
 </context>
 <context>
     <name>ShowFile</name>
+    <message>
+        <source>Die Dia-Show wurde außerhalb von Kormel geändert. Die Zusatzangaben wurden den Dias nach ihren Bildern zugeordnet.</source>
+        <translation>Prezentace byla změněna mimo Kormel. Doplňující údaje byly přiřazeny snímkům podle jejich obrázků.</translation>
+    </message>
+    <message>
+        <source>Die Dia-Show wurde außerhalb von Kormel geändert. Die Zusatzangaben wurden den Dias nach ihren Bildern zugeordnet; %1 passten zu keinem Dia mehr und wurden verworfen.</source>
+        <translation>Prezentace byla změněna mimo Kormel. Doplňující údaje byly přiřazeny snímkům podle jejich obrázků; zahozené údaje bez odpovídajícího snímku: %1.</translation>
+    </message>
     <message>
         <source>Das ist ein Ordner.</source>
         <translation>Toto je složka.</translation>

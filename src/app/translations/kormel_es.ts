@@ -167,6 +167,14 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
 <context>
     <name>EditorWindow</name>
     <message>
+        <source>Die Zusatzdatei der Dia-Show konnte nicht gelesen werden:</source>
+        <translation>No se ha podido leer el archivo acompañante de la presentación:</translation>
+    </message>
+    <message>
+        <source>Die Dia-Show wird ohne sie geöffnet; die Datei bleibt, bis Sie speichern.</source>
+        <translation>La presentación se abre sin él; el archivo se conserva hasta que guarde.</translation>
+    </message>
+    <message>
         <source>Dia-Show (*.dia)</source>
         <translation>Presentación (*.dia)</translation>
     </message>
@@ -1079,6 +1087,14 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
 </context>
 <context>
     <name>ShowFile</name>
+    <message>
+        <source>Die Dia-Show wurde außerhalb von Kormel geändert. Die Zusatzangaben wurden den Dias nach ihren Bildern zugeordnet.</source>
+        <translation>La presentación se ha modificado fuera de Kormel. Los datos adicionales se han asignado a las diapositivas según sus imágenes.</translation>
+    </message>
+    <message>
+        <source>Die Dia-Show wurde außerhalb von Kormel geändert. Die Zusatzangaben wurden den Dias nach ihren Bildern zugeordnet; %1 passten zu keinem Dia mehr und wurden verworfen.</source>
+        <translation>La presentación se ha modificado fuera de Kormel. Los datos adicionales se han asignado a las diapositivas según sus imágenes; datos sin diapositiva correspondiente, descartados: %1.</translation>
+    </message>
     <message>
         <source>Das ist ein Ordner.</source>
         <translation>Es una carpeta.</translation>

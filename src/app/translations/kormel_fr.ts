@@ -167,6 +167,14 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
 <context>
     <name>EditorWindow</name>
     <message>
+        <source>Die Zusatzdatei der Dia-Show konnte nicht gelesen werden:</source>
+        <translation>Le fichier compagnon du diaporama n&apos;a pas pu être lu&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Die Dia-Show wird ohne sie geöffnet; die Datei bleibt, bis Sie speichern.</source>
+        <translation>Le diaporama s&apos;ouvre sans lui&#xa0;; le fichier reste en place jusqu&apos;à ce que vous enregistriez.</translation>
+    </message>
+    <message>
         <source>Dia-Show (*.dia)</source>
         <translation>Diaporama (*.dia)</translation>
     </message>
@@ -1079,6 +1087,14 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
 </context>
 <context>
     <name>ShowFile</name>
+    <message>
+        <source>Die Dia-Show wurde außerhalb von Kormel geändert. Die Zusatzangaben wurden den Dias nach ihren Bildern zugeordnet.</source>
+        <translation>Le diaporama a été modifié en dehors de Kormel. Les données complémentaires ont été rattachées aux diapositives d&apos;après leurs images.</translation>
+    </message>
+    <message>
+        <source>Die Dia-Show wurde außerhalb von Kormel geändert. Die Zusatzangaben wurden den Dias nach ihren Bildern zugeordnet; %1 passten zu keinem Dia mehr und wurden verworfen.</source>
+        <translation>Le diaporama a été modifié en dehors de Kormel. Les données complémentaires ont été rattachées aux diapositives d&apos;après leurs images&#xa0;; données sans diapositive correspondante, abandonnées&#xa0;: %1.</translation>
+    </message>
     <message>
         <source>Das ist ein Ordner.</source>
         <translation>C&apos;est un dossier.</translation>

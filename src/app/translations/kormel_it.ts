@@ -167,6 +167,14 @@ Tanti saluti e buon divertimento con le tue presentazioni!
 <context>
     <name>EditorWindow</name>
     <message>
+        <source>Die Zusatzdatei der Dia-Show konnte nicht gelesen werden:</source>
+        <translation>Impossibile leggere il file di accompagnamento della presentazione:</translation>
+    </message>
+    <message>
+        <source>Die Dia-Show wird ohne sie geöffnet; die Datei bleibt, bis Sie speichern.</source>
+        <translation>La presentazione si apre senza di esso; il file resta finché non salvi.</translation>
+    </message>
+    <message>
         <source>Dia-Show (*.dia)</source>
         <translation>Presentazione (*.dia)</translation>
     </message>
@@ -1079,6 +1087,14 @@ Tanti saluti e buon divertimento con le tue presentazioni!
 </context>
 <context>
     <name>ShowFile</name>
+    <message>
+        <source>Die Dia-Show wurde außerhalb von Kormel geändert. Die Zusatzangaben wurden den Dias nach ihren Bildern zugeordnet.</source>
+        <translation>La presentazione è stata modificata fuori da Kormel. I dati aggiuntivi sono stati assegnati alle diapositive in base alle immagini.</translation>
+    </message>
+    <message>
+        <source>Die Dia-Show wurde außerhalb von Kormel geändert. Die Zusatzangaben wurden den Dias nach ihren Bildern zugeordnet; %1 passten zu keinem Dia mehr und wurden verworfen.</source>
+        <translation>La presentazione è stata modificata fuori da Kormel. I dati aggiuntivi sono stati assegnati alle diapositive in base alle immagini; dati senza più una diapositiva, scartati: %1.</translation>
+    </message>
     <message>
         <source>Das ist ein Ordner.</source>
         <translation>È una cartella.</translation>

@@ -167,6 +167,14 @@ Veel groeten en veel plezier met je diavoorstellingen!
 <context>
     <name>EditorWindow</name>
     <message>
+        <source>Die Zusatzdatei der Dia-Show konnte nicht gelesen werden:</source>
+        <translation>Het begeleidende bestand van de diavoorstelling kon niet worden gelezen:</translation>
+    </message>
+    <message>
+        <source>Die Dia-Show wird ohne sie geöffnet; die Datei bleibt, bis Sie speichern.</source>
+        <translation>De diavoorstelling wordt zonder dat bestand geopend; het bestand blijft staan tot u opslaat.</translation>
+    </message>
+    <message>
         <source>Dia-Show (*.dia)</source>
         <translation>Diavoorstelling (*.dia)</translation>
     </message>
@@ -1079,6 +1087,14 @@ Veel groeten en veel plezier met je diavoorstellingen!
 </context>
 <context>
     <name>ShowFile</name>
+    <message>
+        <source>Die Dia-Show wurde außerhalb von Kormel geändert. Die Zusatzangaben wurden den Dias nach ihren Bildern zugeordnet.</source>
+        <translation>De diavoorstelling is buiten Kormel gewijzigd. De aanvullende gegevens zijn op basis van de afbeeldingen aan de dia&apos;s toegewezen.</translation>
+    </message>
+    <message>
+        <source>Die Dia-Show wurde außerhalb von Kormel geändert. Die Zusatzangaben wurden den Dias nach ihren Bildern zugeordnet; %1 passten zu keinem Dia mehr und wurden verworfen.</source>
+        <translation>De diavoorstelling is buiten Kormel gewijzigd. De aanvullende gegevens zijn op basis van de afbeeldingen aan de dia&apos;s toegewezen; gegevens zonder passende dia, verworpen: %1.</translation>
+    </message>
     <message>
         <source>Das ist ein Ordner.</source>
         <translation>Dit is een map.</translation>

@@ -167,6 +167,14 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
 <context>
     <name>EditorWindow</name>
     <message>
+        <source>Die Zusatzdatei der Dia-Show konnte nicht gelesen werden:</source>
+        <translation>Nie można odczytać pliku towarzyszącego pokazu slajdów:</translation>
+    </message>
+    <message>
+        <source>Die Dia-Show wird ohne sie geöffnet; die Datei bleibt, bis Sie speichern.</source>
+        <translation>Pokaz zostanie otwarty bez niego; plik pozostanie do czasu zapisu.</translation>
+    </message>
+    <message>
         <source>Dia-Show (*.dia)</source>
         <translation>Pokaz slajdów (*.dia)</translation>
     </message>
@@ -1079,6 +1087,14 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
 </context>
 <context>
     <name>ShowFile</name>
+    <message>
+        <source>Die Dia-Show wurde außerhalb von Kormel geändert. Die Zusatzangaben wurden den Dias nach ihren Bildern zugeordnet.</source>
+        <translation>Pokaz slajdów zmieniono poza programem Kormel. Dodatkowe dane przypisano do slajdów według ich obrazów.</translation>
+    </message>
+    <message>
+        <source>Die Dia-Show wurde außerhalb von Kormel geändert. Die Zusatzangaben wurden den Dias nach ihren Bildern zugeordnet; %1 passten zu keinem Dia mehr und wurden verworfen.</source>
+        <translation>Pokaz slajdów zmieniono poza programem Kormel. Dodatkowe dane przypisano do slajdów według ich obrazów; odrzucone dane bez pasującego slajdu: %1.</translation>
+    </message>
     <message>
         <source>Das ist ein Ordner.</source>
         <translation>To jest folder.</translation>

@@ -167,6 +167,14 @@ Um abraço e divirta-se com suas apresentações!
 <context>
     <name>EditorWindow</name>
     <message>
+        <source>Die Zusatzdatei der Dia-Show konnte nicht gelesen werden:</source>
+        <translation>Não foi possível ler o arquivo complementar da apresentação:</translation>
+    </message>
+    <message>
+        <source>Die Dia-Show wird ohne sie geöffnet; die Datei bleibt, bis Sie speichern.</source>
+        <translation>A apresentação é aberta sem ele; o arquivo fica guardado até você salvar.</translation>
+    </message>
+    <message>
         <source>Dia-Show (*.dia)</source>
         <translation>Apresentação de slides (*.dia)</translation>
     </message>
@@ -1079,6 +1087,14 @@ Um abraço e divirta-se com suas apresentações!
 </context>
 <context>
     <name>ShowFile</name>
+    <message>
+        <source>Die Dia-Show wurde außerhalb von Kormel geändert. Die Zusatzangaben wurden den Dias nach ihren Bildern zugeordnet.</source>
+        <translation>A apresentação foi alterada fora do Kormel. Os dados adicionais foram associados aos slides de acordo com suas imagens.</translation>
+    </message>
+    <message>
+        <source>Die Dia-Show wurde außerhalb von Kormel geändert. Die Zusatzangaben wurden den Dias nach ihren Bildern zugeordnet; %1 passten zu keinem Dia mehr und wurden verworfen.</source>
+        <translation>A apresentação foi alterada fora do Kormel. Os dados adicionais foram associados aos slides de acordo com suas imagens; dados sem slide correspondente, descartados: %1.</translation>
+    </message>
     <message>
         <source>Das ist ein Ordner.</source>
         <translation>Isto é uma pasta.</translation>

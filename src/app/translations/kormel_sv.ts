@@ -167,6 +167,14 @@ Många hälsningar och mycket nöje med dina bildspel!
 <context>
     <name>EditorWindow</name>
     <message>
+        <source>Die Zusatzdatei der Dia-Show konnte nicht gelesen werden:</source>
+        <translation>Bildspelets följefil kunde inte läsas:</translation>
+    </message>
+    <message>
+        <source>Die Dia-Show wird ohne sie geöffnet; die Datei bleibt, bis Sie speichern.</source>
+        <translation>Bildspelet öppnas utan den; filen finns kvar tills du sparar.</translation>
+    </message>
+    <message>
         <source>Dia-Show (*.dia)</source>
         <translation>Bildspel (*.dia)</translation>
     </message>
@@ -1079,6 +1087,14 @@ Många hälsningar och mycket nöje med dina bildspel!
 </context>
 <context>
     <name>ShowFile</name>
+    <message>
+        <source>Die Dia-Show wurde außerhalb von Kormel geändert. Die Zusatzangaben wurden den Dias nach ihren Bildern zugeordnet.</source>
+        <translation>Bildspelet har ändrats utanför Kormel. Tilläggsuppgifterna har kopplats till diabilderna efter deras bilder.</translation>
+    </message>
+    <message>
+        <source>Die Dia-Show wurde außerhalb von Kormel geändert. Die Zusatzangaben wurden den Dias nach ihren Bildern zugeordnet; %1 passten zu keinem Dia mehr und wurden verworfen.</source>
+        <translation>Bildspelet har ändrats utanför Kormel. Tilläggsuppgifterna har kopplats till diabilderna efter deras bilder; uppgifter utan motsvarande diabild, kasserade: %1.</translation>
+    </message>
     <message>
         <source>Das ist ein Ordner.</source>
         <translation>Det här är en mapp.</translation>
