@@ -38,6 +38,11 @@ void EditorWindow::showNotice(const QString& text)
     announce(statusText, text);
 }
 
+QString EditorWindow::noticeText() const
+{
+    return statusText->text();
+}
+
 void EditorWindow::mnuViewMusic_Click()
 {
     const FileChoice choice = m_platform.openFileDialog(
