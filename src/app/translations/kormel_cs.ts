@@ -1404,6 +1404,10 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
         <translation>Velikost videa %1 × %2 je neplatná.</translation>
     </message>
     <message>
+        <source>Die Videogröße %1 × %2 ist für %3 zu groß: Abspielgeräte und Fernseher nehmen höchstens etwa %4 × %5.</source>
+        <translation>Velikost videa %1 × %2 je pro %3 příliš velká: přehrávače a televizory zvládnou nejvýše asi %4 × %5.</translation>
+    </message>
+    <message>
         <source>Die Bildrate %1 ist ungültig.</source>
         <translation>Snímková frekvence %1 je neplatná.</translation>
     </message>

@@ -1404,6 +1404,10 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
         <translation>El tamaño de vídeo %1 × %2 no es válido.</translation>
     </message>
     <message>
+        <source>Die Videogröße %1 × %2 ist für %3 zu groß: Abspielgeräte und Fernseher nehmen höchstens etwa %4 × %5.</source>
+        <translation>El tamaño de vídeo %1 × %2 es demasiado grande para %3: los reproductores y televisores admiten como máximo unos %4 × %5.</translation>
+    </message>
+    <message>
         <source>Die Bildrate %1 ist ungültig.</source>
         <translation>La velocidad de fotogramas %1 no es válida.</translation>
     </message>

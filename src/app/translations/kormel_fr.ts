@@ -1404,6 +1404,10 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
         <translation>La taille de vidéo %1 × %2 n&apos;est pas valide.</translation>
     </message>
     <message>
+        <source>Die Videogröße %1 × %2 ist für %3 zu groß: Abspielgeräte und Fernseher nehmen höchstens etwa %4 × %5.</source>
+        <translation>La taille de vidéo %1 × %2 est trop grande pour %3&#xa0;: les lecteurs et les téléviseurs acceptent au plus environ %4 × %5.</translation>
+    </message>
+    <message>
         <source>Die Bildrate %1 ist ungültig.</source>
         <translation>La fréquence d&apos;images %1 n&apos;est pas valide.</translation>
     </message>

@@ -1404,6 +1404,10 @@ Tanti saluti e buon divertimento con le tue presentazioni!
         <translation>La dimensione video %1 × %2 non è valida.</translation>
     </message>
     <message>
+        <source>Die Videogröße %1 × %2 ist für %3 zu groß: Abspielgeräte und Fernseher nehmen höchstens etwa %4 × %5.</source>
+        <translation>La dimensione video %1 × %2 è troppo grande per %3: lettori e televisori accettano al massimo circa %4 × %5.</translation>
+    </message>
+    <message>
         <source>Die Bildrate %1 ist ungültig.</source>
         <translation>La frequenza dei fotogrammi %1 non è valida.</translation>
     </message>

@@ -1404,6 +1404,10 @@ Veel groeten en veel plezier met je diavoorstellingen!
         <translation>De videogrootte %1 × %2 is ongeldig.</translation>
     </message>
     <message>
+        <source>Die Videogröße %1 × %2 ist für %3 zu groß: Abspielgeräte und Fernseher nehmen höchstens etwa %4 × %5.</source>
+        <translation>De videogrootte %1 × %2 is te groot voor %3: spelers en televisies nemen hoogstens ongeveer %4 × %5.</translation>
+    </message>
+    <message>
         <source>Die Bildrate %1 ist ungültig.</source>
         <translation>De beeldsnelheid %1 is ongeldig.</translation>
     </message>

@@ -1404,6 +1404,10 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
         <translation>Rozmiar wideo %1 × %2 jest nieprawidłowy.</translation>
     </message>
     <message>
+        <source>Die Videogröße %1 × %2 ist für %3 zu groß: Abspielgeräte und Fernseher nehmen höchstens etwa %4 × %5.</source>
+        <translation>Rozmiar wideo %1 × %2 jest za duży dla %3: odtwarzacze i telewizory przyjmują najwyżej około %4 × %5.</translation>
+    </message>
+    <message>
         <source>Die Bildrate %1 ist ungültig.</source>
         <translation>Liczba klatek na sekundę %1 jest nieprawidłowa.</translation>
     </message>

@@ -1404,6 +1404,10 @@ Um abraço e divirta-se com suas apresentações!
         <translation>O tamanho de vídeo %1 × %2 é inválido.</translation>
     </message>
     <message>
+        <source>Die Videogröße %1 × %2 ist für %3 zu groß: Abspielgeräte und Fernseher nehmen höchstens etwa %4 × %5.</source>
+        <translation>O tamanho de vídeo %1 × %2 é grande demais para %3: reprodutores e televisores aceitam no máximo cerca de %4 × %5.</translation>
+    </message>
+    <message>
         <source>Die Bildrate %1 ist ungültig.</source>
         <translation>A taxa de quadros %1 é inválida.</translation>
     </message>

@@ -1404,6 +1404,10 @@ Många hälsningar och mycket nöje med dina bildspel!
         <translation>Videostorleken %1 × %2 är ogiltig.</translation>
     </message>
     <message>
+        <source>Die Videogröße %1 × %2 ist für %3 zu groß: Abspielgeräte und Fernseher nehmen höchstens etwa %4 × %5.</source>
+        <translation>Videostorleken %1 × %2 är för stor för %3: spelare och tv-apparater klarar högst ungefär %4 × %5.</translation>
+    </message>
+    <message>
         <source>Die Bildrate %1 ist ungültig.</source>
         <translation>Bildfrekvensen %1 är ogiltig.</translation>
     </message>
