@@ -17,6 +17,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -693,6 +694,10 @@ SlideSorter::SlideSorter(const Document& document, ThumbnailDecoder::ShowFolder 
 
     m_view = new SlideSorterView(this);
     m_view->setObjectName(QStringLiteral("slideList"));
+    m_view->setAccessibleName(tr("Dias"));
+    // The arrow keys walk the thumbnails; Esc closes the window.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::close);
     m_view->setModel(m_model);
     m_view->fitGrid();
     setFocusProxy(m_view);

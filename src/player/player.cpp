@@ -3,6 +3,7 @@
 #include "document/conversions.h"
 #include "document/layout.h"
 #include "document/show_session.h"
+#include "platform/announcement.h"
 #include "platform/held_keys.h"
 #include "platform/picture_loader.h"
 #include "platform/platform.h"
@@ -122,6 +123,11 @@ void PlayerWindow::buildControls()
     connect(Command2, &QPushButton::clicked, this, &PlayerWindow::Command2_Click);
     for (QWidget* control : {Command1, Command2, Command3, Check1})
         control->installEventFilter(this);
+    setAccessibleName(tr("Dia-Show läuft"));
+    Command1->setAccessibleName(tr("Zurück"));
+    Command3->setAccessibleName(tr("Vorführung beenden"));
+    Check1->setAccessibleName(tr("Automatisch weiter"));
+    Command2->setAccessibleName(tr("Weiter"));
     setTabOrder(Command1, Command3);
     setTabOrder(Command3, Check1);
     setTabOrder(Check1, Command2);
@@ -238,6 +244,8 @@ void PlayerWindow::composeSlide(qint64 slot)
         m_transitionMs = 0;
     }
     update();
+    announce(this, slideDescription(int(slot), document.occupiedCount(), dia->PicturePath,
+                                    caption->Text));
     emit slideShown(m_shownSlide);
 
     // Once this slide is painted, the slides the user steps to next are

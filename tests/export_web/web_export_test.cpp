@@ -1,3 +1,4 @@
+#include "app/translations.h"
 #include "export/web/web_export.h"
 #include "test_pictures.h"
 
@@ -14,6 +15,7 @@
 #include <QJsonObject>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -77,6 +79,8 @@ QStringList entriesUnder(const QString& root)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(InterfaceLanguage)
 
 class WebExportTest : public QObject
 {
@@ -609,6 +613,49 @@ private slots:
         QCOMPARE(look["underline"].toBool(), false);
         QCOMPARE(look["size"].toDouble(), 8.25);
         QVERIFY(look["place"].isNull());
+    }
+
+    // The page speaks the interface's language: its lang attribute, its
+    // title when the show has none, and its end.
+    void speaksTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<InterfaceLanguage>("language");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("end");
+        QTest::newRow("German") << InterfaceLanguage::German << "de"
+                                << "Dia-Show"
+                                << "Ende der Dia-Show";
+        QTest::newRow("English") << InterfaceLanguage::English << "en"
+                                 << "Slide Show"
+                                 << "End of the slide show";
+        QTest::newRow("French") << InterfaceLanguage::French << "fr"
+                                << "Diaporama"
+                                << "Fin du diaporama";
+    }
+
+    void speaksTheInterfaceLanguage()
+    {
+        QFETCH(InterfaceLanguage, language);
+        QVERIFY(installTranslations(*QCoreApplication::instance(), language));
+        const auto uninstall =
+            qScopeGuard([] { removeTranslations(*QCoreApplication::instance()); });
+        QTemporaryDir root;
+        Document document;
+        putSlide(document, 1, writeTestPicture(root.path(), "see.jpg", {64, 48}));
+        const WebExportResult result = exportWebPage(
+            document, {root.filePath(QStringLiteral("seite")), QSize(800, 600), {}, {}});
+        QVERIFY2(result.complete, qPrintable(result.error));
+        const QJsonObject show = showData(result.indexPath);
+        QFETCH(QString, code);
+        QCOMPARE(show["language"].toString(), code);
+        QFETCH(QString, title);
+        QCOMPARE(show["title"].toString(), title);
+        QFETCH(QString, end);
+        QCOMPARE(show["texts"].toObject()["end"].toString(), end);
+        // The German words the show stores stay as they are.
+        QCOMPARE(show["slides"].toArray()[0].toObject()["caption"].toObject()["place"].toString(),
+                 QStringLiteral("Unten"));
     }
 
     void transitionOf_data()

@@ -65,7 +65,9 @@ PdfExportResult exportPdf(const Document& document, const PdfExportRequest& requ
             writer.setPageSize(
                 QPageSize(QSizeF(request.pageWidthMm, heightMm), QPageSize::Millimeter));
             writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-            writer.setTitle(request.title.isEmpty() ? QStringLiteral("Dia-Show") : request.title);
+            writer.setTitle(request.title.isEmpty()
+                                ? QCoreApplication::translate("PdfExport", "Dia-Show")
+                                : request.title);
             writer.setCreator(QStringLiteral("Kormel"));
 
             QPainter painter;

@@ -687,11 +687,21 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
         object.insert(QStringLiteral("caption"), captionObject(*slide.caption));
         slideArray.append(object);
     }
-    const QString title = request.title.isEmpty() ? QStringLiteral("Dia-Show") : request.title;
+    const QString title = request.title.isEmpty()
+                              ? QCoreApplication::translate("WebExport", "Dia-Show")
+                              : request.title;
+    // The page speaks the interface's language: its lang attribute and the
+    // words it shows itself.
     const QJsonObject show{
         {QStringLiteral("screen"),
          QJsonArray{request.screenPixels.width(), request.screenPixels.height()}},
         {QStringLiteral("title"), title},
+        {QStringLiteral("language"),
+         QCoreApplication::translate("WebExport", "de",
+                                     "the language code of the web page, as in <html lang>")},
+        {QStringLiteral("texts"),
+         QJsonObject{{QStringLiteral("end"),
+                      QCoreApplication::translate("WebExport", "Ende der Dia-Show")}}},
         {QStringLiteral("music"), musicName},
         {QStringLiteral("slides"), slideArray},
     };

@@ -6,6 +6,7 @@
 
 (function () {
   const show = JSON.parse(document.getElementById("show").textContent);
+  document.documentElement.lang = show.language;
   const slides = show.slides;
   const [screenWidth, screenHeight] = show.screen;
   const viewport = document.getElementById("viewport");
@@ -273,7 +274,7 @@
     clearTimeout(countdown);
     countdown = null;
     const element = layer("slide end");
-    element.textContent = "Ende der Dia-Show";
+    element.textContent = show.texts.end;
     enter(element, "cut", 0, "#000000", "#000000");
     document.body.dataset.slide = "end";
     fadeMusicOut();
