@@ -9,6 +9,7 @@
 #include "player_button.h"
 #include "render/decode_ahead.h"
 #include "render/shown_picture.h"
+#include "render/timeline.h"
 #include "screen_choice.h"
 #include "screensaver_inhibitor.h"
 #include "timer_interval.h"
@@ -26,7 +27,8 @@
 PlayerWindow::PlayerWindow(ShowSession& session, Platform& platform, QScreen* screen,
                            QWidget* parent)
     : QWidget(parent), m_session(session), m_platform(platform),
-      m_animator(new TransitionAnimator(this))
+      m_animator(new TransitionAnimator(this)),
+      m_stage(m_platform.screenSizePixels(), logicalDpiY())
 {
     // The window's long-standing name, which tests and scripts look for.
     setObjectName(QStringLiteral("Form3"));
@@ -53,8 +55,7 @@ PlayerWindow::PlayerWindow(ShowSession& session, Platform& platform, QScreen* sc
 
     connect(m_animator, &TransitionAnimator::progressChanged, this, [this] { update(); });
     connect(m_animator, &TransitionAnimator::finished, this, [this] {
-        m_from = QImage();
-        m_to = QImage();
+        m_pages.clear();
         update();
     });
 
@@ -136,9 +137,6 @@ void PlayerWindow::ShowSlide()
     // The word belongs to the slide being entered. The first slide of the
     // show has nothing to come from and stands at once.
     const TransitionPlan plan = transitionFor(dia->Effect, dia->Duration);
-    QImage from;
-    if (!plan.isCut() && m_shownOnce)
-        from = composedFrame();
 
     const auto width = widgetExtent(dia->Width);
     const auto height = widgetExtent(dia->Height);
@@ -149,18 +147,19 @@ void PlayerWindow::ShowSlide()
     m_look = composeSlideLook(m_look, *dia, *caption, this);
 
     // A slide without a display time keeps the interval of the one before.
-    if (Check1->isChecked() && dia->Duration > 0) {
-        if (const auto interval = timerIntervalFor(dia->Duration))
+    if (Check1->isChecked()) {
+        if (const std::optional<int> interval = displayTimeMs(dia->Duration))
             setTimerInterval(*interval);
     }
 
     drawBuffer();
+    m_stage.step(m_look, m_shown);
+    m_pages.clear();
+    const bool entering = !plan.isCut() && m_shownOnce;
     m_shownOnce = true;
-    if (!from.isNull()) {
+    if (entering) {
         m_transitionKind = plan.kind;
         m_transitionMs = plan.durationMs;
-        m_from = std::move(from);
-        m_to = composedFrame();
         m_animator->start(plan.durationMs);
     } else {
         m_transitionKind = TransitionKind::Cut;
@@ -197,18 +196,6 @@ void PlayerWindow::requestSlidesAround(qint64 slot)
         m_pictures->request(dia->PicturePath, decodeSizeFor(QSize(*width, *height), ratio),
                             priority);
     }
-}
-
-QImage PlayerWindow::composedFrame() const
-{
-    const qreal ratio = devicePixelRatioF() * m_pageToWindow.m11();
-    QImage frame(m_look.screen * ratio, QImage::Format_RGB32);
-    if (frame.isNull())
-        return frame;
-    frame.setDevicePixelRatio(ratio);
-    QPainter painter(&frame);
-    paintSlide(painter, m_look, m_shown);
-    return frame;
 }
 
 // Decoded at the size it is shown. When neither the stored path nor the show
@@ -340,11 +327,13 @@ void PlayerWindow::paintEvent(QPaintEvent*)
     if (!m_pageToWindow.isIdentity())
         painter.fillRect(rect(), m_look.background);
     painter.setTransform(m_pageToWindow);
-    if (m_animator->isRunning())
-        paintTransition(painter, m_transitionKind, m_from, m_to, m_animator->progress(),
-                        QRect(QPoint(0, 0), m_look.screen));
-    else
-        paintSlide(painter, m_look, m_shown);
+    TimelinePosition position = TimelinePosition::still(1);
+    if (m_animator->isRunning()) {
+        position.fromSlide = 0;
+        position.transition = m_transitionKind;
+        position.transitionProgress = m_animator->progress();
+    }
+    paintFrame(painter, m_stage, position, QRectF(QPointF(0, 0), QSizeF(m_look.screen)), &m_pages);
 }
 
 bool PlayerWindow::onCaption(QPoint point) const

@@ -1,3 +1,4 @@
+#include "export/frames/show_frames.h"
 #include "export/pdf/pdf_export_menu.h"
 #include "export/web/web_export_window.h"
 #include "platform/folder_list.h"
@@ -98,7 +99,8 @@ private slots:
         putPicture(test.document(), 1, test.picture(QStringLiteral("see.jpg")), QSizeF(320, 240));
         if (!chosen.isEmpty())
             test.platform.fileAnswers.enqueue(FakePlatform::choice(test.folder.filePath(chosen)));
-        exportPdfFromMenu(test.program.session(), test.platform, [] { return false; });
+        exportPdfFromMenu(
+            test.program.session(), test.platform, [] { return false; }, renderedSlidePainter);
         QCOMPARE(test.platform.fileDialogs.size(), 1);
         QCOMPARE(test.platform.fileDialogs[0].save, true);
         QCOMPARE(test.platform.fileDialogs[0].filter, QStringLiteral("PDF-Dokument (*.pdf)"));

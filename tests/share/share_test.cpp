@@ -118,15 +118,18 @@ std::vector<QImage> playerPages(TestProgram& test, int count)
 }
 
 // A player's page shrunk into the video frame, black around.
-QImage inFrame(const std::vector<QImage>& pages, const video::FrameRequest& request)
+QImage inFrame(const std::vector<QImage>& pages, const TimelinePosition& position)
 {
     QImage frame(videoSize, QImage::Format_RGB32);
     frame.fill(Qt::black);
     QPainter painter(&frame);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRect target = video::pageRectInFrame(screen, videoSize);
-    paintTransition(painter, request.effect, pages[size_t(request.fromSlide)],
-                    pages[size_t(request.toSlide)], request.progress, target);
+    if (position.inTransition())
+        paintTransition(painter, position.transition, pages[size_t(position.fromSlide)],
+                        pages[size_t(position.slide)], position.transitionProgress, target);
+    else
+        painter.drawImage(target, pages[size_t(position.slide)]);
     return frame;
 }
 
@@ -220,7 +223,7 @@ private slots:
 
         const auto frames =
             std::make_shared<const ShowFrames>(test.document(), screen, test.folder.path());
-        const std::vector<video::TimelineSlide> slides = frames->timelineSlides();
+        const std::vector<TimelineSlide> slides = frames->timelineSlides();
         video::VideoSettings settings;
         settings.fileName = test.folder.filePath(QStringLiteral("show.mp4"));
         settings.size = videoSize;
@@ -242,17 +245,17 @@ private slots:
         QCOMPARE(picture.value("height").toInt(), videoSize.height());
         QCOMPARE(streamOf(probed, QStringLiteral("audio")).value("codec_name").toString(),
                  QStringLiteral("aac"));
-        // 3.5 s of stills and the player's 800 ms cross-fade.
-        const TransitionPlan fade = transitionFor(QStringLiteral("Überblenden"), 2000);
-        const double expectedSeconds = 3.5 + fade.durationMs / 1000.0;
+        // The display times, the cross-fade inside slide 2's: as long as
+        // the player plays the show.
+        const double expectedSeconds = 3.5;
         const double duration =
             probed.value("format").toObject().value("duration").toString().toDouble();
         QVERIFY2(qAbs(duration - expectedSeconds) < 0.06, qPrintable(QString::number(duration)));
 
         // Stills of each slide, and the middle of the cross-fade.
-        const std::vector<video::Segment> timeline = video::buildTimeline(slides, fps);
-        for (const int n : {3, 30, 35, 40, 70, 100}) {
-            const video::FrameRequest request = video::frameAt(timeline, n);
+        const Timeline timeline(slides);
+        for (const int n : {3, 30, 35, 40, 70, 80}) {
+            const TimelinePosition request = timeline.atFrame(n, fps);
             const QImage decoded =
                 rawRgb(run(QStringLiteral("ffmpeg"),
                            {"-v", "error", "-i", settings.fileName, "-vf",
@@ -264,7 +267,7 @@ private slots:
             QVERIFY2(value >= 35, qPrintable(QStringLiteral("frame %1 (slide %2 to %3): %4 dB")
                                                  .arg(n)
                                                  .arg(request.fromSlide)
-                                                 .arg(request.toSlide)
+                                                 .arg(request.slide)
                                                  .arg(value)));
         }
     }

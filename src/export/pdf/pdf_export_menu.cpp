@@ -26,8 +26,7 @@ void exportPdfFromMenu(ShowSession& session, Platform& platform,
         file += QStringLiteral(".pdf");
 
     const QSize screen = platform.screenSizePixels();
-    const SlidePainter painter = painterFor ? painterFor(document, screen, showFolder)
-                                            : plainSlidePainter(document, screen, showFolder);
+    const SlidePainter painter = painterFor(document, screen, showFolder);
     QProgressDialog progress(
         QCoreApplication::translate("PdfExport", "Die Seiten werden geschrieben..."),
         QCoreApplication::translate("PdfExport", "Abbrechen"), 0, document.occupiedCount(), parent);
