@@ -163,6 +163,15 @@ double psnr(const QImage& a, const QImage& b)
     return mse == 0 ? 99 : 10 * std::log10(255.0 * 255.0 / mse);
 }
 
+// What ffprobe says of a file's container and streams.
+QJsonObject probe(const QString& file)
+{
+    return QJsonDocument::fromJson(
+               run(QStringLiteral("ffprobe"),
+                   {"-v", "error", "-show_format", "-show_streams", "-of", "json", file}))
+        .object();
+}
+
 QJsonObject streamOf(const QJsonObject& probed, const QString& type)
 {
     for (const QJsonValue& stream : probed.value("streams").toArray()) {
@@ -259,11 +268,7 @@ private slots:
             video::exportVideo(settings, slides, videoFrameComposer(frames));
         QVERIFY2(result.ok, qPrintable(result.message));
 
-        const QJsonObject probed =
-            QJsonDocument::fromJson(
-                run(QStringLiteral("ffprobe"), {"-v", "error", "-show_format", "-show_streams",
-                                                "-of", "json", settings.fileName}))
-                .object();
+        const QJsonObject probed = probe(settings.fileName);
         const QJsonObject picture = streamOf(probed, QStringLiteral("video"));
         QCOMPARE(picture.value("codec_name").toString(), QStringLiteral("h264"));
         QCOMPARE(picture.value("width").toInt(), videoSize.width());
@@ -415,11 +420,7 @@ private slots:
             video::exportVideo(settings, frames->timelineSlides(), videoFrameComposer(frames));
         QVERIFY2(result.ok, qPrintable(result.message));
 
-        const QJsonObject probed =
-            QJsonDocument::fromJson(
-                run(QStringLiteral("ffprobe"), {"-v", "error", "-show_format", "-show_streams",
-                                                "-of", "json", settings.fileName}))
-                .object();
+        const QJsonObject probed = probe(settings.fileName);
         const double picture =
             streamOf(probed, QStringLiteral("video")).value("duration").toString().toDouble();
         const double sound =
