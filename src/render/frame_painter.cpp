@@ -80,15 +80,22 @@ void paintFrame(QPainter& painter, const FrameSource& source, const TimelinePosi
     const bool blending = position.inTransition() && position.fromSlide < source.count() &&
                           transitionRow(position.transition).paint &&
                           position.transitionProgress < 1;
-    if (!blending) {
+    if (!blending && !pages) {
         paintStill(painter, source, position.slide, target);
         return;
     }
+    // With pages kept, a slide's page is composed once and serves its still
+    // frames and both transitions it takes part in: its picture is decoded
+    // once, not for every stretch.
     FramePages ownPages;
     FramePages& kept = pages ? *pages : ownPages;
     const QSize size = devicePixelsOf(painter, target);
-    const QImage from = kept.page(source, position.fromSlide, size);
     const QImage to = kept.page(source, position.slide, size);
+    if (!blending) {
+        painter.drawImage(target, to, QRectF(to.rect()));
+        return;
+    }
+    const QImage from = kept.page(source, position.fromSlide, size);
     paintTransition(painter, position.transition, from, to, position.transitionProgress,
                     target.toAlignedRect());
 }

@@ -57,8 +57,11 @@ private:
 // Paints the frame at `position` into target: the slide's whole screen
 // stretched to target (so uniformly when target has the screen's
 // proportions) and clipped to it. A transition under way blends the pages
-// of the two slides by the transition table's paint function. Nothing is
-// painted for a position without a slide.
+// of the two slides by the transition table's paint function. With pages,
+// every frame is drawn from composed pages kept there (a raster target: the
+// video, the player); without, a still is painted straight onto the device
+// (the PDF keeps its captions as text). Nothing is painted for a position
+// without a slide.
 void paintFrame(QPainter& painter, const FrameSource& source, const TimelinePosition& position,
                 const QRectF& target, FramePages* pages = nullptr);
 
