@@ -7,11 +7,13 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <algorithm>
 #include <array>
 
 namespace {
 
-// A desktop may hand over a file: URL where a path was expected.
+// A desktop may hand over a file: URL where a path was expected. Empty when
+// the URL names no file ("file:" alone).
 QString absolutePath(const QString& argument)
 {
     QString path = argument;
@@ -19,9 +21,33 @@ QString absolutePath(const QString& argument)
         const QUrl url(argument);
         if (url.isLocalFile())
             path = url.toLocalFile();
+        if (path.isEmpty())
+            return {};
     }
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
+
+// The toolkit's own options (qt_gui and qt_widgets read them from the
+// command line): those that take a value, and those that do not.
+constexpr std::array toolkitOptionsWithValue{"platform",
+                                             "platformpluginpath",
+                                             "platformtheme",
+                                             "plugin",
+                                             "qwindowgeometry",
+                                             "geometry",
+                                             "qwindowtitle",
+                                             "title",
+                                             "qwindowicon",
+                                             "icon",
+                                             "session",
+                                             "display",
+                                             "name",
+                                             "visual",
+                                             "style",
+                                             "stylesheet",
+                                             "qmljsdebugger"};
+constexpr std::array toolkitFlags{"reverse", "testability", "widgetcount",
+                                  "nograb",  "dograb",      "sync"};
 
 std::optional<QSize> videoSize(const QString& text)
 {
@@ -50,7 +76,8 @@ std::optional<int> framesPerSecond(const QString& text)
 
 } // namespace
 
-StartRequest CommandLine::parse(const QStringList& arguments)
+StartRequest CommandLine::parse(const QStringList& arguments,
+                                const std::vector<CommandLineExportOption>& exports)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -66,22 +93,28 @@ StartRequest CommandLine::parse(const QStringList& arguments)
         QStringLiteral("play"),
         tr("Führt die Show im Vollbild vor, ab dem ersten Dia; das Programm endet mit der "
            "Vorführung."));
-    const QCommandLineOption exportVideo(
-        QStringLiteral("export-video"),
-        tr("Schreibt die Show als Video in die Zieldatei, ohne Fenster."));
     const QCommandLineOption size(QStringLiteral("size"),
                                   tr("Bildgröße des Videos in Pixeln, etwa 1920x1080."),
                                   tr("BREITExHÖHE"));
     const QCommandLineOption fps(QStringLiteral("fps"), tr("Bilder je Sekunde des Videos."),
                                  tr("ANZAHL"));
-    const QCommandLineOption exportWeb(
-        QStringLiteral("export-web"),
-        tr("Schreibt die Show als Webseite in den Zielordner, ohne Fenster."));
-    const QCommandLineOption exportPdf(
-        QStringLiteral("export-pdf"),
-        tr("Schreibt die Show als PDF-Datei in die Zieldatei, ohne Fenster."));
-    for (const QCommandLineOption& option : {play, exportVideo, size, fps, exportWeb, exportPdf})
-        parser.addOption(option);
+    parser.addOption(play);
+    std::vector<QCommandLineOption> exportOptions;
+    bool videoOptionsAdded = false;
+    for (const CommandLineExportOption& offered : exports) {
+        exportOptions.emplace_back(QStringLiteral("export-") + offered.name, offered.help);
+        parser.addOption(exportOptions.back());
+        // The video's own options follow it in the help.
+        if (offered.takesVideoOptions && !videoOptionsAdded) {
+            parser.addOption(size);
+            parser.addOption(fps);
+            videoOptionsAdded = true;
+        }
+    }
+    if (!videoOptionsAdded) {
+        parser.addOption(size);
+        parser.addOption(fps);
+    }
     parser.addPositionalArgument(
         tr("Show"), tr("Die Show-Datei (.dia), die geöffnet, vorgeführt oder exportiert wird."),
         tr("[Show]"));
@@ -119,33 +152,38 @@ StartRequest CommandLine::parse(const QStringList& arguments)
     {
         const QCommandLineOption* option;
         StartAction action;
+        const CommandLineExportOption* offered; // the export, or none for --play
         QString missing; // what to say when the show or the target is missing
     };
-    const std::array modes{
-        Mode{&play, StartAction::Play, tr("--play braucht eine Show-Datei.")},
-        Mode{&exportVideo, StartAction::ExportVideo,
-             tr("--export-video braucht eine Show-Datei und eine Zieldatei.")},
-        Mode{&exportWeb, StartAction::ExportWeb,
-             tr("--export-web braucht eine Show-Datei und einen Zielordner.")},
-        Mode{&exportPdf, StartAction::ExportPdf,
-             tr("--export-pdf braucht eine Show-Datei und eine Zieldatei.")},
-    };
+    std::vector<Mode> modes{
+        {&play, StartAction::Play, nullptr, tr("--play braucht eine Show-Datei.")}};
+    QStringList modeNames{QStringLiteral("--play")};
+    for (size_t i = 0; i < exports.size(); ++i) {
+        const QString option = QStringLiteral("--export-") + exports[i].name;
+        modes.push_back({&exportOptions[i], StartAction::Export, &exports[i],
+                         exports[i].targetIsFolder
+                             ? tr("%1 braucht eine Show-Datei und einen Zielordner.").arg(option)
+                             : tr("%1 braucht eine Show-Datei und eine Zieldatei.").arg(option)});
+        modeNames << option;
+    }
     const Mode* chosen = nullptr;
     for (const Mode& mode : modes) {
         if (!parser.isSet(*mode.option))
             continue;
         if (chosen)
-            return fail(tr("Nur eine der Angaben --play, --export-video, --export-web und "
-                           "--export-pdf ist auf einmal möglich."));
+            return fail(tr("Nur eine der Angaben %1 und %2 ist auf einmal möglich.")
+                            .arg(modeNames.mid(0, modeNames.size() - 1).join(QStringLiteral(", ")),
+                                 modeNames.last()));
         chosen = &mode;
     }
-    if (chosen)
+    if (chosen) {
         request.action = chosen->action;
+        if (chosen->offered)
+            request.exportName = chosen->offered->name;
+    }
 
     const QStringList paths = parser.positionalArguments();
-    const qsizetype wanted = request.action == StartAction::Edit   ? 1
-                             : request.action == StartAction::Play ? 1
-                                                                   : 2;
+    const qsizetype wanted = request.action == StartAction::Export ? 2 : 1;
     if (paths.size() > wanted)
         return fail(tr("Zu viele Angaben: „%1“.").arg(paths.mid(wanted).join(u' ')));
     if (chosen && paths.size() < wanted)
@@ -154,13 +192,18 @@ StartRequest CommandLine::parse(const QStringList& arguments)
         if (path.trimmed().isEmpty())
             return fail(tr("Ein leerer Dateiname bezeichnet keine Datei."));
     }
+    for (const QString& path : paths) {
+        if (absolutePath(path).isEmpty())
+            return fail(tr("„%1“ nennt keine Datei.").arg(path));
+    }
     if (!paths.isEmpty())
         request.show = absolutePath(paths.first());
     if (paths.size() > 1)
         request.target = absolutePath(paths.at(1));
 
+    const bool videoChosen = chosen && chosen->offered && chosen->offered->takesVideoOptions;
     for (const QCommandLineOption* videoOption : {&size, &fps}) {
-        if (parser.isSet(*videoOption) && request.action != StartAction::ExportVideo)
+        if (parser.isSet(*videoOption) && !videoChosen)
             return fail(
                 tr("--%1 gilt nur zusammen mit --export-video.").arg(videoOption->names().first()));
     }
@@ -173,6 +216,14 @@ StartRequest CommandLine::parse(const QStringList& arguments)
                             .arg(text)
                             .arg(minimumVideoSide)
                             .arg(maximumVideoSide));
+        // The encoders store colour at half the resolution: an odd side
+        // would lose its last pixel without a word.
+        if (request.videoSize->width() % 2 != 0 || request.videoSize->height() % 2 != 0)
+            return fail(tr("„%1“ geht nicht: Breite und Höhe eines Videos müssen gerade Zahlen "
+                           "sein, etwa %2x%3.")
+                            .arg(text)
+                            .arg(request.videoSize->width() & ~1)
+                            .arg(request.videoSize->height() & ~1));
     }
     if (parser.isSet(fps)) {
         const QString text = parser.value(fps);
@@ -183,4 +234,33 @@ StartRequest CommandLine::parse(const QStringList& arguments)
                             .arg(maximumFramesPerSecond));
     }
     return request;
+}
+
+QStringList CommandLine::withoutToolkitOptions(const QStringList& arguments)
+{
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (i == 0 || !argument.startsWith(u'-') || argument == u"-" || argument == u"--") {
+            kept << argument;
+            continue;
+        }
+        // The toolkit takes "-name" and "--name", with the value after a
+        // blank or an "=".
+        QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        const qsizetype equals = name.indexOf(u'=');
+        const bool valueAttached = equals >= 0;
+        if (valueAttached)
+            name.truncate(equals);
+        const auto named = [&name](const char* option) { return name == QLatin1String(option); };
+        if (std::any_of(toolkitOptionsWithValue.begin(), toolkitOptionsWithValue.end(), named)) {
+            if (!valueAttached)
+                ++i;
+            continue;
+        }
+        if (!valueAttached && std::any_of(toolkitFlags.begin(), toolkitFlags.end(), named))
+            continue;
+        kept << argument;
+    }
+    return kept;
 }

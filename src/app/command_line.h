@@ -6,15 +6,14 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 // What the program is asked to do at start.
 enum class StartAction
 {
     Edit,        // the editor, with `show` opened when it is not empty
     Play,        // play `show` full screen from slide 1, end when the player closes
-    ExportVideo, // write `show` as a video to `target`
-    ExportWeb,   // write `show` as a web page into the folder `target`
-    ExportPdf,   // write `show` as a PDF file to `target`
+    Export,      // write `show` to `target` by the export named `exportName`
     ShowHelp,    // print `output` to standard output, end with `exitCode`
     ShowVersion, // print `output` to standard output, end with `exitCode`
     Fail,        // print `output` to standard error, end with `exitCode`
@@ -23,9 +22,11 @@ enum class StartAction
 struct StartRequest
 {
     StartAction action = StartAction::Edit;
-    QString show;   // absolute path of the show file, or empty
-    QString target; // absolute path of the export's file or folder, or empty
-    // Only with ExportVideo, and only when given: the frame size and rate.
+    QString show;       // absolute path of the show file, or empty
+    QString target;     // absolute path of the export's file or folder, or empty
+    QString exportName; // with Export: "video", "web", "pdf", …
+    // Only with the video export, and only when given: the frame size and
+    // rate.
     std::optional<QSize> videoSize;
     std::optional<int> framesPerSecond;
     QString output; // the help, the version or the error message
@@ -35,20 +36,35 @@ struct StartRequest
 // Reads the program's command line (arguments()[0] is the program):
 //   kormel [SHOW]
 //   kormel --play SHOW
-//   kormel --export-video SHOW FILE [--size WxH] [--fps N]
-//   kormel --export-web SHOW FOLDER
-//   kormel --export-pdf SHOW FILE
+//   kormel --export-NAME SHOW TARGET, one option for each export given
+//     (the program's registry: --export-video SHOW FILE [--size WxH] [--fps N],
+//     --export-web SHOW FOLDER, --export-pdf SHOW FILE, …)
 //   kormel --help | --version
 // Nothing is opened or checked on disk: a show that cannot be read is the
 // caller's to report. Relative paths are taken from the working folder, and
 // file: URLs become their local paths. The texts come through the installed
 // translators, so they follow the program's language.
+// An export as the command line offers it: --export-NAME SHOW TARGET.
+struct CommandLineExportOption
+{
+    QString name;
+    QString help; // the line of --help, in the program's language
+    bool targetIsFolder = false;
+    bool takesVideoOptions = false; // --size and --fps
+};
+
 class CommandLine
 {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 
 public:
-    static StartRequest parse(const QStringList& arguments);
+    static StartRequest parse(const QStringList& arguments,
+                              const std::vector<CommandLineExportOption>& exports);
+
+    // The arguments without the window system's own options (-platform,
+    // -style, …), which QApplication takes out of them: what parse() sees
+    // once the window system has started, known before it starts.
+    static QStringList withoutToolkitOptions(const QStringList& arguments);
 
     // The exit code of a command line that cannot be carried out.
     static constexpr int usageExitCode = 2;

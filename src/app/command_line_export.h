@@ -2,8 +2,13 @@
 
 #include "app/command_line.h"
 
-// `--export-video`, `--export-web` and `--export-pdf`: true for the actions
-// that write a file without opening a window.
+#include <vector>
+
+// The command line's --export-NAME options: one for each export of the
+// program's registry.
+std::vector<CommandLineExportOption> commandLineExports();
+
+// True for the actions that write a file without opening a window.
 bool isCommandLineExport(StartAction action);
 
 // Runs such an export and gives the exit status (0 only when the file is

@@ -53,8 +53,13 @@ int main(int argc, char* argv[])
         QCoreApplication core(argc, argv);
         nameProgram();
         installTranslations(core, systemInterfaceLanguage());
-        const StartRequest request = CommandLine::parse(QCoreApplication::arguments());
-        if (request.action == StartAction::ShowHelp || request.action == StartAction::ShowVersion)
+        // A mistake is reported here too, so it never depends on a display
+        // that a window system would ask for first.
+        const StartRequest request =
+            CommandLine::parse(CommandLine::withoutToolkitOptions(QCoreApplication::arguments()),
+                               commandLineExports());
+        if (request.action == StartAction::ShowHelp || request.action == StartAction::ShowVersion ||
+            request.action == StartAction::Fail)
             return *answer(request);
         exporting = isCommandLineExport(request.action);
     }
@@ -72,7 +77,8 @@ int main(int argc, char* argv[])
 
     // Read again now that the window system has taken its own options
     // (-platform, -style, …) out of the arguments.
-    const StartRequest request = CommandLine::parse(QCoreApplication::arguments());
+    const StartRequest request =
+        CommandLine::parse(QCoreApplication::arguments(), commandLineExports());
     if (const std::optional<int> exitCode = answer(request))
         return *exitCode;
 

@@ -7,9 +7,10 @@
 #include "document/recovery_store.h"
 #include "editor/main_window.h"
 #include "editor/slide_sorter.h"
+#include "export/commands/exporters.h"
+#include "export/export_menu.h"
 #include "export/export_window.h"
 #include "export/frames/show_frames.h"
-#include "export/pdf/pdf_export_menu.h"
 #include "export/video_export_window.h"
 #include "export/web/web_export_window.h"
 #include "import/import_window.h"
@@ -80,9 +81,20 @@ void Program::makeEditor()
         opener.player = [this] { showForm3(); };
         opener.import = [this] { showForm4(); };
         opener.exportWindow = [this] { showForm5(); };
-        opener.videoExport = [this] { showVideoExport(); };
-        opener.webExport = [this] { showWebExport(); };
-        opener.pdfExport = [this] { exportPdf(); };
+        // The registry's exports after "Exportieren"; the folder copy is
+        // that entry itself, and the video and the web page have windows of
+        // their own.
+        for (const auto& exporter : standardExporters().all()) {
+            const QString name = exporter->name();
+            std::function<void()> run = [this, exporter] { exportFromMenu(*exporter); };
+            if (name == u"folder")
+                continue;
+            if (name == u"video")
+                run = [this] { showVideoExport(); };
+            else if (name == u"web")
+                run = [this] { showWebExport(); };
+            opener.exports.push_back({name, exporter->menuText(), std::move(run)});
+        }
         opener.about = [this] { showAbout(); };
         opener.closeOtherWindows = [this] { closeOtherWindows(); };
         opener.quit = [this] { quit(); };
@@ -329,6 +341,7 @@ VideoShow Program::currentVideoShow()
     show.screenSize = screen;
     show.musicPath = showMusicFile(document(), folder);
     show.missingPictures = frames->missingPictures();
+    show.showFiles = filesOfTheShow(document(), m_session.fileName(), folder);
     // Beside the show file, under its name.
     const QString current = m_session.fileName();
     if (!current.isEmpty()) {
@@ -463,16 +476,15 @@ WebExportWindow* Program::showWebExport()
     return showWindow(m_webExport, &Program::makeWebExport);
 }
 
-void Program::exportPdf()
+void Program::exportFromMenu(const Exporter& exporter)
 {
-    // The PDF's progress lets events run; the menu may be chosen again.
-    if (m_pdfExporting)
+    // The progress lets events run; the menu may be chosen again.
+    if (m_menuExporting)
         return;
-    m_pdfExporting = true;
-    exportPdfFromMenu(
-        m_session, m_platform, [this] { return isQuitting(); }, renderedSlidePainter,
-        m_editor.get());
-    m_pdfExporting = false;
+    m_menuExporting = true;
+    ::exportFromMenu(
+        exporter, m_session, m_platform, [this] { return isQuitting(); }, m_editor.get());
+    m_menuExporting = false;
 }
 
 void Program::closeOtherWindows()

@@ -33,6 +33,7 @@ class MusicLength;
 class ShowMusic;
 class SlideSorter;
 class RecoveryStore;
+class Exporter;
 class QTimer;
 
 // The running program: the show session, the platform services and the one
@@ -89,9 +90,10 @@ public:
     // like the others.
     VideoExportWindow* showVideoExport();
     WebExportWindow* showWebExport();
-    // "Als PDF exportieren...": the file dialog, then the pages with a
-    // progress dialog; a second call while one runs does nothing.
-    void exportPdf();
+    // An export without a window of its own ("Als PDF exportieren..."): the
+    // file dialog, then the one progress window; a second call while one
+    // runs does nothing.
+    void exportFromMenu(const Exporter& exporter);
     // "Übersicht", wired to the session: it shows what the show holds now,
     // and its moves and removals are undoable changes of the show.
     SlideSorter* showSorter();
@@ -180,7 +182,7 @@ private:
     QPointer<AboutBox> m_about;
     QPointer<VideoExportWindow> m_videoExport;
     QPointer<WebExportWindow> m_webExport;
-    bool m_pdfExporting = false;
+    bool m_menuExporting = false;
     QPointer<SlideSorter> m_sorter;
     std::unique_ptr<RecoveryStore> m_recovery;
     std::unique_ptr<QTimer> m_recoveryTimer;

@@ -9,11 +9,15 @@
 #include "platform/platform.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QTimer>
 
 #include <algorithm>
 
 namespace {
+
+// Lines of one slide in a show file.
+constexpr qsizetype slideRecordItems = 19;
 
 // Turns the page to `slot`, drawing it again when the page box already says
 // so: the slide there may be another one now.
@@ -134,7 +138,7 @@ void Program::writeRecoveryCopy()
     if (!m_recovery || !m_session.isModified())
         return;
     m_recovery->write(showFileBytes(m_session.document(), m_platform.screenSizePixels()),
-                      m_session.showFolder());
+                      m_session.showFolder(), m_session.fileName());
 }
 
 bool Program::offerRecovery()
@@ -144,16 +148,47 @@ bool Program::offerRecovery()
     const std::optional<RecoveryStore::Recovered> left = m_recovery->takeLeftBehind();
     if (!left)
         return false;
-    if (!m_platform.askYesNo(QCoreApplication::translate(
-                                 "Program", "Kormel wurde nicht ordnungsgemäß beendet. Soll die "
-                                            "zuletzt bearbeitete Dia-Show wiederhergestellt "
-                                            "werden?"),
-                             title())) {
+    // Which show and when it was changed, so the answer is not a guess.
+    const QString which =
+        left->showFile.isEmpty()
+            ? QCoreApplication::translate("Program", "eine noch nicht gespeicherte Dia-Show")
+            : left->showFile;
+    QString question =
+        QCoreApplication::translate("Program",
+                                    "Kormel wurde nicht ordnungsgemäß beendet. Soll die "
+                                    "zuletzt bearbeitete Dia-Show wiederhergestellt werden?") +
+        QStringLiteral("\n\n") + QCoreApplication::translate("Program", "Dia-Show: %1").arg(which);
+    if (left->changed.isValid())
+        question +=
+            u'\n' + QCoreApplication::translate("Program", "Zuletzt geändert: %1")
+                        .arg(QLocale().toString(left->changed.date(), QLocale::LongFormat) +
+                             QStringLiteral(", ") +
+                             QLocale().toString(left->changed.time(), QLocale::ShortFormat));
+    if (!m_platform.askYesNo(question, title())) {
         m_recovery->remove();
         return false;
     }
-    if (!m_editor->openRecoveredShow(left->showBytes, left->showFolder)) {
-        m_recovery->remove();
+    // A copy cut short (by an older program, or a disk that lost its end)
+    // would give a show without its last slides: that is said, not opened.
+    const std::optional<ShowFileContent> content = parseShowFile(left->showBytes);
+    const bool whole = content && std::all_of(content->records.begin(), content->records.end(),
+                                              [](const ShowFileRecord& record) {
+                                                  return record.items.size() == slideRecordItems;
+                                              });
+    if (!whole || !m_editor->openRecoveredShow(left->showBytes, left->showFolder)) {
+        // The copy may still hold work the user can get back another way:
+        // it is kept, not offered again, and its place is named.
+        const QString kept = m_recovery->keepAside();
+        m_platform.showMessage(
+            kept.isEmpty()
+                ? QCoreApplication::translate(
+                      "Program", "Die Kopie der Dia-Show ist unvollständig und konnte nicht "
+                                 "wiederhergestellt werden.")
+                : QCoreApplication::translate(
+                      "Program", "Die Kopie der Dia-Show ist unvollständig und konnte nicht "
+                                 "wiederhergestellt werden. Sie bleibt erhalten als:\n%1")
+                      .arg(kept),
+            MessageIcon::Exclamation, title());
         return false;
     }
     writeRecoveryCopy();

@@ -1,18 +1,21 @@
 #include "recovery_store.h"
 
+#include "safe_write.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
-bool writeSafely(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-}
+constexpr auto privateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr auto privateFolder = privateFile | QFileDevice::ExeOwner;
 
+const QString showSuffix = QStringLiteral(".dia");
+const QString folderSuffix = QStringLiteral(".ordner");
+const QString fileSuffix = QStringLiteral(".datei");
+
+// The whole file, or nothing: a copy cut by a read error is no copy.
 std::optional<QByteArray> readRegularFile(const QString& path)
 {
     const QFileInfo info(path);
@@ -21,7 +24,17 @@ std::optional<QByteArray> readRegularFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return file.readAll();
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError || bytes.size() != info.size())
+        return std::nullopt;
+    return bytes;
+}
+
+// The three parts of a copy in one text, to compare what a place holds.
+QByteArray contentOf(const QByteArray& showBytes, const QString& showFolder,
+                     const QString& showFile)
+{
+    return showFolder.toUtf8() + '\0' + showFile.toUtf8() + '\0' + showBytes;
 }
 
 } // namespace
@@ -30,6 +43,8 @@ RecoveryStore::RecoveryStore(const QString& folder) : m_folder(folder)
 {
     if (!QDir().mkpath(folder))
         return;
+    // The copies hold the user's work: no other user reads them.
+    QFile::setPermissions(folder, privateFolder);
     for (int place = 1; place <= Places; ++place) {
         auto lock = std::make_unique<QLockFile>(placePath(place, QStringLiteral(".lock")));
         // A lock whose program is no longer running counts as free.
@@ -50,7 +65,7 @@ QString RecoveryStore::placePath(int place, const QString& suffix) const
 
 QString RecoveryStore::showPath() const
 {
-    return isUsable() ? placePath(m_place, QStringLiteral(".dia")) : QString();
+    return isUsable() ? placePath(m_place, showSuffix) : QString();
 }
 
 std::optional<RecoveryStore::Recovered> RecoveryStore::takeLeftBehind()
@@ -58,38 +73,112 @@ std::optional<RecoveryStore::Recovered> RecoveryStore::takeLeftBehind()
     if (!isUsable())
         return std::nullopt;
     for (int place = 1; place <= Places; ++place) {
-        QLockFile probe(placePath(place, QStringLiteral(".lock")));
-        if (place != m_place && !probe.tryLock(0))
+        auto probe = std::make_unique<QLockFile>(placePath(place, QStringLiteral(".lock")));
+        if (place != m_place && !probe->tryLock(0))
             continue; // its program still runs
-        const auto bytes = readRegularFile(placePath(place, QStringLiteral(".dia")));
+        const auto bytes = readRegularFile(placePath(place, showSuffix));
         if (!bytes)
             continue;
-        const auto folder = readRegularFile(placePath(place, QStringLiteral(".ordner")));
-        Recovered found{*bytes, folder ? QString::fromUtf8(*folder) : QString()};
-        if (place != m_place) {
-            QFile::remove(placePath(place, QStringLiteral(".dia")));
-            QFile::remove(placePath(place, QStringLiteral(".ordner")));
+        const auto folder = readRegularFile(placePath(place, folderSuffix));
+        const auto file = readRegularFile(placePath(place, fileSuffix));
+        Recovered found{*bytes, folder ? QString::fromUtf8(*folder) : QString(),
+                        file ? QString::fromUtf8(*file) : QString(),
+                        QFileInfo(placePath(place, showSuffix)).lastModified()};
+        if (place == m_place)
+            return found;
+        // The copy now belongs to this program, kept until it is dealt with;
+        // the old one goes only when the new one is known to be whole.
+        m_written.reset();
+        if (writeAt(m_place, found.showBytes, found.showFolder, found.showFile) &&
+            readRegularFile(showPath()) == found.showBytes &&
+            readRegularFile(placePath(m_place, folderSuffix)) == found.showFolder.toUtf8()) {
+            if (found.changed.isValid()) {
+                QFile copy(showPath());
+                if (copy.open(QIODevice::ReadWrite))
+                    copy.setFileTime(found.changed, QFileDevice::FileModificationTime);
+            }
+            removeAt(place);
+        } else {
+            removeAt(m_place);
+            m_heldPlace = place;
+            m_heldLock = std::move(probe);
         }
-        // The copy now belongs to this program: kept until it is dealt with.
-        write(found.showBytes, found.showFolder);
         return found;
     }
     return std::nullopt;
 }
 
-bool RecoveryStore::write(const QByteArray& showBytes, const QString& showFolder)
+bool RecoveryStore::writeAt(int place, const QByteArray& showBytes, const QString& showFolder,
+                            const QString& showFile)
+{
+    // The folder first: a copy is never found beside a folder of another show.
+    std::optional<QString> failure =
+        writeSafely(placePath(place, folderSuffix), showFolder.toUtf8(), privateFile);
+    if (!failure)
+        failure = writeSafely(placePath(place, fileSuffix), showFile.toUtf8(), privateFile);
+    if (!failure)
+        failure = writeSafely(placePath(place, showSuffix), showBytes, privateFile);
+    m_lastFailure = failure.value_or(QString());
+    if (!failure && place == m_place)
+        m_written = contentOf(showBytes, showFolder, showFile);
+    return !failure;
+}
+
+bool RecoveryStore::write(const QByteArray& showBytes, const QString& showFolder,
+                          const QString& showFile)
 {
     if (!isUsable())
         return false;
-    // The folder first: a copy is never found beside a folder of another show.
-    return writeSafely(placePath(m_place, QStringLiteral(".ordner")), showFolder.toUtf8()) &&
-           writeSafely(showPath(), showBytes);
+    if (m_written == contentOf(showBytes, showFolder, showFile) && QFileInfo::exists(showPath()))
+        return true;
+    m_written.reset();
+    if (!writeAt(m_place, showBytes, showFolder, showFile))
+        return false;
+    // This program's copy is whole now: one left behind is no longer needed.
+    if (m_heldPlace != 0) {
+        removeAt(m_heldPlace);
+        m_heldPlace = 0;
+        m_heldLock.reset();
+    }
+    return true;
+}
+
+void RecoveryStore::removeAt(int place)
+{
+    QFile::remove(placePath(place, showSuffix));
+    QFile::remove(placePath(place, folderSuffix));
+    QFile::remove(placePath(place, fileSuffix));
 }
 
 void RecoveryStore::remove()
 {
     if (!isUsable())
         return;
-    QFile::remove(showPath());
-    QFile::remove(placePath(m_place, QStringLiteral(".ordner")));
+    m_written.reset();
+    removeAt(m_place);
+    if (m_heldPlace != 0) {
+        removeAt(m_heldPlace);
+        m_heldPlace = 0;
+        m_heldLock.reset();
+    }
+}
+
+QString RecoveryStore::keepAside()
+{
+    if (!isUsable())
+        return {};
+    const int place = m_heldPlace != 0 ? m_heldPlace : m_place;
+    const QString copy = placePath(place, showSuffix);
+    QString kept;
+    for (int number = 1; number < 100; ++number) {
+        kept = QDir(m_folder).filePath(
+            QStringLiteral("unlesbar-%1-%2.dia")
+                .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")))
+                .arg(number));
+        if (!QFileInfo::exists(kept))
+            break;
+    }
+    const bool moved = QFile::rename(copy, kept);
+    remove();
+    return moved ? kept : QString();
 }

@@ -23,3 +23,31 @@ std::optional<QString> writeSafely(const QString& path,
                                    std::optional<QFileDevice::Permissions> permissions = {});
 std::optional<QString> writeSafely(const QString& path, const QByteArray& bytes,
                                    std::optional<QFileDevice::Permissions> permissions = {});
+
+// For writers that must be handed a file name (a library that opens the file
+// itself): a hidden ".NAME.XXXXXX.part" file beside the target, created empty
+// and private to the user, and removed by remove() or the destructor unless
+// commit() has put it in the target's place.
+class SafeTemporaryFile
+{
+public:
+    explicit SafeTemporaryFile(QString target);
+    ~SafeTemporaryFile();
+    SafeTemporaryFile(const SafeTemporaryFile&) = delete;
+    SafeTemporaryFile& operator=(const SafeTemporaryFile&) = delete;
+
+    // Makes the file; the reason in German when it cannot be made.
+    std::optional<QString> create();
+    QString fileName() const { return m_path; }
+
+    // Syncs what the writer wrote, gives the file the permissions of an
+    // ordinary file the user saves and renames it over the target in one
+    // step; on failure the target stays as it was and the file is removed.
+    std::optional<QString> commit(QFileDevice::Permissions permissions);
+    void remove();
+
+private:
+    QString m_target;
+    QString m_replaced; // the target, or the file it links to
+    QString m_path;
+};

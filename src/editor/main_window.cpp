@@ -189,12 +189,14 @@ void EditorWindow::buildMenus()
                      &EditorWindow::importe_Click);
     mnuFileProperties = action(mnuFile, tr("Exportieren"), QKeySequence(Qt::CTRL | Qt::Key_G),
                                &EditorWindow::mnuFileProperties_Click);
-    mnuFileExportVideo = action(mnuFile, tr("Als Video exportieren..."), QKeySequence(),
-                                &EditorWindow::mnuFileExportVideo_Click);
-    mnuFileExportWeb = action(mnuFile, tr("Als Webseite exportieren..."), QKeySequence(),
-                              &EditorWindow::mnuFileExportWeb_Click);
-    mnuFileExportPdf = action(mnuFile, tr("Als PDF exportieren..."), QKeySequence(),
-                              &EditorWindow::mnuFileExportPdf_Click);
+    for (const EditorOpener::ExportEntry& entry : m_open.exports) {
+        QAction* chosen = mnuFile->addAction(entry.text);
+        chosen->setObjectName(QStringLiteral("export-") + entry.name);
+        connect(chosen, &QAction::triggered, this, [run = entry.run] {
+            if (run)
+                run();
+        });
+    }
     mnuFile->addSeparator();
     mnuFileExit = action(mnuFile, tr("&Beenden"), QKeySequence(Qt::CTRL | Qt::Key_E),
                          &EditorWindow::mnuFileExit_Click);
@@ -395,24 +397,6 @@ void EditorWindow::importe_Click()
 void EditorWindow::mnuFileProperties_Click()
 {
     m_open.exportWindow();
-}
-
-void EditorWindow::mnuFileExportVideo_Click()
-{
-    if (m_open.videoExport)
-        m_open.videoExport();
-}
-
-void EditorWindow::mnuFileExportWeb_Click()
-{
-    if (m_open.webExport)
-        m_open.webExport();
-}
-
-void EditorWindow::mnuFileExportPdf_Click()
-{
-    if (m_open.pdfExport)
-        m_open.pdfExport();
 }
 
 void EditorWindow::mnuHelpAbout_Click()

@@ -44,10 +44,15 @@ struct EditorOpener
     std::function<void()> player;
     std::function<void()> import;
     std::function<void()> exportWindow;
-    // The show as a video, a web page, a PDF.
-    std::function<void()> videoExport;
-    std::function<void()> webExport;
-    std::function<void()> pdfExport;
+    // The other exports (video, web page, PDF, …), listed after
+    // "Exportieren" in this order: the registry's.
+    struct ExportEntry
+    {
+        QString name; // the export's name, the entry's object name "export-NAME"
+        QString text; // in the interface's language
+        std::function<void()> run;
+    };
+    std::vector<ExportEntry> exports;
     std::function<void()> about;
     // The editor's unload: every other window closes, the most recently
     // opened first.
@@ -146,9 +151,6 @@ public:
     QAction* mnuFileSaveAs = nullptr;
     QAction* importe = nullptr;
     QAction* mnuFileProperties = nullptr; // "Exportieren": opens the export, not properties
-    QAction* mnuFileExportVideo = nullptr;
-    QAction* mnuFileExportWeb = nullptr;
-    QAction* mnuFileExportPdf = nullptr;
     QAction* mnuFileExit = nullptr;
     QMenu* Eigenschaftn = nullptr;
     QAction* adddia = nullptr;
@@ -218,9 +220,6 @@ public:
     void Diaentfernen_Click();
     void importe_Click();
     void mnuFileProperties_Click(); // opens the export
-    void mnuFileExportVideo_Click();
-    void mnuFileExportWeb_Click();
-    void mnuFileExportPdf_Click();
     void mnuHelpAbout_Click();
     void bearbtn_Click();
     void mnuViewMusic_Click();

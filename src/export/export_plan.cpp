@@ -17,6 +17,8 @@
 
 #include <cerrno>
 
+#include <sys/stat.h>
+
 namespace {
 
 bool isReadableFile(const QString& path)
@@ -409,4 +411,78 @@ QString exportFailureReason(const ExportFailure& failure)
     if (!failure.detail.isEmpty())
         reason += QStringLiteral(" (") + failure.detail + u')';
     return reason;
+}
+
+QStringList filesOfTheShow(const Document& document, const QString& showFile,
+                           const QString& showFolder)
+{
+    QStringList files;
+    if (!showFile.isEmpty())
+        files << showFile << showFile + QStringLiteral(".json");
+    PictureFinder finder(showFolder, {});
+    for (qint64 slot = 1; slot <= document.DiaCount; ++slot) {
+        const DiaRecord* dia = document.Dias(slot);
+        if (!dia || !dia->isOccupied())
+            break;
+        if (const std::optional<QString> picture = finder.find(*dia))
+            files << *picture;
+    }
+    const QString music = document.Dias(1)->MusicPath;
+    if (!music.isEmpty() && music != u"C:\\Musik") {
+        files << music;
+        if (const QString beside = ShowFolderSearch(showFolder).find(QString(), music);
+            !beside.isEmpty())
+            files << beside;
+    }
+    return files;
+}
+
+std::optional<QString> refusedTarget(const QString& target, const QStringList& files)
+{
+    struct stat wanted = {};
+    if (::stat(QFile::encodeName(target).constData(), &wanted) != 0)
+        return std::nullopt; // a file that is not there is none of the show's
+    for (const QString& file : files) {
+        struct stat own = {};
+        if (::stat(QFile::encodeName(file).constData(), &own) == 0 && own.st_dev == wanted.st_dev &&
+            own.st_ino == wanted.st_ino)
+            return QCoreApplication::translate(
+                       "ExportPlan",
+                       "„%1“ gehört zur Show selbst (die Show-Datei, ihre Begleitdatei, ein Bild "
+                       "oder die Musik) und wird nicht überschrieben. Bitte wählen Sie eine "
+                       "andere Zieldatei.")
+                .arg(target);
+    }
+    return std::nullopt;
+}
+
+QString exportFailureText(const ExportFailure& failure)
+{
+    return failure.file + QStringLiteral(": ") + exportFailureReason(failure);
+}
+
+QString showMusicOf(const Document& document)
+{
+    const DiaRecord* first = document.Dias(1);
+    if (!first || first->MusicPath.isEmpty() || first->MusicPath == u"C:\\Musik")
+        return {};
+    return first->MusicPath;
+}
+
+std::vector<ExportFailure> runExportPlan(const ExportPlan& plan, const ExportProgress& progress)
+{
+    std::vector<ExportFailure> failures = plan.failures;
+    if (std::optional<ExportFailure> failure =
+            writeFileReplacing(plan.showFilePath, plan.showFileBytes))
+        failures.push_back(*failure);
+    int done = 0;
+    for (const ExportCopy& copy : plan.copies) {
+        if (!copy.sameFile) {
+            if (std::optional<ExportFailure> failure = copyFileReplacing(copy.source, copy.target))
+                failures.push_back(*failure);
+        }
+        if (progress && !progress(++done, int(plan.copies.size())))
+            break;
+    }
+    return failures;
 }

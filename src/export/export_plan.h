@@ -47,6 +47,15 @@ struct ExportFailure
 // Why a file of the export failed, in the words of the failure lists.
 QString exportFailureReason(const ExportFailure& failure);
 
+// "file: reason", for the lists windows and the command line show.
+QString exportFailureText(const ExportFailure& failure);
+
+// The music of the show as stored, or empty: "" and "C:\Musik" mean none.
+QString showMusicOf(const Document& document);
+
+// done of total steps; returning false cancels the export.
+using ExportProgress = std::function<bool(int done, int total)>;
+
 struct ExportCopy
 {
     QString source; // the picture file the page view would show
@@ -100,6 +109,12 @@ bool sameBytes(const QString& first, const QString& second);
 // number at its end.
 QString numberedName(const QString& name, int number);
 
+// Carries the plan out: the show file, then every copy not already there.
+// progress (copies done of all) returning false stops before the next copy.
+// Returns what could not be written, the plan's own failures first.
+std::vector<ExportFailure> runExportPlan(const ExportPlan& plan,
+                                         const ExportProgress& progress = {});
+
 // Writes bytes to path by the program's one safe write (writeSafely), so an
 // existing file is replaced whole or not at all. nullopt on success.
 std::optional<ExportFailure> writeFileReplacing(const QString& path, const QByteArray& bytes);
@@ -107,3 +122,12 @@ std::optional<ExportFailure> writeFileReplacing(const QString& path, const QByte
 // Copies a regular file the same way. Source and target being the same file
 // is not an error and touches nothing. A failure names the source.
 std::optional<ExportFailure> copyFileReplacing(const QString& source, const QString& target);
+
+// The files an export of the show never writes over: the show file, its
+// companion (NAME.dia.json), every picture the show shows and its music.
+QStringList filesOfTheShow(const Document& document, const QString& showFile,
+                           const QString& showFolder);
+
+// Why target may not be an export's file: it is one of files, by any path
+// or link. nullopt when it may be written.
+std::optional<QString> refusedTarget(const QString& target, const QStringList& files);

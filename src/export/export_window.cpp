@@ -198,25 +198,18 @@ void ExportWindow::Command4_Click()
     const ExportPlan plan =
         planExport(m_session.document(), {Dir1->path(), showName, platform.screenSizePixels(),
                                           m_session.showFolder(), canShow});
-    std::vector<ExportFailure> failures = plan.failures;
-    if (std::optional<ExportFailure> failure =
-            writeFileReplacing(plan.showFilePath, plan.showFileBytes))
-        failures.push_back(*failure);
-
     progress->setRange(0, int(plan.copies.size()));
     progress->setValue(0);
-    int done = 0;
-    for (const ExportCopy& copy : plan.copies) {
-        if (!copy.sameFile) {
-            if (std::optional<ExportFailure> failure = copyFileReplacing(copy.source, copy.target))
-                failures.push_back(*failure);
-        }
-        progress->setValue(++done);
+    bool gone = false;
+    const std::vector<ExportFailure> failures = runExportPlan(plan, [&](int done, int) {
+        progress->setValue(done);
         // The window stays responsive; it may be gone when the events return.
         QCoreApplication::processEvents();
-        if (!self || m_isQuitting())
-            return;
-    }
+        gone = !self || m_isQuitting();
+        return !gone;
+    });
+    if (gone)
+        return;
 
     if (!failures.empty())
         m_platform.showMessage(failureText(failures), MessageIcon::Stop, programTitle());

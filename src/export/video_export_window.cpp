@@ -1,5 +1,6 @@
 #include "video_export_window.h"
 
+#include "export/export_plan.h"
 #include "platform/message_text.h"
 #include "platform/platform.h"
 
@@ -161,14 +162,18 @@ void VideoExportWindow::exportClicked()
     }
     fileEdit->setText(chosen.fileName);
     const QFileInfo target(chosen.fileName);
+    // The export keeps its own copy: the show may change while it runs.
+    const VideoShow show = m_showSource ? m_showSource() : m_show;
+    if (const std::optional<QString> refusal = refusedTarget(chosen.fileName, show.showFiles)) {
+        m_platform.showMessage(*refusal, MessageIcon::Exclamation, windowTitle());
+        return;
+    }
     if (target.exists() &&
         !m_platform.askYesNo(tr("Die Datei „%1“ gibt es schon. Soll sie ersetzt werden?")
                                  .arg(QDir::toNativeSeparators(target.absoluteFilePath())),
                              windowTitle()))
         return;
 
-    // The export keeps its own copy: the show may change while it runs.
-    const VideoShow show = m_showSource ? m_showSource() : m_show;
     video::VideoSettings exported = chosen;
     exported.musicPath = show.musicPath;
 

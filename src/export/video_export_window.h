@@ -26,6 +26,8 @@ struct VideoShow
     QString suggestedFile; // the first file name offered
     // Pictures found nowhere: the video shows their slides without them.
     QStringList missingPictures = {};
+    // The show's own files (filesOfTheShow), which the video never replaces.
+    QStringList showFiles = {};
 };
 
 // "Als Video exportieren": file, format, size, frame rate, quality; the

@@ -8,6 +8,7 @@
 #include "test_program.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -23,6 +24,8 @@ private slots:
     void copyFollowsTheModifiedShow();
     void offeredAfterAnUncleanEnd_data();
     void offeredAfterAnUncleanEnd();
+    void aCopyCutShortIsKept_data();
+    void aCopyCutShortIsKept();
 };
 
 namespace {
@@ -77,13 +80,21 @@ void RecoveryTest::copyFollowsTheModifiedShow()
 void RecoveryTest::offeredAfterAnUncleanEnd_data()
 {
     QTest::addColumn<bool>("answer");
-    QTest::newRow("Ja opens the copy") << true;
-    QTest::newRow("Nein deletes it") << false;
+    QTest::addColumn<QString>("showFile"); // the show that was open, "" for none
+    QTest::addColumn<QString>("named");    // how the question names it
+    QTest::newRow("Ja opens the copy") << true << ""
+                                       << "eine noch nicht gespeicherte Dia-Show";
+    QTest::newRow("Nein deletes it") << false << ""
+                                     << "eine noch nicht gespeicherte Dia-Show";
+    QTest::newRow("a saved show is named") << true << "/home/ute/Urlaub.dia"
+                                           << "/home/ute/Urlaub.dia";
 }
 
 void RecoveryTest::offeredAfterAnUncleanEnd()
 {
     QFETCH(bool, answer);
+    QFETCH(QString, showFile);
+    QFETCH(QString, named);
     QTemporaryDir data;
     QTemporaryDir showFolder;
     QByteArray left;
@@ -94,8 +105,13 @@ void RecoveryTest::offeredAfterAnUncleanEnd()
         crashed.program.session().setModified(true);
         left = showFileBytes(crashed.document(), crashed.platform.screen);
         auto store = std::make_unique<RecoveryStore>(data.path());
-        QVERIFY(store->write(left, showFolder.path() + u'/'));
+        QVERIFY(store->write(left, showFolder.path() + u'/', showFile));
         store.reset(); // its lock goes as the process would
+        // Changed long ago: the question says when.
+        QFile copy(copyIn(data));
+        QVERIFY(copy.open(QIODevice::ReadWrite));
+        QVERIFY(copy.setFileTime(QDateTime(QDate(2025, 3, 14), QTime(15, 9)),
+                                 QFileDevice::FileModificationTime));
     }
 
     TestProgram test;
@@ -103,9 +119,15 @@ void RecoveryTest::offeredAfterAnUncleanEnd()
     test.platform.yesNoAnswers.enqueue(answer);
     QCOMPARE(test.program.offerRecovery(), answer);
     QCOMPARE(test.platform.questions.size(), 1);
-    QCOMPARE(test.platform.questions.front().text,
-             QStringLiteral("Kormel wurde nicht ordnungsgemäß beendet. Soll die zuletzt "
-                            "bearbeitete Dia-Show wiederhergestellt werden?"));
+    const QString question = test.platform.questions.front().text;
+    QVERIFY2(question.startsWith(
+                 QStringLiteral("Kormel wurde nicht ordnungsgemäß beendet. Soll die zuletzt "
+                                "bearbeitete Dia-Show wiederhergestellt werden?\n\nDia-Show: ") +
+                 named + u'\n'),
+             qPrintable(question));
+    QVERIFY2(question.contains(u"Zuletzt geändert: ") && question.contains(u"2025") &&
+                 question.contains(u"14") && question.contains(u"15:09"),
+             qPrintable(question));
     if (!answer) {
         QVERIFY(!QFile::exists(copyIn(data)));
         QCOMPARE(int(test.document().DiaCount), 0);
@@ -124,6 +146,43 @@ void RecoveryTest::offeredAfterAnUncleanEnd()
     // Closing it asks, as for any changed show.
     test.platform.yesNoCancelAnswers.enqueue(YesNoCancel::Cancel);
     QVERIFY(!test.editor().close());
+}
+
+void RecoveryTest::aCopyCutShortIsKept_data()
+{
+    QTest::addColumn<QByteArray>("copy");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("cut inside a slide")
+        << QByteArray("1024\r\n768\r\n\"\"\r\n\"C:\\bild.jpg\"\r\n100\r\n");
+}
+
+// A copy that cannot be read completely is not opened as an empty or a
+// shortened show: the user is told, and the copy is kept, not offered again.
+void RecoveryTest::aCopyCutShortIsKept()
+{
+    QFETCH(QByteArray, copy);
+    QTemporaryDir data;
+    {
+        QFile file(copyIn(data));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(copy);
+    }
+    TestProgram test;
+    makeShow(test, 2);
+    const QByteArray shown = showFileBytes(test.document(), test.platform.screen);
+    test.program.keepRecoveryCopies(data.path(), 60000);
+    test.platform.yesNoAnswers.enqueue(true);
+    QVERIFY(!test.program.offerRecovery());
+    QCOMPARE(test.platform.messages.size(), 1);
+    const QString message = test.platform.messages.front().text;
+    QVERIFY2(message.startsWith(QStringLiteral("Die Kopie der Dia-Show ist unvollständig")),
+             qPrintable(message));
+    const QString kept = message.section(u'\n', -1);
+    QVERIFY2(kept.startsWith(data.path()), qPrintable(kept));
+    QCOMPARE(bytesOf(kept), copy);
+    QCOMPARE(showFileBytes(test.document(), test.platform.screen), shown);
+    QVERIFY(!QFile::exists(copyIn(data)));
+    QVERIFY(!test.program.offerRecovery());
 }
 
 QTEST_MAIN(RecoveryTest)

@@ -5,6 +5,27 @@
 
 Q_DECLARE_METATYPE(StartAction)
 
+namespace {
+
+// The exports of today, as the program's registry offers them.
+const std::vector<CommandLineExportOption> exports{
+    {QStringLiteral("video"), QStringLiteral("Schreibt ein Video."), false, true},
+    {QStringLiteral("web"), QStringLiteral("Schreibt eine Webseite."), true, false},
+    {QStringLiteral("pdf"), QStringLiteral("Schreibt ein PDF."), false, false},
+};
+
+// The export a command line names: "video" for --export-video, …
+QString exportNamed(const QStringList& arguments)
+{
+    for (const QString& argument : arguments) {
+        if (argument.startsWith(QLatin1String("--export-")))
+            return argument.mid(9);
+    }
+    return {};
+}
+
+} // namespace
+
 class CommandLineTest : public QObject
 {
     Q_OBJECT
@@ -72,14 +93,14 @@ private slots:
 
         QTest::newRow("video with size and rate")
             << args({"--export-video", "/a.dia", "/v/a.mp4", "--size", "1280x720", "--fps", "25"})
-            << StartAction::ExportVideo << "/a.dia"
+            << StartAction::Export << "/a.dia"
             << "/v/a.mp4" << QSize(1280, 720) << 25 << QString() << 0;
-        QTest::newRow("video with the defaults") << args({"--export-video", "/a.dia", "/v/a.mp4"})
-                                                 << StartAction::ExportVideo << "/a.dia"
-                                                 << "/v/a.mp4" << none << 0 << QString() << 0;
+        QTest::newRow("video with the defaults")
+            << args({"--export-video", "/a.dia", "/v/a.mp4"}) << StartAction::Export << "/a.dia"
+            << "/v/a.mp4" << none << 0 << QString() << 0;
         QTest::newRow("video size with a capital X and =")
             << args({"--export-video", "/a.dia", "/v/a.mp4", "--size=1920X1080"})
-            << StartAction::ExportVideo << "/a.dia"
+            << StartAction::Export << "/a.dia"
             << "/v/a.mp4" << QSize(1920, 1080) << 0 << QString() << 0;
         QTest::newRow("video without a target")
             << args({"--export-video", "/a.dia"}) << StartAction::Fail << QString() << QString()
@@ -113,13 +134,13 @@ private slots:
             << QString() << none << 0 << "--fps gilt nur zusammen mit --export-video." << usage;
 
         QTest::newRow("web page") << args({"--export-web", "/a.dia", "/www/urlaub"})
-                                  << StartAction::ExportWeb << "/a.dia"
+                                  << StartAction::Export << "/a.dia"
                                   << "/www/urlaub" << none << 0 << QString() << 0;
         QTest::newRow("web page without a folder")
             << args({"--export-web", "/a.dia"}) << StartAction::Fail << QString() << QString()
             << none << 0 << "--export-web braucht eine Show-Datei und einen Zielordner." << usage;
         QTest::newRow("pdf") << args({"--export-pdf", "Urlaub.dia", "Urlaub.pdf"})
-                             << StartAction::ExportPdf << cwd + "/Urlaub.dia" << cwd + "/Urlaub.pdf"
+                             << StartAction::Export << cwd + "/Urlaub.dia" << cwd + "/Urlaub.pdf"
                              << none << 0 << QString() << 0;
         QTest::newRow("pdf with three files")
             << args({"--export-pdf", "/a.dia", "/a.pdf", "/b.pdf"}) << StartAction::Fail
@@ -160,8 +181,10 @@ private slots:
         QFETCH(QString, output);
         QFETCH(int, exitCode);
 
-        const StartRequest request = CommandLine::parse(arguments);
+        const StartRequest request = CommandLine::parse(arguments, exports);
         QCOMPARE(request.action, action);
+        QCOMPARE(request.exportName,
+                 action == StartAction::Export ? exportNamed(arguments) : QString());
         QCOMPARE(request.exitCode, exitCode);
         if (output.isEmpty())
             QVERIFY2(request.output.isEmpty(), qPrintable(request.output));
@@ -178,7 +201,7 @@ private slots:
     void helpNamesEveryForm()
     {
         const StartRequest request =
-            CommandLine::parse({QStringLiteral("kormel"), QStringLiteral("--help")});
+            CommandLine::parse({QStringLiteral("kormel"), QStringLiteral("--help")}, exports);
         for (const char* form :
              {"--play", "--export-video", "--size <BREITExHÖHE>", "--fps <ANZAHL>", "--export-web",
               "--export-pdf", "--help", "--version", "[Show] [Ziel]"})

@@ -215,7 +215,7 @@ private slots:
         if (play)
             arguments << QStringLiteral("--play");
         arguments << path;
-        const StartRequest request = CommandLine::parse(arguments);
+        const StartRequest request = CommandLine::parse(arguments, {});
         QCOMPARE(request.action, play ? StartAction::Play : StartAction::Edit);
 
         FakePlatform platform;

@@ -1,5 +1,6 @@
 #include "export/export_plan.h"
 #include "platform/message_text.h"
+#include "small_disk.h"
 #include "test_program.h"
 
 #include <QDir>
@@ -24,54 +25,6 @@ QByteArray readFile(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-bool run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    return process.waitForFinished() && process.exitStatus() == QProcess::NormalExit &&
-           process.exitCode() == 0;
-}
-
-// A small file system of its own, where the test may mount one (as root).
-struct SmallDisk
-{
-    QString path;
-    bool mounted = false;
-
-    explicit SmallDisk(const QString& at) : path(at)
-    {
-        mounted = QDir().mkpath(path) &&
-                  run(QStringLiteral("mount"),
-                      {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                       QStringLiteral("size=64k"), QStringLiteral("tmpfs"), path});
-    }
-    ~SmallDisk()
-    {
-        if (mounted)
-            run(QStringLiteral("umount"), {QStringLiteral("-l"), path});
-    }
-
-    // Writes into a filler file until the file system refuses.
-    bool fill()
-    {
-        QFile filler(QDir(path).filePath(QStringLiteral("füllung")));
-        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return false;
-        const QByteArray block(4096, 'x');
-        for (int i = 0; i < 1000; ++i) {
-            if (filler.write(block) != block.size())
-                return true;
-        }
-        return false;
-    }
-
-    bool makeReadOnly()
-    {
-        return run(QStringLiteral("mount"),
-                   {QStringLiteral("-o"), QStringLiteral("remount,ro"), path});
-    }
-};
 
 } // namespace
 

@@ -1,5 +1,5 @@
-#include "export/frames/show_frames.h"
-#include "export/pdf/pdf_export_menu.h"
+#include "export/commands/exporters.h"
+#include "export/export_menu.h"
 #include "export/web/web_export_window.h"
 #include "platform/folder_list.h"
 #include "test_program.h"
@@ -11,6 +11,15 @@
 #include <QTest>
 
 #include <memory>
+
+namespace {
+// "Als PDF exportieren...": the registry's PDF through the menu's flow.
+void exportPdfFromMenu(TestProgram& test)
+{
+    exportFromMenu(*standardExporters().find(QStringLiteral("pdf")), test.program.session(),
+                   test.platform, [] { return false; });
+}
+} // namespace
 
 class ShareWindowsTest : public QObject
 {
@@ -79,6 +88,64 @@ private slots:
         QVERIFY(window->Command4->isEnabled()); // ready for another try
     }
 
+    // A folder that holds a page is asked about first; "Nein" writes nothing.
+    void aPageInTheFolderIsAskedAbout_data()
+    {
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("Ja replaces it") << true;
+        QTest::newRow("Nein keeps it") << false;
+    }
+    void aPageInTheFolderIsAskedAbout()
+    {
+        QFETCH(bool, answer);
+        TestProgram test;
+        putPicture(test.document(), 1, test.picture(QStringLiteral("see.jpg")), QSizeF(320, 240));
+        const QString index = test.folder.filePath(QStringLiteral("index.html"));
+        {
+            QFile page(index);
+            QVERIFY(page.open(QIODevice::WriteOnly));
+            page.write("<p>Meine Seite</p>");
+        }
+        const QStringList before = QDir(test.folder.path()).entryList(QDir::Files);
+        auto window = std::make_unique<WebExportWindow>(test.program.session(), test.platform,
+                                                        [] { return false; });
+        QVERIFY(window->Form_Load());
+        QVERIFY(window->Dir1->setPath(test.folder.path()));
+        test.platform.yesNoAnswers.enqueue(answer);
+        window->Command4_Click();
+        QCOMPARE(test.platform.questions.size(), 1);
+        QCOMPARE(test.platform.questions[0].text,
+                 QStringLiteral("Im Ordner %1 gibt es schon eine Webseite. Soll sie ersetzt "
+                                "werden?")
+                     .arg(test.folder.path()));
+        QFile page(index);
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        QCOMPARE(page.readAll().contains("Meine Seite"), !answer);
+        if (!answer) {
+            QCOMPARE(QDir(test.folder.path()).entryList(QDir::Files), before);
+            QVERIFY(test.platform.messages.isEmpty());
+        }
+    }
+
+    // The PDF never replaces a file of the show.
+    void pdfOverAPictureIsRefused()
+    {
+        TestProgram test;
+        const QString picture = test.picture(QStringLiteral("see.jpg"));
+        putPicture(test.document(), 1, picture, QSizeF(320, 240));
+        QFile file(picture);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        test.platform.fileAnswers.enqueue(FakePlatform::choice(picture));
+        exportPdfFromMenu(test);
+        QCOMPARE(test.platform.messages.size(), 1);
+        QVERIFY2(test.platform.messages[0].text.contains(u"gehört zur Show selbst"),
+                 qPrintable(test.platform.messages[0].text));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+    }
+
     void pdfFromTheMenu_data()
     {
         QTest::addColumn<QString>("chosen");
@@ -99,8 +166,7 @@ private slots:
         putPicture(test.document(), 1, test.picture(QStringLiteral("see.jpg")), QSizeF(320, 240));
         if (!chosen.isEmpty())
             test.platform.fileAnswers.enqueue(FakePlatform::choice(test.folder.filePath(chosen)));
-        exportPdfFromMenu(
-            test.program.session(), test.platform, [] { return false; }, renderedSlidePainter);
+        exportPdfFromMenu(test);
         QCOMPARE(test.platform.fileDialogs.size(), 1);
         QCOMPARE(test.platform.fileDialogs[0].save, true);
         QCOMPARE(test.platform.fileDialogs[0].filter, QStringLiteral("PDF-Dokument (*.pdf)"));

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QImageReader>
 #include <QJsonArray>
@@ -215,6 +216,105 @@ private slots:
         }
     }
 
+    // Exported into the show's own folder, the page never replaces or takes
+    // away a file of the user's, whether it is finished, fails on the way
+    // or is cancelled; the user's own page is replaced only when allowed.
+    void theShowsOwnFolderKeepsItsFiles_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("complete");
+        QTest::newRow("finished") << "finished" << true;
+        QTest::newRow("cancelled after a picture") << "cancel" << false;
+        QTest::newRow("failing at the page's style") << "fail" << false;
+        QTest::newRow("a page of the user's stays") << "page" << false;
+        QTest::newRow("a page of the user's replaced when allowed") << "replace" << true;
+    }
+    void theShowsOwnFolderKeepsItsFiles()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, complete);
+        QTemporaryDir root;
+        const QString folder = root.path();
+        Document document;
+        putSlide(document, 1, writeTestPicture(folder, "urlaub.jpg", {640, 480}, Qt::blue));
+        putSlide(document, 2, writeTestPicture(folder, "see.jpg", {640, 480}, Qt::green));
+        QImage clear(80, 60, QImage::Format_ARGB32);
+        clear.fill(Qt::transparent);
+        QVERIFY(clear.save(QDir(folder).filePath("glas.png")));
+        putSlide(document, 3, QDir(folder).filePath("glas.png"), {40, 30});
+        const QString music = QDir(folder).filePath(QStringLiteral("lied.mp3"));
+        QFile(music).open(QIODevice::WriteOnly);
+        document.Dias(1)->MusicPath = music;
+        if (how == u"page" || how == u"replace") {
+            QFile page(QDir(folder).filePath("index.html"));
+            QVERIFY(page.open(QIODevice::WriteOnly));
+            page.write("<p>Meine eigene Seite</p>");
+        }
+        if (how == u"fail")
+            QVERIFY(QDir(folder).mkdir("show.css"));
+        QHash<QString, QByteArray> before;
+        for (const QString& name : entriesUnder(folder))
+            before.insert(name, fileBytes(QDir(folder).filePath(name)));
+
+        int steps = 0;
+        const WebExportResult result =
+            exportWebPage(document, {folder, QSize(800, 600), folder, {}, how != u"page"},
+                          [&](int, int) { return how != u"cancel" || ++steps < 2; });
+        QCOMPARE(result.complete, complete);
+        QCOMPARE(result.pageInTheWay, how == u"page");
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            if (how == u"replace" && it.key() == u"index.html")
+                continue;
+            QCOMPARE(fileBytes(QDir(folder).filePath(it.key())), it.value());
+        }
+        if (!complete) {
+            // Nothing this run made is left, nothing that was there is gone.
+            QStringList names = before.keys();
+            names.sort();
+            QCOMPARE(entriesUnder(folder), names);
+            return;
+        }
+        const QJsonArray slides = showData(result.indexPath).value("slides").toArray();
+        QCOMPARE(slides[0]["picture"].toString(), QStringLiteral("urlaub (2).jpg"));
+        QCOMPARE(slides[1]["picture"].toString(), QStringLiteral("see (2).jpg"));
+        QCOMPARE(slides[2]["picture"].toString(), QStringLiteral("glas (2).png"));
+        // The music is the same bytes as the copy would be: it is used as it is.
+        QCOMPARE(showData(result.indexPath).value("music").toString(), QStringLiteral("lied.mp3"));
+        QVERIFY(fileBytes(result.indexPath).contains("generator"));
+    }
+
+    // What a folder holds of a page decides whether anyone is asked.
+    void pageInFolder_data()
+    {
+        QTest::addColumn<QStringList>("files"); // name=content
+        QTest::addColumn<int>("expected");
+        QTest::newRow("nothing") << QStringList{"notizen.txt=x"}
+                                 << int(WebExport::PageInFolder::None);
+        QTest::newRow("someone's page")
+            << QStringList{"index.html=<p>hallo</p>"} << int(WebExport::PageInFolder::Other);
+        QTest::newRow("someone's script alone")
+            << QStringList{"show.js=alert(1)"} << int(WebExport::PageInFolder::Other);
+        QTest::newRow("a page of ours")
+            << QStringList{"index.html=<meta name=\"generator\" content=\"Kormel\">"}
+            << int(WebExport::PageInFolder::Kormel);
+        QTest::newRow("ours with someone's style")
+            << QStringList{"index.html=<meta name=\"generator\" content=\"Kormel\">",
+                           "show.css=p{}"}
+            << int(WebExport::PageInFolder::Other);
+    }
+    void pageInFolder()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(int, expected);
+        QTemporaryDir root;
+        for (const QString& file : files) {
+            QFile out(root.filePath(file.section(u'=', 0, 0)));
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(file.section(u'=', 1).toUtf8());
+        }
+        QCOMPARE(int(WebExport::pageInFolder(root.path())), expected);
+    }
+
     void captionsAreDataNeverMarkup()
     {
         QTemporaryDir root;
@@ -261,7 +361,7 @@ private slots:
         QCOMPARE(result.failures.size(), size_t(1));
         QCOMPARE(result.failures[0].problem, ExportProblem::PictureMissing);
         QCOMPARE(result.failures[0].file, QStringLiteral("weg.jpg"));
-        QVERIFY(WebExport::failureText(result.failures[0]).contains(u"Bild nicht gefunden"));
+        QVERIFY(exportFailureText(result.failures[0]).contains(u"Bild nicht gefunden"));
         const QJsonArray slides = showData(result.indexPath).value("slides").toArray();
         QCOMPARE(slides[0]["picture"].toString(), QStringLiteral("SEE.jpg"));
         QVERIFY(slides[1]["picture"].isNull()); // the page keeps the picture before it

@@ -96,7 +96,7 @@ int main(int argc, char** argv)
     const WebExportResult result =
         exportWebPage(document, {page, QSize(1024, 768), pictures, QStringLiteral("Testshow")});
     for (const ExportFailure& failure : result.failures)
-        std::fprintf(stderr, "%s\n", qPrintable(WebExport::failureText(failure)));
+        std::fprintf(stderr, "%s\n", qPrintable(exportFailureText(failure)));
     if (!result.complete || !result.failures.empty()) {
         std::fprintf(stderr, "%s\n", qPrintable(result.error));
         return 1;

@@ -185,6 +185,31 @@ private slots:
         QCOMPARE(file.readAll() == "alt", !replace);
     }
 
+    // A picture of the show is never the video's target, whatever is answered.
+    void aFileOfTheShowIsRefused()
+    {
+        Fixture f;
+        const QString picture = f.folder.filePath("bild.mp4");
+        {
+            QFile file(picture);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("Bild");
+        }
+        VideoShow show{{{400, ""}}, {}, showScreen, QString(), QString()};
+        show.showFiles = {picture};
+        f.window.setShowSource([show] { return show; });
+        f.window.fileEdit->setText(picture);
+        f.platform.yesNoAnswers.enqueue(true);
+        f.window.exportButton->click();
+        QVERIFY(f.platform.questions.isEmpty());
+        QCOMPARE(f.platform.messages.size(), 1);
+        QVERIFY2(f.platform.messages[0].text.contains(u"gehört zur Show selbst"),
+                 qPrintable(f.platform.messages[0].text));
+        QFile file(picture);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("Bild"));
+    }
+
     void failureIsShown()
     {
         Fixture f;

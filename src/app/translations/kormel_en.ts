@@ -107,6 +107,26 @@
         <source>„%1“ ist keine Bildrate: erwartet wird eine ganze Zahl von 1 bis %2.</source>
         <translation>“%1” is not a frame rate: expected is a whole number from 1 to %2.</translation>
     </message>
+    <message>
+        <source>„%1“ nennt keine Datei.</source>
+        <translation>“%1” names no file.</translation>
+    </message>
+    <message>
+        <source>„%1“ geht nicht: Breite und Höhe eines Videos müssen gerade Zahlen sein, etwa %2x%3.</source>
+        <translation>“%1” is not possible: the width and height of a video must be even numbers, such as %2x%3.</translation>
+    </message>
+    <message>
+        <source>%1 braucht eine Show-Datei und einen Zielordner.</source>
+        <translation>%1 needs a show file and a target folder.</translation>
+    </message>
+    <message>
+        <source>%1 braucht eine Show-Datei und eine Zieldatei.</source>
+        <translation>%1 needs a show file and a target file.</translation>
+    </message>
+    <message>
+        <source>Nur eine der Angaben %1 und %2 ist auf einmal möglich.</source>
+        <translation>Only one of %1 and %2 is possible at a time.</translation>
+    </message>
 </context>
 <context>
     <name>DropClassification</name>
@@ -145,6 +165,14 @@
         <source>Geschrieben: </source>
         <translation>Written: </translation>
     </message>
+    <message>
+        <source>Kormel ersetzt nur eine Webseite, die es selbst geschrieben hat.</source>
+        <translation>Kormel only replaces a web page it wrote itself.</translation>
+    </message>
+    <message>
+        <source>Kormel kennt keinen Export „%1“.</source>
+        <translation>Kormel knows no export “%1”.</translation>
+    </message>
 </context>
 <context>
     <name>ExportPlan</name>
@@ -179,6 +207,10 @@
     <message>
         <source>Musik nicht gefunden</source>
         <translation>music not found</translation>
+    </message>
+    <message>
+        <source>„%1“ gehört zur Show selbst (die Show-Datei, ihre Begleitdatei, ein Bild oder die Musik) und wird nicht überschrieben. Bitte wählen Sie eine andere Zieldatei.</source>
+        <translation>“%1” belongs to the show itself (the show file, its companion file, a picture or the music) and is not overwritten. Please choose another target file.</translation>
     </message>
 </context>
 <context>
@@ -679,6 +711,28 @@
         <source>Kormel wurde nicht ordnungsgemäß beendet. Soll die zuletzt bearbeitete Dia-Show wiederhergestellt werden?</source>
         <translation>Kormel was not shut down properly. Do you want to restore the slide show you edited last?</translation>
     </message>
+    <message>
+        <source>eine noch nicht gespeicherte Dia-Show</source>
+        <translation>a slide show not saved yet</translation>
+    </message>
+    <message>
+        <source>Dia-Show: %1</source>
+        <translation>Slide show: %1</translation>
+    </message>
+    <message>
+        <source>Zuletzt geändert: %1</source>
+        <translation>Last changed: %1</translation>
+    </message>
+    <message>
+        <source>Die Kopie der Dia-Show ist unvollständig und konnte nicht wiederhergestellt werden.</source>
+        <translation>The copy of the slide show is incomplete and could not be restored.</translation>
+    </message>
+    <message>
+        <source>Die Kopie der Dia-Show ist unvollständig und konnte nicht wiederhergestellt werden. Sie bleibt erhalten als:
+%1</source>
+        <translation>The copy of the slide show is incomplete and could not be restored. It is kept as:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -866,6 +920,34 @@
         <source>Sie enthält keinen Ton, der sich abspielen lässt.</source>
         <translation>It contains no sound that can be played.</translation>
     </message>
+    <message>
+        <source>keine Musikdatei, die Kormel lesen kann</source>
+        <translation>not a music file Kormel can read</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei.</source>
+        <translation>This is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Die Daten sind beschädigt oder in einem unbekannten Format.</source>
+        <translation>The data are damaged or in an unknown format.</translation>
+    </message>
+    <message>
+        <source>Die Datei endet zu früh.</source>
+        <translation>The file ends too early.</translation>
+    </message>
+    <message>
+        <source>Ein dafür nötiger Teil fehlt in der installierten FFmpeg-Bibliothek.</source>
+        <translation>A part needed for this is missing from the installed FFmpeg library.</translation>
+    </message>
+    <message>
+        <source>FFmpeg kann mit diesen Daten nicht umgehen.</source>
+        <translation>FFmpeg cannot handle these data.</translation>
+    </message>
+    <message>
+        <source>FFmpeg-Fehler %1.</source>
+        <translation>FFmpeg error %1.</translation>
+    </message>
 </context>
 <context>
     <name>VideoExportWindow</name>
@@ -1010,6 +1092,10 @@
         <source>index.html fehlt im Programm.</source>
         <translation>index.html is missing from the program.</translation>
     </message>
+    <message>
+        <source>Im Ordner %1 gibt es schon eine Webseite (%2).</source>
+        <translation>The folder %1 already holds a web page (%2).</translation>
+    </message>
 </context>
 <context>
     <name>WebExportWindow</name>
@@ -1052,6 +1138,10 @@
     <message>
         <source>Die Webseite wurde geschrieben. Öffnen Sie %1 in einem Browser.</source>
         <translation>The web page was written. Open %1 in a browser.</translation>
+    </message>
+    <message>
+        <source>Im Ordner %1 gibt es schon eine Webseite. Soll sie ersetzt werden?</source>
+        <translation>The folder %1 already holds a web page. Do you want to replace it?</translation>
     </message>
 </context>
 <context>
@@ -1396,6 +1486,88 @@ Best wishes and have fun with your slide shows!
     <message>
         <source>Die Dia-Show wurde geändert. Sollen die Änderungen gespeichert werden?</source>
         <translation>The slide show has been changed. Do you want to save the changes?</translation>
+    </message>
+</context>
+<context>
+    <name>ExportMenu</name>
+    <message>
+        <source>Die Show wird exportiert...</source>
+        <translation>The show is being exported...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1 konnte nicht geschrieben werden.
+%2</source>
+        <translation>%1 could not be written.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 wurde geschrieben, ohne diese Dateien:
+%2</source>
+        <translation>%1 was written without these files:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Exporters</name>
+    <message>
+        <source>Exportieren</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Kopiert die Show mit allen Bildern in den Zielordner, ohne Fenster.</source>
+        <translation>Copies the show with all its pictures into the target folder, without a window.</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Ordner.</source>
+        <translation>%1 is not a folder.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 gibt es schon.</source>
+        <translation>The file %1 already exists.</translation>
+    </message>
+    <message>
+        <source>Der Export wurde abgebrochen.</source>
+        <translation>The export was cancelled.</translation>
+    </message>
+    <message>
+        <source>Als Video exportieren...</source>
+        <translation>Export as Video...</translation>
+    </message>
+    <message>
+        <source>Schreibt die Show als Video in die Zieldatei, ohne Fenster.</source>
+        <translation>Writes the show as a video to the target file, without a window.</translation>
+    </message>
+    <message>
+        <source>Video (*.mp4 *.webm)</source>
+        <translation>Video (*.mp4 *.webm)</translation>
+    </message>
+    <message>
+        <source>Als Webseite exportieren...</source>
+        <translation>Export as Web Page...</translation>
+    </message>
+    <message>
+        <source>Schreibt die Show als Webseite in den Zielordner, ohne Fenster.</source>
+        <translation>Writes the show as a web page into the target folder, without a window.</translation>
+    </message>
+    <message>
+        <source>Als PDF exportieren...</source>
+        <translation>Export as PDF...</translation>
+    </message>
+    <message>
+        <source>Schreibt die Show als PDF-Datei in die Zieldatei, ohne Fenster.</source>
+        <translation>Writes the show as a PDF file to the target file, without a window.</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
     </message>
 </context>
 </TS>

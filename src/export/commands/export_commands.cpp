@@ -1,9 +1,8 @@
 #include "export_commands.h"
 
 #include "document/show_file.h"
-#include "export/frames/show_frames.h"
-#include "export/video/video_command_line.h"
-#include "export/web/web_export.h"
+#include "export/commands/exporters.h"
+#include "export/export_plan.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -20,7 +19,18 @@ struct LoadedShow
     QSize screen;
     QString folder;
     QString title;
+    QString file;
 };
+
+// An export never writes over the show it exports.
+bool refused(const LoadedShow& show, const QString& target, QTextStream& errors)
+{
+    const std::optional<QString> refusal =
+        refusedTarget(target, filesOfTheShow(*show.document, show.file, show.folder));
+    if (refusal)
+        errors << *refusal << Qt::endl;
+    return refusal.has_value();
+}
 
 std::optional<LoadedShow> loadShow(const QString& path, QTextStream& errors)
 {
@@ -46,102 +56,55 @@ std::optional<LoadedShow> loadShow(const QString& path, QTextStream& errors)
     }
     LoadedShow show{std::make_unique<Document>(),
                     QSize(int(std::lround(width)), int(std::lround(height))), info.absolutePath(),
-                    info.completeBaseName()};
+                    info.completeBaseName(), info.absoluteFilePath()};
     show.document->initialiseSlots();
     applyShowFile(*show.document, *content, show.screen);
     return show;
 }
 
-void reportProgress(QTextStream& errors, const QString& what, int done, int total)
-{
-    errors << QCoreApplication::translate("ExportCommands", "%1: %2 von %3")
-                  .arg(what)
-                  .arg(done)
-                  .arg(total)
-           << Qt::endl;
-}
-
 } // namespace
 
-int exportWebCommand(const QString& showFile, const QString& folder, QTextStream& errors)
+int runExportCommand(const CommandLineExport& request, QTextStream& errors,
+                     const StopRequested& stop)
 {
-    const std::optional<LoadedShow> show = loadShow(showFile, errors);
-    if (!show)
-        return 1;
-    const WebExportResult result = exportWebPage(
-        *show->document, {folder, show->screen, show->folder, show->title},
-        [&errors](int done, int total) {
-            reportProgress(errors, QCoreApplication::translate("ExportCommands", "Webseite"), done,
-                           total);
-            return true;
-        });
-    for (const ExportFailure& failure : result.failures)
-        errors << QCoreApplication::translate("ExportCommands", "Nicht übernommen: ")
-               << WebExport::failureText(failure) << Qt::endl;
-    if (!result.complete) {
-        errors << result.error << Qt::endl;
+    const Exporter* exporter = standardExporters().find(request.name);
+    if (!exporter) {
+        errors << QCoreApplication::translate("ExportCommands", "Kormel kennt keinen Export „%1“.")
+                      .arg(request.name)
+               << Qt::endl;
         return 1;
     }
-    errors << QCoreApplication::translate("ExportCommands", "Geschrieben: ") << result.indexPath
-           << Qt::endl;
-    return 0;
+    const std::optional<LoadedShow> show = loadShow(request.showFile, errors);
+    if (!show || refused(*show, request.target, errors))
+        return 1;
+    ExportJob job;
+    job.document = show->document.get();
+    job.screen = show->screen;
+    job.showFile = show->file;
+    job.showFolder = show->folder;
+    job.title = show->title;
+    job.target = request.target;
+    job.videoSize = request.videoSize;
+    job.framesPerSecond = request.framesPerSecond;
+    return exporter->runFromCommandLine(job, errors, stop);
+}
+
+int exportWebCommand(const QString& showFile, const QString& folder, QTextStream& errors,
+                     const StopRequested& stop)
+{
+    return runExportCommand({QStringLiteral("web"), showFile, folder, {}, {}}, errors, stop);
 }
 
 int exportPdfCommand(const QString& showFile, const QString& pdfFile, QTextStream& errors,
-                     const SlidePainterFactory& painterFor)
+                     const StopRequested& stop)
 {
-    const std::optional<LoadedShow> show = loadShow(showFile, errors);
-    if (!show)
-        return 1;
-    const SlidePainter painter =
-        painterFor ? painterFor(*show->document, show->screen, show->folder)
-                   : renderedSlidePainter(*show->document, show->screen, show->folder);
-    const PdfExportResult result =
-        exportPdf(*show->document, {pdfFile, show->screen, show->folder, show->title}, painter,
-                  [&errors](int done, int total) {
-                      reportProgress(errors, QStringLiteral("PDF"), done, total);
-                      return true;
-                  });
-    for (const ExportFailure& failure : result.failures)
-        errors << QCoreApplication::translate("ExportCommands", "Nicht übernommen: ")
-               << WebExport::failureText(failure) << Qt::endl;
-    if (!result.complete) {
-        errors << result.error << Qt::endl;
-        return 1;
-    }
-    errors << QCoreApplication::translate("ExportCommands", "Geschrieben: ")
-           << QFileInfo(pdfFile).absoluteFilePath() << Qt::endl;
-    return 0;
+    return runExportCommand({QStringLiteral("pdf"), showFile, pdfFile, {}, {}}, errors, stop);
 }
 
 int exportVideoCommand(const QString& showFile, const QString& videoFile, std::optional<QSize> size,
                        std::optional<int> framesPerSecond, QTextStream& errors,
-                       std::FILE* progressOut)
+                       const StopRequested& stop)
 {
-    const std::optional<LoadedShow> show = loadShow(showFile, errors);
-    if (!show)
-        return 1;
-    QStringList options;
-    if (size)
-        options << QStringLiteral("--size")
-                << QStringLiteral("%1x%2").arg(size->width()).arg(size->height());
-    if (framesPerSecond)
-        options << QStringLiteral("--fps") << QString::number(*framesPerSecond);
-    const std::variant<video::VideoSettings, QString> chosen =
-        video::settingsFromCommandLine(videoFile, options);
-    if (const QString* problem = std::get_if<QString>(&chosen)) {
-        errors << *problem << Qt::endl;
-        return 1;
-    }
-    video::VideoSettings settings = std::get<video::VideoSettings>(chosen);
-    settings.musicPath = showMusicFile(*show->document, show->folder);
-
-    const auto frames =
-        std::make_shared<const ShowFrames>(*show->document, show->screen, show->folder);
-    for (const QString& missing : frames->missingPictures())
-        errors << QCoreApplication::translate("ExportCommands", "Nicht übernommen: ")
-               << WebExport::failureText({missing, ExportProblem::PictureMissing, {}}) << Qt::endl;
-    errors.flush();
-    return video::exportVideoFromCommandLine(settings, frames->timelineSlides(),
-                                             videoFrameComposer(frames), progressOut);
+    return runExportCommand({QStringLiteral("video"), showFile, videoFile, size, framesPerSecond},
+                            errors, stop);
 }

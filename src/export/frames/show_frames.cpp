@@ -3,7 +3,7 @@
 #include "document/conversions.h"
 #include "document/document.h"
 #include "document/picture_search.h"
-#include "export/web/web_export.h"
+#include "export/export_plan.h"
 #include "platform/picture_loader.h"
 
 #include <QFileInfo>
@@ -19,7 +19,7 @@ bool loadable(const QString& path)
 
 QString showMusicFile(const Document& document, const QString& showFolder)
 {
-    const QString music = WebExport::musicOf(document);
+    const QString music = showMusicOf(document);
     if (music.isEmpty() || QFileInfo(music).isFile())
         return music;
     const QString found = ShowFolderSearch(showFolder.isEmpty() ? QStringLiteral(".") : showFolder)

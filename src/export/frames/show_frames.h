@@ -83,5 +83,5 @@ QString showMusicFile(const Document& document, const QString& showFolder);
 video::ComposeFrame videoFrameComposer(std::shared_ptr<const ShowFrames> frames);
 
 // The PDF's painter: every page composed as the player composes the slide,
-// the pictures decoded at the PDF's resolution. Fits SlidePainterFactory.
+// the pictures decoded at the PDF's resolution.
 SlidePainter renderedSlidePainter(const Document& document, QSize screenPixels, QString showFolder);

@@ -1,12 +1,13 @@
 #include "pdf_export.h"
 
+#include "document/file_errors.h"
+#include "document/safe_write.h"
 #include "platform/picture_loader.h"
 
 #include <QCoreApplication>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 PdfExportResult exportPdf(const Document& document, const PdfExportRequest& request,
                           const SlidePainter& paint, const PdfProgress& progress)
@@ -35,58 +36,48 @@ PdfExportResult exportPdf(const Document& document, const PdfExportRequest& requ
                  {}});
     }
 
-    QSaveFile file(request.file);
-    if (!file.open(QIODevice::WriteOnly)) {
-        result.error =
-            QCoreApplication::translate("PdfExport", "%1 konnte nicht geschrieben werden (%2).")
-                .arg(request.file, file.errorString());
-        return result;
-    }
-    {
-        QPdfWriter writer(&file);
-        writer.setResolution(request.resolution);
-        const double heightMm = request.pageWidthMm * screen.height() / screen.width();
-        writer.setPageSize(QPageSize(QSizeF(request.pageWidthMm, heightMm), QPageSize::Millimeter));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        writer.setTitle(request.title.isEmpty() ? QStringLiteral("Dia-Show") : request.title);
-        writer.setCreator(QStringLiteral("Kormel"));
+    // The pages go through the safe write: a full disk, a cancel or a
+    // failure leaves what was there before, and says why.
+    bool cancelled = false;
+    const std::optional<QString> reason =
+        writeSafely(request.file, [&](QIODevice& file) -> std::optional<QString> {
+            QPdfWriter writer(&file);
+            writer.setResolution(request.resolution);
+            const double heightMm = request.pageWidthMm * screen.height() / screen.width();
+            writer.setPageSize(
+                QPageSize(QSizeF(request.pageWidthMm, heightMm), QPageSize::Millimeter));
+            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+            writer.setTitle(request.title.isEmpty() ? QStringLiteral("Dia-Show") : request.title);
+            writer.setCreator(QStringLiteral("Kormel"));
 
-        QPainter painter;
-        if (!painter.begin(&writer)) {
-            result.error =
-                QCoreApplication::translate("PdfExport", "%1 konnte nicht geschrieben werden.")
-                    .arg(request.file);
-            return result;
-        }
-        const QRectF pageRect(0, 0, writer.width(), writer.height());
-        for (int slot = 1; slot <= slideCount; ++slot) {
-            if (slot > 1 && !writer.newPage()) {
-                result.error =
-                    QCoreApplication::translate("PdfExport", "%1 konnte nicht geschrieben werden.")
-                        .arg(request.file);
-                return result;
+            QPainter painter;
+            if (!painter.begin(&writer))
+                return fileErrorText(0);
+            const QRectF pageRect(0, 0, writer.width(), writer.height());
+            for (int slot = 1; slot <= slideCount; ++slot) {
+                if (slot > 1 && !writer.newPage())
+                    return fileErrorText(0);
+                painter.save();
+                painter.setClipRect(pageRect);
+                paint(painter, slot, pageRect);
+                painter.restore();
+                ++result.pages;
+                if (progress && !progress(slot, slideCount)) {
+                    cancelled = true;
+                    return QCoreApplication::translate("PdfExport",
+                                                       "Der Export wurde abgebrochen.");
+                }
             }
-            painter.save();
-            painter.setClipRect(pageRect);
-            paint(painter, slot, pageRect);
-            painter.restore();
-            ++result.pages;
-            if (progress && !progress(slot, slideCount)) {
-                painter.end();
-                file.cancelWriting();
-                result.error =
-                    QCoreApplication::translate("PdfExport", "Der Export wurde abgebrochen.");
-                result.pages = 0;
-                return result;
-            }
-        }
-        painter.end();
-    }
-    if (!file.commit()) {
-        result.error =
-            QCoreApplication::translate("PdfExport", "%1 konnte nicht geschrieben werden (%2).")
-                .arg(request.file, file.errorString());
+            if (!painter.end())
+                return fileErrorText(0);
+            return std::nullopt;
+        });
+    if (reason) {
         result.pages = 0;
+        result.error = cancelled ? *reason
+                                 : QCoreApplication::translate(
+                                       "PdfExport", "%1 konnte nicht geschrieben werden (%2).")
+                                       .arg(request.file, *reason);
         return result;
     }
     result.complete = true;

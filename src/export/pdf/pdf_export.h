@@ -48,8 +48,3 @@ using PdfProgress = std::function<bool(int done, int total)>;
 // leaves what was there before.
 PdfExportResult exportPdf(const Document& document, const PdfExportRequest& request,
                           const SlidePainter& paint, const PdfProgress& progress = {});
-
-// Makes the painter for one show: the program passes one that paints
-// through the frame painter (renderedSlidePainter).
-using SlidePainterFactory =
-    std::function<SlidePainter(const Document& document, QSize screenPixels, QString showFolder)>;

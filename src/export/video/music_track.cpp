@@ -2,6 +2,7 @@
 #include "video_texts.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -37,14 +38,23 @@ bool MusicTrack::open(const QString& path, int sampleRate, AVSampleFormat format
     m_rate = sampleRate;
     m_outFormat = format;
     av_channel_layout_copy(&m_outLayout, &layout);
-    if (!QFile::exists(path))
+    const QFileInfo info(path);
+    if (!info.exists())
         return fail(texts::fileMissing());
+    // A FIFO or a device would be read without end: only regular files, as
+    // for the pictures.
+    if (!info.isFile())
+        return fail(texts::notRegularFile());
     // "file:" keeps a name with a colon from being taken for a protocol.
     const QByteArray url = "file:" + QFile::encodeName(path);
     int error = avformat_open_input(&m_format, url.constData(), nullptr, nullptr);
+    if (error == AVERROR_INVALIDDATA || error == AVERROR(EINVAL))
+        return fail(texts::notMusic());
     if (error < 0)
         return fail(texts::ffmpegError(error));
     error = avformat_find_stream_info(m_format, nullptr);
+    if (error == AVERROR_INVALIDDATA || error == AVERROR(EINVAL))
+        return fail(texts::notMusic());
     if (error < 0)
         return fail(texts::ffmpegError(error));
     const AVCodec* codec = nullptr;

@@ -71,14 +71,16 @@ std::variant<VideoSettings, QString> settingsFromCommandLine(const QString& file
 
 int exportVideoFromCommandLine(const VideoSettings& settings,
                                const std::vector<TimelineSlide>& slides,
-                               const ComposeFrame& compose, std::FILE* err)
+                               const ComposeFrame& compose, std::FILE* err,
+                               const CancelCallback& cancelRequested)
 {
     // On a terminal the percentage is rewritten in place; in a log every
     // tenth is a line of its own.
     const bool terminal = isatty(fileno(err));
     int shown = -1;
-    const ExportResult result =
-        exportVideo(settings, slides, compose, [&](int64_t done, int64_t total) {
+    const ExportResult result = exportVideo(
+        settings, slides, compose,
+        [&](int64_t done, int64_t total) {
             const int percent = total > 0 ? int(done * 100 / total) : 100;
             if (percent == shown || (!terminal && percent % 10 != 0))
                 return;
@@ -89,7 +91,8 @@ int exportVideoFromCommandLine(const VideoSettings& settings,
                                     (terminal ? "\r" : "\n");
             std::fputs(line.constData(), err);
             std::fflush(err);
-        });
+        },
+        cancelRequested);
     if (terminal && shown >= 0)
         std::fputs("\n", err);
     if (!result.ok) {

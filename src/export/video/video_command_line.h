@@ -21,8 +21,10 @@ std::variant<VideoSettings, QString> settingsFromCommandLine(const QString& file
 
 // Exports and writes progress and the outcome to `err` (standard error).
 // Returns the process's exit status: 0 only when the video is complete.
+// cancelRequested, when given, stops the export as a cancel does.
 int exportVideoFromCommandLine(const VideoSettings& settings,
                                const std::vector<TimelineSlide>& slides,
-                               const ComposeFrame& compose, std::FILE* err = stderr);
+                               const ComposeFrame& compose, std::FILE* err = stderr,
+                               const CancelCallback& cancelRequested = {});
 
 } // namespace video

@@ -2,10 +2,11 @@
 #include "music_track.h"
 #include "video_texts.h"
 
+#include "document/safe_write.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -23,12 +24,14 @@ namespace {
 constexpr int audioRate = 48000;
 constexpr int maxSide = 8192;
 
-// The encoders' own chatter (x264 prints statistics at every close) is not
-// for the user's terminal; errors still are.
+// The libraries' own lines (x264's statistics, a demuxer's complaint about
+// a file) are not for the user's terminal: every failure is reported in the
+// program's words. KORMEL_FFMPEG_LOG set to anything lets them through, for
+// finding out why.
 void quietLibraries()
 {
-    if (av_log_get_level() == AV_LOG_INFO)
-        av_log_set_level(AV_LOG_ERROR);
+    if (qEnvironmentVariableIsEmpty("KORMEL_FFMPEG_LOG"))
+        av_log_set_level(AV_LOG_QUIET);
 }
 
 // Constant quality per level. The x264 and VP9 scales differ; these give
@@ -77,7 +80,7 @@ struct VideoEncoder::Private
     VideoSettings settings;
     QSize size;
     QString target;
-    std::unique_ptr<QTemporaryFile> temporary;
+    std::unique_ptr<SafeTemporaryFile> temporary;
     QString error;
 
     AVFormatContext* output = nullptr;
@@ -337,11 +340,9 @@ bool VideoEncoder::open(const VideoSettings& settings, int64_t totalFrames)
     d->target = target.absoluteFilePath();
     if (!target.absoluteDir().exists())
         return d->fail(texts::folderMissing(target.absolutePath()));
-    d->temporary = std::make_unique<QTemporaryFile>(
-        target.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX.part").arg(target.fileName())));
-    if (!d->temporary->open())
-        return d->fail(texts::cannotCreate(d->target, d->temporary->errorString()));
-    d->temporary->close();
+    d->temporary = std::make_unique<SafeTemporaryFile>(d->target);
+    if (const std::optional<QString> reason = d->temporary->create())
+        return d->fail(texts::cannotCreate(d->target, *reason));
     const QByteArray url = urlFor(d->temporary->fileName());
 
     const char* muxer = settings.container == Container::Mp4 ? "mp4" : "webm";
@@ -447,15 +448,12 @@ bool VideoEncoder::finish()
         return d->fail(texts::cannotWrite(d->target, texts::ffmpegError(result)));
 
     // The temporary file was made private to us; the video is an ordinary
-    // file like any other the user saves.
-    const QString written = d->temporary->fileName();
-    QFile::setPermissions(written, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                       QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    // rename() replaces an existing video in one step.
-    if (std::rename(QFile::encodeName(written).constData(),
-                    QFile::encodeName(d->target).constData()) != 0)
-        return d->fail(texts::cannotWrite(d->target, texts::ffmpegError(AVERROR(errno))));
-    d->temporary->setAutoRemove(false);
+    // file like any other the user saves, and replaces an existing one in
+    // one step.
+    if (const std::optional<QString> reason =
+            d->temporary->commit(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                 QFileDevice::ReadGroup | QFileDevice::ReadOther))
+        return d->fail(texts::cannotWrite(d->target, *reason));
     d->release();
     return true;
 }

@@ -1,5 +1,7 @@
 #include "video_texts.h"
 
+#include "document/file_errors.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
@@ -8,7 +10,6 @@ extern "C" {
 }
 
 #include <cerrno>
-#include <cstring>
 
 namespace video::texts {
 
@@ -100,15 +101,44 @@ QString noAudioInFile()
                                        "Sie enthält keinen Ton, der sich abspielen lässt.");
 }
 
+QString notMusic()
+{
+    return QCoreApplication::translate("VideoExport", "keine Musikdatei, die Kormel lesen kann");
+}
+
+QString notRegularFile()
+{
+    return QCoreApplication::translate("VideoExport", "Das ist keine gewöhnliche Datei.");
+}
+
 QString ffmpegError(int code)
 {
-    // System errors in the system's words (and language); FFmpeg's own
-    // codes in FFmpeg's.
+    // System errors in the program's own words, as for every other file;
+    // FFmpeg's own codes likewise, never in the library's English.
     if (code < 0 && code > -4096)
-        return QString::fromLocal8Bit(std::strerror(-code));
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
-    return QString::fromUtf8(text);
+        return fileErrorText(-code);
+    switch (code) {
+    case AVERROR_INVALIDDATA:
+        return QCoreApplication::translate(
+            "VideoExport", "Die Daten sind beschädigt oder in einem unbekannten Format.");
+    case AVERROR_EOF:
+        return QCoreApplication::translate("VideoExport", "Die Datei endet zu früh.");
+    case AVERROR_DECODER_NOT_FOUND:
+    case AVERROR_ENCODER_NOT_FOUND:
+    case AVERROR_DEMUXER_NOT_FOUND:
+    case AVERROR_MUXER_NOT_FOUND:
+    case AVERROR_PROTOCOL_NOT_FOUND:
+        return QCoreApplication::translate(
+            "VideoExport", "Ein dafür nötiger Teil fehlt in der installierten FFmpeg-Bibliothek.");
+    case AVERROR_STREAM_NOT_FOUND:
+        return noAudioInFile();
+    case AVERROR_PATCHWELCOME:
+        return QCoreApplication::translate("VideoExport",
+                                           "FFmpeg kann mit diesen Daten nicht umgehen.");
+    default:
+        break;
+    }
+    return QCoreApplication::translate("VideoExport", "FFmpeg-Fehler %1.").arg(code);
 }
 
 } // namespace video::texts

@@ -18,7 +18,10 @@ QString encodingFailed(const QString& reason);
 QString musicUnreadable(const QString& file, const QString& reason);
 QString fileMissing();
 QString noAudioInFile();
-// An FFmpeg error code as text (the system's words for system errors).
+QString notMusic();
+QString notRegularFile();
+// An FFmpeg error code as a German cause (the program's own words for the
+// system's errors).
 QString ffmpegError(int code);
 
 } // namespace video::texts

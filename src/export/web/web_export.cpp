@@ -7,6 +7,7 @@
 #include "render/timeline.h"
 #include "render/transition.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -15,7 +16,6 @@
 #include <QImageWriter>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QSet>
 
 #include <cmath>
@@ -85,91 +85,115 @@ bool standsInTheWay(const QString& path)
     return info.isSymLink() || (info.exists() && !info.isFile());
 }
 
-// Names inside the folder compare without letter case, so the page also
-// works where the file system ignores it.
-class NameClaims
+bool holdsBytes(const QString& path, const QByteArray& bytes)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.isSymLink() || info.size() != bytes.size())
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
+}
+
+// The files of one run: every name is chosen against what the folder
+// already holds, so no file of the user's is replaced, and the run knows
+// which files it made, the only ones it may take away again. Names compare
+// without letter case, so the page also works where the file system ignores
+// it.
+class PageFiles
 {
 public:
-    explicit NameClaims(QString folder) : m_folder(std::move(folder))
+    PageFiles(QString folder, WebExportResult& result)
+        : m_folder(std::move(folder)), m_result(result)
     {
+        for (const QString& entry : QDir(m_folder).entryList(QDir::AllEntries | QDir::Hidden |
+                                                             QDir::System | QDir::NoDotAndDotDot))
+            m_present.insert(entry.toCaseFolded(), entry);
         for (const char* reserved :
              {WebExport::indexName, WebExport::scriptName, WebExport::styleName})
             m_taken.insert(QString::fromLatin1(reserved).toCaseFolded());
     }
 
-    QString claim(const QString& wanted)
+    // A name for a file of these bytes (or a copy of source): the wanted
+    // one while it is free or already holds them, else the next free
+    // numbered one. already tells whether the file is there and needs no
+    // writing.
+    QString claim(const QString& wanted, const std::function<bool(const QString&)>& holds,
+                  bool& already)
     {
-        QString name = wanted;
-        for (int number = 2;
-             m_taken.contains(name.toCaseFolded()) || standsInTheWay(joinPath(m_folder, name));
-             ++number)
-            name = numberedName(wanted, number);
-        m_taken.insert(name.toCaseFolded());
-        return name;
+        for (int number = 1;; ++number) {
+            const QString name = number == 1 ? wanted : numberedName(wanted, number);
+            if (m_taken.contains(name.toCaseFolded()))
+                continue;
+            const auto there = m_present.constFind(name.toCaseFolded());
+            if (there != m_present.constEnd()) {
+                const QString path = joinPath(m_folder, *there);
+                if (standsInTheWay(path) || !holds(path))
+                    continue; // the user's file stays
+            }
+            already = there != m_present.constEnd();
+            const QString claimed = already ? *there : name;
+            m_taken.insert(claimed.toCaseFolded());
+            return claimed;
+        }
     }
-
-private:
-    QString m_folder;
-    QSet<QString> m_taken;
-};
-
-struct Writer
-{
-    QString folder;
-    WebExportResult& result;
 
     std::optional<ExportFailure> write(const QString& name, const QByteArray& bytes)
     {
-        const QString path = joinPath(folder, name);
+        const QString path = joinPath(m_folder, name);
         if (standsInTheWay(path))
             return ExportFailure{path, ExportProblem::NotRegularFile, {}};
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-            return ExportFailure{path, ExportProblem::WriteFailed, file.errorString()};
-        result.written.push_back(name);
-        return std::nullopt;
-    }
-
-    std::optional<ExportFailure> writeImage(const QString& name, const QImage& image,
-                                            const char* format)
-    {
-        const QString path = joinPath(folder, name);
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return ExportFailure{path, ExportProblem::WriteFailed, file.errorString()};
-        QImageWriter writer(&file, format);
-        writer.setQuality(jpegQuality);
-        if (!writer.write(image))
-            return ExportFailure{path, ExportProblem::WriteFailed, writer.errorString()};
-        if (!file.commit())
-            return ExportFailure{path, ExportProblem::WriteFailed, file.errorString()};
-        result.written.push_back(name);
+        const bool existed = QFileInfo::exists(path);
+        if (std::optional<ExportFailure> failure = writeFileReplacing(path, bytes))
+            return failure;
+        made(name, existed);
         return std::nullopt;
     }
 
     std::optional<ExportFailure> copy(const QString& source, const QString& name)
     {
-        const QString path = joinPath(folder, name);
-        QFile input(source);
-        if (!input.open(QIODevice::ReadOnly))
-            return ExportFailure{source, ExportProblem::ReadFailed, input.errorString()};
-        QSaveFile output(path);
-        if (!output.open(QIODevice::WriteOnly))
-            return ExportFailure{path, ExportProblem::WriteFailed, output.errorString()};
-        constexpr qint64 chunk = 1 << 20;
-        while (!input.atEnd()) {
-            const QByteArray part = input.read(chunk);
-            if (part.isEmpty() && input.error() != QFileDevice::NoError)
-                return ExportFailure{source, ExportProblem::ReadFailed, input.errorString()};
-            if (output.write(part) != part.size())
-                return ExportFailure{path, ExportProblem::WriteFailed, output.errorString()};
-        }
-        if (!output.commit())
-            return ExportFailure{path, ExportProblem::WriteFailed, output.errorString()};
-        result.written.push_back(name);
+        const QString path = joinPath(m_folder, name);
+        const bool existed = QFileInfo::exists(path);
+        if (std::optional<ExportFailure> failure = copyFileReplacing(source, path))
+            return failure;
+        made(name, existed);
         return std::nullopt;
     }
+
+    // Takes away what this run made; what it replaced (the page's files,
+    // when the user agreed) cannot be given back and stays.
+    void removeCreated()
+    {
+        for (const QString& name : std::as_const(m_created))
+            QFile::remove(joinPath(m_folder, name));
+        m_created.clear();
+    }
+
+private:
+    void made(const QString& name, bool existed)
+    {
+        m_result.written.push_back(name);
+        if (!existed)
+            m_created.push_back(name);
+    }
+
+    QString m_folder;
+    WebExportResult& m_result;
+    QHash<QString, QString> m_present; // case-folded → as it is there
+    QSet<QString> m_taken;
+    QStringList m_created;
 };
+
+std::optional<QByteArray> encoded(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(jpegQuality);
+    if (!writer.write(image))
+        return std::nullopt;
+    return bytes;
+}
 
 // A picture as the page shows it: one file at one size.
 struct PictureKey
@@ -315,17 +339,25 @@ QSize writtenSize(QSize shown, QSize natural)
     return shown.boundedTo(natural);
 }
 
-QString musicOf(const Document& document)
+PageInFolder pageInFolder(const QString& folder)
 {
-    const DiaRecord* first = document.Dias(1);
-    if (!first || first->MusicPath.isEmpty() || first->MusicPath == u"C:\\Musik")
-        return {};
-    return first->MusicPath;
-}
-
-QString failureText(const ExportFailure& failure)
-{
-    return failure.file + QStringLiteral(": ") + exportFailureReason(failure);
+    initialiseWebResources();
+    const QString index = joinPath(folder, QString::fromLatin1(indexName));
+    bool other = false;
+    for (const char* name : {scriptName, styleName}) {
+        const QString path = joinPath(folder, QString::fromLatin1(name));
+        if (QFileInfo(path).isSymLink() || QFileInfo::exists(path))
+            other = other || !holdsBytes(path, resourceBytes(QString::fromLatin1(name)));
+    }
+    const QFileInfo info(index);
+    if (!info.exists() && !info.isSymLink())
+        return other ? PageInFolder::Other : PageInFolder::None;
+    if (other || standsInTheWay(index))
+        return PageInFolder::Other;
+    QFile file(index);
+    const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(4096) : QByteArray();
+    return head.contains("<meta name=\"generator\" content=\"Kormel\">") ? PageInFolder::Kormel
+                                                                         : PageInFolder::Other;
 }
 
 } // namespace WebExport
@@ -359,12 +391,25 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
         return result;
     }
     const QString folder = QFileInfo(request.folder).absoluteFilePath();
-    Writer writer{folder, result};
-    NameClaims names(folder);
-    // A page that cannot be finished leaves nothing of itself behind.
+    if (!request.replacePage && WebExport::pageInFolder(folder) != WebExport::PageInFolder::None) {
+        result.pageInTheWay = true;
+        QString inTheWay;
+        for (const char* name :
+             {WebExport::indexName, WebExport::scriptName, WebExport::styleName}) {
+            const QFileInfo info(joinPath(folder, QString::fromLatin1(name)));
+            if (inTheWay.isEmpty() && (info.exists() || info.isSymLink()))
+                inTheWay = QString::fromLatin1(name);
+        }
+        result.error = QCoreApplication::translate("WebExport",
+                                                   "Im Ordner %1 gibt es schon eine Webseite (%2).")
+                           .arg(folder, inTheWay);
+        return result;
+    }
+    PageFiles files(folder, result);
+    // A page that cannot be finished leaves nothing of itself behind, and
+    // nothing that was there before it is taken away.
     const auto failed = [&](const QString& error) {
-        for (const QString& name : std::as_const(result.written))
-            QFile::remove(joinPath(folder, name));
+        files.removeCreated();
         result.written.clear();
         if (madeFolder)
             QDir().rmdir(folder);
@@ -420,7 +465,7 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
         slides.push_back(slide);
     }
 
-    const QString music = WebExport::musicOf(document);
+    const QString music = showMusicOf(document);
     const int total = int(pictures.size()) + (music.isEmpty() ? 0 : 1) + 3;
     int done = 0;
     const auto step = [&]() {
@@ -439,14 +484,20 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
         } else {
             const bool png = hasTransparency(loaded->image);
             const QString base = QFileInfo(key.source).completeBaseName();
-            const QString name =
-                names.claim((base.isEmpty() ? QStringLiteral("bild") : base) +
-                            (png ? QStringLiteral(".png") : QStringLiteral(".jpg")));
             QImage image = std::move(loaded->image);
             if (!png && image.hasAlphaChannel())
                 image = image.convertToFormat(QImage::Format_RGB32);
-            if (std::optional<ExportFailure> failure =
-                    writer.writeImage(name, image, png ? "png" : "jpeg"))
+            const std::optional<QByteArray> bytes = encoded(image, png ? "png" : "jpeg");
+            bool already = false;
+            const QString name = files.claim(
+                (base.isEmpty() ? QStringLiteral("bild") : base) +
+                    (png ? QStringLiteral(".png") : QStringLiteral(".jpg")),
+                [&](const QString& path) { return bytes && holdsBytes(path, *bytes); }, already);
+            if (!bytes)
+                result.failures.push_back({key.source, ExportProblem::WriteFailed, {}});
+            else if (already)
+                pictureNames.insert(key, name);
+            else if (std::optional<ExportFailure> failure = files.write(name, *bytes))
                 result.failures.push_back(*failure);
             else
                 pictureNames.insert(key, name);
@@ -465,8 +516,15 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
                 {music, ExportProblem::ReadFailed,
                  QCoreApplication::translate("WebExport", "Datei nicht gefunden")});
         } else {
-            const QString name = names.claim(QFileInfo(source).fileName());
-            if (std::optional<ExportFailure> failure = writer.copy(source, name))
+            bool already = false;
+            const QString name = files.claim(
+                QFileInfo(source).fileName(),
+                [&](const QString& path) { return sameBytes(source, path); }, already);
+            if (!QFileInfo(source).isFile())
+                result.failures.push_back({source, ExportProblem::NotRegularFile, {}});
+            else if (already)
+                musicName = name;
+            else if (std::optional<ExportFailure> failure = files.copy(source, name))
                 result.failures.push_back(*failure);
             else
                 musicName = name;
@@ -510,6 +568,10 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
         {QStringLiteral("transitions"), WebExport::transitionAnimations()},
     };
 
+    // From here on the page's own files are written, which may replace an
+    // older page: a cancel would leave half of each, so it is not asked for.
+    if (progress && !progress(done, total))
+        return cancelled();
     for (const char* name : {WebExport::scriptName, WebExport::styleName}) {
         const QString file = QString::fromLatin1(name);
         const QByteArray bytes = resourceBytes(file);
@@ -517,11 +579,10 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
             return failed(
                 QCoreApplication::translate("WebExport", "%1 fehlt im Programm.").arg(file));
         }
-        if (std::optional<ExportFailure> failure = writer.write(file, bytes)) {
-            return failed(WebExport::failureText(*failure));
+        if (std::optional<ExportFailure> failure = files.write(file, bytes)) {
+            return failed(exportFailureText(*failure));
         }
-        if (!step())
-            return cancelled();
+        step();
     }
 
     // The page is assembled in one pass, so no caption can add a marker
@@ -539,12 +600,11 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
         page.mid(titleAt + titleMarker.size(), showAt - titleAt - titleMarker.size()) +
         WebExport::jsonForScriptElement(show) + page.mid(showAt + showMarker.size());
     if (std::optional<ExportFailure> failure =
-            writer.write(QString::fromLatin1(WebExport::indexName), html)) {
-        return failed(WebExport::failureText(*failure));
+            files.write(QString::fromLatin1(WebExport::indexName), html)) {
+        return failed(exportFailureText(*failure));
     }
     result.indexPath = joinPath(folder, QString::fromLatin1(WebExport::indexName));
-    if (!step())
-        return cancelled();
+    step();
     result.complete = true;
     return result;
 }

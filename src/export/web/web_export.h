@@ -24,6 +24,11 @@ struct WebExportRequest
     QSize screenPixels; // the screen the show is laid out for
     QString showFolder; // where pictures are sought by their bare name
     QString title;      // the page's title; empty gives "Dia-Show"
+    // The folder's page (index.html, or show.js or show.css of other bytes)
+    // is replaced only when this is set: otherwise nothing is written and
+    // the result says pageInTheWay. No other file of the folder is ever
+    // replaced; a picture whose name is taken gets the next free one.
+    bool replacePage = false;
 };
 
 struct WebExportResult
@@ -38,11 +43,13 @@ struct WebExportResult
     // Why nothing usable was written (the folder cannot be made, the show is
     // empty, index.html cannot be written); empty when complete.
     QString error;
+    // The folder holds a page and replacePage was not set.
+    bool pageInTheWay = false;
 };
 
-// done of total steps; returning false cancels (what was written stays, the
-// result says it is incomplete).
-using ExportProgress = std::function<bool(int done, int total)>;
+// progress (done of total steps) returning false cancels: the files this
+// run made are removed again, and the result says it is incomplete. Once the
+// page's own files are being written the export runs to its end.
 
 // Slides 1 up to the first empty slot, as the player plays them.
 WebExportResult exportWebPage(const Document& document, const WebExportRequest& request,
@@ -55,6 +62,16 @@ namespace WebExport {
 inline constexpr const char* indexName = "index.html";
 inline constexpr const char* scriptName = "show.js";
 inline constexpr const char* styleName = "show.css";
+
+// What a folder holds of a page: nothing, one this program wrote (its
+// index.html says so), or someone else's.
+enum class PageInFolder
+{
+    None,
+    Kormel,
+    Other,
+};
+PageInFolder pageInFolder(const QString& folder);
 
 // The CSS font list for a caption font: the name first, then the families
 // that measure like it, then the generic family.
@@ -77,11 +94,5 @@ QByteArray jsonForScriptElement(const QJsonObject& object);
 // least as large, otherwise its natural size (the browser stretches it, as
 // more pixels would add nothing). Invalid when nothing is shown.
 QSize writtenSize(QSize shown, QSize natural);
-
-// The music of the show, or empty: "" and "C:\Musik" mean none.
-QString musicOf(const Document& document);
-
-// German text of a failure, for the lists windows and the command line show.
-QString failureText(const ExportFailure& failure);
 
 } // namespace WebExport

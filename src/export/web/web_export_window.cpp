@@ -115,6 +115,14 @@ void WebExportWindow::Command4_Click()
 {
     if (m_exporting)
         return;
+    // The folder's own page is the user's until the user says otherwise.
+    const QString folder = Dir1->path();
+    const bool replacePage = WebExport::pageInFolder(folder) != WebExport::PageInFolder::None;
+    if (replacePage &&
+        !m_platform.askYesNo(
+            tr("Im Ordner %1 gibt es schon eine Webseite. Soll sie ersetzt werden?").arg(folder),
+            programTitle()))
+        return;
     m_exporting = true;
     m_cancelled = false;
     for (QWidget* control : {static_cast<QWidget*>(Drive1), static_cast<QWidget*>(Dir1),
@@ -127,8 +135,8 @@ void WebExportWindow::Command4_Click()
     Platform& platform = m_platform;
     const QString current = m_session.fileName();
     const WebExportRequest request{
-        Dir1->path(), platform.screenSizePixels(), m_session.showFolder(),
-        current.isEmpty() ? QString() : QFileInfo(current).completeBaseName()};
+        folder, platform.screenSizePixels(), m_session.showFolder(),
+        current.isEmpty() ? QString() : QFileInfo(current).completeBaseName(), replacePage};
     const WebExportResult result =
         exportWebPage(m_session.document(), request, [&](int done, int total) {
             progress->setRange(0, total);
@@ -143,7 +151,7 @@ void WebExportWindow::Command4_Click()
 
     QStringList problems;
     for (const ExportFailure& failure : result.failures)
-        problems << WebExport::failureText(failure);
+        problems << exportFailureText(failure);
     if (!result.complete) {
         platform.showMessage(
             tr("Die Webseite konnte nicht geschrieben werden.\n%1").arg(result.error),

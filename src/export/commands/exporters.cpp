@@ -1,0 +1,264 @@
+#include "exporters.h"
+
+#include "export/frames/show_frames.h"
+#include "export/pdf/pdf_export.h"
+#include "export/video/video_command_line.h"
+#include "export/web/web_export.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace {
+
+QStringList failureTexts(const std::vector<ExportFailure>& failures)
+{
+    QStringList texts;
+    for (const ExportFailure& failure : failures)
+        texts << exportFailureText(failure);
+    return texts;
+}
+
+// The show and a copy of each picture in a folder, the show file named after
+// the show.
+class FolderExporter : public Exporter
+{
+public:
+    QString name() const override { return QStringLiteral("folder"); }
+    QString menuText() const override
+    {
+        return QCoreApplication::translate("Exporters", "Exportieren");
+    }
+    QString commandLineHelp() const override
+    {
+        return QCoreApplication::translate(
+            "Exporters", "Kopiert die Show mit allen Bildern in den Zielordner, ohne Fenster.");
+    }
+    Target target() const override { return Target::Folder; }
+    QString fileKinds() const override { return {}; }
+    QString progressWord() const override
+    {
+        return QCoreApplication::translate("Exporters", "Ordner");
+    }
+    ExportOutcome run(const ExportJob& job, const ExportProgress& progress) const override
+    {
+        ExportOutcome outcome;
+        if (!QFileInfo::exists(job.target))
+            QDir().mkpath(job.target);
+        if (!QFileInfo(job.target).isDir()) {
+            outcome.error =
+                QCoreApplication::translate("Exporters", "%1 ist kein Ordner.").arg(job.target);
+            return outcome;
+        }
+        const QString name = job.title.isEmpty() ? QStringLiteral("DiaShow") : job.title;
+        const ExportPlan plan =
+            planExport(*job.document, {job.target, name, job.screen, job.showFolder, {}});
+        // Nobody can be asked here: a show file of that name is replaced only
+        // when it already holds what the export would write, and never when
+        // it is the show being exported.
+        if (const std::optional<QString> refusal = refusedTarget(
+                plan.showFilePath, filesOfTheShow(*job.document, job.showFile, job.showFolder))) {
+            outcome.error = *refusal;
+            return outcome;
+        }
+        if (QFileInfo::exists(plan.showFilePath)) {
+            QFile existing(plan.showFilePath);
+            if (!existing.open(QIODevice::ReadOnly) || existing.readAll() != plan.showFileBytes) {
+                outcome.error =
+                    QCoreApplication::translate("Exporters", "Die Datei %1 gibt es schon.")
+                        .arg(plan.showFilePath);
+                return outcome;
+            }
+        }
+        bool stopped = false;
+        const std::vector<ExportFailure> failures = runExportPlan(plan, [&](int done, int total) {
+            stopped = progress && !progress(done, total);
+            return !stopped;
+        });
+        outcome.notTaken = failureTexts(failures);
+        outcome.written = plan.showFilePath;
+        outcome.cancelled = stopped;
+        outcome.complete = !stopped && QFileInfo(plan.showFilePath).isFile();
+        if (!outcome.complete)
+            outcome.error =
+                stopped ? QCoreApplication::translate("Exporters", "Der Export wurde abgebrochen.")
+                        : outcome.notTaken.value(0);
+        return outcome;
+    }
+};
+
+class VideoExporter : public Exporter
+{
+public:
+    QString name() const override { return QStringLiteral("video"); }
+    QString menuText() const override
+    {
+        return QCoreApplication::translate("Exporters", "Als Video exportieren...");
+    }
+    QString commandLineHelp() const override
+    {
+        return QCoreApplication::translate(
+            "Exporters", "Schreibt die Show als Video in die Zieldatei, ohne Fenster.");
+    }
+    Target target() const override { return Target::File; }
+    QString fileKinds() const override
+    {
+        return QCoreApplication::translate("Exporters", "Video (*.mp4 *.webm)");
+    }
+    // The options the command line gave, handed to the video's own reading.
+    static std::variant<video::VideoSettings, QString> settingsFor(const ExportJob& job)
+    {
+        QStringList options;
+        if (job.videoSize)
+            options
+                << QStringLiteral("--size")
+                << QStringLiteral("%1x%2").arg(job.videoSize->width()).arg(job.videoSize->height());
+        if (job.framesPerSecond)
+            options << QStringLiteral("--fps") << QString::number(*job.framesPerSecond);
+        std::variant<video::VideoSettings, QString> chosen =
+            video::settingsFromCommandLine(job.target, options);
+        if (auto* settings = std::get_if<video::VideoSettings>(&chosen))
+            settings->musicPath = showMusicFile(*job.document, job.showFolder);
+        return chosen;
+    }
+
+    // The percentage is rewritten in place on a terminal.
+    int runFromCommandLine(const ExportJob& job, QTextStream& errors,
+                           const std::function<bool()>& stop) const override
+    {
+        const std::variant<video::VideoSettings, QString> chosen = settingsFor(job);
+        if (const QString* problem = std::get_if<QString>(&chosen)) {
+            errors << *problem << Qt::endl;
+            return 1;
+        }
+        const auto frames =
+            std::make_shared<const ShowFrames>(*job.document, job.screen, job.showFolder);
+        for (const QString& missing : frames->missingPictures())
+            errors << QCoreApplication::translate("ExportCommands", "Nicht übernommen: ")
+                   << exportFailureText({missing, ExportProblem::PictureMissing, {}}) << Qt::endl;
+        errors.flush();
+        return video::exportVideoFromCommandLine(std::get<video::VideoSettings>(chosen),
+                                                 frames->timelineSlides(),
+                                                 videoFrameComposer(frames), stderr, stop);
+    }
+
+    ExportOutcome run(const ExportJob& job, const ExportProgress& progress) const override
+    {
+        ExportOutcome outcome;
+        const std::variant<video::VideoSettings, QString> chosen = settingsFor(job);
+        if (const QString* problem = std::get_if<QString>(&chosen)) {
+            outcome.error = *problem;
+            return outcome;
+        }
+        const video::VideoSettings& settings = std::get<video::VideoSettings>(chosen);
+        const auto frames =
+            std::make_shared<const ShowFrames>(*job.document, job.screen, job.showFolder);
+        for (const QString& missing : frames->missingPictures())
+            outcome.notTaken << exportFailureText({missing, ExportProblem::PictureMissing, {}});
+        bool stopped = false;
+        const video::ExportResult result = video::exportVideo(
+            settings, frames->timelineSlides(), videoFrameComposer(frames),
+            [&](int64_t done, int64_t total) {
+                const int percent = total > 0 ? int(done * 100 / total) : 100;
+                stopped = progress && !progress(percent, 100);
+            },
+            [&stopped] { return stopped; });
+        outcome.complete = result.ok;
+        outcome.cancelled = result.cancelled;
+        outcome.error = result.message;
+        outcome.written = QFileInfo(job.target).absoluteFilePath();
+        return outcome;
+    }
+};
+
+class WebExporter : public Exporter
+{
+public:
+    QString name() const override { return QStringLiteral("web"); }
+    QString menuText() const override
+    {
+        return QCoreApplication::translate("Exporters", "Als Webseite exportieren...");
+    }
+    QString commandLineHelp() const override
+    {
+        return QCoreApplication::translate(
+            "Exporters", "Schreibt die Show als Webseite in den Zielordner, ohne Fenster.");
+    }
+    Target target() const override { return Target::Folder; }
+    QString fileKinds() const override { return {}; }
+    QString progressWord() const override
+    {
+        return QCoreApplication::translate("ExportCommands", "Webseite");
+    }
+    ExportOutcome run(const ExportJob& job, const ExportProgress& progress) const override
+    {
+        // Run on its own, nobody can be asked: a page this program wrote is
+        // brought up to date, anyone else's stays.
+        const bool replacePage =
+            WebExport::pageInFolder(job.target) == WebExport::PageInFolder::Kormel;
+        const WebExportResult result = exportWebPage(
+            *job.document, {job.target, job.screen, job.showFolder, job.title, replacePage},
+            progress);
+        ExportOutcome outcome;
+        outcome.complete = result.complete;
+        outcome.error = result.error;
+        if (result.pageInTheWay)
+            outcome.error +=
+                u'\n' + QCoreApplication::translate(
+                            "ExportCommands", "Kormel ersetzt nur eine Webseite, die es selbst "
+                                              "geschrieben hat.");
+        outcome.written = result.indexPath;
+        outcome.notTaken = failureTexts(result.failures);
+        return outcome;
+    }
+};
+
+class PdfExporter : public Exporter
+{
+public:
+    QString name() const override { return QStringLiteral("pdf"); }
+    QString menuText() const override
+    {
+        return QCoreApplication::translate("Exporters", "Als PDF exportieren...");
+    }
+    QString commandLineHelp() const override
+    {
+        return QCoreApplication::translate(
+            "Exporters", "Schreibt die Show als PDF-Datei in die Zieldatei, ohne Fenster.");
+    }
+    Target target() const override { return Target::File; }
+    QString fileKinds() const override
+    {
+        return QCoreApplication::translate("Exporters", "PDF-Dokument (*.pdf)");
+    }
+    QString progressWord() const override { return QStringLiteral("PDF"); }
+    ExportOutcome run(const ExportJob& job, const ExportProgress& progress) const override
+    {
+        const PdfExportResult result =
+            exportPdf(*job.document, {job.target, job.screen, job.showFolder, job.title},
+                      renderedSlidePainter(*job.document, job.screen, job.showFolder), progress);
+        ExportOutcome outcome;
+        outcome.complete = result.complete;
+        outcome.error = result.error;
+        outcome.written = QFileInfo(job.target).absoluteFilePath();
+        outcome.notTaken = failureTexts(result.failures);
+        return outcome;
+    }
+};
+
+} // namespace
+
+ExporterRegistry& standardExporters()
+{
+    static ExporterRegistry registry = [] {
+        ExporterRegistry made;
+        made.add(std::make_shared<FolderExporter>());
+        made.add(std::make_shared<VideoExporter>());
+        made.add(std::make_shared<WebExporter>());
+        made.add(std::make_shared<PdfExporter>());
+        return made;
+    }();
+    return registry;
+}

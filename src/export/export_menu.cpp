@@ -1,0 +1,71 @@
+#include "export_menu.h"
+
+#include "document/show_session.h"
+#include "platform/message_text.h"
+#include "platform/platform.h"
+#include "platform/program_title.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProgressDialog>
+#include <QRegularExpression>
+
+void exportFromMenu(const Exporter& exporter, ShowSession& session, Platform& platform,
+                    const std::function<bool()>& isQuitting, QWidget* parent)
+{
+    Document& document = session.document();
+    const QString showFolder = session.showFolder();
+    QString title = exporter.menuText();
+    if (title.endsWith(QLatin1String("...")))
+        title.chop(3);
+    const FileChoice choice = platform.saveFileDialog(title, exporter.fileKinds(), showFolder);
+    if (choice.isEmpty())
+        return;
+    QString target = choice.fullPath;
+    static const QRegularExpression firstKind(QStringLiteral("\\*\\.(\\w+)"));
+    if (const QRegularExpressionMatch kind = firstKind.match(exporter.fileKinds());
+        kind.hasMatch() && exporter.target() == Exporter::Target::File &&
+        QFileInfo(target).suffix().isEmpty())
+        target += u'.' + kind.captured(1);
+    const QString current = session.fileName();
+    if (const std::optional<QString> refusal =
+            refusedTarget(target, filesOfTheShow(document, current, showFolder))) {
+        platform.showMessage(*refusal, MessageIcon::Exclamation, programTitle());
+        return;
+    }
+
+    QProgressDialog progress(
+        QCoreApplication::translate("ExportMenu", "Die Show wird exportiert..."),
+        QCoreApplication::translate("ExportMenu", "Abbrechen"), 0, 0, parent);
+    progress.setWindowTitle(programTitle());
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    ExportJob job;
+    job.document = &document;
+    job.screen = platform.screenSizePixels();
+    job.showFile = current;
+    job.showFolder = showFolder;
+    job.title = current.isEmpty() ? QString() : QFileInfo(current).completeBaseName();
+    job.target = target;
+    const ExportOutcome outcome = exporter.run(job, [&](int done, int total) {
+        progress.setMaximum(total);
+        progress.setValue(done);
+        QCoreApplication::processEvents();
+        return !progress.wasCanceled() && !isQuitting();
+    });
+    progress.reset();
+    if (isQuitting())
+        return;
+    if (!outcome.complete) {
+        platform.showMessage(
+            QCoreApplication::translate("ExportMenu", "%1 konnte nicht geschrieben werden.\n%2")
+                .arg(target, outcome.error),
+            MessageIcon::Stop, programTitle());
+        return;
+    }
+    if (!outcome.notTaken.isEmpty())
+        platform.showMessage(QCoreApplication::translate(
+                                 "ExportMenu", "%1 wurde geschrieben, ohne diese Dateien:\n%2")
+                                 .arg(outcome.written, shortList(outcome.notTaken)),
+                             MessageIcon::Exclamation, programTitle());
+}
