@@ -5,6 +5,7 @@
 #include "dialogs/font_dialog.h"
 #include "dialogs/slide_dialog.h"
 #include "document/recovery_store.h"
+#include "document/show_edits.h"
 #include "editor/main_window.h"
 #include "editor/slide_sorter.h"
 #include "export/commands/exporters.h"
@@ -35,6 +36,7 @@ Program::Program(Platform& platform) : m_platform(platform)
     // The resources live in a static library, whose unreferenced objects the
     // linker would drop.
     Q_INIT_RESOURCE(app);
+    m_session.setScreen(m_platform.screenSizePixels());
 
     // About six full-screen frames of the primary screen, in device pixels.
     qreal ratio = 1;
@@ -242,13 +244,12 @@ MusicLength& Program::musicLength()
             m_musicLength.get(), &MusicLength::measured, m_musicLength.get(),
             [this](qint64 milliseconds) {
                 // One step that can be undone, over every slide.
-                int changed = 0;
-                m_session.change(
-                    QCoreApplication::translate("Program", "Anzeigedauer an Musik anpassen"), 1,
-                    m_session.document().occupiedCount(), [&] {
-                        changed = ::fitDisplayTimesToMusic(m_session.document(), milliseconds);
-                        return changed > 0;
-                    });
+                const Show show = m_session.show();
+                const int changed =
+                    int(ShowEdits::displayTimesForMusic(milliseconds, show.count()).size());
+                m_session.apply(
+                    QCoreApplication::translate("Program", "Anzeigedauer an Musik anpassen"),
+                    ShowEdits::fitTimesToMusic(show, milliseconds));
                 if (m_editor)
                     m_editor->showNotice(
                         QCoreApplication::translate("Program",

@@ -2,8 +2,10 @@
 #include "program.h"
 
 #include "document/recovery_store.h"
+#include "document/show_companion.h"
+#include "document/show_edits.h"
 #include "document/show_file.h"
-#include "document/slide_order.h"
+#include "document/show_session.h"
 #include "editor/main_window.h"
 #include "editor/slide_sorter.h"
 #include "platform/platform.h"
@@ -18,17 +20,6 @@ namespace {
 
 // Lines of one slide in a show file.
 constexpr qsizetype slideRecordItems = 19;
-
-// Turns the page to `slot`, drawing it again when the page box already says
-// so: the slide there may be another one now.
-void turnTo(ShowSession& session, int slot)
-{
-    const QString text = QString::number(slot);
-    if (session.pageText() == text)
-        session.refreshPage();
-    else
-        session.setPageText(text);
-}
 
 } // namespace
 
@@ -48,33 +39,23 @@ SlideSorter* Program::makeSorter()
         window, &SlideSorter::moveRequested, window, [this](const QList<int>& chosen, int before) {
             if (chosen.isEmpty())
                 return;
-            const int first = std::min(*std::min_element(chosen.begin(), chosen.end()), before);
-            std::optional<int> moved;
-            m_session.change(QCoreApplication::translate("Program", "Dias verschieben"), first,
-                             m_session.lastMovingSlot(), [&] {
-                                 moved =
-                                     SlideOrder::moveSlides(m_session.document(), chosen, before);
-                                 return moved.has_value();
-                             });
-            if (moved)
-                turnTo(m_session, *moved);
+            const auto moved = ShowEdits::moveSlides(m_session.show(), chosen, before);
+            if (moved && m_session.apply(QCoreApplication::translate("Program", "Dias verschieben"),
+                                         moved->show))
+                m_session.turnTo(moved->page);
         });
     QObject::connect(
         window, &SlideSorter::removeRequested, window, [this](const QList<int>& chosen) {
             if (chosen.isEmpty())
                 return;
-            const int first = *std::min_element(chosen.begin(), chosen.end());
-            const bool removed = m_session.change(
-                QCoreApplication::translate("Program", "Dias entfernen"), first,
-                m_session.lastMovingSlot(),
-                [&] { return SlideOrder::removeSlides(m_session.document(), chosen) > 0; });
-            if (removed) {
-                const int count = m_session.document().occupiedCount();
-                turnTo(m_session, std::clamp(m_session.page().value_or(1), 1, std::max(count, 1)));
-            }
+            const auto removed =
+                ShowEdits::removeSlides(m_session.show(), chosen, m_session.page().value_or(1));
+            if (removed && m_session.apply(QCoreApplication::translate("Program", "Dias entfernen"),
+                                           removed->show))
+                m_session.turnTo(removed->page);
         });
     QObject::connect(window, &SlideSorter::pageRequested, window, [this](int slot) {
-        turnTo(m_session, slot);
+        m_session.turnTo(slot);
         m_editor->raise();
         m_editor->activateWindow();
     });
@@ -137,8 +118,9 @@ void Program::writeRecoveryCopy()
 {
     if (!m_recovery || !m_session.isModified())
         return;
-    m_recovery->write(showFileBytes(m_session.document(), m_platform.screenSizePixels()),
-                      m_session.showFolder(), m_session.fileName());
+    const QByteArray show = showFileBytes(m_session.document(), m_platform.screenSizePixels());
+    m_recovery->write(show, m_session.showFolder(), m_session.fileName(),
+                      ShowCompanion::bytes(m_session.show(), show));
 }
 
 bool Program::offerRecovery()
@@ -175,7 +157,8 @@ bool Program::offerRecovery()
                                               [](const ShowFileRecord& record) {
                                                   return record.items.size() == slideRecordItems;
                                               });
-    if (!whole || !m_editor->openRecoveredShow(left->showBytes, left->showFolder)) {
+    if (!whole ||
+        !m_editor->openRecoveredShow(left->showBytes, left->showFolder, left->companionBytes)) {
         // The copy may still hold work the user can get back another way:
         // it is kept, not offered again, and its place is named.
         const QString kept = m_recovery->keepAside();

@@ -1,12 +1,12 @@
 #include "slide_dialog.h"
 
 #include "document/conversions.h"
-#include "document/picture_search.h"
 #include "document/show_session.h"
 #include "document/slide_order.h"
 #include "platform/picture_view.h"
 #include "platform/program_title.h"
 #include "platform/window_geometry.h"
+#include "render/picture_source.h"
 #include "render/slide_look.h"
 #include "render/transition.h"
 #include "slide_rules.h"
@@ -276,8 +276,7 @@ bool SlideDialog::Form_Load()
     if (!loadPicture(Text1->text())) {
         // The picture may have travelled with the show file: seek it there,
         // and keep the stored path unless it is really found.
-        const QString beside =
-            pictureInShowFolder(m_session.showFolder(), dia->PictureName, dia->PicturePath);
+        const QString beside = PictureSource::besideShow(*dia, m_session.showFolder());
         if (!beside.isEmpty() && loadPicture(beside)) {
             Text1->setText(beside);
             dia->PicturePath = Text1->text();

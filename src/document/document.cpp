@@ -1,5 +1,8 @@
 #include "document.h"
 
+#include "show.h"
+#include "show_edits.h"
+
 namespace {
 bool inRange(qint64 slot, int last)
 {
@@ -74,6 +77,8 @@ void Document::clearShow()
         dia.Scale = 0;
         dia.Duration = 0;
         dia.Effect = QStringLiteral("Kein");
+        dia.ExtraPictures.clear();
+        dia.Extras = QJsonObject();
         caption.Text.clear();
         caption.ForeColor = QStringLiteral("0");
         caption.Alignment = QStringLiteral("Keine");
@@ -92,19 +97,11 @@ RemoveSlideOutcome Document::removeSlide(std::optional<int> page)
     // A page without a slot of its own has nothing to remove.
     if (!page || !inRange(*page, Capacity) || !isOccupied(*page))
         return RemoveSlideOutcome::NothingToRemove;
-
-    --DiaCount;
-    int i = *page;
-    while (i < Capacity && isOccupied(i)) {
-        m_dias[size_t(i)] = m_dias[size_t(i + 1)];
-        m_diaTexts[size_t(i)] = m_diaTexts[size_t(i + 1)];
-        ++i;
-    }
-    // A full show walks up to the last slot; there is no caption slot after
-    // it to copy from, so the last slot is emptied instead.
-    if (i == Capacity && isOccupied(i)) {
-        m_dias[size_t(i)] = DiaRecord();
-        m_diaTexts[size_t(i)] = DiaTextRecord();
-    }
+    // The slides behind move up a slot; the show's music (kept in slot 1)
+    // stays the show's whichever slide is removed.
+    const Show show = showOfDocument(*this, QSize());
+    const auto edited = ShowEdits::removeSlides(show, {*page});
+    putShowIntoDocument(*this, edited->show);
+    DiaCount = qint16(show.counter() - 1);
     return RemoveSlideOutcome::Removed;
 }

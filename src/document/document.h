@@ -1,5 +1,9 @@
 #pragma once
 
+#include "picture_layer.h"
+
+#include <QJsonObject>
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -23,6 +27,13 @@ struct DiaRecord
     float Duration = 0;
     QString Effect;
     QString MusicPath;
+    // What the show file has no place for, carried by the companion file:
+    // pictures beyond the first, and each feature's own data under its key
+    // ("notes", …). Empty for every slide a `.dia` alone describes.
+    QList<PictureLayer> ExtraPictures;
+    QJsonObject Extras;
+
+    bool operator==(const DiaRecord&) const = default;
 
     // A slot holds a slide exactly when it names a picture.
     bool isOccupied() const { return !PicturePath.isEmpty(); }
@@ -39,6 +50,8 @@ struct DiaTextRecord
     QString FontBold;
     QString FontItalic;
     QString FontUnderline;
+
+    bool operator==(const DiaTextRecord&) const = default;
 };
 
 // What remove slide found to do, so the window can ask and redraw.

@@ -14,6 +14,7 @@ constexpr auto privateFolder = privateFile | QFileDevice::ExeOwner;
 const QString showSuffix = QStringLiteral(".dia");
 const QString folderSuffix = QStringLiteral(".ordner");
 const QString fileSuffix = QStringLiteral(".datei");
+const QString companionSuffix = QStringLiteral(".dia.json");
 
 // The whole file, or nothing: a copy cut by a read error is no copy.
 std::optional<QByteArray> readRegularFile(const QString& path)
@@ -32,9 +33,10 @@ std::optional<QByteArray> readRegularFile(const QString& path)
 
 // The three parts of a copy in one text, to compare what a place holds.
 QByteArray contentOf(const QByteArray& showBytes, const QString& showFolder,
-                     const QString& showFile)
+                     const QString& showFile, const QByteArray& companionBytes)
 {
-    return showFolder.toUtf8() + '\0' + showFile.toUtf8() + '\0' + showBytes;
+    return showFolder.toUtf8() + '\0' + showFile.toUtf8() + '\0' + companionBytes + '\0' +
+           showBytes;
 }
 
 } // namespace
@@ -81,15 +83,18 @@ std::optional<RecoveryStore::Recovered> RecoveryStore::takeLeftBehind()
             continue;
         const auto folder = readRegularFile(placePath(place, folderSuffix));
         const auto file = readRegularFile(placePath(place, fileSuffix));
+        const auto companion = readRegularFile(placePath(place, companionSuffix));
         Recovered found{*bytes, folder ? QString::fromUtf8(*folder) : QString(),
                         file ? QString::fromUtf8(*file) : QString(),
-                        QFileInfo(placePath(place, showSuffix)).lastModified()};
+                        QFileInfo(placePath(place, showSuffix)).lastModified(),
+                        companion ? *companion : QByteArray()};
         if (place == m_place)
             return found;
         // The copy now belongs to this program, kept until it is dealt with;
         // the old one goes only when the new one is known to be whole.
         m_written.reset();
-        if (writeAt(m_place, found.showBytes, found.showFolder, found.showFile) &&
+        if (writeAt(m_place, found.showBytes, found.showFolder, found.showFile,
+                    found.companionBytes) &&
             readRegularFile(showPath()) == found.showBytes &&
             readRegularFile(placePath(m_place, folderSuffix)) == found.showFolder.toUtf8()) {
             if (found.changed.isValid()) {
@@ -109,30 +114,36 @@ std::optional<RecoveryStore::Recovered> RecoveryStore::takeLeftBehind()
 }
 
 bool RecoveryStore::writeAt(int place, const QByteArray& showBytes, const QString& showFolder,
-                            const QString& showFile)
+                            const QString& showFile, const QByteArray& companionBytes)
 {
     // The folder first: a copy is never found beside a folder of another show.
     std::optional<QString> failure =
         writeSafely(placePath(place, folderSuffix), showFolder.toUtf8(), privateFile);
     if (!failure)
         failure = writeSafely(placePath(place, fileSuffix), showFile.toUtf8(), privateFile);
+    const QString companion = placePath(place, companionSuffix);
+    if (!failure && companionBytes.isEmpty())
+        QFile::remove(companion);
+    else if (!failure)
+        failure = writeSafely(companion, companionBytes, privateFile);
     if (!failure)
         failure = writeSafely(placePath(place, showSuffix), showBytes, privateFile);
     m_lastFailure = failure.value_or(QString());
     if (!failure && place == m_place)
-        m_written = contentOf(showBytes, showFolder, showFile);
+        m_written = contentOf(showBytes, showFolder, showFile, companionBytes);
     return !failure;
 }
 
 bool RecoveryStore::write(const QByteArray& showBytes, const QString& showFolder,
-                          const QString& showFile)
+                          const QString& showFile, const QByteArray& companionBytes)
 {
     if (!isUsable())
         return false;
-    if (m_written == contentOf(showBytes, showFolder, showFile) && QFileInfo::exists(showPath()))
+    if (m_written == contentOf(showBytes, showFolder, showFile, companionBytes) &&
+        QFileInfo::exists(showPath()))
         return true;
     m_written.reset();
-    if (!writeAt(m_place, showBytes, showFolder, showFile))
+    if (!writeAt(m_place, showBytes, showFolder, showFile, companionBytes))
         return false;
     // This program's copy is whole now: one left behind is no longer needed.
     if (m_heldPlace != 0) {
@@ -148,6 +159,7 @@ void RecoveryStore::removeAt(int place)
     QFile::remove(placePath(place, showSuffix));
     QFile::remove(placePath(place, folderSuffix));
     QFile::remove(placePath(place, fileSuffix));
+    QFile::remove(placePath(place, companionSuffix));
 }
 
 void RecoveryStore::remove()

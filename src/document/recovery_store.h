@@ -26,6 +26,8 @@ public:
         QString showFile;
         // When the show was last changed, as far as the copy knows.
         QDateTime changed;
+        // The show's companion file (what the .dia cannot hold), or empty.
+        QByteArray companionBytes;
     };
 
     // Takes the first free place in folder (made when missing). Without one
@@ -47,9 +49,10 @@ public:
     // Writes the copy through the safe write: a crash or a full disk during
     // the write leaves the previous copy. A copy that is already there with
     // these bytes is not written again, so the copy's time is that of the
-    // change. False when it could not be written.
-    bool write(const QByteArray& showBytes, const QString& showFolder,
-               const QString& showFile = {});
+    // change. The companion, when not empty, is kept beside it; an empty one
+    // removes an earlier companion. False when it could not be written.
+    bool write(const QByteArray& showBytes, const QString& showFolder, const QString& showFile = {},
+               const QByteArray& companionBytes = {});
     // Why the last write failed, in German; empty after one that succeeded.
     QString lastFailure() const { return m_lastFailure; }
     // Removes this program's copy: the show was saved or closed cleanly.
@@ -66,7 +69,7 @@ public:
 private:
     QString placePath(int place, const QString& suffix) const;
     bool writeAt(int place, const QByteArray& showBytes, const QString& showFolder,
-                 const QString& showFile);
+                 const QString& showFile, const QByteArray& companionBytes);
     void removeAt(int place);
 
     QString m_folder;

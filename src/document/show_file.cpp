@@ -3,6 +3,7 @@
 #include "conversions.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -300,32 +301,44 @@ bool isScreenSize(double value)
     return std::isfinite(value) && value > 0;
 }
 
-void rescale(Document& document, double fileWidth, double fileHeight, QSize screen)
+// Whether positions and sizes made for the file's screen are rescaled to
+// `screen`.
+bool needsRescale(double fileWidth, double fileHeight, QSize screen)
 {
     const double width = screen.width();
     const double height = screen.height();
     if (width == fileWidth && height == fileHeight)
-        return;
+        return false;
     // A header without a usable screen size cannot say how to scale.
-    if (!isScreenSize(fileWidth) || !isScreenSize(fileHeight) || !isScreenSize(width) ||
-        !isScreenSize(height))
+    return isScreenSize(fileWidth) && isScreenSize(fileHeight) && isScreenSize(width) &&
+           isScreenSize(height);
+}
+
+void rescaleSlide(DiaRecord& dia, DiaTextRecord& caption, double fileWidth, double fileHeight,
+                  QSize screen)
+{
+    const double width = screen.width();
+    const double height = screen.height();
+    // Multiplied before dividing, in double; a result too large for a
+    // single float leaves the field as it was.
+    if (const auto left = toSingle(width * double(dia.Left) / fileWidth))
+        dia.Left = *left;
+    if (const auto top = toSingle(height * double(dia.Top) / fileHeight))
+        dia.Top = *top;
+    if (const auto h = toSingle(height * double(dia.Height) / fileHeight))
+        dia.Height = *h;
+    if (const auto w = toSingle(width * double(dia.Width) / fileWidth))
+        dia.Width = *w;
+    if (const auto size = toSingle(std::floor(width * double(caption.FontSize) / fileWidth)))
+        caption.FontSize = *size;
+}
+
+void rescale(Document& document, double fileWidth, double fileHeight, QSize screen)
+{
+    if (!needsRescale(fileWidth, fileHeight, screen))
         return;
-    for (int i = 1; i <= Document::Capacity && document.isOccupied(i); ++i) {
-        DiaRecord& dia = *document.Dias(i);
-        DiaTextRecord& caption = *document.DiaTexts(i);
-        // Multiplied before dividing, in double; a result too large for a
-        // single float leaves the field as it was.
-        if (const auto left = toSingle(width * double(dia.Left) / fileWidth))
-            dia.Left = *left;
-        if (const auto top = toSingle(height * double(dia.Top) / fileHeight))
-            dia.Top = *top;
-        if (const auto h = toSingle(height * double(dia.Height) / fileHeight))
-            dia.Height = *h;
-        if (const auto w = toSingle(width * double(dia.Width) / fileWidth))
-            dia.Width = *w;
-        if (const auto size = toSingle(std::floor(width * double(caption.FontSize) / fileWidth)))
-            caption.FontSize = *size;
-    }
+    for (int i = 1; i <= Document::Capacity && document.isOccupied(i); ++i)
+        rescaleSlide(*document.Dias(i), *document.DiaTexts(i), fileWidth, fileHeight, screen);
 }
 
 } // namespace
@@ -424,16 +437,21 @@ void ShowFileWriter::reserve(qsizetype bytes)
     m_bytes.reserve(m_bytes.size() + bytes);
 }
 
-QByteArray showFileBytes(const Document& document, QSize screenPixels)
+QByteArray showFileBytes(const Show& show)
 {
     ShowFileWriter writer;
-    writer.reserve(qsizetype(document.occupiedCount() + 1) * 320); // a typical record's size
-    writer.number(float(screenPixels.width()));
-    writer.number(float(screenPixels.height()));
-    writer.text(document.Dias(1)->MusicPath);
-    for (int i = 1; i <= Document::Capacity && document.isOccupied(i); ++i)
-        writer.slideRecord(*document.Dias(i), *document.DiaTexts(i));
+    writer.reserve(qsizetype(show.count() + 1) * 320); // a typical record's size
+    writer.number(float(show.screen().width()));
+    writer.number(float(show.screen().height()));
+    writer.text(show.musicPath());
+    for (const Slide& slide : show.slides())
+        writer.slideRecord(slide.dia(), slide.caption());
     return writer.bytes();
+}
+
+QByteArray showFileBytes(const Document& document, QSize screenPixels)
+{
+    return showFileBytes(showOfDocument(document, screenPixels));
 }
 
 std::optional<ShowFileContent> parseShowFile(const QByteArray& bytes)
@@ -479,7 +497,7 @@ std::optional<ShowFileContent> parseShowFile(const QByteArray& bytes)
 ShowFileReading readShowFile(const QString& path)
 {
     const auto failed = [](ShowFileProblem problem, const QString& reason = QString()) {
-        return ShowFileReading{std::nullopt, problem, reason};
+        return ShowFileReading{std::nullopt, problem, reason, 0, QByteArray()};
     };
     const QFileInfo info(path);
     if (info.isDir())
@@ -514,14 +532,20 @@ ShowFileReading readShowFile(const QString& path)
     auto content = parseShowFile(bytes);
     if (!content)
         return failed(ShowFileProblem::NotAShow);
-    return ShowFileReading{std::move(content), ShowFileProblem::None, QString()};
+    return ShowFileReading{std::move(content), ShowFileProblem::None, QString(), bytes.size(),
+                           QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()};
 }
 
 void applyShowFile(Document& document, const ShowFileContent& content, QSize screenPixels)
 {
     document.DiaCount = 0;
-    for (int i = 1; i <= Document::Capacity; ++i)
-        document.Dias(i)->PicturePath.clear();
+    // What the companion adds belongs to the slides of the show before.
+    for (int i = 1; i <= Document::Capacity; ++i) {
+        DiaRecord& dia = *document.Dias(i);
+        dia.PicturePath.clear();
+        dia.ExtraPictures.clear();
+        dia.Extras = QJsonObject();
+    }
     if (content.hasMusicPath)
         document.Dias(1)->MusicPath = content.musicPath;
 
@@ -558,4 +582,37 @@ QString readingFailureReason(const ShowFileReading& reading)
         break;
     }
     return reading.systemReason;
+}
+
+Show showFromFile(const ShowFileContent& content, QSize screenPixels)
+{
+    // A record cut short keeps, for the fields it lacks, what a new show's
+    // slot holds.
+    Document fresh;
+    fresh.clearShow();
+    fresh.initialiseSlots();
+    const DiaRecord freshDia = *fresh.Dias(1);
+    const DiaTextRecord freshCaption = *fresh.DiaTexts(1);
+
+    const bool rescaling = needsRescale(content.screenWidth, content.screenHeight, screenPixels);
+    QList<Slide> slides;
+    slides.reserve(qsizetype(content.records.size()));
+    for (const ShowFileRecord& record : content.records) {
+        DiaRecord dia = freshDia;
+        DiaTextRecord caption = freshCaption;
+        dia.PicturePath.clear();
+        applyRecord(dia, caption, record.items);
+        // A record with an empty picture path ends the show there.
+        if (!dia.isOccupied())
+            break;
+        if (rescaling)
+            rescaleSlide(dia, caption, content.screenWidth, content.screenHeight, screenPixels);
+        slides.append(Slide(dia, caption));
+    }
+    Show show;
+    show.setSlides(slides);
+    show.setCounter(qint16(slides.size()));
+    show.setMusicPath(content.hasMusicPath ? content.musicPath : QString());
+    show.setScreen(screenPixels);
+    return show;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document.h"
+#include "show.h"
 
 #include <QByteArray>
 #include <QSize>
@@ -45,8 +46,12 @@ private:
     bool m_utf8 = false;
 };
 
-// The file "Speichern" writes: the screen size, MusicPath of slot 1, then
-// every slide up to the first empty slot.
+// The `.dia` codec, writing: the show's screen size, its music, then every
+// slide's record. What the file has no place for (DiaRecord::Extras,
+// ExtraPictures) is left to the companion file.
+QByteArray showFileBytes(const Show& show);
+// The file "Speichern" writes from the document's slots: the screen size,
+// MusicPath of slot 1, then every slide up to the first empty slot.
 QByteArray showFileBytes(const Document& document, QSize screenPixels);
 
 // One slide record as far as the file holds it: a record cut short by the end
@@ -98,6 +103,9 @@ struct ShowFileReading
     std::optional<ShowFileContent> content; // set exactly when problem is None
     ShowFileProblem problem = ShowFileProblem::None;
     QString systemReason;
+    // The bytes read, as the companion file names them: size and SHA-256.
+    qint64 size = 0;
+    QByteArray sha256; // hex
 };
 
 // Reads and parses the show file at path. Only regular files are opened, so
@@ -112,3 +120,9 @@ QString readingFailureReason(const ShowFileReading& reading);
 // set to the slides before the first empty slot, positions and font sizes
 // rescaled from the file's screen to screenPixels.
 void applyShowFile(Document& document, const ShowFileContent& content, QSize screenPixels);
+
+// The `.dia` codec, reading: the show a parsed file describes, laid out for
+// screenPixels (rescaled as applyShowFile does). Fields a record cut short
+// lacks hold what a new show's slot holds; the show ends at the first record
+// without a picture path, and its counter is its count of slides.
+Show showFromFile(const ShowFileContent& content, QSize screenPixels);

@@ -1,5 +1,7 @@
 #include "show_history.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 ShowSnapshot takeSnapshot(const Document& document, int first, int last)
@@ -30,22 +32,52 @@ void restoreSnapshot(Document& document, const ShowSnapshot& snapshot)
     document.Dias(1)->MusicPath = snapshot.musicPath;
 }
 
+namespace {
+
+// What keeping `after` beside `before` costs: the slides it does not share
+// with it and the two lists of slides.
+qsizetype changedBytes(const Show& before, const Show& after)
+{
+    QSet<const void*> shared;
+    shared.reserve(before.count());
+    for (const Slide& slide : before.slides())
+        shared.insert(slide.dataId());
+    qsizetype bytes = (before.count() + after.count()) * qsizetype(sizeof(Slide));
+    for (const Slide& slide : after.slides())
+        if (!shared.contains(slide.dataId()))
+            bytes += slide.memoryBytes();
+    return bytes;
+}
+
+} // namespace
+
 ShowHistory::ShowHistory(QObject* parent) : QObject(parent) {}
 
-void ShowHistory::push(const QString& text, ShowSnapshot before, ShowSnapshot after, int slot)
+void ShowHistory::push(const QString& text, const Show& before, const Show& after, int slot)
 {
-    m_steps.resize(size_t(m_index));
+    while (int(m_steps.size()) > m_index) {
+        m_memoryBytes -= m_steps.back().bytes;
+        m_steps.pop_back();
+    }
     if (m_cleanIndex > m_index)
         m_cleanIndex = -1; // the file's state was among the dropped steps
-    const int turnTo = slot > 0 ? slot : before.first;
-    m_steps.push_back({text, std::move(before), std::move(after), turnTo});
+    const qsizetype bytes = changedBytes(before, after);
+    m_steps.push_back({text, before, after, slot > 0 ? slot : 1, bytes});
+    m_memoryBytes += bytes;
     ++m_index;
-    if (int(m_steps.size()) > Depth) {
-        m_steps.erase(m_steps.begin());
-        --m_index;
-        m_cleanIndex = m_cleanIndex > 0 ? m_cleanIndex - 1 : -1;
-    }
+    while (m_steps.size() > 1 && (int(m_steps.size()) > Depth || m_memoryBytes > MemoryBound))
+        dropOldest();
     emit changed();
+}
+
+// The oldest step goes; every position counted from the start moves down by
+// one with it, the file's step too.
+void ShowHistory::dropOldest()
+{
+    m_memoryBytes -= m_steps.front().bytes;
+    m_steps.erase(m_steps.begin());
+    --m_index;
+    m_cleanIndex = m_cleanIndex > 0 ? m_cleanIndex - 1 : -1;
 }
 
 QString ShowHistory::undoText() const
@@ -58,28 +90,26 @@ QString ShowHistory::redoText() const
     return canRedo() ? m_steps[size_t(m_index)].text : QString();
 }
 
-bool ShowHistory::undo(Document& document, int* slot)
+const Show* ShowHistory::undo(int* slot)
 {
     if (!canUndo())
-        return false;
+        return nullptr;
     const Step& step = m_steps[size_t(--m_index)];
-    restoreSnapshot(document, step.before);
     if (slot)
         *slot = step.slot;
     emit changed();
-    return true;
+    return &step.before;
 }
 
-bool ShowHistory::redo(Document& document, int* slot)
+const Show* ShowHistory::redo(int* slot)
 {
     if (!canRedo())
-        return false;
+        return nullptr;
     const Step& step = m_steps[size_t(m_index++)];
-    restoreSnapshot(document, step.after);
     if (slot)
         *slot = step.slot;
     emit changed();
-    return true;
+    return &step.after;
 }
 
 void ShowHistory::clear()
@@ -87,6 +117,7 @@ void ShowHistory::clear()
     m_steps.clear();
     m_index = 0;
     m_cleanIndex = 0;
+    m_memoryBytes = 0;
     emit changed();
 }
 

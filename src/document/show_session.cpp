@@ -3,6 +3,7 @@
 #include "conversions.h"
 
 #include <algorithm>
+#include <utility>
 
 ShowSession::ShowSession(QObject* parent) : QObject(parent)
 {
@@ -102,19 +103,84 @@ QString ShowSession::musicPath() const
 
 void ShowSession::setMusicPath(const QString& path)
 {
-    DiaRecord& first = *m_document.Dias(1);
-    if (first.MusicPath == path)
-        return;
-    change(tr("Musik"), 1, 1, [&] {
-        first.MusicPath = path;
-        return true;
-    });
-    emit musicChanged();
+    Show next = show();
+    next.setMusicPath(path);
+    apply(tr("Musik"), next, 1);
 }
 
 int ShowSession::lastMovingSlot() const
 {
     return std::min(m_document.occupiedCount() + 1, int(Document::Capacity));
+}
+
+const Show& ShowSession::show() const
+{
+    m_show = showOfDocument(m_document, m_screen, m_show);
+    return m_show;
+}
+
+void ShowSession::setScreen(QSize pixels)
+{
+    m_screen = pixels;
+}
+
+void ShowSession::putShow(const Show& show)
+{
+    putShowIntoDocument(m_document, show);
+    m_show = show;
+}
+
+namespace {
+
+// The pages on which two shows differ, first to last; nullopt when they do
+// not.
+std::optional<std::pair<int, int>> differingPages(const Show& a, const Show& b)
+{
+    const int longer = std::max(a.count(), b.count());
+    int first = 0;
+    int last = 0;
+    for (int page = 1; page <= longer; ++page) {
+        const Slide* x = a.slide(page);
+        const Slide* y = b.slide(page);
+        if (x && y && *x == *y)
+            continue;
+        if (first == 0)
+            first = page;
+        last = page;
+    }
+    if (first == 0)
+        return std::nullopt;
+    return std::pair{first, last};
+}
+
+} // namespace
+
+bool ShowSession::apply(const QString& text, const Show& next, int turnTo)
+{
+    const Show before = show();
+    const auto pages = differingPages(before, next);
+    if (next == before)
+        return false;
+    const bool musicDiffers = next.musicPath() != before.musicPath();
+    const int first = pages ? pages->first : 1;
+    // The first empty slot behind the show is drawn again too.
+    const int last = pages ? std::min(pages->second + 1, int(Document::Capacity)) : 1;
+    beginChange(text, first, last, turnTo > 0 ? turnTo : first);
+    putShow(next);
+    notifySlidesChanged(first, last);
+    endChange();
+    if (musicDiffers)
+        emit musicChanged();
+    return true;
+}
+
+void ShowSession::turnTo(int page)
+{
+    const QString text = QString::number(page);
+    if (pageText() == text)
+        refreshPage();
+    else
+        setPageText(text);
 }
 
 bool ShowSession::change(const QString& text, int first, int last,
@@ -128,11 +194,11 @@ bool ShowSession::change(const QString& text, int first, int last,
     return changed;
 }
 
-void ShowSession::beginChange(const QString& text, int first, int last, int turnTo)
+void ShowSession::beginChange(const QString& text, int first, int /*last*/, int turnTo)
 {
     if (m_openChanges++ > 0)
         return;
-    m_open = {text, takeSnapshot(m_document, first, last), turnTo, false, false};
+    m_open = {text, show(), turnTo > 0 ? turnTo : std::max(first, 1), false, false};
 }
 
 void ShowSession::endChange(int turnTo)
@@ -143,19 +209,28 @@ void ShowSession::endChange(int turnTo)
     m_open = {};
     if (!done.notified || done.replaced)
         return;
-    const int first = done.before.first;
-    const int last = first + int(done.before.dias.size()) - 1;
-    ShowSnapshot after = takeSnapshot(m_document, first, last);
-    m_history.push(done.text, std::move(done.before), std::move(after),
-                   turnTo > 0 ? turnTo : done.turnTo);
+    record(done.text, done.before, turnTo > 0 ? turnTo : done.turnTo);
+}
+
+// A change that leaves the show as it was is no step and no modification.
+void ShowSession::record(const QString& text, const Show& before, int turnTo)
+{
+    const Show& after = show();
+    if (after == before)
+        return;
+    m_history.push(text, before, after, turnTo);
     followHistory();
 }
 
 bool ShowSession::undo()
 {
     int slot = 0;
-    if (isChanging() || !m_history.undo(m_document, &slot))
+    if (isChanging())
         return false;
+    const Show* before = m_history.undo(&slot);
+    if (!before)
+        return false;
+    putShow(*before);
     turnToStep(slot);
     return true;
 }
@@ -163,24 +238,24 @@ bool ShowSession::undo()
 bool ShowSession::redo()
 {
     int slot = 0;
-    if (isChanging() || !m_history.redo(m_document, &slot))
+    if (isChanging())
         return false;
+    const Show* after = m_history.redo(&slot);
+    if (!after)
+        return false;
+    putShow(*after);
     turnToStep(slot);
     return true;
 }
 
-// Every view hears of the whole show (the count of slides may have changed
-// with the slots), then the page turns to the touched slide, or to the last
-// one when that slide is gone.
+// Every view hears of the whole show (the count of slides may have changed),
+// then the page turns to the touched slide, or to the last one when that
+// slide is gone.
 void ShowSession::turnToStep(int slot)
 {
     followHistory();
     emit slidesChanged(1, Document::Capacity);
     emit musicChanged();
-    const int count = m_document.occupiedCount();
-    const int page = count > 0 ? std::clamp(slot, 1, count) : 1;
-    if (pageText() == QString::number(page))
-        refreshPage();
-    else
-        setPageText(QString::number(page));
+    const int count = m_show.count();
+    turnTo(count > 0 ? std::clamp(slot, 1, count) : 1);
 }

@@ -2,9 +2,11 @@
 
 #include "document.h"
 #include "file_choice.h"
+#include "show.h"
 #include "show_history.h"
 
 #include <QObject>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -20,8 +22,32 @@ class ShowSession : public QObject
 public:
     explicit ShowSession(QObject* parent = nullptr);
 
+    // The slots the windows read and write. Writing them directly is for
+    // the described commands' own order of steps; do it inside change() or
+    // beginChange() … endChange() so the step is recorded.
     Document& document() { return m_document; }
     const Document& document() const { return m_document; }
+
+    // The show as a value: what the slots hold now, slides that did not
+    // change since the last look sharing their data with it. Cheap to copy;
+    // edit a copy with the functions of show_edits.h and hand it to apply().
+    // The reference holds until the next call or change; keep a copy (it
+    // costs a pointer) across either.
+    const Show& show() const;
+    // The screen the show is laid out for (the value's screen()).
+    void setScreen(QSize pixels);
+
+    // The one way to change the show by value: `next` replaces the show as
+    // one undo step named `text`, the views hear which slides changed, and
+    // the show counts as modified. A `next` equal to the show is no change:
+    // nothing is recorded and false is returned. `turnTo` is the slide undo
+    // and redo turn to (0: the first slide that differs). Inside an open
+    // change it becomes part of that change.
+    bool apply(const QString& text, const Show& next, int turnTo = 0);
+
+    // Turns the page to slide n: the page box shows n, or, when it already
+    // does, every view draws the page again.
+    void turnTo(int page);
 
     // The page text, as the editor's page box shows it. Writing the text it
     // already holds is no change and signals nothing.
@@ -55,6 +81,12 @@ public:
     bool fileHoldsMoreSlides() const { return m_fileHoldsMoreSlides; }
     void setFileHoldsMoreSlides(bool more) { m_fileHoldsMoreSlides = more; }
 
+    // The companion file beside the open show that could not be read when
+    // it was opened (empty when none): it is left as it is until a save
+    // writes a new one.
+    QString unreadableCompanion() const { return m_unreadableCompanion; }
+    void setUnreadableCompanion(const QString& path) { m_unreadableCompanion = path; }
+
     // Whether the show differs from its file. False marks the present state
     // as the file's (after a save or an open), so undoing back to it clears
     // the mark again; true says that no step of the history equals the file.
@@ -66,16 +98,14 @@ public:
     QString musicPath() const;
     void setMusicPath(const QString& path);
 
-    // Every change to the show is made through change(): it keeps slots
-    // first … last (clamped to the show's slots) as they were, runs `edit`,
-    // keeps the same slots as they are then, records the pair as one undo
-    // step named `text`, signals slidesChanged(first, last) and marks the
-    // show modified. `edit` returns false when it changed nothing; then no
-    // step is recorded. A change that moves slides must name every slot
-    // that moves (up to the first empty one behind the show). The show-wide
-    // values (the count of slides, automatic centring, the music in slot 1)
-    // are kept with every step. `turnTo` is the slide undo and redo turn to
-    // (0: the first touched slot).
+    // A change made by writing the slots: keeps the show as it is, runs
+    // `edit`, and records the show before and after as one undo step named
+    // `text`, signals slidesChanged(first, last) and marks the show
+    // modified. `edit` returns false when it changed nothing; a change after
+    // which the show equals what it was records no step either (a click on
+    // an empty page). `first` … `last` only say which slides the views must
+    // draw again; the step keeps the whole show. `turnTo` is the slide undo
+    // and redo turn to (0: `first`).
     //
     // Music and transitions: change(tr("Musik"), 1, 1, ...) for the show's
     // music, change(tr("Übergang"), slot, slot, ...) for a slide's effect.
@@ -94,8 +124,9 @@ public:
     // slot behind the show (or the last slot of a full show).
     int lastMovingSlot() const;
 
-    // Undo and redo put the touched slots back and turn the page to the
-    // slide the step touched. Nothing happens while a change is open.
+    // Undo and redo put the show back as the step found it (or left it) and
+    // turn the page to the slide the step touched, clamped to the show.
+    // Nothing happens while a change is open.
     const ShowHistory& history() const { return m_history; }
     bool undo();
     bool redo();
@@ -121,19 +152,25 @@ signals:
 private:
     void followHistory();
     void turnToStep(int slot);
+    void record(const QString& text, const Show& before, int turnTo);
+    void putShow(const Show& show);
 
     Document m_document;
+    QSize m_screen;
+    // The last value show() gave; reused so unchanged slides stay shared.
+    mutable Show m_show;
     QString m_pageText = QStringLiteral("1");
     FileChoice m_dialogChoice;
     bool m_modified = false;
     bool m_fileHoldsMoreSlides = false;
     QString m_unnamedShowFolder;
+    QString m_unreadableCompanion;
     ShowHistory m_history;
     int m_openChanges = 0;
     struct OpenChange
     {
         QString text;
-        ShowSnapshot before;
+        Show before;
         int turnTo = 0;
         bool notified = false;
         // Another show came in meanwhile: the kept slots belong to the old.

@@ -6,7 +6,8 @@
 
 #include <optional>
 
-// Rearranging the slides of a show: moving, inserting, duplicating and
+// The show edits of show_edits.h applied to a document's slots, for code
+// that still edits the slots directly: moving, inserting, duplicating and
 // removing several at once. A slide's picture record and its caption always
 // move together, the slides stay in chosen 1 … k without a gap, and the
 // show-wide music path stays in slot 1 whichever slide stands there.

@@ -2,11 +2,14 @@
 #include "main_window.h"
 
 #include "document/safe_write.h"
+#include "document/show_companion.h"
 #include "document/show_file.h"
 #include "document/show_history.h"
 #include "document/show_session.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 
@@ -86,6 +89,12 @@ bool EditorWindow::openShowFile(const QString& path)
     const ShowFileContent& content = *reading.content;
 
     applyShowFile(document, content, platform.screenSizePixels());
+    const std::optional<ShowCompanion::Reading> companion = ShowCompanion::readBeside(
+        path, m_session.show(), ShowCompanion::DiaIdentity{reading.size, reading.sha256});
+    if (companion)
+        putShowIntoDocument(document, companion->show);
+    // An unreadable companion stays as it is until the user saves.
+    m_session.setUnreadableCompanion(companion ? QString() : ShowCompanion::pathFor(path));
     m_beforeOpen.reset();
     setTitleFromPath(path);
     m_session.setFileName(path);
@@ -98,6 +107,15 @@ bool EditorWindow::openShowFile(const QString& path)
         platform.showMessage(tr("Die Datei enthält mehr als 10000 Dias. Gelesen wurden "
                                 "die ersten 10000, der Rest wurde ausgelassen."),
                              MessageIcon::Exclamation, programTitle());
+    if (!companion)
+        platform.showMessage(
+            failureText(tr("Die Zusatzdatei der Dia-Show konnte nicht gelesen werden:"),
+                        ShowCompanion::pathFor(path),
+                        tr("Die Dia-Show wird ohne sie geöffnet; die Datei bleibt, bis Sie "
+                           "speichern.")),
+            MessageIcon::Exclamation, programTitle());
+    else if (const QString notice = ShowCompanion::matchingNotice(*companion); !notice.isEmpty())
+        showNotice(notice);
     return true;
 }
 
@@ -189,8 +207,25 @@ void EditorWindow::Diaentfernen_Click()
 bool EditorWindow::writeShowFile(const QString& path)
 {
     // A failed save never destroys the show it would have replaced.
-    const std::optional<QString> reason =
-        writeSafely(path, showFileBytes(m_session.document(), m_platform.screenSizePixels()));
+    const QByteArray show = showFileBytes(m_session.document(), m_platform.screenSizePixels());
+    const QByteArray companion = ShowCompanion::bytes(m_session.show(), show);
+    const QString companionPath = ShowCompanion::pathFor(path);
+    std::optional<QString> reason = writeSafely(path, show);
+    if (!reason && !companion.isEmpty()) {
+        reason = writeSafely(companionPath, companion);
+        if (reason)
+            m_platform.showMessage(failureText(tr("Die Datei konnte nicht gespeichert werden:"),
+                                               companionPath, *reason),
+                                   MessageIcon::Stop, programTitle());
+        else if (companionPath == m_session.unreadableCompanion())
+            m_session.setUnreadableCompanion(QString());
+        return !reason;
+    }
+    // A show the .dia holds wholly has no companion: an old one would give
+    // back what was removed since. One that could not be read is left alone.
+    if (!reason && QFileInfo(companionPath).isFile() &&
+        companionPath != m_session.unreadableCompanion())
+        QFile::remove(companionPath);
     if (!reason)
         return true;
     m_platform.showMessage(

@@ -241,7 +241,8 @@ public:
     // Puts a recovered copy of a show in place of the empty start show: a
     // modified show without a file whose pictures are sought in showFolder
     // as before. False when the copy cannot be read as a show.
-    bool openRecoveredShow(const QByteArray& showBytes, const QString& showFolder);
+    bool openRecoveredShow(const QByteArray& showBytes, const QString& showFolder,
+                           const QByteArray& companionBytes = {});
     // The title as it is shown, without the placeholder of the modified mark.
     QString titleText() const;
 

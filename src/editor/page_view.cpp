@@ -5,10 +5,10 @@
 
 #include "document/conversions.h"
 #include "document/document.h"
-#include "document/picture_search.h"
 #include "document/show_session.h"
 #include "platform/picture_view.h"
 #include "render/decode_ahead.h"
+#include "render/picture_source.h"
 #include "render/shown_picture.h"
 
 #include <QLabel>
@@ -44,8 +44,8 @@ void EditorWindow::loadPagePicture(QSize shownSize, std::optional<int> page,
     if (const std::optional<double> whole = strictConversion(m_session.pageText()))
         wholeSlot = rounded<qint64>(*whole);
     if (const DiaRecord* dia = wholeSlot ? document.Dias(*wholeSlot) : nullptr) {
-        if (const auto loaded =
-                shownPicture(m_pictures, platform, dia->PicturePath, shownSize, ratio)) {
+        if (const auto loaded = shownPicture(m_pictures, pictureDecoderOf(platform),
+                                             dia->PicturePath, shownSize, ratio)) {
             Image1->setImage(loaded->image);
             if (page && *wholeSlot == *page)
                 decodedFromPath = loaded->image;
@@ -56,11 +56,11 @@ void EditorWindow::loadPagePicture(QSize shownSize, std::optional<int> page,
     const DiaRecord* dia = page ? document.Dias(*page) : nullptr;
     if (!dia)
         return;
-    const QString besideShow =
-        pictureInShowFolder(showFolder(), dia->PictureName, dia->PicturePath);
+    const QString besideShow = PictureSource::besideShow(*dia, showFolder());
     if (besideShow.isEmpty())
         return;
-    if (const auto loaded = shownPicture(m_pictures, platform, besideShow, shownSize, ratio))
+    if (const auto loaded =
+            shownPicture(m_pictures, pictureDecoderOf(platform), besideShow, shownSize, ratio))
         Image1->setImage(loaded->image);
 }
 

@@ -126,7 +126,8 @@ void EditorWindow::loadThumbnail(int index, const QString& path, const QImage& a
             ratio));
         return;
     }
-    if (const auto loaded = shownPicture(m_pictures, m_platform, path, size, ratio))
+    if (const auto loaded =
+            shownPicture(m_pictures, pictureDecoderOf(m_platform), path, size, ratio))
         thumbnail->setImage(loaded->image);
 }
 

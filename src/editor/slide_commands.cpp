@@ -6,9 +6,10 @@
 
 #include "document/conversions.h"
 #include "document/document.h"
+#include "document/show_companion.h"
+#include "document/show_edits.h"
 #include "document/show_file.h"
 #include "document/show_session.h"
-#include "document/slide_order.h"
 #include "platform/picture_view.h"
 
 #include <QAction>
@@ -51,19 +52,11 @@ void EditorWindow::redo_Click()
 void EditorWindow::moveSlideOnView(int delta, const QString& stepText)
 {
     const std::optional<int> page = currentPage();
-    if (!page || *page < 1 || *page > m_session.document().occupiedCount())
+    if (!page)
         return;
-    const int first = delta < 0 ? *page - 1 : *page;
-    std::optional<int> moved;
-    m_session.change(
-        stepText, first, first + 1,
-        [&] {
-            moved = SlideOrder::moveSlide(m_session.document(), *page, delta);
-            return moved.has_value();
-        },
-        *page);
-    if (moved)
-        m_session.setPageText(strForm(*moved));
+    const auto moved = ShowEdits::moveSlide(m_session.show(), *page, delta);
+    if (moved && m_session.apply(stepText, moved->show, *page))
+        m_session.setPageText(strForm(moved->page));
 }
 
 void EditorWindow::moveForward_Click()
@@ -104,13 +97,9 @@ void EditorWindow::duplicate_Click()
         return;
     if (refuseWhenFull())
         return;
-    std::optional<int> copy;
-    m_session.change(tr("Dia duplizieren"), *page, m_session.lastMovingSlot(), [&] {
-        copy = SlideOrder::duplicateSlide(m_session.document(), *page);
-        return copy.has_value();
-    });
-    if (copy)
-        m_session.setPageText(strForm(*copy));
+    const auto copy = ShowEdits::duplicateSlide(m_session.show(), *page);
+    if (copy && m_session.apply(tr("Dia duplizieren"), copy->show, *page))
+        m_session.setPageText(strForm(copy->page));
 }
 
 void EditorWindow::enableStripDragging()
@@ -132,22 +121,14 @@ void EditorWindow::enableStripDragging()
 // slides between move up by one towards where it came from.
 void EditorWindow::moveStripSlide(int from, int to)
 {
-    std::optional<int> moved;
-    m_session.change(tr("Dia verschieben"), std::min(from, to), std::max(from, to), [&] {
-        moved = SlideOrder::moveSlides(m_session.document(), {from}, to > from ? to + 1 : to);
-        return moved.has_value();
-    });
-    if (!moved)
+    const auto moved = ShowEdits::moveSlides(m_session.show(), {from}, to > from ? to + 1 : to);
+    if (!moved || !m_session.apply(tr("Dia verschieben"), moved->show, std::min(from, to)))
         return;
     const Document& document = m_session.document();
     for (int i = std::min(from, to); i <= std::max(from, to); ++i)
         if (const DiaRecord* dia = document.Dias(i))
             loadThumbnail(i, dia->PicturePath);
-    const QString page = strForm(*moved);
-    if (m_session.pageText() == page)
-        m_session.refreshPage();
-    else
-        m_session.setPageText(page);
+    m_session.turnTo(moved->page);
 }
 
 void EditorWindow::sorter_Click()
@@ -156,12 +137,19 @@ void EditorWindow::sorter_Click()
         m_open.sorter();
 }
 
-bool EditorWindow::openRecoveredShow(const QByteArray& showBytes, const QString& showFolder)
+bool EditorWindow::openRecoveredShow(const QByteArray& showBytes, const QString& showFolder,
+                                     const QByteArray& companionBytes)
 {
     const std::optional<ShowFileContent> content = parseShowFile(showBytes);
     if (!content)
         return false;
     applyShowFile(m_session.document(), *content, m_platform.screenSizePixels());
+    // The copy's companion was written with it; one that cannot be read
+    // leaves the show as the .dia holds it.
+    if (!companionBytes.isEmpty())
+        if (const auto reading = ShowCompanion::apply(
+                m_session.show(), ShowCompanion::identityOf(showBytes), companionBytes))
+            putShowIntoDocument(m_session.document(), reading->show);
     setTitle(programTitle());
     m_session.setFileName(QString());
     m_session.notifyShowReplaced();

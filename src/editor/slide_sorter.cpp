@@ -1,8 +1,9 @@
 #include "slide_sorter.h"
 
-#include "document/picture_search.h"
+#include "document/document.h"
 #include "platform/picture_loader.h"
 #include "render/frame_painter.h"
+#include "render/picture_source.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -452,7 +453,10 @@ void ThumbnailDecoder::request(int slot, const QString& path, QSize size)
         [this, slot, path, size, name, folder] {
             QImage image = decode(path, size);
             if (image.isNull() && !folder.isEmpty()) {
-                const QString besideShow = pictureInShowFolder(folder, name, path);
+                DiaRecord stored;
+                stored.PicturePath = path;
+                stored.PictureName = name;
+                const QString besideShow = PictureSource::besideShow(stored, folder);
                 if (!besideShow.isEmpty())
                     image = decode(besideShow, size);
             }

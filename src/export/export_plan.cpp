@@ -3,6 +3,7 @@
 #include "document/conversions.h"
 #include "document/picture_search.h"
 #include "document/safe_write.h"
+#include "document/show_companion.h"
 #include "document/show_file.h"
 #include "platform/message_text.h"
 
@@ -262,6 +263,7 @@ ExportPlan planExport(const Document& document, const ExportRequest& request)
     // copy is what the exported show names. A show without music says so
     // with "C:\Musik".
     ShowFileWriter writer;
+    QList<Slide> exported; // as the copy's file holds them, for its companion
     writer.number(float(request.screenPixels.width()));
     writer.number(float(request.screenPixels.height()));
     const QString music = document.Dias(1)->MusicPath;
@@ -320,9 +322,14 @@ ExportPlan planExport(const Document& document, const ExportRequest& request)
         DiaRecord written = *slide.dia;
         written.PictureName = name;
         writer.slideRecord(written, *slide.caption, joinPath(folder, name));
+        written.PicturePath = joinPath(folder, name);
+        exported.append(Slide(written, *slide.caption));
     }
 
     plan.showFileBytes = writer.bytes();
+    Show copy;
+    copy.setSlides(exported);
+    plan.companionBytes = ShowCompanion::bytes(copy, plan.showFileBytes);
     return plan;
 }
 
@@ -475,6 +482,10 @@ std::vector<ExportFailure> runExportPlan(const ExportPlan& plan, const ExportPro
     if (std::optional<ExportFailure> failure =
             writeFileReplacing(plan.showFilePath, plan.showFileBytes))
         failures.push_back(*failure);
+    if (!plan.companionBytes.isEmpty())
+        if (std::optional<ExportFailure> failure =
+                writeFileReplacing(ShowCompanion::pathFor(plan.showFilePath), plan.companionBytes))
+            failures.push_back(*failure);
     int done = 0;
     for (const ExportCopy& copy : plan.copies) {
         if (!copy.sameFile) {

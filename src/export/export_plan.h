@@ -80,6 +80,9 @@ struct ExportPlan
 {
     QString showFilePath;
     QByteArray showFileBytes;
+    // The copy's companion file (showFilePath + ".json"), empty when the
+    // show holds nothing a .dia cannot.
+    QByteArray companionBytes;
     std::vector<ExportCopy> copies;      // each source file once, in slide order
     std::vector<ExportFailure> failures; // found while planning
 };

@@ -1,6 +1,7 @@
 #include "export_window.h"
 
 #include "document/conversions.h"
+#include "document/show_companion.h"
 #include "document/show_session.h"
 #include "platform/folder_list.h"
 #include "platform/message_text.h"

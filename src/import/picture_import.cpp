@@ -32,15 +32,9 @@ void fillImportedSlide(DiaRecord& slide, const QString& path, QSize naturalSize,
         slide.Effect = settings.effect;
 }
 
-// The page takes the slot as plain "n". A page that already is that number
-// would not announce a change, so it is drawn again explicitly.
 void showImportedPage(ShowSession& session, int slot)
 {
-    const QString page = QString::number(slot);
-    if (session.pageText() == page)
-        session.refreshPage();
-    else
-        session.setPageText(page);
+    session.turnTo(slot);
 }
 
 QString importProblemMessage(const QStringList& unreadable, const QStringList& leftOver)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/file_choice.h"
+#include "render/loaded_picture.h"
 
 #include <QImage>
 #include <QSize>
@@ -17,13 +18,6 @@ enum class MessageIcon
     Exclamation,
     Stop,
     Information
-};
-
-// A decoded picture and the upright natural size of its file.
-struct LoadedPicture
-{
-    QImage image; // null for the empty path
-    QSize naturalSize;
 };
 
 // The answer to a question with "Ja", "Nein" and "Abbrechen".
@@ -86,3 +80,10 @@ public:
     // shows): the user's settings on a desktop, a file of its own in a test.
     virtual QSettings& settings() = 0;
 };
+
+// The platform's picture loading as the render library's decoder.
+inline PictureDecoder pictureDecoderOf(Platform& platform)
+{
+    return
+        [&platform](const QString& path, QSize size) { return platform.loadPicture(path, size); };
+}

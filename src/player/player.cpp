@@ -2,12 +2,12 @@
 
 #include "document/conversions.h"
 #include "document/layout.h"
-#include "document/picture_search.h"
 #include "document/show_session.h"
 #include "platform/picture_loader.h"
 #include "platform/platform.h"
 #include "player_button.h"
 #include "render/decode_ahead.h"
+#include "render/picture_source.h"
 #include "render/shown_picture.h"
 #include "render/timeline.h"
 #include "screen_choice.h"
@@ -208,7 +208,7 @@ void PlayerWindow::loadPicture(const DiaRecord& dia, QSize shownSize)
     QString showFolder = m_session.showFolder();
     if (showFolder.isEmpty())
         showFolder = QStringLiteral(".");
-    loadIntoBuffer(pictureInShowFolder(showFolder, dia.PictureName, dia.PicturePath), shownSize);
+    loadIntoBuffer(PictureSource::besideShow(dia, showFolder), shownSize);
 }
 
 // Stretched to the area without keeping proportions; the buffer is already
@@ -229,8 +229,8 @@ void PlayerWindow::drawBuffer()
 
 bool PlayerWindow::loadIntoBuffer(const QString& path, QSize shownSize)
 {
-    std::optional<LoadedPicture> loaded =
-        ::shownPicture(m_pictures, m_platform, path, shownSize, devicePixelRatioF());
+    std::optional<LoadedPicture> loaded = ::shownPicture(m_pictures, pictureDecoderOf(m_platform),
+                                                         path, shownSize, devicePixelRatioF());
     if (!loaded || loaded->image.isNull())
         return false;
     Image2 = std::move(loaded->image);

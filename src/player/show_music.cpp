@@ -167,30 +167,6 @@ void ShowMusic::finishStop()
     emit stopped();
 }
 
-QList<int> displayTimesForMusic(qint64 musicMs, int slideCount)
-{
-    if (slideCount <= 0 || musicMs <= 0)
-        return {};
-    constexpr qint64 shortest = 1000;
-    const qint64 each = musicMs / slideCount;
-    const qint64 left = musicMs % slideCount;
-    QList<int> times;
-    times.reserve(slideCount);
-    for (int i = 0; i < slideCount; ++i) {
-        const qint64 time = std::max(shortest, each + (i < left ? 1 : 0));
-        times.append(int(std::min<qint64>(time, std::numeric_limits<int>::max())));
-    }
-    return times;
-}
-
-int fitDisplayTimesToMusic(Document& document, qint64 musicMs)
-{
-    const QList<int> times = displayTimesForMusic(musicMs, document.occupiedCount());
-    for (int i = 0; i < times.size(); ++i)
-        document.Dias(i + 1)->Duration = float(times[i]);
-    return int(times.size());
-}
-
 MusicLength::MusicLength(QObject* parent) : QObject(parent), m_player(new QMediaPlayer(this))
 {
     // Without an output the pipeline has nowhere to go and fails before it

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/show_edits.h"
+
 #include <QList>
 #include <QMediaPlayer>
 #include <QObject>
@@ -74,16 +76,8 @@ private:
     bool m_noticeGiven = false;
 };
 
-// "Anzeigedauer an Musik anpassen": one display time per slide, in whole
-// milliseconds, so the slides together last as long as the music; the
-// milliseconds that do not divide evenly go one each to the first slides.
-// No slide gets less than 1000 ms (the show then outlasts the music, which
-// loops). Empty for no slides or music without a length.
-QList<int> displayTimesForMusic(qint64 musicMs, int slideCount);
-
-// Applies displayTimesForMusic() to the slides of the show (slot 1 up to the
-// first empty slot); returns how many slides were changed.
-int fitDisplayTimesToMusic(Document& document, qint64 musicMs);
+// displayTimesForMusic() and fitDisplayTimesToMusic() are show edits:
+// document/show_edits.h.
 
 // Measures a music file's length without playing it, for "Anzeigedauer an
 // Musik anpassen". Reports measured() or failed() once per measure().

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/platform.h"
+#include "loaded_picture.h"
 
 #include <QHash>
 #include <QMutex>

@@ -2,14 +2,14 @@
 
 #include "decode_ahead.h"
 
-std::optional<LoadedPicture> shownPicture(DecodeAhead* ahead, Platform& platform,
+std::optional<LoadedPicture> shownPicture(DecodeAhead* ahead, const PictureDecoder& decodeNow,
                                           const QString& path, QSize logicalSize,
                                           qreal devicePixelRatio)
 {
     if (ahead)
         return ahead->getForScreen(path, logicalSize, devicePixelRatio);
     std::optional<LoadedPicture> picture =
-        platform.loadPicture(path, decodeSizeFor(logicalSize, devicePixelRatio));
+        decodeNow(path, decodeSizeFor(logicalSize, devicePixelRatio));
     if (picture)
         picture->image = withDevicePixelRatio(std::move(picture->image), devicePixelRatio);
     return picture;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/platform.h"
+#include "loaded_picture.h"
 
 #include <QSize>
 #include <QString>
@@ -12,9 +12,9 @@ class DecodeAhead;
 // ratio, so it paints sharp while the control's place and size stay logical.
 // With decoding ahead it comes from the cache when it is there (or is being
 // decoded), else it is decoded on the spot through the decoder of `ahead`;
-// without it the platform decodes it on the spot. An invalid size decodes at
+// without it `decodeNow` decodes it on the spot. An invalid size decodes at
 // the natural size.
-std::optional<LoadedPicture> shownPicture(DecodeAhead* ahead, Platform& platform,
+std::optional<LoadedPicture> shownPicture(DecodeAhead* ahead, const PictureDecoder& decodeNow,
                                           const QString& path, QSize logicalSize,
                                           qreal devicePixelRatio);
 

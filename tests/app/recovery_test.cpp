@@ -26,6 +26,7 @@ private slots:
     void offeredAfterAnUncleanEnd();
     void aCopyCutShortIsKept_data();
     void aCopyCutShortIsKept();
+    void carriesMusicAndCompanion();
 };
 
 namespace {
@@ -183,6 +184,43 @@ void RecoveryTest::aCopyCutShortIsKept()
     QCOMPARE(showFileBytes(test.document(), test.platform.screen), shown);
     QVERIFY(!QFile::exists(copyIn(data)));
     QVERIFY(!test.program.offerRecovery());
+}
+
+// "Dia entfernen" on page 1 keeps the show's music in the copy, and the
+// copy's companion brings back what the .dia cannot hold.
+void RecoveryTest::carriesMusicAndCompanion()
+{
+    QTemporaryDir data;
+    QByteArray copy;
+    QByteArray companion;
+    {
+        TestProgram crashed;
+        crashed.program.keepRecoveryCopies(data.path(), 60000);
+        makeShow(crashed, 3);
+        crashed.program.session().setMusicPath(QStringLiteral("/musik/lied.ogg"));
+        crashed.document().Dias(3)->Extras.insert(QStringLiteral("notes"), QStringLiteral("Ende"));
+        crashed.editor().Text1->setText(QStringLiteral("1"));
+        crashed.editor().Diaentfernen_Click();
+        QCOMPARE(crashed.document().occupiedCount(), 2);
+        crashed.program.writeRecoveryCopy();
+        copy = bytesOf(copyIn(data));
+        const auto read = parseShowFile(copy);
+        QVERIFY(read);
+        QCOMPARE(read->musicPath, QStringLiteral("/musik/lied.ogg"));
+        companion = bytesOf(copyIn(data) + QStringLiteral(".json"));
+        QVERIFY(companion.contains("Ende"));
+    }
+    // What the program had written, left behind as by a crash.
+    auto store = std::make_unique<RecoveryStore>(data.path());
+    QVERIFY(store->write(copy, QString(), QString(), companion));
+    store.reset();
+    TestProgram test;
+    test.program.keepRecoveryCopies(data.path(), 60000);
+    test.platform.yesNoAnswers.enqueue(true);
+    QVERIFY(test.program.offerRecovery());
+    QCOMPARE(showFileBytes(test.document(), test.platform.screen), copy);
+    QCOMPARE(test.program.session().musicPath(), QStringLiteral("/musik/lied.ogg"));
+    QCOMPARE(test.document().Dias(2)->Extras.value("notes").toString(), QStringLiteral("Ende"));
 }
 
 QTEST_MAIN(RecoveryTest)

@@ -28,14 +28,30 @@ std::unique_ptr<Document> showOf(int count)
     return document;
 }
 
-// A change as the session records it: the touched slots before, the change,
-// the same slots after.
-void change(ShowHistory& history, Document& document, const QString& text, int first, int last,
-            const std::function<void()>& mutate)
+// A change as the session records it: the show before, the change, the show
+// after.
+void change(ShowHistory& history, Document& document, const QString& text, int /*first*/,
+            int /*last*/, const std::function<void()>& mutate)
 {
-    ShowSnapshot before = takeSnapshot(document, first, last);
+    const Show before = showOfDocument(document, screen);
     mutate();
-    history.push(text, std::move(before), takeSnapshot(document, first, last));
+    history.push(text, before, showOfDocument(document, screen, before));
+}
+
+bool undo(ShowHistory& history, Document& document)
+{
+    const Show* show = history.undo();
+    if (show)
+        putShowIntoDocument(document, *show);
+    return show;
+}
+
+bool redo(ShowHistory& history, Document& document)
+{
+    const Show* show = history.redo();
+    if (show)
+        putShowIntoDocument(document, *show);
+    return show;
 }
 
 } // namespace
@@ -88,10 +104,10 @@ private slots:
         const QByteArray changed = showFileBytes(d, screen);
         QVERIFY(changed != original);
 
-        QVERIFY(history.undo(d));
+        QVERIFY(undo(history, d));
         QCOMPARE(showFileBytes(d, screen), original);
         QCOMPARE(d.occupiedCount(), k);
-        QVERIFY(history.redo(d));
+        QVERIFY(redo(history, d));
         QCOMPARE(showFileBytes(d, screen), changed);
     }
 
@@ -102,11 +118,11 @@ private slots:
         ShowHistory history;
         QSignalSpy changed(&history, &ShowHistory::changed);
         QVERIFY(!history.canUndo());
-        QVERIFY(!history.undo(d));
+        QVERIFY(!undo(history, d));
         change(history, d, "Dia entfernen", 1, 4, [&] { d.removeSlide(1); });
         change(history, d, "Dia duplizieren", 1, 4, [&] { SlideOrder::duplicateSlide(d, 1); });
         QCOMPARE(history.undoText(), QStringLiteral("Dia duplizieren"));
-        QVERIFY(history.undo(d));
+        QVERIFY(undo(history, d));
         QCOMPARE(history.undoText(), QStringLiteral("Dia entfernen"));
         QCOMPARE(history.redoText(), QStringLiteral("Dia duplizieren"));
         // A new change drops what was undone.
@@ -131,14 +147,14 @@ private slots:
         history.setClean();
         change(history, d, "b", 1, 1, [&] { d.Dias(1)->Left = 2; });
         QVERIFY(!history.isClean());
-        QVERIFY(history.undo(d));
+        QVERIFY(undo(history, d));
         QVERIFY(history.isClean());
-        QVERIFY(history.undo(d));
+        QVERIFY(undo(history, d));
         QVERIFY(!history.isClean());
         // Redo is dropped by a new change: the saved step can never come back.
         change(history, d, "c", 1, 1, [&] { d.Dias(1)->Left = 3; });
         QVERIFY(!history.isClean());
-        QVERIFY(history.undo(d));
+        QVERIFY(undo(history, d));
         QVERIFY(!history.isClean());
     }
 
@@ -150,7 +166,7 @@ private slots:
         for (int i = 0; i < ShowHistory::Depth + 20; ++i)
             change(history, d, QString::number(i), 1, 1, [&] { d.Dias(1)->Left = float(i); });
         int undone = 0;
-        while (history.undo(d))
+        while (undo(history, d))
             ++undone;
         QCOMPARE(undone, ShowHistory::Depth);
         QCOMPARE(d.Dias(1)->Left, 19.0f); // the value before the oldest kept step

@@ -181,6 +181,7 @@ private slots:
     {
         ShowSession session;
         Document& document = session.document();
+        document.Dias(1)->PicturePath = QStringLiteral("/a.jpg");
         session.change(QStringLiteral("Musik"), 1, 1, [&] {
             document.Dias(1)->MusicPath = QStringLiteral("/m.ogg");
             return true;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -407,6 +408,55 @@ private slots:
         editor().mnuFileSaveAs_Click();
         QCOMPARE(document().CurrentFileName, second);
         QVERIFY(editor().cdFileName().isEmpty());
+    }
+
+    // A plain show stays one file; a slide's notes go to the companion,
+    // which "Speichern unter" carries and an open reads back. A companion
+    // that cannot be read gives a message, the show opens, and the file stays.
+    void companionFile()
+    {
+        fillShow(document(), 3, QStringLiteral("dia"));
+        const QString plain = filePath(QStringLiteral("plain.dia"));
+        m_test->platform.fileAnswers.enqueue(FakePlatform::choice(plain));
+        editor().mnuFileSave_Click();
+        QVERIFY(QFileInfo::exists(plain));
+        QVERIFY(!QFileInfo::exists(plain + QStringLiteral(".json")));
+
+        document().Dias(2)->Extras.insert(QStringLiteral("notes"), QStringLiteral("Erzählen!"));
+        const QString noted = filePath(QStringLiteral("notiert.dia"));
+        m_test->platform.fileAnswers.enqueue(FakePlatform::choice(noted));
+        editor().mnuFileSaveAs_Click();
+        QCOMPARE(readFile(noted), readFile(plain));
+        QVERIFY(QFileInfo::exists(noted + QStringLiteral(".json")));
+        QVERIFY(m_test->platform.messages.isEmpty());
+
+        m_test->platform.fileAnswers.enqueue(FakePlatform::choice(plain));
+        m_test->platform.yesNoAnswers.enqueue(true);
+        editor().mnuFileOpen_Click();
+        QVERIFY(document().Dias(2)->Extras.isEmpty());
+        m_test->platform.fileAnswers.enqueue(FakePlatform::choice(noted));
+        m_test->platform.yesNoAnswers.enqueue(true);
+        editor().mnuFileOpen_Click();
+        QCOMPARE(document().Dias(2)->Extras.value("notes").toString(), QStringLiteral("Erzählen!"));
+        QVERIFY(m_test->platform.messages.isEmpty());
+
+        const QByteArray broken("{ kaputt");
+        QVERIFY(writeFile(noted + QStringLiteral(".json"), broken));
+        m_test->platform.fileAnswers.enqueue(FakePlatform::choice(plain));
+        m_test->platform.yesNoAnswers.enqueue(true);
+        editor().mnuFileOpen_Click();
+        m_test->platform.fileAnswers.enqueue(FakePlatform::choice(noted));
+        m_test->platform.yesNoAnswers.enqueue(true);
+        editor().mnuFileOpen_Click();
+        QCOMPARE(m_test->platform.messages.size(), 1);
+        QVERIFY(m_test->platform.messages[0].text.contains(
+            QStringLiteral("Die Zusatzdatei der Dia-Show konnte nicht gelesen werden:")));
+        QCOMPARE(document().CurrentFileName, noted);
+        QCOMPARE(document().DiaCount, qint16(3));
+        QVERIFY(document().Dias(2)->Extras.isEmpty());
+        // Saved without notes, the unreadable file is left as it is.
+        editor().mnuFileSave_Click();
+        QCOMPARE(readFile(noted + QStringLiteral(".json")), broken);
     }
 
     // A change to a slide marks the show modified; a save, an open and a new

@@ -39,7 +39,7 @@ private slots:
     {
         Stage stage;
         stage.platform.screen = QGuiApplication::primaryScreen()->size();
-        Slide first;
+        StageSlide first;
         // The test picture has a blue top-left quarter; stretched twice its
         // size that is 100 × 60 pixels on the screen.
         first.picture = stage.picture(QStringLiteral("first.png"), Qt::red, QSize(200, 120));
@@ -49,7 +49,7 @@ private slots:
         first.height = 240;
         first.back = QStringLiteral("65280"); // green
         first.text = QStringLiteral("Erstes Dia");
-        Slide second = first;
+        StageSlide second = first;
         second.picture = stage.picture(QStringLiteral("second.png"), Qt::yellow, QSize(90, 90));
         second.left = 500;
         second.top = 400;
@@ -91,12 +91,12 @@ private slots:
     {
         Stage stage;
         stage.platform.screen = QGuiApplication::primaryScreen()->size();
-        Slide red;
+        StageSlide red;
         red.picture = stage.picture(QStringLiteral("red.png"), Qt::red);
         red.back = QStringLiteral("255");
         red.text.clear();
         red.duration = 10000;
-        Slide blue = red;
+        StageSlide blue = red;
         blue.picture = stage.picture(QStringLiteral("blue.png"), Qt::blue);
         blue.back = QStringLiteral("16711680");
         stage.put(1, red);

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 
 // One slide as the tests describe it; the defaults make a plain slide.
-struct Slide
+struct StageSlide
 {
     QString picture; // PicturePath
     QString name;    // PictureName
@@ -35,7 +35,7 @@ struct Stage : TestProgram
         return TestProgram::picture(name, size, color);
     }
 
-    void put(int slot, const Slide& slide)
+    void put(int slot, const StageSlide& slide)
     {
         DiaRecord& dia = *program.document().Dias(slot);
         DiaTextRecord& caption = *program.document().DiaTexts(slot);

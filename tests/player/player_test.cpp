@@ -29,7 +29,7 @@ void putThreeSlides(Stage& stage)
 {
     const float durations[] = {1500, 0, 2500.5f};
     for (int i = 0; i < 3; ++i) {
-        Slide slide;
+        StageSlide slide;
         slide.picture = stage.picture(QStringLiteral("slide%1.png").arg(i + 1), backColors[i]);
         slide.back = backNumbers[i];
         slide.duration = durations[i];
@@ -504,7 +504,7 @@ private slots:
     {
         Stage stage;
         for (int i = 0; i < 3; ++i) {
-            Slide slide;
+            StageSlide slide;
             slide.picture = stage.picture(QStringLiteral("s%1.png").arg(i), backColors[i]);
             slide.duration = i == 0 ? 0 : 30;
             stage.put(i + 1, slide);
@@ -550,10 +550,10 @@ private slots:
         QFETCH(float, duration);
         QFETCH(int, interval);
         Stage stage;
-        Slide first;
+        StageSlide first;
         first.picture = stage.picture(QStringLiteral("a.png"), Qt::red);
         first.duration = byToggle ? duration : 700;
-        Slide second = first;
+        StageSlide second = first;
         second.duration = duration;
         stage.put(1, first);
         stage.put(2, second);
@@ -584,12 +584,12 @@ private slots:
         QFETCH(QString, event);
         QFETCH(QString, page);
         Stage stage;
-        Slide timed;
+        StageSlide timed;
         timed.picture = stage.picture(QStringLiteral("a.png"), Qt::red);
         // Long enough that no tick comes while the test waits; the timer's
         // coarse accuracy (5 %) stays well below the wait.
         timed.duration = 10000;
-        Slide untimed = timed;
+        StageSlide untimed = timed;
         untimed.duration = 0;
         stage.put(1, timed);
         stage.put(2, untimed);
@@ -624,11 +624,11 @@ private slots:
     {
         QFETCH(QString, alignment);
         Stage stage;
-        Slide small;
+        StageSlide small;
         small.picture = stage.picture(QStringLiteral("a.png"), Qt::red);
         small.fontSize = 8;
         small.alignment = QStringLiteral("Rechts");
-        Slide large = small;
+        StageSlide large = small;
         large.left = 300;
         large.top = 250;
         large.width = 201;
@@ -682,10 +682,10 @@ private slots:
         QFETCH(QString, flag);
         QFETCH(bool, on);
         Stage stage;
-        Slide styled;
+        StageSlide styled;
         styled.picture = stage.picture(QStringLiteral("a.png"), Qt::red);
         styled.bold = styled.italic = styled.underline = QStringLiteral("True");
-        Slide next = styled;
+        StageSlide next = styled;
         next.bold = next.italic = next.underline = flag;
         stage.put(1, styled);
         stage.put(2, next);
@@ -707,12 +707,12 @@ private slots:
     void badValuesFailTheirStepOnly()
     {
         Stage stage;
-        Slide good;
+        StageSlide good;
         good.picture = stage.picture(QStringLiteral("a.png"), Qt::red);
         good.back = QStringLiteral("65280");
         good.fore = QStringLiteral("255");
         good.fontSize = 20;
-        Slide bad = good;
+        StageSlide bad = good;
         bad.picture = stage.picture(QStringLiteral("b.png"), Qt::blue);
         bad.back = QStringLiteral("abc");
         bad.fore = QStringLiteral("rot");
@@ -788,9 +788,9 @@ private slots:
             QDir::setCurrent(folder.path());
         QCOMPARE(stage.program.editor().showFolder().isEmpty(), !fromDialog);
 
-        Slide first;
+        StageSlide first;
         first.picture = stage.picture(QStringLiteral("first.png"), Qt::red);
-        Slide missing = first;
+        StageSlide missing = first;
         missing.picture = storedPath;
         missing.name = storedName;
         missing.width = 90;

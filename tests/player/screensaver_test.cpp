@@ -75,7 +75,7 @@ private slots:
     {
         QFETCH(bool, waitForAnswer);
         Stage stage;
-        Slide slide;
+        StageSlide slide;
         slide.picture = stage.picture(QStringLiteral("a.png"), Qt::red);
         stage.put(1, slide);
         PlayerWindow* player = stage.open(QStringLiteral("1"));
@@ -95,7 +95,7 @@ private slots:
         Stage stage;
         QVERIFY(!stage.open(QStringLiteral("1"))); // empty show
         // A player that opens afterwards is the first to ask.
-        Slide slide;
+        StageSlide slide;
         slide.picture = stage.picture(QStringLiteral("a.png"), Qt::red);
         stage.put(1, slide);
         QVERIFY(stage.open(QStringLiteral("1")));

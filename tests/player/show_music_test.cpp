@@ -229,7 +229,7 @@ void ShowMusicTest::displayTimes()
     QFETCH(qint64, musicMs);
     QFETCH(int, slides);
     QFETCH(QList<int>, expected);
-    QCOMPARE(displayTimesForMusic(musicMs, slides), expected);
+    QCOMPARE(ShowEdits::displayTimesForMusic(musicMs, slides), expected);
 }
 
 void ShowMusicTest::fitChangesEverySlideOfTheShow()

@@ -29,7 +29,7 @@ private:
     static void putSlides(Stage& stage)
     {
         stage.platform.screen = QSize(1280, 800);
-        Slide slide;
+        StageSlide slide;
         slide.picture = stage.picture(QStringLiteral("rot.png"), Qt::red, QSize(40, 30));
         slide.left = 200;
         slide.top = 100;

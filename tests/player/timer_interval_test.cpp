@@ -39,7 +39,7 @@ private slots:
     {
         Stage stage;
         for (int slot = 1; slot <= 3; ++slot) {
-            Slide slide;
+            StageSlide slide;
             slide.picture = stage.picture(QStringLiteral("kurz%1.png").arg(slot), Qt::red);
             slide.duration = 0.4f;
             stage.put(slot, slide);

@@ -770,6 +770,14 @@
 <context>
     <name>ShowFile</name>
     <message>
+        <source>Die Dia-Show wurde außerhalb von Kormel geändert. Die Zusatzangaben wurden den Dias nach ihren Bildern zugeordnet.</source>
+        <translation>The slide show was changed outside Kormel. The additional data was matched to the slides by their pictures.</translation>
+    </message>
+    <message>
+        <source>Die Dia-Show wurde außerhalb von Kormel geändert. Die Zusatzangaben wurden den Dias nach ihren Bildern zugeordnet; %1 passten zu keinem Dia mehr und wurden verworfen.</source>
+        <translation>The slide show was changed outside Kormel. The additional data was matched to the slides by their pictures; %1 no longer matched any slide and were dropped.</translation>
+    </message>
+    <message>
         <source>Das ist ein Ordner.</source>
         <translation>This is a folder.</translation>
     </message>
@@ -1199,6 +1207,14 @@ Best wishes and have fun with your slide shows!
 </context>
 <context>
     <name>EditorWindow</name>
+    <message>
+        <source>Die Zusatzdatei der Dia-Show konnte nicht gelesen werden:</source>
+        <translation>The slide show's companion file could not be read:</translation>
+    </message>
+    <message>
+        <source>Die Dia-Show wird ohne sie geöffnet; die Datei bleibt, bis Sie speichern.</source>
+        <translation>The slide show opens without it; the file is kept until you save.</translation>
+    </message>
     <message>
         <source>Dia-Show (*.dia)</source>
         <translation>Slide Show (*.dia)</translation>
