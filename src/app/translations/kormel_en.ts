@@ -893,6 +893,10 @@
         <translation>The video size %1 × %2 is invalid.</translation>
     </message>
     <message>
+        <source>Die Videogröße %1 × %2 ist für %3 zu groß: Abspielgeräte und Fernseher nehmen höchstens etwa %4 × %5.</source>
+        <translation>The video size %1 × %2 is too large for %3: players and televisions take at most about %4 × %5.</translation>
+    </message>
+    <message>
         <source>Die Bildrate %1 ist ungültig.</source>
         <translation>The frame rate %1 is invalid.</translation>
     </message>

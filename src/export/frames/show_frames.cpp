@@ -7,10 +7,14 @@
 #include "platform/picture_loader.h"
 
 #include <QFileInfo>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QSet>
 
 namespace {
+// No picture is decoded larger than this per side, whatever the slide asks.
+constexpr double largestDecodedSide = 16384;
+
 bool loadable(const QString& path)
 {
     return !path.isEmpty() && QFileInfo(path).isFile() && PictureLoader::size(path).has_value();
@@ -85,15 +89,36 @@ std::vector<TimelineSlide> ShowFrames::timelineSlides() const
     return slides;
 }
 
-QImage ShowFrames::picture(int index, QSize devicePixels) const
+QSize ShowFrames::pictureSize(int index, const QTransform& toDevice, const QRectF& target,
+                              bool deviceScales) const
 {
-    const QString& file = m_slides.at(size_t(index)).pictureFile;
-    if (file.isEmpty() || devicePixels.isEmpty())
+    if (index < 0 || index >= count() || m_screen.isEmpty() || target.isEmpty())
         return {};
-    // More pixels than the file holds would add nothing but bytes (the PDF
-    // keeps what it is given); the painter stretches it instead.
-    const QSize size = devicePixels.boundedTo(PictureLoader::size(file).value_or(devicePixels));
-    std::optional<LoadedPicture> loaded = PictureLoader::load(file, size);
+    const Slide& slide = m_slides[size_t(index)];
+    if (slide.pictureFile.isEmpty() || slide.look.pictureRect.isEmpty())
+        return {};
+    QTransform transform = toDevice;
+    transform.translate(target.left(), target.top());
+    transform.scale(target.width() / m_screen.width(), target.height() / m_screen.height());
+    const QRectF onDevice = transform.mapRect(QRectF(slide.look.pictureRect));
+    const auto side = [](qreal length) {
+        return int(std::ceil(std::clamp(double(length), 1.0, largestDecodedSide)));
+    };
+    QSize size(side(onDevice.width()), side(onDevice.height()));
+    // A device that scales pictures itself (the PDF) takes them at their own
+    // resolution when that is less: more pixels would only make the file larger.
+    if (deviceScales) {
+        if (const std::optional<QSize> natural = PictureLoader::size(slide.pictureFile))
+            size = size.boundedTo(*natural);
+    }
+    return size;
+}
+
+QImage ShowFrames::picture(int index, QSize size) const
+{
+    if (!size.isValid() || size.isEmpty())
+        return {};
+    std::optional<LoadedPicture> loaded = PictureLoader::load(pictureFile(index), size);
     return loaded ? std::move(loaded->image) : QImage();
 }
 
@@ -122,10 +147,42 @@ video::ComposeFrame videoFrameComposer(std::shared_ptr<const ShowFrames> frames)
     };
 }
 
+namespace {
+// One slide of the show with its picture decoded beforehand (on a worker).
+class PreparedSlide : public FrameSource
+{
+public:
+    PreparedSlide(const ShowFrames& frames, int index, const QImage& picture)
+        : m_frames(frames), m_index(index), m_picture(picture)
+    {}
+    QSize screen() const override { return m_frames.screen(); }
+    int count() const override { return m_frames.count(); }
+    const SlideLook& look(int slide) const override { return m_frames.look(slide); }
+    QImage picture(int slide, QSize) const override
+    {
+        return slide == m_index ? m_picture : QImage();
+    }
+    int captionDpi() const override { return m_frames.captionDpi(); }
+
+private:
+    const ShowFrames& m_frames;
+    int m_index;
+    QImage m_picture;
+};
+} // namespace
+
 SlidePainter renderedSlidePainter(const Document& document, QSize screenPixels, QString showFolder)
 {
     auto frames = std::make_shared<const ShowFrames>(document, screenPixels, std::move(showFolder));
-    return [frames](QPainter& painter, int slot, QRectF pageRect) {
-        paintFrame(painter, *frames, TimelinePosition::still(slot - 1), pageRect);
-    };
+    // The PDF's pages are painted with no transformation of their own, and
+    // the PDF scales the pictures itself.
+    return SlidePainter(
+        [frames](int slot, QRectF pageRect) {
+            return frames->picture(slot - 1,
+                                   frames->pictureSize(slot - 1, QTransform(), pageRect, true));
+        },
+        [frames](QPainter& painter, int slot, QRectF pageRect, const QImage& picture) {
+            paintFrame(painter, PreparedSlide(*frames, slot - 1, picture),
+                       TimelinePosition::still(slot - 1), pageRect);
+        });
 }

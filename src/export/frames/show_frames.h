@@ -11,6 +11,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTransform>
 
 #include <memory>
 #include <vector>
@@ -39,7 +40,7 @@ public:
 
     // Slide `index` (0 is slot 1) as the player composes it.
     const SlideLook& look(int index) const override;
-    // Decoded at the size it takes on the device, up to its natural size.
+    // The slide's picture decoded at `devicePixels`; any thread.
     QImage picture(int index, QSize devicePixels) const override;
     int captionDpi() const override { return m_lookDpi; }
     // The file whose picture the slide shows: its own, or the one shown
@@ -52,6 +53,11 @@ public:
     // The slides' display times and transition words, for the timeline.
     std::vector<TimelineSlide> timelineSlides() const;
 
+    // The size the PDF decodes the slide's picture at, for a painter whose
+    // transformation is toDevice; invalid when the slide shows none. A device
+    // that scales pictures itself gets them no larger than the file's own.
+    QSize pictureSize(int index, const QTransform& toDevice, const QRectF& target,
+                      bool deviceScales) const;
     // The slide's screen as an image of `size`.
     QImage page(int index, QSize size) const;
     // A video frame of `size` showing the slide: its screen scaled
@@ -83,5 +89,6 @@ QString showMusicFile(const Document& document, const QString& showFolder);
 video::ComposeFrame videoFrameComposer(std::shared_ptr<const ShowFrames> frames);
 
 // The PDF's painter: every page composed as the player composes the slide,
-// the pictures decoded at the PDF's resolution.
+// the pictures decoded ahead at the PDF's resolution or their own, whichever
+// is less, and painted by paintFrame.
 SlidePainter renderedSlidePainter(const Document& document, QSize screenPixels, QString showFolder);
