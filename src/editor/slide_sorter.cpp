@@ -3,6 +3,7 @@
 
 #include "document/document.h"
 #include "platform/picture_loader.h"
+#include "render/frame_painter.h"
 #include "render/picture_source.h"
 
 #include <QCoreApplication>
@@ -217,9 +218,16 @@ QPixmap SlideListModel::framed(const QImage& image) const
     const QSize fitted = image.size().scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
     const QRect place(
         QPoint((box.width() - fitted.width()) / 2, (box.height() - fitted.height()) / 2), fitted);
+    // The picture as a slide of its own on a clear page, painted by the
+    // frame painter like every other slide.
+    SlideLook look;
+    look.screen = box;
+    look.background = Qt::transparent;
+    look.pictureRect = place;
+    SteppedSlides slide(box, canvas.logicalDpiY());
+    slide.step(look, image);
     QPainter painter(&canvas);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(place, image);
+    paintFrame(painter, slide, TimelinePosition::still(1), QRectF(canvas.rect()));
     // A faint edge, so a white picture does not melt into the window.
     painter.setPen(QColor(0, 0, 0, 70));
     painter.drawRect(place.adjusted(0, 0, -1, -1));

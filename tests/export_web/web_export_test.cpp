@@ -1,5 +1,6 @@
 #include "app/translations.h"
 #include "export/web/web_export.h"
+#include "render/transition.h"
 #include "test_pictures.h"
 
 #include <QBuffer>
@@ -606,6 +607,7 @@ private slots:
         QCOMPARE(slide["page"].toString(), QStringLiteral("#0000ff"));
         QCOMPARE(slide["duration"].toInt(), 1234); // halves to even
         QCOMPARE(slide["transition"].toString(), QStringLiteral("wipe"));
+        QCOMPARE(slide["transitionMs"].toInt(), 617); // half the display time, halves to even
         const QJsonObject look = slide["caption"].toObject();
         QVERIFY(look["color"].isNull());
         QCOMPARE(look["bold"].toBool(), true);
@@ -685,6 +687,31 @@ private slots:
         QFETCH(QString, effect);
         QFETCH(QString, expected);
         QCOMPARE(WebExport::transitionOf(effect), expected);
+    }
+
+    // The page's script knows no transition of its own: every transition
+    // but the cut comes with keyframes the browser can play.
+    void everyTransitionAnimates()
+    {
+        const QJsonObject animations = WebExport::transitionAnimations();
+        QStringList names;
+        for (const TransitionRow& row : transitionTable()) {
+            const QString name = WebExport::transitionOf(QString::fromUtf8(row.word));
+            QCOMPARE(name, QString::fromLatin1(row.webName));
+            if (row.kind == TransitionKind::Cut) {
+                QVERIFY(!animations.contains(name));
+                continue;
+            }
+            names << name;
+            const QJsonObject animation = animations.value(name).toObject();
+            const QJsonArray incoming = animation.value("incoming").toArray();
+            QVERIFY2(incoming.size() == 2, qPrintable(name));
+            for (const QJsonValue& keyframe : incoming)
+                QVERIFY2(!keyframe.toObject().isEmpty(), qPrintable(name));
+            QVERIFY(animation.value("outgoing").isArray());
+        }
+        QCOMPARE(names, (QStringList{"fade", "push", "wipe", "zoom"}));
+        QCOMPARE(animations.keys().size(), names.size());
     }
 
     void fontFamilies_data()

@@ -5,6 +5,7 @@
 #include "platform/picture_loader.h"
 #include "render/ordered_run.h"
 #include "render/slide_look.h"
+#include "render/timeline.h"
 #include "render/transition.h"
 
 #include <QBuffer>
@@ -409,19 +410,23 @@ QString fontFamilies(const QString& fontName)
 // The player's reading of the word, so the page plays what the player plays.
 QString transitionOf(const QString& effect)
 {
-    switch (transitionKind(effect)) {
-    case TransitionKind::CrossFade:
-        return QStringLiteral("fade");
-    case TransitionKind::Push:
-        return QStringLiteral("push");
-    case TransitionKind::Wipe:
-        return QStringLiteral("wipe");
-    case TransitionKind::Zoom:
-        return QStringLiteral("zoom");
-    case TransitionKind::Cut:
-        break;
+    return QString::fromLatin1(transitionRow(transitionKind(effect)).webName);
+}
+
+QJsonObject transitionAnimations()
+{
+    const auto keyframes = [](const char* json) {
+        return *json ? QJsonDocument::fromJson(json).array() : QJsonArray();
+    };
+    QJsonObject animations;
+    for (const TransitionRow& row : transitionTable()) {
+        if (!row.paint)
+            continue;
+        animations.insert(QString::fromLatin1(row.webName),
+                          QJsonObject{{QStringLiteral("incoming"), keyframes(row.webIncoming)},
+                                      {QStringLiteral("outgoing"), keyframes(row.webOutgoing)}});
     }
-    return QStringLiteral("cut");
+    return animations;
 }
 
 QByteArray jsonForScriptElement(const QJsonObject& object)
@@ -669,6 +674,10 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
             return cancelled();
     }
 
+    std::vector<TimelineSlide> timed;
+    for (const Slide& slide : slides)
+        timed.push_back({slide.dia->Duration, slide.dia->Effect});
+    const Timeline timeline(timed);
     QJsonArray slideArray;
     for (const Slide& slide : slides) {
         QJsonObject object;
@@ -681,9 +690,12 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
         object.insert(QStringLiteral("box"),
                       QJsonArray{numberValue(slide.dia->Left), numberValue(slide.dia->Top),
                                  numberValue(slide.dia->Width), numberValue(slide.dia->Height)});
-        const std::optional<int> duration = rounded<int>(double(slide.dia->Duration));
-        object.insert(QStringLiteral("duration"), duration && *duration > 0 ? *duration : 0);
+        // The player's times: the display time (0: the one before goes on
+        // in automatic mode) and how long the transition into the slide takes.
+        object.insert(QStringLiteral("duration"), displayTimeMs(slide.dia->Duration).value_or(0));
+        const TransitionPlan entering = timeline.transitionInto(int(slideArray.size()));
         object.insert(QStringLiteral("transition"), WebExport::transitionOf(slide.dia->Effect));
+        object.insert(QStringLiteral("transitionMs"), entering.durationMs);
         object.insert(QStringLiteral("caption"), captionObject(*slide.caption));
         slideArray.append(object);
     }
@@ -704,6 +716,7 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
                       QCoreApplication::translate("WebExport", "Ende der Dia-Show")}}},
         {QStringLiteral("music"), musicName},
         {QStringLiteral("slides"), slideArray},
+        {QStringLiteral("transitions"), WebExport::transitionAnimations()},
     };
 
     // From here on the page's own files are written, which may replace an
