@@ -211,6 +211,9 @@ private slots:
             << "duplicate" << QStringList{"/1", "/2", "/3", "/4", "/4"} << 5;
         QTest::newRow("remove 1 and 3") << "remove" << QStringList{"/2", "/4"} << 2;
         QTest::newRow("remove slide 1") << "removeFirst" << QStringList{"/2", "/3", "/4"} << 1;
+        QTest::newRow("replace 3") << "replace" << QStringList{"/1", "/2", "/n", "/4"} << 3;
+        QTest::newRow("append two")
+            << "append" << QStringList{"/1", "/2", "/3", "/4", "/n", "/1"} << 5;
         QTest::newRow("apply to all") << "all" << QStringList{"/1", "/2", "/3", "/4"} << 1;
         QTest::newRow("fit to music") << "fit" << QStringList{"/1", "/2", "/3", "/4"} << 1;
     }
@@ -242,6 +245,10 @@ private slots:
             edited = ShowEdits::removeSlides(session.show(), {1, 3, 7}, 4);
         else if (edit == "removeFirst")
             edited = ShowEdits::removeSlides(session.show(), {1});
+        else if (edit == "replace")
+            edited = ShowEdits::replaceSlide(session.show(), 3, fresh);
+        else if (edit == "append")
+            edited = ShowEdits::appendSlides(session.show(), {fresh, *original.slide(1)});
         else if (edit == "all")
             edited = ShowEdits::Edited{ShowEdits::applyToAll(session.show(),
                                                              [](Slide& s) {
