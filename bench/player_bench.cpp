@@ -5,16 +5,19 @@
 #include "document/document.h"
 #include "editor/main_window.h"
 #include "platform/qt_platform.h"
+#include "player/playback_controller.h"
 #include "player/player.h"
 #include "render/decode_ahead.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -71,10 +74,27 @@ struct PlayingShow
         player->repaint();
     }
 
+    // Until the slide stepped to is composed: its picture may be decoded on
+    // a worker.
+    void waitUntilShown()
+    {
+        while (!player->isShowingPosition())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+
     // One ">>" up to the slide painted.
     void step()
     {
         player->Command2_Click();
+        waitUntilShown();
+        player->repaint();
+    }
+
+    // A jump to a slide up to the slide painted.
+    void jump(int slide)
+    {
+        player->controller().jumpTo(slide);
+        waitUntilShown();
         player->repaint();
     }
 
@@ -127,16 +147,14 @@ void measureSteps(const QString& name, const QStringList& pictures)
     // One slide more, so stepping on from the last picture stays in the show.
     PlayingShow show(pictures, count + 1);
     const auto jumps = [&] {
-        show.player->SlideNumber = 0;
-        for (int i = 0; i < count; ++i)
-            show.step();
+        for (int i = 1; i <= count; ++i)
+            show.jump(i);
     };
     int prefetchedFrom = 0;
     const auto showPrevious = [&] {
         show.forget();
-        show.player->SlideNumber = prefetchedFrom % count + 1;
+        show.player->showSlideNow(prefetchedFrom % count + 1);
         ++prefetchedFrom;
-        show.player->ShowSlide();
         show.player->repaint();
         show.settle();
     };
@@ -233,9 +251,10 @@ void cacheMemory()
             if (!ahead)
                 show.player->setPictures(nullptr);
             for (int step = 1; step < steps; ++step) {
-                if (show.player->SlideNumber >= pictures.size())
-                    show.player->SlideNumber = 0;
-                show.step();
+                if (show.player->slideNumber() >= pictures.size())
+                    show.jump(1);
+                else
+                    show.step();
                 if (ahead)
                     show.settle();
                 else
@@ -259,8 +278,92 @@ void cacheMemory()
                   double(PictureCache::budgetForScreen(QSize(1920, 1080))) / mb,
                   QStringLiteral("MB"));
 }
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// Ten presses of ">>" 100 ms apart, as a finger on a key or a remote gives
+// them, starting on a slide the user has looked at (its neighbours and the
+// show's ends decoded meanwhile). Measured from the last press until the
+// slide it asks for is painted, beside one decode of that slide's picture
+// at its shown size.
+void playerBurst()
+{
+    const QStringList pictures = bench::distinctPaths(photos(), 14);
+    if (pictures.isEmpty())
+        return;
+    constexpr int presses = 10;
+    PlayingShow show(pictures, int(pictures.size()));
+    const QString landing = pictures[presses];
+    std::vector<double> bursts;
+    std::vector<double> decodes;
+    for (int run = 0; run < 6; ++run) {
+        show.forget();
+        show.player->showSlideNow(1);
+        show.player->repaint();
+        show.settle();
+        QElapsedTimer clock;
+        clock.start();
+        for (int press = 0; press < presses; ++press) {
+            while (clock.elapsed() < press * 100)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            show.player->Command2_Click();
+        }
+        QElapsedTimer last;
+        last.start();
+        show.waitUntilShown();
+        show.player->repaint();
+        const double ms = double(last.nsecsElapsed()) / 1e6;
+        if (show.player->shownSlideNumber() != presses + 1)
+            qWarning("player_burst: ended on the wrong slide");
+        show.settle();
+
+        QElapsedTimer decode;
+        decode.start();
+        QImageReader reader(landing);
+        reader.setScaledSize(shownSize);
+        if (reader.read().size() != shownSize)
+            qWarning("%s: not decoded", qPrintable(landing));
+        const double decodeMs = double(decode.nsecsElapsed()) / 1e6;
+        if (run > 0) { // the first run warms up
+            bursts.push_back(ms);
+            decodes.push_back(decodeMs);
+        }
+    }
+    bench::report(QStringLiteral("player_burst"), median(bursts), QStringLiteral("ms"));
+    bench::report(QStringLiteral("player_burst.decode"), median(decodes), QStringLiteral("ms"));
+}
+
+// End and Home while the show plays on a slide in its middle, up to the
+// slide painted, beside a paint of a decoded page (the floor).
+void playerJump()
+{
+    const QStringList pictures = bench::distinctPaths(photos(), 8);
+    if (pictures.isEmpty())
+        return;
+    PlayingShow show(pictures, int(pictures.size()));
+    const int middle = int(pictures.size()) / 2;
+    const auto fromMiddle = [&] {
+        show.forget();
+        show.player->showSlideNow(middle);
+        show.player->repaint();
+        show.settle();
+    };
+    const std::vector<double> medians =
+        bench::medianMsOfStepsInTurns({{fromMiddle, [&] { show.jump(int(pictures.size())); }},
+                                       {fromMiddle, [&] { show.jump(1); }},
+                                       {{}, [&] { show.player->repaint(); }}},
+                                      7);
+    bench::report(QStringLiteral("player_jump.end"), medians[0], QStringLiteral("ms"));
+    bench::report(QStringLiteral("player_jump.home"), medians[1], QStringLiteral("ms"));
+    bench::report(QStringLiteral("player_jump.floor"), medians[2], QStringLiteral("ms"));
+}
 } // namespace
 
+KORMEL_BENCH("player_burst", playerBurst);
+KORMEL_BENCH("player_jump", playerJump);
 KORMEL_BENCH("cache_memory.player", cacheMemory);
 
 // Memory first: its peak should not include the full decodes of the step case.

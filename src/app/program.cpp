@@ -213,6 +213,9 @@ PlayerWindow* Program::makeForm3()
     QObject::connect(window, &PlayerWindow::showClosed, window, [this] {
         if (m_music)
             m_music->stop();
+        if (m_editor && !m_musicNotice.isEmpty() && m_editor->noticeText() == m_musicNotice)
+            m_editor->showNotice(m_statusBeforeMusic);
+        m_musicNotice.clear();
     });
     return window;
 }
@@ -266,9 +269,12 @@ void Program::startMusic()
     // show's fade-out is to be cut off.
     if (isNoMusic(m_session.musicPath()) && !m_music)
         return;
-    if (music().start(m_session.musicPath(), m_session.showFolder()))
-        m_editor->showNotice(QCoreApplication::translate("Program", "Es spielt die Musik %1")
-                                 .arg(QDir::toNativeSeparators(music().playingFile())));
+    if (music().start(m_session.musicPath(), m_session.showFolder())) {
+        m_statusBeforeMusic = m_editor->noticeText();
+        m_musicNotice = QCoreApplication::translate("Program", "Es spielt die Musik %1")
+                            .arg(QDir::toNativeSeparators(music().playingFile()));
+        m_editor->showNotice(m_musicNotice);
+    }
 }
 
 void Program::fitDisplayTimesToMusic()

@@ -189,5 +189,9 @@ private:
     std::vector<QPointer<QWidget>> m_openingOrder;
     bool m_quitting = false;
     std::unique_ptr<ShowMusic> m_music;
+    // The status bar's text before the music's notice replaced it, given
+    // back when the show ends while the notice still stands.
+    QString m_statusBeforeMusic;
+    QString m_musicNotice;
     std::unique_ptr<MusicLength> m_musicLength;
 };

@@ -8,6 +8,7 @@
 #include "document/conversions.h"
 #include "document/document.h"
 #include "document/show_session.h"
+#include "platform/held_keys.h"
 #include "platform/picture_view.h"
 #include "platform/window_geometry.h"
 
@@ -84,6 +85,8 @@ void EditorWindow::buildControls()
     page->setAutoFillBackground(true);
     page->setMouseTracking(true);
     page->installEventFilter(this);
+    // A held page key or F4 turns and removes as fast as the page is drawn.
+    new HeldKeys(this);
     setCentralWidget(page);
     m_initialBackground = page->palette().color(QPalette::Window);
 

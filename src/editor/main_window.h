@@ -113,6 +113,7 @@ public:
 
     // A notice for the status bar's first panel (the show's music, …).
     void showNotice(const QString& text);
+    QString noticeText() const;
 
     // The screens the show can play on, as (name, label) pairs, and the one
     // chosen. With fewer than two the menu "Bildschirm für die Show" is

@@ -36,6 +36,11 @@ void EditorWindow::showNotice(const QString& text)
     statusText->setText(text);
 }
 
+QString EditorWindow::noticeText() const
+{
+    return statusText->text();
+}
+
 void EditorWindow::mnuViewMusic_Click()
 {
     const FileChoice choice = m_platform.openFileDialog(

@@ -3,15 +3,17 @@
 #include "document/conversions.h"
 #include "document/layout.h"
 #include "document/show_session.h"
+#include "platform/held_keys.h"
 #include "platform/picture_loader.h"
 #include "platform/platform.h"
+#include "playback_controller.h"
 #include "player_button.h"
 #include "render/decode_ahead.h"
+#include "render/latest_picture.h"
 #include "render/picture_source.h"
 #include "render/shown_picture.h"
 #include "screen_choice.h"
 #include "screensaver_inhibitor.h"
-#include "timer_interval.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -26,7 +28,7 @@
 PlayerWindow::PlayerWindow(ShowSession& session, Platform& platform, QScreen* screen,
                            QWidget* parent)
     : QWidget(parent), m_session(session), m_platform(platform),
-      m_animator(new TransitionAnimator(this))
+      m_controller(new PlaybackController(session, this)), m_animator(new TransitionAnimator(this))
 {
     // The window's long-standing name, which tests and scripts look for.
     setObjectName(QStringLiteral("Form3"));
@@ -63,9 +65,41 @@ PlayerWindow::PlayerWindow(ShowSession& session, Platform& platform, QScreen* sc
     m_look = startingSlideLook(page);
 
     buildControls();
+    // A held key steps as fast as slides are painted, and stops with it.
+    new HeldKeys(this);
+
+    connect(m_controller, &PlaybackController::positionChanged, this,
+            [this] { showSlide(m_decodeOnTheSpot); });
+    connect(m_controller, &PlaybackController::blackChanged, this, &PlayerWindow::showBlack);
+    connect(m_controller, &PlaybackController::modeChanged, Check1, &QPushButton::setChecked);
+    connect(m_controller, &PlaybackController::ended, this, &PlayerWindow::endShow);
 }
 
 PlayerWindow::~PlayerWindow() = default;
+
+void PlayerWindow::setPictures(DecodeAhead* pictures)
+{
+    m_pictures = pictures;
+    delete m_latest;
+    m_latest = pictures ? new LatestPicture(*pictures, this) : nullptr;
+}
+
+double PlayerWindow::slideNumber() const
+{
+    return m_controller->slideNumber();
+}
+
+bool PlayerWindow::isShowingPosition() const
+{
+    if (m_ended)
+        return true;
+    return !(m_latest && m_latest->isWaiting()) && m_shownSlide == slideNumber();
+}
+
+bool PlayerWindow::isBlack() const
+{
+    return m_controller->isBlack();
+}
 
 void PlayerWindow::buildControls()
 {
@@ -92,46 +126,92 @@ void PlayerWindow::buildControls()
     setTabOrder(Command3, Check1);
     setTabOrder(Check1, Command2);
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(0);
-    connect(Timer1, &QTimer::timeout, this, &PlayerWindow::Timer1_Timer);
+    Timer1 = m_controller->timer();
 }
 
 bool PlayerWindow::Form_Load()
 {
+    // The first slide stands at once, before the window shows.
     m_loading = true;
-    SlideNumber = m_session.pageValue();
-    ShowSlide();
+    m_decodeOnTheSpot = true;
+    const bool started = m_controller->start(m_session.pageValue());
+    m_decodeOnTheSpot = false;
     m_loading = false;
-    if (m_ended)
+    if (!started)
         return false;
     Check1->setFocus();
     return true;
 }
 
-std::optional<qint64> PlayerWindow::slideSlot() const
+void PlayerWindow::showSlideNow(double slideNumber)
 {
-    const auto slot = rounded<qint64>(SlideNumber);
-    const Document& document = m_session.document();
-    if (!slot || !document.Dias(*slot) || !document.DiaTexts(*slot))
-        return std::nullopt;
-    return slot;
+    m_decodeOnTheSpot = true;
+    m_controller->jumpTo(slideNumber);
+    m_decodeOnTheSpot = false;
 }
 
-// The ten steps in their order; a step whose value fails is skipped.
-void PlayerWindow::ShowSlide()
+// The ten steps in their order; a step whose value fails is skipped. The
+// end test and the timer are the controller's.
+void PlayerWindow::showSlide(bool now)
 {
-    Document& document = m_session.document();
-    const auto slot = slideSlot();
     // A step during a transition shows its end at once and goes on from it.
     m_animator->finish();
-    // A page without a slot ends the show like an empty slot.
-    const DiaRecord* dia = slot ? document.Dias(*slot) : nullptr;
-    const DiaTextRecord* caption = slot ? document.DiaTexts(*slot) : nullptr;
-    if (!dia || !caption || !dia->isOccupied()) {
-        endShow();
+    const auto slot = m_controller->slot();
+    const DiaRecord* dia = slot ? m_session.document().Dias(*slot) : nullptr;
+    if (!dia || !dia->isOccupied())
+        return;
+    const auto width = widgetExtent(dia->Width);
+    const auto height = widgetExtent(dia->Height);
+    loadPicture(*slot, width && height ? QSize(*width, *height) : QSize(), now, false);
+}
+
+// Decoded at the size it is shown. When neither the stored path nor the show
+// folder gives a picture, the buffer keeps the one it has.
+void PlayerWindow::loadPicture(qint64 slot, QSize shownSize, bool now, bool inShowFolder)
+{
+    const DiaRecord* dia = m_session.document().Dias(slot);
+    if (!dia)
+        return;
+    QString path = dia->PicturePath;
+    if (inShowFolder) {
+        // Without a show folder the bare name is sought in the working folder.
+        QString showFolder = m_session.showFolder();
+        if (showFolder.isEmpty())
+            showFolder = QStringLiteral(".");
+        path = PictureSource::besideShow(*dia, showFolder);
+    }
+    if (now || !m_latest) {
+        // A slide shown at once replaces whatever a step still waits for.
+        if (m_latest)
+            m_latest->forget();
+        if (loadIntoBuffer(path, shownSize) || inShowFolder)
+            composeSlide(slot);
+        else
+            loadPicture(slot, shownSize, now, true);
         return;
     }
+    const qreal ratio = devicePixelRatioF();
+    m_latest->want(
+        path, decodeSizeFor(shownSize, ratio),
+        [this, slot, shownSize, inShowFolder, ratio](const std::optional<LoadedPicture>& picture) {
+            if (picture && !picture->image.isNull()) {
+                Image2 = withDevicePixelRatio(picture->image, ratio);
+                composeSlide(slot);
+            } else if (inShowFolder) {
+                composeSlide(slot);
+            } else {
+                loadPicture(slot, shownSize, false, true);
+            }
+        });
+}
+
+void PlayerWindow::composeSlide(qint64 slot)
+{
+    const Document& document = m_session.document();
+    const DiaRecord* dia = document.Dias(slot);
+    const DiaTextRecord* caption = document.DiaTexts(slot);
+    if (!dia || !caption)
+        return;
 
     // The word belongs to the slide being entered. The first slide of the
     // show has nothing to come from and stands at once.
@@ -140,22 +220,13 @@ void PlayerWindow::ShowSlide()
     if (!plan.isCut() && m_shownOnce)
         from = composedFrame();
 
-    const auto width = widgetExtent(dia->Width);
-    const auto height = widgetExtent(dia->Height);
-    loadPicture(*dia, width && height ? QSize(*width, *height) : QSize());
-
     // The picture area's size, the caption's colour, text and font, the
     // background, the area's place and the caption beside it.
     m_look = composeSlideLook(m_look, *dia, *caption, this);
 
-    // A slide without a display time keeps the interval of the one before.
-    if (Check1->isChecked() && dia->Duration > 0) {
-        if (const auto interval = timerIntervalFor(dia->Duration))
-            setTimerInterval(*interval);
-    }
-
     drawBuffer();
     m_shownOnce = true;
+    m_shownSlide = slideNumber();
     if (!from.isNull()) {
         m_transitionKind = plan.kind;
         m_transitionMs = plan.durationMs;
@@ -167,12 +238,13 @@ void PlayerWindow::ShowSlide()
         m_transitionMs = 0;
     }
     update();
+    emit slideShown(m_shownSlide);
 
     // Once this slide is painted, the slides the user steps to next are
     // decoded on the workers.
     if (m_pictures) {
         QMetaObject::invokeMethod(
-            this, [this, shown = *slot] { requestSlidesAround(shown); }, Qt::QueuedConnection);
+            this, [this, slot] { requestSlidesAround(slot); }, Qt::QueuedConnection);
     }
 }
 
@@ -183,10 +255,13 @@ void PlayerWindow::requestSlidesAround(qint64 slot)
     const Document& document = m_session.document();
     const qreal ratio = devicePixelRatioF();
     // Timed play always goes on to the next slide; by hand the user may as
-    // well step back, so the one before follows close behind.
-    const int nextPriority = Check1->isChecked() ? 3 : 2;
+    // well step back, so the one before follows close behind. The show's
+    // first and last slide come after them and stay in the cache while the
+    // show plays, so Home and End cost a paint.
+    const int nextPriority = m_controller->isAutomatic() ? 3 : 2;
+    const qint64 last = document.occupiedCount();
     for (const auto& [neighbour, priority] :
-         {std::pair<qint64, int>{slot + 1, nextPriority}, {slot - 1, 1}}) {
+         {std::pair<qint64, int>{slot + 1, nextPriority}, {slot - 1, 1}, {1, 0}, {last, 0}}) {
         const DiaRecord* dia = neighbour >= 1 ? document.Dias(neighbour) : nullptr;
         if (!dia || !dia->isOccupied())
             continue;
@@ -209,19 +284,6 @@ QImage PlayerWindow::composedFrame() const
     QPainter painter(&frame);
     paintSlide(painter, m_look, m_shown);
     return frame;
-}
-
-// Decoded at the size it is shown. When neither the stored path nor the show
-// folder gives a picture, the buffer keeps the one it has.
-void PlayerWindow::loadPicture(const DiaRecord& dia, QSize shownSize)
-{
-    if (loadIntoBuffer(dia.PicturePath, shownSize))
-        return;
-    // Without a show folder the bare name is sought in the working folder.
-    QString showFolder = m_session.showFolder();
-    if (showFolder.isEmpty())
-        showFolder = QStringLiteral(".");
-    loadIntoBuffer(PictureSource::besideShow(dia, showFolder), shownSize);
 }
 
 // Stretched to the area without keeping proportions; the buffer is already
@@ -253,47 +315,40 @@ bool PlayerWindow::loadIntoBuffer(const QString& path, QSize shownSize)
 void PlayerWindow::endShow()
 {
     m_ended = true;
-    setTimerInterval(0);
+    if (m_latest)
+        m_latest->forget();
     // While opening, Form_Load's result closes the window.
     if (!m_loading)
         close();
 }
 
-void PlayerWindow::setTimerInterval(int milliseconds)
+// Black is black: the buttons go too, and come back with the slide, the
+// focus where it was.
+void PlayerWindow::showBlack(bool black)
 {
-    Timer1->setInterval(milliseconds);
-    if (milliseconds > 0)
-        Timer1->start();
-    else
-        Timer1->stop();
-}
-
-void PlayerWindow::restartCountdown()
-{
-    if (!m_ended && Timer1->isActive())
-        Timer1->start();
+    if (black)
+        m_focusBeforeBlack = focusWidget();
+    for (QWidget* control : {Command1, Command3, Check1, Command2})
+        control->setVisible(!black);
+    if (!black && m_focusBeforeBlack)
+        m_focusBeforeBlack->setFocus();
+    update();
 }
 
 void PlayerWindow::Timer1_Timer()
 {
-    SlideNumber += 1;
-    ShowSlide();
+    m_controller->tick();
 }
 
 void PlayerWindow::Command2_Click()
 {
-    SlideNumber += 1;
-    ShowSlide();
-    restartCountdown();
+    m_controller->next();
 }
 
 // On slide 1 the first slide is shown again.
 void PlayerWindow::Command1_Click()
 {
-    if (SlideNumber > 1)
-        SlideNumber -= 1;
-    ShowSlide();
-    restartCountdown();
+    m_controller->previous();
 }
 
 void PlayerWindow::Command3_Click()
@@ -303,15 +358,7 @@ void PlayerWindow::Command3_Click()
 
 void PlayerWindow::Check1_Click()
 {
-    if (!Check1->isChecked()) {
-        setTimerInterval(0);
-        return;
-    }
-    const auto slot = slideSlot();
-    if (!slot)
-        return;
-    if (const auto interval = timerIntervalFor(m_session.document().Dias(*slot)->Duration))
-        setTimerInterval(*interval);
+    m_controller->setAutomatic(Check1->isChecked());
 }
 
 // Right button forward, any other back.
@@ -332,7 +379,7 @@ void PlayerWindow::paintEvent(QPaintEvent*)
 {
     ++m_paintedFrames;
     QPainter painter(this);
-    if (m_black) {
+    if (isBlack()) {
         painter.fillRect(rect(), Qt::black);
         return;
     }
@@ -362,7 +409,9 @@ void PlayerWindow::showEvent(QShowEvent* event)
 void PlayerWindow::closeEvent(QCloseEvent* event)
 {
     m_ended = true;
-    setTimerInterval(0);
+    m_controller->end();
+    if (m_latest)
+        m_latest->forget();
     m_animator->finish();
     m_inhibitor.reset();
     event->accept();
@@ -398,53 +447,20 @@ void PlayerWindow::mouseDoubleClickEvent(QMouseEvent* event)
     event->accept();
 }
 
-void PlayerWindow::goTo(double slideNumber)
-{
-    SlideNumber = slideNumber;
-    ShowSlide();
-    restartCountdown();
-}
-
 void PlayerWindow::act(PlayerAction action)
 {
-    switch (action) {
-    case PlayerAction::None:
-        break;
-    case PlayerAction::Next:
-        Command2_Click();
-        break;
-    case PlayerAction::Previous:
-        Command1_Click();
-        break;
-    case PlayerAction::First:
-        goTo(1);
-        break;
-    case PlayerAction::Last:
-        if (const int last = m_session.document().occupiedCount(); last > 0)
-            goTo(last);
-        break;
-    case PlayerAction::Black:
-        m_black = true;
-        update();
-        break;
-    case PlayerAction::Unblack:
-        m_black = false;
-        update();
-        break;
-    case PlayerAction::ToggleMode:
-        Check1->toggle();
-        break;
-    case PlayerAction::End:
+    // Closing is the window's: its music fades and its owner hears of it.
+    if (action == PlayerAction::End)
         close();
-        break;
-    }
+    else
+        m_controller->perform(action);
 }
 
 // Keys reach the window only when no control has the focus. Esc closes the
 // player only from its controls, as it always has.
 void PlayerWindow::keyPressEvent(QKeyEvent* event)
 {
-    const PlayerAction action = actionForKey(event->key(), m_black);
+    const PlayerAction action = actionForKey(event->key(), isBlack());
     if (action == PlayerAction::End || action == PlayerAction::None) {
         QWidget::keyPressEvent(event);
         return;
@@ -460,7 +476,7 @@ void PlayerWindow::wheelEvent(QWheelEvent* event)
     const PlayerAction action = m_wheel.add(event->angleDelta().y());
     if (action == PlayerAction::None)
         return;
-    m_black = false;
+    m_controller->setBlack(false);
     act(action);
 }
 
@@ -469,7 +485,7 @@ void PlayerWindow::wheelEvent(QWheelEvent* event)
 bool PlayerWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
-        const PlayerAction action = actionForKey(static_cast<QKeyEvent*>(event)->key(), m_black);
+        const PlayerAction action = actionForKey(static_cast<QKeyEvent*>(event)->key(), isBlack());
         if (action != PlayerAction::None) {
             act(action);
             return true;

@@ -5,6 +5,7 @@
 #include "render/transition.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QTransform>
 #include <QWidget>
 
@@ -12,6 +13,8 @@
 #include <optional>
 
 class DecodeAhead;
+class LatestPicture;
+class PlaybackController;
 class Platform;
 class ShowSession;
 struct DiaRecord;
@@ -21,12 +24,14 @@ class QScreen;
 class QTimer;
 class ScreenSaverInhibitor;
 
-// The full-screen show player. It starts on the session's page, steps by
-// button, mouse or timer, reads the document afresh at every step and closes
-// itself when it steps onto a slot without a slide. The window itself paints
-// the composed slide; its four buttons lie above it. Entering a slide plays
-// the transition its effect word names; keys, the wheel and remotes step
-// too. On a screen of another size than the page, the page is scaled
+// The full-screen show player: a view of a PlaybackController, which holds
+// where the show stands; the buttons, keys, the wheel and clicks are
+// commands to it. It starts on the session's page and closes itself when
+// the show ends. The window itself paints the composed slide; its four
+// buttons lie above it. Entering a slide plays the transition its effect
+// word names. A step onto a slide whose picture is not decoded yet keeps
+// the slide before on view until it is, and further steps replace it
+// meanwhile. On a screen of another size than the page, the page is scaled
 // uniformly and centred.
 class PlayerWindow : public QWidget
 {
@@ -45,7 +50,21 @@ public:
     // The pictures shared with the other windows: each slide comes from
     // there, and the slides next to it are decoded ahead. Without it every
     // picture is decoded on the spot.
-    void setPictures(DecodeAhead* pictures) { m_pictures = pictures; }
+    void setPictures(DecodeAhead* pictures);
+
+    // Where the show stands; commands to it step the show.
+    PlaybackController& controller() { return *m_controller; }
+    // The slide the show stands at, changed by one per step.
+    double slideNumber() const;
+    // The slide that is composed and painted; it lags behind slideNumber()
+    // while the picture of the slide stepped to is being decoded.
+    double shownSlideNumber() const { return m_shownSlide; }
+    // Whether the slide on view is the one the show stands at (or the show
+    // has ended): no picture is being waited for.
+    bool isShowingPosition() const;
+    // Shows a slide at once, its picture decoded on the spot if need be (for
+    // pictures of what the player paints).
+    void showSlideNow(double slideNumber);
 
     // --- Controls ------------------------------------------------------------
 
@@ -53,14 +72,11 @@ public:
     QPushButton* Command3 = nullptr; // "X"
     QPushButton* Check1 = nullptr;   // "M" / "A", checkable
     QPushButton* Command2 = nullptr; // ">>"
-    QTimer* Timer1 = nullptr;        // automatic advance; stopped while its interval is 0
+    QTimer* Timer1 = nullptr;        // the controller's automatic advance
 
     // The buffer: the picture of the last load that succeeded, decoded at the
     // size it was shown at.
     QImage Image2;
-
-    // The slide on view as the page box gave it, changed by one per step.
-    double SlideNumber = 0;
 
     // The slide as it is painted: the picture area Image1, the caption and
     // the background, and the picture at the area's size.
@@ -77,7 +93,7 @@ public:
     int paintedFrames() const { return m_paintedFrames; }
 
     // B or "." blacks the screen; any key brings the slide back.
-    bool isBlack() const { return m_black; }
+    bool isBlack() const;
 
     // Page coordinates to window coordinates: identity unless the show's
     // screen has another size than the page.
@@ -93,15 +109,14 @@ public:
     void Form_MouseUp(Qt::MouseButton button);
     void Image1_MouseUp(Qt::MouseButton button);
 
-    // Displays slide SlideNumber, or closes the player when it has no slide.
-    void ShowSlide();
-
     // What a key, the wheel or a remote asks for.
     void act(PlayerAction action);
 
 signals:
     // The player has closed (its music fades out).
     void showClosed();
+    // A slide was composed and is about to be painted.
+    void slideShown(double slideNumber);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -116,35 +131,41 @@ protected:
 
 private:
     void buildControls();
-    // The slot of SlideNumber when both its records exist.
-    std::optional<qint64> slideSlot() const;
     void endShow();
-    // 0 stops the timer; any other value (re)starts it with that interval.
-    void setTimerInterval(int milliseconds);
-    // A step by hand: in automatic mode the new slide gets its full time.
-    void restartCountdown();
-    // The steps of ShowSlide() that take more than a line.
-    void loadPicture(const DiaRecord& dia, QSize shownSize);
+    void showBlack(bool black);
+    // Shows the slide the controller stands at: its picture first (on the
+    // spot when `now`, else through m_latest), then the rest of the slide.
+    void showSlide(bool now);
+    // The picture of slot at the shown size, from PicturePath or else from
+    // the show folder; the slide is composed when it is there.
+    void loadPicture(qint64 slot, QSize shownSize, bool now, bool inShowFolder);
     bool loadIntoBuffer(const QString& path, QSize shownSize);
-    // The next slide and the one before, at their shown sizes.
+    // The rest of the display step, once the buffer holds the picture.
+    void composeSlide(qint64 slot);
+    // The next slide and the one before at their shown sizes, and the first
+    // and last slide of the show for Home and End.
     void requestSlidesAround(qint64 slot);
     void drawBuffer();
     bool onCaption(QPoint point) const;
     // The slide on view as one page image, for blending.
     QImage composedFrame() const;
-    void goTo(double slideNumber);
     QPoint pagePoint(QPointF windowPoint) const;
 
     ShowSession& m_session;
     Platform& m_platform;
+    PlaybackController* m_controller = nullptr;
     DecodeAhead* m_pictures = nullptr;
+    LatestPicture* m_latest = nullptr;
+    double m_shownSlide = 0;
     std::unique_ptr<ScreenSaverInhibitor> m_inhibitor;
     SlideLook m_look;
     QImage m_shown;
     bool m_loading = false;
+    // The slide stepped to is shown before the step returns.
+    bool m_decodeOnTheSpot = false;
     bool m_ended = false;
     bool m_shownOnce = false;
-    bool m_black = false;
+    QPointer<QWidget> m_focusBeforeBlack;
     QTransform m_pageToWindow;
     TransitionAnimator* m_animator = nullptr;
     TransitionKind m_transitionKind = TransitionKind::Cut;

@@ -2,6 +2,10 @@
 
 #include "document/show_edits.h"
 
+#include <QAudioFormat>
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QIODevice>
 #include <QList>
 #include <QMediaPlayer>
 #include <QObject>
@@ -9,8 +13,47 @@
 #include <QUrl>
 
 class Document;
-class QAudioOutput;
+class QAudioBuffer;
+class QAudioDecoder;
+class QAudioSink;
 class QVariantAnimation;
+
+// The decoded samples of a piece of music, read round and round: after its
+// last sample comes its first, with nothing between, so the music loops
+// without a gap. Filled while it is decoded; reading waits for nothing (what
+// is not decoded yet reads as nothing) and wraps once it is complete.
+class LoopedSound : public QIODevice
+{
+    Q_OBJECT
+
+public:
+    explicit LoopedSound(QObject* parent = nullptr);
+
+    // Starts afresh with no samples; bytes per frame (all channels of one
+    // sample) keep a wrap from splitting a frame.
+    void reset(int bytesPerFrame);
+    void append(const QByteArray& samples);
+    // Everything is decoded: reading now wraps round.
+    void complete();
+    bool isComplete() const { return m_complete; }
+    const QByteArray& samples() const { return m_samples; }
+    // Bytes read since reset(), over every round.
+    qint64 bytesRead() const { return m_read; }
+
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override;
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override;
+    qint64 writeData(const char* data, qint64 maxSize) override;
+
+private:
+    QByteArray m_samples;
+    qint64 m_at = 0;
+    qint64 m_read = 0;
+    int m_bytesPerFrame = 1;
+    bool m_complete = false;
+};
 
 // "" and "C:\Musik" (what exports write for a show without music) mean that
 // the show has no music.
@@ -22,7 +65,8 @@ bool isNoMusic(const QString& musicPath);
 QString musicFile(const QString& musicPath, const QString& showFolder);
 
 // The show's background music while the player is open: from the beginning,
-// looped, faded out when the show ends. Without an audio device it plays
+// looped without a gap (it is decoded into memory and played round and
+// round), faded out when the show ends. Without an audio device it plays
 // silently and reports nothing; a file that is missing or cannot be played
 // gives one notice and silence. Keep the object alive beyond the player
 // window, or the fade-out is cut short.
@@ -51,28 +95,43 @@ public:
     QString playingFile() const { return m_file; }
     QUrl source() const;
     QMediaPlayer::PlaybackState playbackState() const;
+    // Always QMediaPlayer::Infinite: the music loops while the show runs.
     int loops() const;
     // 1 while playing, falling to 0 during the fade-out.
     float volume() const;
     bool isFadingOut() const;
-
-    // For tests: the underlying player.
-    QMediaPlayer* mediaPlayer() const { return m_player; }
+    // Milliseconds played since start(), over every round; without an audio
+    // device the time since the music was ready.
+    qint64 position() const;
+    // The music is decoded far enough to play.
+    bool isReady() const { return m_ready; }
+    // What plays, round and round.
+    const LoopedSound& sound() const { return *m_sound; }
 
 signals:
     // A German text for the status bar.
     void notice(const QString& text);
     // After the fade-out, or at once for stopNow().
     void stopped();
+    void volumeChanged(float volume);
 
 private:
+    void takeBuffer();
+    void beginPlaying();
+    void setVolume(float volume);
     void reportUnplayable(const QString& reason);
     void finishStop();
 
-    QMediaPlayer* m_player = nullptr;
-    QAudioOutput* m_output = nullptr;
+    QAudioDecoder* m_decoder = nullptr;
+    LoopedSound* m_sound = nullptr;
+    QAudioSink* m_sink = nullptr;
     QVariantAnimation* m_fade = nullptr;
+    QAudioFormat m_format;
+    QElapsedTimer m_silentClock;
     QString m_file;
+    float m_volume = 1.0f;
+    bool m_playing = false;
+    bool m_ready = false;
     bool m_noticeGiven = false;
 };
 

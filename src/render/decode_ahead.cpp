@@ -80,6 +80,31 @@ public:
         return entry->result;
     }
 
+    std::optional<LoadedPicture> findCached(const QString& path, QSize size)
+    {
+        const std::optional<PictureKey> key = PictureKey::forFile(path, size);
+        if (!key)
+            return std::nullopt;
+        const QMutexLocker lock(&m_mutex);
+        return m_cache.find(*key);
+    }
+
+    // obtain() on a worker, its result handed on; waitForIdle() waits for it.
+    void fetch(const QString& path, QSize size, Continuation then,
+               const std::function<void(std::function<void()>)>& schedule)
+    {
+        {
+            const QMutexLocker lock(&m_mutex);
+            ++m_delivering;
+        }
+        schedule([this, path, size, then = std::move(then)] {
+            then(obtain(path, size));
+            const QMutexLocker lock(&m_mutex);
+            --m_delivering;
+            m_finished.wakeAll();
+        });
+    }
+
     bool isCached(const QString& path, QSize size) const
     {
         const std::optional<PictureKey> key = PictureKey::forFile(path, size);
@@ -268,6 +293,27 @@ void DecodeAhead::request(const QString& path, QSize size, QObject* requester, D
         [this, priority](std::function<void()> work) {
             m_requestPool.start(std::move(work), priority);
         });
+}
+
+void DecodeAhead::fetch(const QString& path, QSize size, QObject* requester, Delivery onReady)
+{
+    const quint64 ticketId = m_nextTicket++;
+    m_tickets.insert(ticketId, {requester, requester != nullptr, std::move(onReady), path, size});
+    const quint64 generation = m_core->generation();
+    m_core->fetch(
+        path, size,
+        [mailbox = m_mailbox, ticketId, generation](const std::optional<LoadedPicture>& picture) {
+            mailbox->post([mailbox, ticketId, generation, picture] {
+                if (auto* self = static_cast<DecodeAhead*>(mailbox->target))
+                    self->deliver(ticketId, generation, picture);
+            });
+        },
+        [this](std::function<void()> work) { m_parallelPool.start(std::move(work)); });
+}
+
+std::optional<LoadedPicture> DecodeAhead::cached(const QString& path, QSize size)
+{
+    return m_core->findCached(path, size);
 }
 
 void DecodeAhead::deliver(quint64 ticketId, quint64 generation,

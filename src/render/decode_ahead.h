@@ -56,6 +56,14 @@ public:
     void request(const QString& path, QSize size, QObject* requester, Delivery onReady,
                  int priority = 0);
 
+    // Decodes a picture at once on a worker of the parallel pool, not behind
+    // the queued requests (joining its decode when one is under way), for a
+    // view that is waiting for it. onReady as for request().
+    void fetch(const QString& path, QSize size, QObject* requester, Delivery onReady);
+
+    // The picture when the cache has it; nothing is decoded.
+    std::optional<LoadedPicture> cached(const QString& path, QSize size);
+
     // The picture now: from the cache, by waiting for its decode under way,
     // or decoded on the spot. Any thread.
     std::optional<LoadedPicture> get(const QString& path, QSize size);

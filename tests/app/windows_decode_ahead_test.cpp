@@ -182,7 +182,7 @@ void WindowsDecodeAheadTest::playerStepUsesWhatWasDecodedAhead()
     else
         player->Timer1_Timer();
 
-    QCOMPARE(player->SlideNumber, slide);
+    QCOMPARE(player->slideNumber(), slide);
     QCOMPARE(test.platform.pictureLoads, loadsBefore);
     QCOMPARE(player->shownPicture().size(), QSize(200, 150));
     QCOMPARE(lowerRight(player->shownPicture()), colours[int(slide) - 1]);
@@ -245,7 +245,7 @@ void WindowsDecodeAheadTest::aheadResultAfterPlayerClosedDoesNothing()
     QCOMPARE(test.editor().Text1->text(), QStringLiteral("1"));
     player = test.program.showForm3();
     QVERIFY(player);
-    QCOMPARE(player->SlideNumber, 1.0);
+    QCOMPARE(player->slideNumber(), 1.0);
     player->Command2->click();
     QCOMPARE(lowerRight(player->shownPicture()), colours[1]);
     QCOMPARE(test.platform.loadsOf(held), 1); // the late result was kept, not decoded again

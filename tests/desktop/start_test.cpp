@@ -246,7 +246,7 @@ private slots:
             return;
         PlayerWindow* player = program.form3();
         QVERIFY(player->isFullScreen());
-        QCOMPARE(player->SlideNumber, 1.0);
+        QCOMPARE(player->slideNumber(), 1.0);
         QVERIFY(!program.isQuitting());
         // However the player closes, the program ends with it.
         player->Command3_Click();

@@ -1,6 +1,7 @@
 #include "platform/picture_view.h"
 #include "player/show_music.h"
 #include "player_stage.h"
+#include "render/decode_ahead.h"
 
 #include <QApplication>
 #include <QFile>
@@ -8,6 +9,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -47,6 +50,13 @@ QColor centreOf(const QImage& image)
     return image.pixelColor(image.width() / 2, image.height() / 2);
 }
 
+// A step whose picture is not decoded yet keeps the slide before on view
+// until it is: waits for the slide stepped to (or the end of the show).
+void untilShown(const QPointer<PlayerWindow>& player)
+{
+    QTRY_VERIFY(!player || player->isShowingPosition());
+}
+
 // One event of the player, by name: how a user would cause it.
 void act(PlayerWindow* player, const QString& event)
 {
@@ -73,6 +83,7 @@ void act(PlayerWindow* player, const QString& event)
         QTest::mouseClick(player, Qt::MiddleButton, {}, player->look().pictureRect.center());
     else
         QFAIL(qPrintable(QStringLiteral("unknown event ") + event));
+    untilShown(player);
 }
 } // namespace
 
@@ -131,7 +142,8 @@ private slots:
         // The first slide has nothing to come from.
         QVERIFY(!player->isInTransition());
         player->Command2->click();
-        QCOMPARE(player->SlideNumber, 2.0);
+        untilShown(player);
+        QCOMPARE(player->slideNumber(), 2.0);
         QCOMPARE(int(player->transitionKind()), kind);
         QCOMPARE(player->isInTransition(), kind != int(TransitionKind::Cut));
         // The new slide is composed at once, whatever plays on the screen.
@@ -161,6 +173,7 @@ private slots:
         PlayerWindow* player = stage.open(QStringLiteral("1"));
         QVERIFY(player);
         player->Command2->click();
+        untilShown(player);
         QCOMPARE(int(player->transitionKind()), int(TransitionKind::Zoom));
         QCOMPARE(player->transitionMs(), length);
     }
@@ -175,17 +188,19 @@ private slots:
         QVERIFY(player);
         QSignalSpy ends(&player->transitionAnimator(), &TransitionAnimator::finished);
         player->Command2->click();
+        untilShown(player);
         QVERIFY(player->isInTransition());
         QVERIFY(player->transitionAnimator().progress() < 1);
         player->Command2->click();
+        untilShown(player);
         QCOMPARE(ends.size(), 1); // the first one was finished by the step
-        QCOMPARE(player->SlideNumber, 3.0);
+        QCOMPARE(player->slideNumber(), 3.0);
         QVERIFY(player->isInTransition());
         QCOMPARE(background(player), backColors[2]);
         // Back during the transition, then past the end: the show closes.
         player->Command1->click();
         QCOMPARE(ends.size(), 2);
-        QCOMPARE(player->SlideNumber, 2.0);
+        QCOMPARE(player->slideNumber(), 2.0);
         player->Command2->click();
         player->Command2->click();
         QVERIFY(!stage.program.form3());
@@ -261,13 +276,126 @@ private slots:
             else
                 QTest::keyClick(player->Check1, Qt::Key(key));
         }
+        untilShown(player);
         QCOMPARE(stage.program.form3() != nullptr, open);
         if (!open)
             return;
-        QCOMPARE(player->SlideNumber, slide);
+        QCOMPARE(player->slideNumber(), slide);
         QCOMPARE(background(player), backColors[int(slide) - 1]);
         QCOMPARE(player->isBlack(), black);
         QCOMPARE(player->Check1->isChecked(), automatic);
+    }
+
+    // A burst of steps faster than the pictures decode: it ends on the slide
+    // asked for last, shows each slide it passes at most once, and slides
+    // passed over before their decode began are never decoded.
+    void burstEndsOnTheLastSlideAsked()
+    {
+        QSemaphore slideTwoDecodes;
+        Stage stage;
+        const QColor colours[] = {Qt::red,     Qt::green, Qt::blue,      Qt::yellow,
+                                  Qt::magenta, Qt::cyan,  Qt::darkGreen, Qt::gray};
+        QStringList paths;
+        for (int slot = 1; slot <= 8; ++slot) {
+            StageSlide slide;
+            slide.picture = stage.picture(QStringLiteral("b%1.png").arg(slot), colours[slot - 1]);
+            paths << slide.picture;
+            stage.put(slot, slide);
+        }
+        QPointer<PlayerWindow> player = stage.open(QStringLiteral("1"));
+        QVERIFY(player);
+        // The decode of slide 2, the first one passed over, does not finish
+        // until the burst has landed: it is never waited for.
+        stage.platform.beforeLoad = [&slideTwoDecodes, held = paths[1]](const QString& path) {
+            if (path == held)
+                slideTwoDecodes.acquire();
+        };
+        const auto letGo = qScopeGuard([&] { slideTwoDecodes.release(); });
+        QSignalSpy shown(player.data(), &PlayerWindow::slideShown);
+        // No event is handled between the presses, as when they pile up.
+        for (int press = 0; press < 6; ++press)
+            player->Command2->click();
+        QCOMPARE(player->slideNumber(), 7.0);
+        untilShown(player);
+        QCOMPARE(centreOf(player->shownPicture()), colours[6]);
+        QCOMPARE(stage.platform.loadsOf(paths[1]), 0); // still being decoded
+        slideTwoDecodes.release();
+        QVERIFY(!shown.isEmpty());
+        QCOMPARE(shown.last().at(0).toDouble(), 7.0);
+        QList<double> slides;
+        for (const QList<QVariant>& signal : shown) {
+            QVERIFY2(!slides.contains(signal.at(0).toDouble()), "a slide was shown twice");
+            slides << signal.at(0).toDouble();
+        }
+        stage.program.pictures().waitForIdle();
+        for (const QString& path : paths)
+            QVERIFY(stage.platform.loadsOf(path) <= 1);
+        QCOMPARE(stage.platform.loadsOf(paths[3]), 0);
+        QCOMPARE(stage.platform.loadsOf(paths[4]), 0);
+    }
+
+    // While the show plays, its first and last slides are kept decoded:
+    // Home and End show them at once, without a decode.
+    void jumpsToTheEndsAreDecodedAhead_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<double>("slide");
+        QTest::newRow("End") << "2" << int(Qt::Key_End) << 6.0;
+        QTest::newRow("Home") << "4" << int(Qt::Key_Home) << 1.0;
+    }
+    void jumpsToTheEndsAreDecodedAhead()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, key);
+        QFETCH(double, slide);
+        Stage stage;
+        for (int slot = 1; slot <= 6; ++slot) {
+            StageSlide plain;
+            plain.picture = stage.picture(QStringLiteral("e%1.png").arg(slot),
+                                          slot == int(slide) ? Qt::green : Qt::red);
+            stage.put(slot, plain);
+        }
+        PlayerWindow* player = stage.open(page);
+        QVERIFY(player);
+        QCoreApplication::processEvents();
+        stage.program.pictures().waitForIdle();
+        QCoreApplication::processEvents();
+        const int loads = stage.platform.pictureLoads;
+        QTest::keyClick(player->Check1, Qt::Key(key));
+        QCOMPARE(player->slideNumber(), slide);
+        QVERIFY(player->isShowingPosition()); // shown within the key press
+        QCOMPARE(centreOf(player->shownPicture()), QColor(Qt::green));
+        QCOMPARE(stage.platform.pictureLoads, loads);
+    }
+
+    // A black screen is black, the buttons too; any key brings the slide
+    // and the buttons back, the focus where it was.
+    void blackScreenIsBlack()
+    {
+        Stage stage;
+        putThreeSlides(stage);
+        PlayerWindow* player = stage.open(QStringLiteral("2"));
+        QVERIFY(player);
+        QTest::keyClick(player->Check1, Qt::Key_B);
+        QVERIFY(player->isBlack());
+        const QImage black = player->grab().toImage();
+        QVERIFY(!black.isNull());
+        for (int y = 0; y < black.height(); ++y)
+            for (int x = 0; x < black.width(); ++x)
+                if (black.pixelColor(x, y) != QColor(Qt::black))
+                    QFAIL(qPrintable(QStringLiteral("pixel %1, %2 is not black").arg(x).arg(y)));
+
+        QTest::keyClick(player->Check1, Qt::Key_Space);
+        QVERIFY(!player->isBlack());
+        QCOMPARE(player->slideNumber(), 2.0);
+        for (QPushButton* button :
+             {player->Command1, player->Command2, player->Command3, player->Check1})
+            QVERIFY(button->isVisible());
+        QCOMPARE(player->focusWidget(), player->Check1);
+        const QImage shown = player->grab().toImage();
+        QCOMPARE(shown.pixelColor(600, 600), backColors[1]);
+        QVERIFY(shown.pixelColor(player->Command2->geometry().center()) != backColors[1]);
     }
 
     // The show's music plays while the player is open and fades out when it
@@ -292,6 +420,9 @@ private slots:
         player->Command3->click();
         QVERIFY(!stage.program.form3());
         QVERIFY(music.isFadingOut());
+        // Nothing plays any more, and the status bar no longer says so.
+        QVERIFY2(!stage.program.editor().statusText->text().contains(tone),
+                 qPrintable(stage.program.editor().statusText->text()));
         QVERIFY(stopped.wait(10000));
         QCOMPARE(music.playbackState(), QMediaPlayer::StoppedState);
     }
@@ -316,7 +447,8 @@ private slots:
         PlayerWindow* player = stage.open(QStringLiteral("1"));
         QVERIFY(player);
         player->Command2->click();
-        QCOMPARE(player->SlideNumber, 2.0);
+        untilShown(player);
+        QCOMPARE(player->slideNumber(), 2.0);
         const QString status = stage.program.editor().statusText->text();
         if (notice)
             QVERIFY2(status.contains(QStringLiteral("lied.mp3")) &&
@@ -408,7 +540,7 @@ private slots:
         QCOMPARE(stage.program.form3() != nullptr, open);
         if (!open)
             return;
-        QCOMPARE(player->SlideNumber, slide);
+        QCOMPARE(player->slideNumber(), slide);
         QCOMPARE(background(player), backColors[int(slide) - 1]);
         QCOMPARE(centreOf(player->shownPicture()), backColors[int(slide) - 1]);
         QCOMPARE(player->Check1->isChecked(), automatic);
@@ -460,6 +592,7 @@ private slots:
         QCOMPARE(player->focusWidget(), player->Check1);
         player->Check1->click();
         player->Command2->click();
+        untilShown(player);
         QCOMPARE(stage.program.editor().Text1->text(), QStringLiteral("1"));
         player->Command3->click();
         QVERIFY(!stage.program.form3());
@@ -467,7 +600,7 @@ private slots:
         stage.program.editor().Text1->setText(QStringLiteral("2"));
         player = stage.program.showForm3();
         QVERIFY(player);
-        QCOMPARE(player->SlideNumber, 2.0);
+        QCOMPARE(player->slideNumber(), 2.0);
         QVERIFY(!player->Check1->isChecked());
         QCOMPARE(player->Timer1->interval(), 0);
         QVERIFY(!player->Timer1->isActive());
@@ -487,12 +620,14 @@ private slots:
         QVERIFY(QFile::remove(first));
         QCOMPARE(stage.picture(QFileInfo(first).fileName(), Qt::cyan, QSize(50, 30)), first);
         player->Command1->click(); // slide 1 again
+        untilShown(player);
         QCOMPARE(centreOf(player->Image2), QColor(Qt::cyan));
 
         stage.program.document().Dias(2)->BackColor = QStringLiteral("65535");
         stage.program.document().Dias(2)->Width = 30;
         stage.program.document().Dias(2)->Height = 90; // other proportions than the file
         player->Command2->click();
+        untilShown(player);
         QCOMPARE(background(player), QColor(Qt::yellow));
         QCOMPARE(player->look().pictureRect.size(), QSize(30, 90));
         QCOMPARE(player->Image2.size(), QSize(30, 90)); // decoded at the size shown
@@ -516,10 +651,11 @@ private slots:
         QVERIFY(!player->Timer1->isActive());
         QTest::qWait(100);
         QVERIFY(player);
-        QCOMPARE(player->SlideNumber, 1.0);
+        QCOMPARE(player->slideNumber(), 1.0);
 
         player->Command2->click();
-        QCOMPARE(player->SlideNumber, 2.0);
+        untilShown(player);
+        QCOMPARE(player->slideNumber(), 2.0);
         QCOMPARE(player->Timer1->interval(), 30);
         // The timer carries the show through slide 3 and past its end.
         QTRY_VERIFY(!stage.program.form3());
@@ -603,7 +739,7 @@ private slots:
         const int before = player->Timer1->remainingTime();
         QVERIFY(before < 10000);
         act(player, event);
-        QCOMPARE(player->SlideNumber, 2.0);
+        QCOMPARE(player->slideNumber(), 2.0);
         QCOMPARE(player->Timer1->interval(), 10000);
         QVERIFY(player->Timer1->isActive());
         QVERIFY2(player->Timer1->remainingTime() > before, "the countdown went on");
@@ -644,6 +780,7 @@ private slots:
         const QPoint before = player->look().captionRect.topLeft();
         QCOMPARE(before, QPoint(200 + 120 + 30, 120));
         player->Command2->click();
+        untilShown(player);
 
         const SlideLook& look = player->look();
         QVERIFY(look.captionShown);
@@ -696,10 +833,12 @@ private slots:
         QVERIFY(player->look().captionFont.bold() && player->look().captionFont.italic() &&
                 player->look().captionFont.underline());
         player->Command2->click();
+        untilShown(player);
         QCOMPARE(player->look().captionFont.bold(), on);
         QCOMPARE(player->look().captionFont.italic(), on);
         QCOMPARE(player->look().captionFont.underline(), on);
         player->Command2->click();
+        untilShown(player);
         QVERIFY(player->look().captionFont.bold());
     }
 
@@ -728,6 +867,7 @@ private slots:
         PlayerWindow* player = stage.open(QStringLiteral("1"));
         QVERIFY(player);
         player->Command2->click();
+        untilShown(player);
         QVERIFY(stage.program.form3());
         QCOMPARE(background(player), QColor(Qt::black)); // no leading number reads as 0
         QCOMPARE(player->look().captionColor, QColor(Qt::red));
@@ -801,6 +941,7 @@ private slots:
         PlayerWindow* player = stage.open(QStringLiteral("1"));
         QVERIFY(player);
         player->Command2->click();
+        untilShown(player);
         QDir::setCurrent(working);
         QCOMPARE(player->shownPicture().size(), QSize(90, 45));
         QCOMPARE(centreOf(player->shownPicture()), shown);
@@ -837,7 +978,7 @@ private slots:
         QTest::keyClick(widget, Qt::Key(key));
         QCOMPARE(stage.program.form3() == nullptr, closes);
         if (!closes)
-            QCOMPARE(player->SlideNumber, 1.0);
+            QCOMPARE(player->slideNumber(), 1.0);
     }
 
     // Clicks on the caption or on a button are no page clicks.
@@ -867,7 +1008,7 @@ private slots:
             target == u"caption" ? player->look().captionRect.center() : widget->rect().center();
         QTest::mouseClick(widget, Qt::MouseButton(button), {}, point);
         QVERIFY(stage.program.form3());
-        QCOMPARE(player->SlideNumber, 2.0);
+        QCOMPARE(player->slideNumber(), 2.0);
         QVERIFY(!player->Check1->isChecked());
     }
 };

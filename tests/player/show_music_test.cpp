@@ -1,7 +1,6 @@
 #include "document/document.h"
 #include "player/show_music.h"
 
-#include <QAudioOutput>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -45,11 +44,16 @@ QString writeTone(const QString& path, int milliseconds)
 
 bool waitForPlaying(ShowMusic& music)
 {
-    return QTest::qWaitFor([&] {
-        const auto status = music.mediaPlayer()->mediaStatus();
-        return status == QMediaPlayer::BufferedMedia || status == QMediaPlayer::BufferingMedia ||
-               status == QMediaPlayer::InvalidMedia;
-    });
+    return QTest::qWaitFor([&] { return music.isReady() || music.playingFile().isEmpty(); });
+}
+
+// The samples of a WAV file written by writeTone().
+QByteArray samplesOf(const QString& wav)
+{
+    QFile file(wav);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll().mid(44);
 }
 } // namespace
 
@@ -66,6 +70,7 @@ private slots:
     void missingFileGivesOneNotice();
     void unplayableFileGivesOneNotice();
     void copyInTheShowFolderIsFound();
+    void loopsWithoutAGap();
     void stopFadesOutThenStops();
 
     void displayTimes_data();
@@ -98,13 +103,13 @@ void ShowMusicTest::playsFromTheBeginningAndLoops()
     QCOMPARE(music.loops(), int(QMediaPlayer::Infinite));
     QVERIFY(waitForPlaying(music));
     QCOMPARE(music.playbackState(), QMediaPlayer::PlayingState);
-    QVERIFY(QTest::qWaitFor([&] { return music.mediaPlayer()->position() > 0; }));
+    QVERIFY(QTest::qWaitFor([&] { return music.position() > 0; }));
 
     // Started again, it begins at the start once more.
     music.stopNow();
     QCOMPARE(music.playbackState(), QMediaPlayer::StoppedState);
     QVERIFY(music.start(m_tone));
-    QCOMPARE(music.mediaPlayer()->position(), 0);
+    QCOMPARE(music.position(), 0);
     QCOMPARE(music.playbackState(), QMediaPlayer::PlayingState);
     QVERIFY(notices.isEmpty());
 }
@@ -179,6 +184,44 @@ void ShowMusicTest::copyInTheShowFolderIsFound()
     QCOMPARE(musicFile(QStringLiteral("D:\\Lieder\\anderes.wav"), m_folder->path()), QString());
 }
 
+// The music is decoded whole and read round and round: across the loop
+// point its last sample is followed by its first, with no silence between,
+// twice over.
+void ShowMusicTest::loopsWithoutAGap()
+{
+    ShowMusic music;
+    QVERIFY(music.start(m_tone));
+    QVERIFY(QTest::qWaitFor([&] { return music.sound().isComplete(); }));
+    const QByteArray pcm = samplesOf(m_tone);
+    QCOMPARE(music.sound().samples(), pcm);
+
+    // What the audio device pulls, in the odd-sized pieces it asks for.
+    LoopedSound sound;
+    sound.reset(2);
+    sound.append(pcm);
+    sound.complete();
+    QByteArray read;
+    while (read.size() < 2 * pcm.size() + 1000) {
+        char piece[333];
+        const qint64 got = sound.read(piece, sizeof piece);
+        QVERIFY(got > 0);
+        read.append(piece, got);
+    }
+    QCOMPARE(read.first(pcm.size()), pcm);
+    QCOMPARE(read.mid(pcm.size(), pcm.size()), pcm);
+    const qsizetype loopPoint = pcm.size();
+    QCOMPARE(read.mid(loopPoint - 8, 16), pcm.right(8) + pcm.left(8));
+    QCOMPARE(sound.bytesRead(), read.size());
+
+    // Before it is all decoded, reading stops where the samples end.
+    LoopedSound partial;
+    partial.reset(2);
+    partial.append(pcm.left(100));
+    char buffer[400];
+    QCOMPARE(partial.read(buffer, sizeof buffer), 100);
+    QCOMPARE(partial.read(buffer, sizeof buffer), 0);
+}
+
 void ShowMusicTest::stopFadesOutThenStops()
 {
     ShowMusic music;
@@ -186,7 +229,7 @@ void ShowMusicTest::stopFadesOutThenStops()
     QVERIFY(waitForPlaying(music));
     QCOMPARE(music.volume(), 1.0f);
 
-    QSignalSpy volumes(music.mediaPlayer()->audioOutput(), &QAudioOutput::volumeChanged);
+    QSignalSpy volumes(&music, &ShowMusic::volumeChanged);
     QSignalSpy stopped(&music, &ShowMusic::stopped);
     music.stop();
     // The fade has begun and the music still plays.

@@ -99,13 +99,13 @@ private slots:
         // A click on the caption does not step; one on the picture does.
         const QPoint caption = toWindow.map(QPointF(player->look().captionRect.center())).toPoint();
         QTest::mouseClick(player, Qt::RightButton, {}, caption);
-        QCOMPARE(player->SlideNumber, 1.0);
+        QCOMPARE(player->slideNumber(), 1.0);
         QTest::mouseClick(player, Qt::RightButton, {}, QPoint(636, 338));
-        QCOMPARE(player->SlideNumber, 2.0);
+        QCOMPARE(player->slideNumber(), 2.0);
         // The same window point on the page unscaled would be beside the
         // picture; a left click there steps back as on the background.
         QTest::mouseClick(player, Qt::LeftButton, {}, QPoint(1850, 1000));
-        QCOMPARE(player->SlideNumber, 1.0);
+        QCOMPARE(player->slideNumber(), 1.0);
     }
 
     // The primary screen, chosen or by default, plays as with one screen.

@@ -106,8 +106,7 @@ std::vector<QImage> playerPages(TestProgram& test, int count)
     if (!player)
         return pages;
     for (int slide = 1; slide <= count; ++slide) {
-        player->SlideNumber = slide;
-        player->ShowSlide();
+        player->showSlideNow(slide);
         QImage page(screen, QImage::Format_RGB32);
         QPainter painter(&page);
         paintSlide(painter, player->look(), player->shownPicture());
