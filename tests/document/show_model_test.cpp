@@ -303,6 +303,27 @@ private slots:
         QVERIFY(!session.isModified());
     }
 
+    // Replacing needs a slide there; appending stops where the show is full.
+    void replaceAndAppendAtTheEdges()
+    {
+        const Show two = showOfPaths({"/1", "/2"});
+        const Slide fresh = *showOfPaths({"/n"}).slide(1);
+        QVERIFY(!ShowEdits::replaceSlide(two, 0, fresh));
+        QVERIFY(!ShowEdits::replaceSlide(two, 3, fresh));
+        QVERIFY(!ShowEdits::appendSlides(two, {}));
+
+        QStringList paths;
+        for (int i = 1; i < Show::Capacity; ++i)
+            paths << QStringLiteral("/%1").arg(i);
+        const Show almostFull = showOfPaths(paths);
+        const auto filled = ShowEdits::appendSlides(almostFull, {fresh, fresh, fresh});
+        QVERIFY(filled);
+        QCOMPARE(filled->show.count(), int(Show::Capacity));
+        QCOMPARE(filled->show.counter(), qint16(Show::Capacity));
+        QCOMPARE(filled->page, int(Show::Capacity));
+        QVERIFY(!ShowEdits::appendSlides(filled->show, {fresh}));
+    }
+
     // Removing slide 1 keeps the show's music in what a save writes.
     void removingSlideOneKeepsTheMusic()
     {
