@@ -41,6 +41,9 @@ void report(const QString& name, double value, const QString& unit);
 double peakMemoryMb();
 // Current resident memory in MB (VmRSS).
 double residentMemoryMb();
+// Starts peakMemoryMb() afresh from the memory resident now, so a case can
+// measure the peak of one piece of work.
+void resetPeakMemory();
 
 // Large photos for the picture cases: the JPEG/PNG files in the folder named
 // by KORMEL_BENCH_PICTURES, or in build/bench-pictures (scripts/bench-pictures

@@ -9,8 +9,12 @@
 #include "platform/picture_view.h"
 #include "platform/qt_platform.h"
 #include "render/decode_ahead.h"
+#include "render/slide_look.h"
 
 #include <QCoreApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QTemporaryDir>
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -85,6 +89,8 @@ KORMEL_BENCH("page_turn", [] {
     const QStringList photos = bench::largePhotos(8);
     EditorOnPhotos running(photos);
     EditorWindow& editor = running.editor();
+    // The page at 100 %, so the pictures decode at shownSize like the floor.
+    editor.actualSize_Click();
     const int count = int(photos.size()) - 1; // the last page is only turned onto
     // Nothing decoded ahead: the cache emptied, no event between two turns.
     const auto turnPages = [&] {
@@ -149,4 +155,64 @@ KORMEL_BENCH("strip_toggle", [] {
     bench::report(QStringLiteral("ui_stall.strip"), stalls[stalls.size() / 2],
                   QStringLiteral("ms (median run)"));
     bench::report(QStringLiteral("ui_stall.strip.longest"), stalls.back(), QStringLiteral("ms"));
+});
+
+// Turning to a page of a 6000 x 4000 photo with the page fitted to a
+// 1280 x 800 window: the picture is decoded once, at the size it has in the
+// window, so the turn costs about what that one decode costs.
+KORMEL_BENCH("editor_fit", [] {
+    QTemporaryDir folder;
+    QStringList photos;
+    for (int i = 0; i < 6; ++i) {
+        QImage photo(6000, 4000, QImage::Format_RGB32);
+        QPainter painter(&photo);
+        QLinearGradient gradient(0, 0, 6000, 4000);
+        gradient.setColorAt(0, QColor::fromHsv(i * 50, 200, 230));
+        gradient.setColorAt(1, QColor::fromHsv(i * 50 + 120, 180, 90));
+        painter.fillRect(photo.rect(), gradient);
+        for (int x = 0; x < 6000; x += 37)
+            painter.fillRect(x, (x * 7 + i * 300) % 4000, 23, 600,
+                             QColor::fromHsv(x % 360, 90, 200));
+        painter.end();
+        const QString path = folder.filePath(QStringLiteral("foto%1.jpg").arg(i));
+        if (!photo.save(path, "JPEG", 90))
+            qFatal("cannot write %s", qPrintable(path));
+        photos << path;
+    }
+    EditorOnPhotos running(photos);
+    EditorWindow& editor = running.editor();
+    // Each slide as "Dia hinzufügen" proposes it: the photo fitted to the page.
+    const QSize page = running.platform.screenSizePixels();
+    const int scale = fittingScale(QSize(6000, 4000), page);
+    for (int slot = 1; slot <= photos.size(); ++slot) {
+        DiaRecord& dia = *running.program.document().Dias(slot);
+        dia.Left = 0;
+        dia.Top = 0;
+        dia.Width = float(6000 * scale / 100);
+        dia.Height = float(4000 * scale / 100);
+    }
+    editor.wholePage_Click();
+    editor.resize(1280, 800);
+    editor.show();
+    running.settle();
+    const double ratio = editor.shownPixelRatio();
+    const QSize decoded(qRound(6000 * scale / 100 * ratio), qRound(4000 * scale / 100 * ratio));
+
+    int page_ = 0;
+    const int count = int(photos.size());
+    // Nothing decoded ahead: every turn decodes its photo.
+    const auto forget = [&] { running.forget(); };
+    const auto turn = [&] {
+        editor.Text1->setText(QStringLiteral(" %1").arg(page_ % count + 1));
+        ++page_;
+        editor.repaint();
+    };
+    int alone = 0;
+    const auto decodeAlone = [&] { decodeAt(photos[alone++ % count], decoded); };
+    const std::vector<double> medians =
+        bench::medianMsOfStepsInTurns({{forget, turn}, {{}, decodeAlone}}, 2 * count + 1);
+    bench::report(QStringLiteral("editor_fit"), medians[0], QStringLiteral("ms"));
+    bench::report(QStringLiteral("editor_fit.floor"), medians[1], QStringLiteral("ms"));
+    bench::report(QStringLiteral("editor_fit.scale"), editor.pageScale(),
+                  QStringLiteral("window pixels per page pixel"));
 });

@@ -121,6 +121,14 @@ double residentMemoryMb()
     return statusValueMb("VmRSS:");
 }
 
+void resetPeakMemory()
+{
+    // Linux resets the peak resident size when "5" is written here.
+    QFile file(QStringLiteral("/proc/self/clear_refs"));
+    if (file.open(QIODevice::WriteOnly))
+        file.write("5");
+}
+
 QStringList largePhotos(int count)
 {
     QStringList found;

@@ -5,6 +5,7 @@
 #include "export/video/video_export.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -162,3 +163,41 @@ void videoExport()
 } // namespace
 
 KORMEL_BENCH("video_export", videoExport);
+
+namespace {
+// video_export_memory: the same show exported at 1920 × 1080, the peak
+// resident memory of the export above what was resident before, in MB.
+// Beside it the frames the export must hold: the two composed pages and the
+// frame being painted (32 bits a pixel) and the frames the encoder keeps in
+// flight (12 bits a pixel).
+void videoExportMemory()
+{
+    QTemporaryDir folder;
+    video::VideoSettings settings;
+    settings.fileName = folder.filePath(QStringLiteral("show.mp4"));
+    settings.size = videoSize;
+    settings.fps = fps;
+    settings.musicPath = writeMusic(folder.path());
+    Document document;
+    fillShow(document, bench::largePhotos(6));
+    const auto frames = std::make_shared<const ShowFrames>(document, videoSize, folder.path());
+    const std::vector<video::TimelineSlide> slides = frames->timelineSlides();
+    const double before = bench::residentMemoryMb();
+    bench::resetPeakMemory();
+    QElapsedTimer timer;
+    timer.start();
+    const video::ExportResult result =
+        video::exportVideo(settings, slides, videoFrameComposer(frames));
+    const double seconds = timer.elapsed() / 1000.0;
+    if (!result.ok)
+        qFatal("%s", qPrintable(result.message));
+    const double peak = bench::peakMemoryMb() - before;
+    const double pixels = double(videoSize.width()) * videoSize.height();
+    const double held = (3 * pixels * 4 + video::encoderFramesInFlight() * pixels * 1.5) / 1e6;
+    bench::report(QStringLiteral("video_export_memory"), peak, QStringLiteral("MB"));
+    bench::report(QStringLiteral("video_export_memory.frames"), held, QStringLiteral("MB"));
+    bench::report(QStringLiteral("video_export_memory.seconds"), seconds, QStringLiteral("s"));
+}
+} // namespace
+
+KORMEL_BENCH("video_export_memory", videoExportMemory);

@@ -14,6 +14,7 @@
 #include "export/frames/show_frames.h"
 #include "export/video_export_window.h"
 #include "export/web/web_export_window.h"
+#include "import/import_ahead.h"
 #include "import/import_window.h"
 #include "import/picture_browser.h"
 #include "import/picture_import.h"
@@ -122,7 +123,9 @@ std::optional<int> Program::begin(const StartRequest& request)
     if (request.action == StartAction::Play)
         return play(request.show) ? std::nullopt : std::optional(1);
     start();
-    if (!request.show.isEmpty())
+    // A show restored meanwhile is offered saving before the named one
+    // replaces it.
+    if (!request.show.isEmpty() && m_editor->mayReplaceShow())
         m_editor->openShowFile(request.show);
     return std::nullopt;
 }
@@ -165,13 +168,28 @@ void Program::importDroppedPictures(const QStringList& pictures, const QStringLi
         QCoreApplication::processEvents();
         return !isQuitting() && m_editor->isVisible();
     };
+    // The pictures are read ahead on workers, as the import window reads
+    // them: none is decoded on the window's thread.
+    std::optional<ImportAhead> ahead;
+    if (m_pictures) {
+        ahead.emplace(*m_pictures, m_platform, pictures, m_platform.screenSizePixels(),
+                      m_editor->shownPixelRatio());
+        job.naturalSizeOf = [&ahead](qsizetype index) { return ahead->naturalSize(index); };
+        job.letEventsRun = [this, &ahead] {
+            ahead->letEventsRunUntilNextIsReady();
+            return !isQuitting() && m_editor->isVisible();
+        };
+    }
     const QMetaObject::Connection replaced = QObject::connect(
         &m_session, &ShowSession::showReplaced, &m_session, [&job] { job.stop(); });
     // The whole drop is one undo step; every picture goes behind the show.
     const int first = document().DiaCount + 1;
     m_session.beginChange(QCoreApplication::translate("Program", "Bilder importieren"), first,
                           first + int(pictures.size()) - 1, first);
-    job.run(pictures);
+    if (ahead)
+        ahead->letEventsRunUntilFirstIsReady();
+    if (!isQuitting() && m_editor->isVisible())
+        job.run(pictures);
     m_session.endChange();
     QObject::disconnect(replaced);
     if (isQuitting())
@@ -308,7 +326,8 @@ void Program::chooseShowScreen(const QString& name)
 ImportWindow* Program::makeForm4()
 {
     auto* window = new ImportWindow(m_session, m_platform,
-                                    {[this] { showForm6(); }, [this] { return isQuitting(); }});
+                                    {[this] { showForm6(); }, [this] { return isQuitting(); },
+                                     [this] { return m_editor->shownPixelRatio(); }});
     QObject::connect(window, &ImportWindow::centringRequested, m_editor.get(),
                      &EditorWindow::Command5_Click);
     window->setPictures(m_pictures.get());

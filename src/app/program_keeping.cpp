@@ -78,6 +78,11 @@ SlideSorter* Program::showSorter()
         m_sorter = window;
         std::erase_if(m_openingOrder, [](const QPointer<QWidget>& w) { return w.isNull(); });
         m_openingOrder.emplace_back(window);
+        // The editor's commands and their keys work while the sorter has
+        // the focus too (Ctrl+S, F5, undo, …).
+        window->addActions(m_editor->commandActions());
+        if (const std::optional<int> page = m_session.page(); page && *page >= 1)
+            window->setCurrentSlot(*page);
     }
     m_sorter->show();
     m_sorter->raise();

@@ -27,6 +27,9 @@
 #include <algorithm>
 
 namespace {
+// The top a new slide's picture gets.
+constexpr float newSlideTop = 45;
+
 // The placeholder of the placement box. A slide committed while it shows is
 // stored with the German words, so the show file is the same whatever
 // language the editor speaks.
@@ -179,9 +182,9 @@ QWidget* SlideDialog::buildAdvancedTab()
     Frame4->setGeometry(8, 130, 386, 66);
     Label4 = label(tr("Anzeigedauer:"), Frame4, QRect(12, 28, 96, 24));
     Text4 = textBox(Frame4, QRect(108, 28, 96, 24));
-    UpDown1 = new UpDown(Text4, 0, displayTimeMaximum, displayTimeStep, Frame4);
+    UpDown1 = new UpDown(Text4, 0, displaySecondsMaximum, displaySecondsStep, Frame4);
     UpDown1->setGeometry(204, 28, 18, 24);
-    Label5 = label(tr("(in ms)"), Frame4, QRect(230, 28, 80, 24));
+    Label5 = label(tr("Sekunden"), Frame4, QRect(230, 28, 80, 24));
 
     Frame5 = new QGroupBox(tr("Übergang"), tab);
     Frame5->setGeometry(8, 206, 386, 66);
@@ -266,7 +269,7 @@ bool SlideDialog::Form_Load()
         m_backgroundColor = *value;
     if (const auto value = captionColorNumber(caption->ForeColor))
         m_captionColor = *value;
-    Text4->setText(plainForm(double(dia->Duration), 7));
+    Text4->setText(secondsText(double(dia->Duration)));
     showTransitionWord(dia->Effect);
     setMode(true);
     Text2->setText(dia->BackColor);
@@ -319,7 +322,26 @@ void SlideDialog::Command1_Click()
     }
     höhe->setText(plainForm(Image2.height()));
     breite->setText(plainForm(Image2.width()));
-    Slider1->setValue(100);
+    Slider1->setValue(proposedScale());
+}
+
+// A new picture is proposed at the scale at which it fits the page below the
+// top a new slide gets, with room for its caption; the slider still sets any
+// scale. Before a placement is chosen the room is kept below the picture,
+// where most captions go.
+int SlideDialog::proposedScale() const
+{
+    const Document& document = m_session.document();
+    const std::optional<int> slot = targetSlot(document, m_session.page());
+    const DiaTextRecord* caption = slot ? document.DiaTexts(*slot) : nullptr;
+    const QFont font = caption ? captionFont(QFont(), *caption) : QFont();
+    const QString word = Combo1->currentText();
+    const bool placed = word == QLatin1String("Links") || word == QLatin1String("Rechts") ||
+                        word == QLatin1String("Oben") || word == QLatin1String("Unten");
+    const QSize page = m_platform.screenSizePixels();
+    const QSize room = captionRoom(placed ? word : QStringLiteral("Unten"), font, page);
+    const QSize area(page.width() - room.width(), page.height() - newSlideTop - room.height());
+    return fittingScale(Image2, area);
 }
 
 void SlideDialog::Slider1_Change()
@@ -338,12 +360,18 @@ void SlideDialog::Command4_Click()
     if (const auto color = m_platform.chooseColor(m_backgroundColor))
         m_backgroundColor = *color;
     Text2->setText(plainForm(double(m_backgroundColor)));
+    // An untouched caption stays readable: white on a dark page, black on a
+    // light one.
+    if (!m_captionColorChosen)
+        m_captionColor = readableCaptionColorNumber(m_backgroundColor);
 }
 
 void SlideDialog::Command6_Click()
 {
-    if (const auto color = m_platform.chooseColor(m_captionColor))
+    if (const auto color = m_platform.chooseColor(m_captionColor)) {
         m_captionColor = *color;
+        m_captionColorChosen = true;
+    }
 }
 
 void SlideDialog::Command12233_Click()
@@ -395,7 +423,7 @@ std::optional<int> SlideDialog::claimTargetSlot()
                    MessageIcon::Exclamation);
             return std::nullopt;
         }
-        document.Dias(*inserted)->Top = 45;
+        document.Dias(*inserted)->Top = newSlideTop;
         return inserted;
     }
     if (!editing) {
@@ -405,7 +433,7 @@ std::optional<int> SlideDialog::claimTargetSlot()
             return std::nullopt;
         }
         document.DiaCount += 1;
-        document.Dias(*slot)->Top = 45;
+        document.Dias(*slot)->Top = newSlideTop;
         return slot;
     }
     if (!slot || !document.DiaTexts(*slot) || !document.isOccupied(*slot)) {
@@ -475,7 +503,7 @@ void SlideDialog::Command2_Click()
     emit slideLookPreviewed(*document.Dias(*s), *document.DiaTexts(*s));
 
     DiaRecord& dia = *document.Dias(*s);
-    if (const auto duration = toSingle(leadingNumberValue(Text4->text())))
+    if (const auto duration = millisecondsFromSecondsText(Text4->text()))
         dia.Duration = *duration;
     // The whole show's slots, empty ones included.
     if (Check1->isChecked())

@@ -138,6 +138,7 @@ private:
     bool inputPasses();
     std::optional<int> claimTargetSlot();
     void writeSlide(int slot);
+    int proposedScale() const;
 
     ShowSession& m_session;
     Platform& m_platform;
@@ -146,6 +147,9 @@ private:
     QString m_cmdFileTitle;
     qint64 m_backgroundColor = 0;
     qint64 m_captionColor = 0;
+    // The caption colour was chosen here: a background chosen later no
+    // longer changes it.
+    bool m_captionColorChosen = false;
     bool m_committed = false;
     std::optional<int> m_insertAfter;
 };

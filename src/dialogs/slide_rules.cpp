@@ -27,6 +27,19 @@ QString pictureChooserStartFolder(const QString& lastPictureFolder)
     return QDir::homePath();
 }
 
+std::optional<float> millisecondsFromSecondsText(const QString& text)
+{
+    QString number = text;
+    number.replace(u',', u'.');
+    const std::optional<double> milliseconds = rounded<qint64>(leadingNumberValue(number) * 1000);
+    return milliseconds ? toSingle(*milliseconds) : std::nullopt;
+}
+
+QString secondsText(double milliseconds)
+{
+    return plainForm(milliseconds / 1000, 7);
+}
+
 std::optional<QString> scaledSizeText(int position, int measured)
 {
     const auto size = floored<qint64>(double(position) / 100 * double(measured));

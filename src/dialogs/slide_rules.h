@@ -6,10 +6,18 @@
 
 class Document;
 
-// A display time box steps by displayTimeStep milliseconds within
-// 0 … displayTimeMaximum, in the slide dialog and in the import alike.
-inline constexpr int displayTimeMaximum = 1000000;
-inline constexpr int displayTimeStep = 100;
+// Display times are typed in seconds, with "," or "." before the decimals,
+// and kept in milliseconds. A display time box steps by whole seconds within
+// 0 … displaySecondsMaximum (1000000 ms), in the slide dialog and in the
+// import alike.
+inline constexpr int displaySecondsMaximum = 1000;
+inline constexpr int displaySecondsStep = 1;
+
+// The box's leading number of seconds as whole milliseconds (0 when it holds
+// no number); nothing when that is no display time a slide can keep.
+std::optional<float> millisecondsFromSecondsText(const QString& text);
+// Milliseconds as the box shows them in seconds ("2.5", "5", "0.04").
+QString secondsText(double milliseconds);
 
 // Rules of the slide and font dialogs that are worth testing without a window.
 

@@ -29,11 +29,18 @@ QString failureText(const QString& what, const QString& path, const QString& rea
 
 } // namespace
 
+// A changed show is offered saving first ("Ja", "Nein", "Abbrechen", as
+// when closing); an unchanged one gets the long-standing question.
 void EditorWindow::mnuFileNew_Click()
 {
     Platform& platform = m_platform;
-    if (!platform.askYesNo(tr("Wollen Sie wirklich eine neue DiaShow erstellen??"), programTitle()))
+    if (m_session.isModified()) {
+        if (!mayCloseShow())
+            return;
+    } else if (!platform.askYesNo(tr("Wollen Sie wirklich eine neue DiaShow erstellen??"),
+                                  programTitle())) {
         return;
+    }
     m_session.document().clearShow();
     m_session.setFileHoldsMoreSlides(false);
     m_session.setModified(false);
@@ -57,12 +64,18 @@ bool EditorWindow::mayReplaceShow()
 {
     m_beforeOpen.reset();
     Document& document = m_session.document();
-    if (document.isEmpty())
+    // A changed show is offered saving first; a cancelled or failed save
+    // keeps it. An unchanged one gets the long-standing question.
+    if (m_session.isModified()) {
+        if (!mayCloseShow())
+            return false;
+    } else if (document.isEmpty()) {
         return true;
-    if (!m_platform.askYesNo(tr("Wollen Sie wirklich eine neue Datei öffnen? Dies "
-                                "wird dieses Projekt unwiderruflich schliessen!"),
-                             programTitle()))
+    } else if (!m_platform.askYesNo(tr("Wollen Sie wirklich eine neue Datei öffnen? Dies "
+                                       "wird dieses Projekt unwiderruflich schliessen!"),
+                                    programTitle())) {
         return false;
+    }
     // Only a complete read may replace the show: an open that reads nothing
     // puts it back as it was, so that a save cannot write the reset show over
     // its file.

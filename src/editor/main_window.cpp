@@ -1,6 +1,7 @@
 // The editor window: its controls, menus, top bar, status bar and the
 // commands that start the other windows.
 #include "main_window.h"
+#include "page_frame.h"
 #include "page_look.h"
 #include "preview_strip.h"
 #include "svg_pictures.h"
@@ -8,14 +9,19 @@
 #include "document/conversions.h"
 #include "document/document.h"
 #include "document/show_session.h"
+#include "drop_classification.h"
 #include "platform/held_keys.h"
+#include "platform/picture_loader.h"
 #include "platform/picture_view.h"
 #include "platform/window_geometry.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,9 +30,12 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QSignalBlocker>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTimer>
+#include <QVBoxLayout>
 
 static void initialiseEditorResources()
 {
@@ -40,6 +49,10 @@ constexpr int topBarHeight = 44;
 constexpr int statusBarHeight = 20;
 const QRect pictureDesignPlace(280, 160, 153, 97);
 const QPoint captionDesignPlace(480, 288);
+// The editor's size, place and state between runs.
+const QString geometryKey = QStringLiteral("editor/geometry");
+// The folder pictures were last chosen in, shared with the picture browser.
+const QString pictureFolderKey = QStringLiteral("pictures/lastFolder");
 
 QString iconPath(const char* name)
 {
@@ -81,14 +94,25 @@ EditorWindow::~EditorWindow() = default;
 
 void EditorWindow::buildControls()
 {
-    page = new QWidget(this);
+    // The client area holds the top bar and, below it, the page scaled to
+    // the room there; the page itself is as large as the show's screen.
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("client"));
+    m_client->installEventFilter(this);
+    setCentralWidget(m_client);
+
+    page = new QWidget;
+    page->setObjectName(QStringLiteral("page"));
     page->setAutoFillBackground(true);
     page->setMouseTracking(true);
     page->installEventFilter(this);
     // A held page key or F4 turns and removes as fast as the page is drawn.
     new HeldKeys(this);
-    setCentralWidget(page);
     m_initialBackground = page->palette().color(QPalette::Window);
+    m_pictureAtScale = new QTimer(this);
+    m_pictureAtScale->setSingleShot(true);
+    m_pictureAtScale->setInterval(100);
+    connect(m_pictureAtScale, &QTimer::timeout, this, &EditorWindow::reloadPagePicture);
 
     // Picture and caption are made first so that every other control lies
     // above them.
@@ -101,7 +125,16 @@ void EditorWindow::buildControls()
     text->setTextFormat(Qt::PlainText);
     text->setAttribute(Qt::WA_NoMousePropagation);
 
-    tbToolBar = new QWidget(page);
+    // Embedded once its controls are made: children made later on a shown
+    // page would start hidden.
+    m_pageFrame = new PageFrame(page, m_client);
+    m_pageFrame->setPageSize(m_platform.screenSizePixels());
+    m_pageFrame->setMouseTracking(true);
+    m_pageFrame->viewport()->setMouseTracking(true);
+    connect(m_pageFrame, &PageFrame::pageScaleChanged, m_pictureAtScale,
+            qOverload<>(&QTimer::start));
+
+    tbToolBar = new QWidget(m_client);
     tbToolBar->setGeometry(0, 0, clientWidth, topBarHeight);
     tbToolBar->setAutoFillBackground(true);
     tbToolBar->setMouseTracking(true);
@@ -134,8 +167,9 @@ void EditorWindow::buildControls()
     Check1->setCheckable(true);
 
     const QSize arrowIcon(14, 14);
-    Command2 = button(page, {464, 8, 33, 17}, "back", arrowIcon, tr("Quick Tipp: Seite zurück"));
-    Text1 = new QLineEdit(page);
+    Command2 =
+        button(m_client, {464, 8, 33, 17}, "back", arrowIcon, tr("Quick Tipp: Seite zurück"));
+    Text1 = new QLineEdit(m_client);
     Text1->setGeometry(512, 8, 33, 19);
     Text1->setMouseTracking(true);
     Text1->setAttribute(Qt::WA_NoMousePropagation);
@@ -143,7 +177,8 @@ void EditorWindow::buildControls()
     // Files dropped on the page box go to the window like anywhere else.
     Text1->setAcceptDrops(false);
     setQuickTip(Text1, tr("Quick Tipp: Doppelklicken um zu Seite 1 zu kommen"));
-    Command4 = button(page, {560, 8, 33, 17}, "forward", arrowIcon, tr("Quick Tipp: Seite vor"));
+    Command4 =
+        button(m_client, {560, 8, 33, 17}, "forward", arrowIcon, tr("Quick Tipp: Seite vor"));
 
     connect(Command6, &QPushButton::clicked, this, &EditorWindow::mnuFileOpen_Click);
     connect(Command8, &QPushButton::clicked, this, &EditorWindow::mnuFileSave_Click);
@@ -163,7 +198,79 @@ void EditorWindow::buildControls()
                              static_cast<QWidget*>(Text1), static_cast<QWidget*>(Command4)})
         setWidgetColor(control, QPalette::Window, m_initialBackground);
 
+    buildStartHints();
     buildStrip();
+}
+
+// What an empty show shows on its page: how to begin, each way a click.
+void EditorWindow::buildStartHints()
+{
+    m_startHints = new QFrame(m_client);
+    m_startHints->setObjectName(QStringLiteral("startHints"));
+    m_startHints->setFrameShape(QFrame::StyledPanel);
+    m_startHints->setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(m_startHints);
+    layout->setContentsMargins(24, 18, 24, 18);
+    auto* heading = new QLabel(tr("So beginnt eine Dia-Show:"), m_startHints);
+    QFont headingFont = heading->font();
+    headingFont.setBold(true);
+    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.3);
+    heading->setFont(headingFont);
+    layout->addWidget(heading);
+    auto entry = [this, layout](const char* name, const QString& caption,
+                                void (EditorWindow::*handler)()) {
+        auto* b = new QPushButton(caption, m_startHints);
+        b->setObjectName(QLatin1String(name));
+        b->setFlat(true);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setStyleSheet(QStringLiteral("text-align: left; padding: 6px;"));
+        connect(b, &QPushButton::clicked, this, handler);
+        layout->addWidget(b);
+    };
+    entry("hintAddPictures", tr("Bilder hinzufügen... – Fotos auswählen, jedes wird ein Dia"),
+          &EditorWindow::addPictures_Click);
+    entry("hintImport", tr("Ordner importieren... – viele Bilder auf einmal"),
+          &EditorWindow::importe_Click);
+    auto* drop = new QLabel(tr("Oder Bilder aus dem Dateimanager hierher ziehen."), m_startHints);
+    drop->setObjectName(QStringLiteral("hintDrop"));
+    drop->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(drop);
+    entry("hintOpen", tr("Dia-Show öffnen..."), &EditorWindow::mnuFileOpen_Click);
+    for (auto signal : {&ShowSession::showReplaced, &ShowSession::pageChanged})
+        connect(&m_session, signal, this, &EditorWindow::updateStartHints);
+    connect(&m_session, &ShowSession::slidesChanged, this, &EditorWindow::updateStartHints);
+}
+
+void EditorWindow::updateStartHints()
+{
+    m_startHints->setVisible(m_session.document().isEmpty());
+    m_startHints->adjustSize();
+    const QRect room = m_pageFrame->geometry();
+    m_startHints->move(room.center() - m_startHints->rect().center());
+    m_startHints->raise();
+    Picture1->raise();
+}
+
+// "Bilder hinzufügen...": pictures chosen in the file dialog become slides
+// after the last one, as the import makes them, in one undo step.
+void EditorWindow::addPictures_Click()
+{
+    QSettings& settings = m_platform.settings();
+    QString folder = settings.value(pictureFolderKey).toString();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    const QStringList chosen = m_platform.openPicturesDialog(
+        tr("Bilder hinzufügen"), tr("Bilder (%1)").arg(PictureLoader::patterns().join(u' ')),
+        folder);
+    if (chosen.isEmpty())
+        return;
+    settings.setValue(pictureFolderKey, QFileInfo(chosen.first()).absolutePath());
+    DropRequest request;
+    request.kind = DropRequest::Kind::ImportPictures;
+    request.pictures = chosen;
+    importDroppedPictures(request);
 }
 
 void EditorWindow::buildMenus()
@@ -219,6 +326,11 @@ void EditorWindow::buildMenus()
     Eigenschaftn->addSeparator();
     adddia = action(Eigenschaftn, tr("Dia hinzufügen"), QKeySequence(Qt::Key_F2),
                     &EditorWindow::Command1_Click);
+    addPicturesAction =
+        action(Eigenschaftn, tr("Bilder hinzufügen..."), QKeySequence(Qt::CTRL | Qt::Key_B),
+               &EditorWindow::addPictures_Click);
+    addPicturesAction->setObjectName(QStringLiteral("addPicturesAction"));
+    addPicturesAction->setStatusTip(tr("Macht aus ausgewählten Bildern neue Dias"));
     bearbtn = action(Eigenschaftn, tr("Dia bearbeiten"), QKeySequence(Qt::Key_F3),
                      &EditorWindow::bearbtn_Click);
     Diaentfernen = action(Eigenschaftn, tr("Dia entfernen"), QKeySequence(Qt::Key_F4),
@@ -248,6 +360,19 @@ void EditorWindow::buildMenus()
     sorterAction =
         action(mnuView, tr("Übersicht"), QKeySequence(Qt::Key_F6), &EditorWindow::sorter_Click);
     sorterAction->setStatusTip(tr("Zeigt alle Dias auf einen Blick"));
+    mnuView->addSeparator();
+    wholePageAction = action(mnuView, tr("Ganze Seite"), QKeySequence(Qt::CTRL | Qt::Key_0),
+                             &EditorWindow::wholePage_Click);
+    wholePageAction->setObjectName(QStringLiteral("wholePageAction"));
+    wholePageAction->setStatusTip(tr("Zeigt die ganze Seite im Fenster"));
+    actualSizeAction = action(mnuView, tr("Originalgröße"), QKeySequence(Qt::CTRL | Qt::Key_1),
+                              &EditorWindow::actualSize_Click);
+    actualSizeAction->setObjectName(QStringLiteral("actualSizeAction"));
+    actualSizeAction->setStatusTip(tr("Zeigt die Seite in ihrer wahren Größe (100 %)"));
+    for (QAction* zoom : {wholePageAction, actualSizeAction})
+        zoom->setCheckable(true);
+    wholePageAction->setChecked(true);
+    mnuView->addSeparator();
     mnuViewScreen = mnuView->addMenu(tr("Bildschirm für die Show"));
     mnuViewScreen->menuAction()->setVisible(false);
     mnuView->addSeparator();
@@ -273,9 +398,18 @@ void EditorWindow::buildStatusBar()
     for (QLabel* panel : {statusText, statusDate, statusTime})
         panel->setContentsMargins(4, 0, 4, 0);
     sbStatusBar->addWidget(statusText, 1);
+    statusLength = new QLabel;
+    statusLength->setObjectName(QStringLiteral("statusLength"));
+    statusLength->setContentsMargins(4, 0, 4, 0);
+    sbStatusBar->addPermanentWidget(statusLength);
     sbStatusBar->addPermanentWidget(statusDate);
     sbStatusBar->addPermanentWidget(statusTime);
     setStatusBar(sbStatusBar);
+
+    for (auto signal : {&ShowSession::pageChanged, &ShowSession::showReplaced})
+        connect(&m_session, signal, this, &EditorWindow::updateLength);
+    connect(&m_session, &ShowSession::slidesChanged, this, &EditorWindow::updateLength);
+    updateLength();
 
     m_clock = new QTimer(this);
     m_clock->setSingleShot(true);
@@ -291,6 +425,22 @@ void EditorWindow::updateClock()
     statusTime->setText(now.toString(QStringLiteral("HH:mm")));
     const int intoMinute = now.time().second() * 1000 + now.time().msec();
     m_clock->start(60000 - intoMinute + 50);
+}
+
+// The slide's display time and the show's length, in seconds and minutes.
+void EditorWindow::updateLength()
+{
+    const Document& document = m_session.document();
+    if (document.isEmpty()) {
+        statusLength->clear();
+        return;
+    }
+    const QString total = lengthText(showLength(document));
+    const std::optional<int> page = currentPage();
+    const DiaRecord* dia = page && document.isOccupied(*page) ? document.Dias(*page) : nullptr;
+    statusLength->setText(dia ? tr("Dia: %1 s · Dia-Show: %2 min")
+                                    .arg(plainForm(double(dia->Duration) / 1000, 7), total)
+                              : tr("Dia-Show: %1 min").arg(total));
 }
 
 void EditorWindow::setQuickTip(QObject* control, const QString& tip)
@@ -330,19 +480,59 @@ void EditorWindow::resetControls()
     for (int i = 1; i <= 14; ++i)
         Image2[size_t(i)]->clear();
     setWidgetColor(page, QPalette::Window, m_initialBackground);
-    statusText->setText(tr("Status"));
+    // The first start says nothing yet: the page shows how to begin.
+    statusText->clear();
+    updateStartHints();
 }
 
 void EditorWindow::Form_Load()
 {
     m_session.document().initialiseSlots();
-    if (!isVisible()) {
-        // The client area below the menu bar, centred on the screen.
-        resize(clientWidth, clientHeight + menuBar()->sizeHint().height());
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
+    if (!isVisible() && !restoreGeometry(m_platform.settings().value(geometryKey).toByteArray())) {
+        // The first start: large enough to see the page, centred on the
+        // screen, never smaller than the window's design size.
+        QSize start(clientWidth, clientHeight + menuBar()->sizeHint().height());
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QSize room = screen->availableGeometry().size() * 0.9;
+            const QSize wanted = pageSize() + QSize(0, topBarHeight + statusBarHeight +
+                                                           menuBar()->sizeHint().height());
+            start = start.expandedTo(wanted.boundedTo(room));
+            resize(start);
             move(centredOn(screen->availableGeometry(), size()));
+        } else {
+            resize(start);
+        }
     }
     show();
+}
+
+void EditorWindow::wholePage_Click()
+{
+    m_pageFrame->setWholePage(true);
+    wholePageAction->setChecked(true);
+    actualSizeAction->setChecked(false);
+}
+
+void EditorWindow::actualSize_Click()
+{
+    m_pageFrame->setWholePage(false);
+    wholePageAction->setChecked(false);
+    actualSizeAction->setChecked(true);
+}
+
+QSize EditorWindow::pageSize() const
+{
+    return page->size();
+}
+
+double EditorWindow::pageScale() const
+{
+    return m_pageFrame->pageScale();
+}
+
+PageFrame* EditorWindow::pageFrame() const
+{
+    return m_pageFrame;
 }
 
 void EditorWindow::Form_Unload()
@@ -388,8 +578,10 @@ void EditorWindow::rememberDialogChoice(const FileChoice& choice)
 
 void EditorWindow::mnuFileExit_Click()
 {
-    if (mayCloseShow())
-        m_open.quit();
+    if (!mayCloseShow())
+        return;
+    rememberGeometry();
+    m_open.quit();
 }
 
 void EditorWindow::importe_Click()
@@ -430,8 +622,28 @@ void EditorWindow::bearbtn_Click()
 
 void EditorWindow::Command3_Click()
 {
-    // A player that cannot open (an empty page) simply does not appear.
+    // The player starts at the page in the page box; a box that names no
+    // slide of the show (letters, 0, a page after the last) says so rather
+    // than showing nothing.
+    const Document& document = m_session.document();
+    const std::optional<int> page = currentPage();
+    if (!document.isEmpty() &&
+        (!(currentPageValue() > 0) || !page || !document.isOccupied(*page))) {
+        m_platform.showMessage(tr("Die Dia-Show kann hier nicht beginnen: Im Seitenfeld steht "
+                                  "„%1“, und dort ist kein Dia. Bitte geben Sie eine Seite "
+                                  "von 1 bis %2 ein.")
+                                   .arg(Text1->text().trimmed())
+                                   .arg(document.occupiedCount()),
+                               MessageIcon::Exclamation, programTitle());
+        return;
+    }
+    // A player that cannot open (an empty show) simply does not appear.
     m_open.player();
+}
+
+void EditorWindow::rememberGeometry()
+{
+    m_platform.settings().setValue(geometryKey, saveGeometry());
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event)
@@ -440,6 +652,7 @@ void EditorWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    rememberGeometry();
     Form_Unload();
     event->accept();
 }
@@ -448,6 +661,16 @@ void EditorWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     Form_Resize();
+}
+
+QList<QAction*> EditorWindow::commandActions() const
+{
+    QList<QAction*> actions;
+    for (const QMenu* menu : {mnuFile, Eigenschaftn, mnuView, mnuHelp})
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator() && !action->menu() && !action->shortcuts().isEmpty())
+                actions << action;
+    return actions;
 }
 
 bool EditorWindow::isMenuShortcut(const QKeyEvent* event) const
@@ -480,7 +703,9 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::MouseButtonPress:
         if (watched == page) {
-            Form_MouseDown(static_cast<QMouseEvent*>(event)->position());
+            // Through a scaled page a click lands between page pixels; it
+            // places the picture at the page pixel under the pointer.
+            Form_MouseDown(QPointF(static_cast<QMouseEvent*>(event)->position().toPoint()));
             return true;
         }
         break;
@@ -492,8 +717,12 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::Resize:
-        if (watched == page)
-            tbToolBar->resize(page->width(), topBarHeight);
+        if (watched == m_client) {
+            tbToolBar->resize(m_client->width(), topBarHeight);
+            m_pageFrame->setGeometry(0, topBarHeight, m_client->width(),
+                                     std::max(0, m_client->height() - topBarHeight));
+            updateStartHints();
+        }
         break;
     default:
         break;

@@ -18,11 +18,13 @@
 class DecodeAhead;
 class ShowSession;
 class PictureView;
+class PageFrame;
 struct DropRequest;
 class QAction;
 class QKeyEvent;
 struct DiaRecord;
 struct DiaTextRecord;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -84,11 +86,20 @@ public:
 
     // --- What other windows use -------------------------------------------
 
-    // The page's coordinate origin: the client area below the menu bar.
+    // The page, as large as the show's screen: its pixels are the show's,
+    // whatever scale the window shows it at.
     QWidget* page = nullptr;
     QLineEdit* Text1 = nullptr;    // page box
     PictureView* Image1 = nullptr; // the page's picture
     QLabel* text = nullptr;        // the page's caption
+
+    // The page's size (the show's screen) and the window pixels per page
+    // pixel at which it is shown; the device pixels per page pixel.
+    QSize pageSize() const;
+    double pageScale() const;
+    qreal shownPixelRatio() const;
+    // The view that shows the page scaled into the window.
+    PageFrame* pageFrame() const;
 
     // Leading-number value of the page box, and that value rounded to a slot
     // number (nullopt when it fits no int).
@@ -125,6 +136,10 @@ public:
     // decoded on the spot.
     void setPictures(DecodeAhead* pictures) { m_pictures = pictures; }
 
+    // The actions of the menus, which other windows of the editor take on
+    // so that their keys work there too.
+    QList<QAction*> commandActions() const;
+
     // --- Controls ------------------------------------------------------------
 
     QWidget* tbToolBar = nullptr;
@@ -140,9 +155,10 @@ public:
     std::array<PictureView*, 15> Image2{}; // thumbnails 1 … 14; [0] unused
     PictureView* Image3 = nullptr;         // the strip's close icon
     QStatusBar* sbStatusBar = nullptr;
-    QLabel* statusText = nullptr; // panel 1
-    QLabel* statusDate = nullptr; // panel 2
-    QLabel* statusTime = nullptr; // panel 3
+    QLabel* statusText = nullptr;   // panel 1
+    QLabel* statusLength = nullptr; // the slide's display time and the show's length
+    QLabel* statusDate = nullptr;   // panel 2
+    QLabel* statusTime = nullptr;   // panel 3
 
     QMenu* mnuFile = nullptr;
     QAction* mnuFileNew = nullptr;
@@ -155,6 +171,7 @@ public:
     QAction* mnuFileExit = nullptr;
     QMenu* Eigenschaftn = nullptr;
     QAction* adddia = nullptr;
+    QAction* addPicturesAction = nullptr; // "Bilder hinzufügen..."
     QAction* bearbtn = nullptr;
     QAction* Diaentfernen = nullptr;
     QAction* DaiZentrieren = nullptr;
@@ -165,6 +182,8 @@ public:
     QAction* insertHereAction = nullptr;
     QAction* duplicateAction = nullptr;
     QAction* sorterAction = nullptr;
+    QAction* wholePageAction = nullptr;  // "Ganze Seite"
+    QAction* actualSizeAction = nullptr; // "Originalgröße"
     QMenu* mnuView = nullptr;
     QAction* mnuViewRefresh = nullptr; // "Dia-Show starten": starts the show, refreshes nothing
     QMenu* mnuViewScreen = nullptr;    // "Bildschirm für die Show", with more than one screen
@@ -235,6 +254,10 @@ public:
     void insertHere_Click();
     void duplicate_Click();
     void sorter_Click();
+    void addPictures_Click();
+    // The page scaled to fit the window, or at 100 % with scroll bars.
+    void wholePage_Click();
+    void actualSize_Click();
 
     // Asks whether a changed show is to be saved before it is closed: true
     // when the show may go (saved, not changed, or the user said "Nein").
@@ -282,6 +305,13 @@ protected:
 
 private:
     void buildControls();
+    void buildStartHints();
+    // The ways to begin show on an empty show only.
+    void updateStartHints();
+    // The window's size, place and state, kept for the next run.
+    void rememberGeometry();
+    // The page's picture decoded again for the scale the page is shown at.
+    void reloadPagePicture();
     void buildMenus();
     // Controls back to their start state (part of reload()).
     void resetControls();
@@ -321,6 +351,7 @@ private:
     void buildStrip();
     void buildStatusBar();
     void updateClock();
+    void updateLength();
     void setQuickTip(QObject* control, const QString& tip);
     bool isMenuShortcut(const QKeyEvent* event) const;
 
@@ -329,8 +360,13 @@ private:
     void setCaptionColor(const QString& foreColor);
     void applyCaptionFont(const DiaTextRecord& caption);
     void sizeCaptionToText();
+    // Moves the caption back inside the page where its size took it past
+    // an edge.
+    void keepCaptionOnPage();
     void thumbnailStep(double pageValue, const QImage& decodedFromPath);
     void loadThumbnail(int index, const QString& path, const QImage& alreadyDecoded = QImage());
+    // The page is as large as the show's screen, also after that changed.
+    void followShowScreen();
     // Asks for the next two pages and the one before at their shown sizes.
     void requestPagesAround(int page);
     // The strip's fourteen thumbnails, decoded on the workers; returns when
@@ -364,4 +400,8 @@ private:
     bool m_dropBusy = false;
     DecodeAhead* m_pictures = nullptr;
     QPointer<QObject> m_stripRun; // the strip's decoding under way
+    QWidget* m_client = nullptr;
+    QFrame* m_startHints = nullptr;
+    PageFrame* m_pageFrame = nullptr;
+    QTimer* m_pictureAtScale = nullptr;
 };

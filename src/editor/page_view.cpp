@@ -1,6 +1,7 @@
 // The page view: draws the page whose number stands in the page box, the way
 // the player will show it.
 #include "main_window.h"
+#include "page_frame.h"
 #include "page_look.h"
 
 #include "document/conversions.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -35,8 +37,9 @@ void EditorWindow::loadPagePicture(QSize shownSize, std::optional<int> page,
 {
     Document& document = m_session.document();
     Platform& platform = m_platform;
-    // Decoded at device pixels; the control keeps its logical size.
-    const qreal ratio = devicePixelRatioF();
+    // Decoded at the device pixels the page is shown at; the control keeps
+    // its size in page pixels.
+    const qreal ratio = shownPixelRatio();
 
     // The first load converts the page box's whole text, not its leading
     // number: "4abc" fails here and is found by its bare name below.
@@ -64,11 +67,31 @@ void EditorWindow::loadPagePicture(QSize shownSize, std::optional<int> page,
         Image1->setImage(loaded->image);
 }
 
+void EditorWindow::followShowScreen()
+{
+    const QSize screen = m_platform.screenSizePixels();
+    if (!screen.isEmpty() && screen != page->size())
+        m_pageFrame->setPageSize(screen);
+}
+
+qreal EditorWindow::shownPixelRatio() const
+{
+    return devicePixelRatioF() * pageScale();
+}
+
+void EditorWindow::reloadPagePicture()
+{
+    if (!Image1->hasPicture() || !(currentPageValue() > 0) || m_session.document().isEmpty())
+        return;
+    QImage unused;
+    loadPagePicture(Image1->size().expandedTo(QSize(1, 1)), currentPage(), unused);
+}
+
 void EditorWindow::requestPagesAround(int page)
 {
     if (!m_pictures)
         return;
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = shownPixelRatio();
     const Document& document = m_session.document();
     // The next page is the likeliest, the one before it the least likely.
     const std::array<std::pair<int, int>, 3> around{{{page + 1, 3}, {page + 2, 2}, {page - 1, 1}}};
@@ -91,10 +114,28 @@ void EditorWindow::setCaptionColor(const QString& foreColor)
         setWidgetColor(text, QPalette::WindowText, *color);
 }
 
-// The caption is a label that sizes itself to its text.
+void EditorWindow::keepCaptionOnPage()
+{
+    const QSize room = pageSize() - text->size();
+    const QPoint inside(std::clamp(text->x(), 0, std::max(0, room.width())),
+                        std::clamp(text->y(), 0, std::max(0, room.height())));
+    if (inside != text->pos())
+        text->move(inside);
+}
+
+// The caption is a label that sizes itself to its text; a caption wider than
+// the page wraps into lines as wide as the page, as the player wraps it.
 void EditorWindow::sizeCaptionToText()
 {
-    text->resize(text->sizeHint());
+    text->setWordWrap(false);
+    const QSize natural = text->sizeHint();
+    const int pageWidth = pageSize().width();
+    if (pageWidth > 0 && natural.width() > pageWidth) {
+        text->setWordWrap(true);
+        text->resize(pageWidth, text->heightForWidth(pageWidth));
+        return;
+    }
+    text->resize(natural);
 }
 
 // Steps 9 to 11: name, the three styles, then the size.
@@ -109,6 +150,7 @@ void EditorWindow::applyCaptionFont(const DiaTextRecord& caption)
 // on with the next step.
 void EditorWindow::Text1_Change()
 {
+    followShowScreen();
     Document& document = m_session.document();
     const double value = currentPageValue();
     if (!(value > 0) || document.isEmpty()) {
@@ -151,6 +193,9 @@ void EditorWindow::Text1_Change()
         moveCaption(page);
         applyCaptionFont(*caption);
         setCaptionColor(caption->ForeColor);
+        // Placed in the font of the page before, the caption may have grown
+        // past the page's edge in its own font: it is kept on the page.
+        keepCaptionOnPage();
     }
 
     thumbnailStep(value, decodedFromPath);
@@ -176,5 +221,5 @@ void EditorWindow::previewSlideLook(const DiaRecord& dia, const DiaTextRecord& c
     text->setFont(captionFont(text->font(), caption));
     if (const auto color = colorOf(captionColorNumber(caption.ForeColor)))
         setWidgetColor(text, QPalette::WindowText, *color);
-    text->adjustSize();
+    sizeCaptionToText();
 }

@@ -2,6 +2,7 @@
 // is stored in the slide; the caption follows by the placement rule and is
 // never stored.
 #include "main_window.h"
+#include "page_frame.h"
 #include "page_look.h"
 
 #include "document/conversions.h"
@@ -69,7 +70,7 @@ void EditorWindow::moveCaption(std::optional<int> page)
     const DiaTextRecord* caption = page ? m_session.document().DiaTexts(*page) : nullptr;
     if (!caption)
         return;
-    placeCaptionBeside(text, caption->Alignment, pictureBox());
+    placeCaptionBeside(text, caption->Alignment, pictureBox(), pageSize());
 }
 
 // Stores the picture's new corner in the slide, moves the picture there and
@@ -105,7 +106,9 @@ void EditorWindow::Form_MouseDown(QPointF point)
     DiaRecord* dia = page ? m_session.document().Dias(*page) : nullptr;
     const auto left = toSingle(point.x());
     const auto top = toSingle(point.y());
-    if (dia && left && top)
+    // A page without a slide has no picture to place: a click there is no
+    // change of the show.
+    if (dia && dia->isOccupied() && left && top)
         movePictureTo(*dia, *left, *top, tr("Bild platzieren"));
 }
 
@@ -125,6 +128,7 @@ void EditorWindow::Command5_Click()
     DiaRecord* dia = page ? m_session.document().Dias(*page) : nullptr;
     if (!dia)
         return;
+    followShowScreen();
     const QSize screen = m_platform.screenSizePixels();
     const PictureBox box = pictureBox();
     const auto left = toSingle(screen.width() / 2.0 - double(box.width) / 2);

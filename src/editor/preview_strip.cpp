@@ -87,7 +87,7 @@ void StripBox::mousePressEvent(QMouseEvent* event)
 
 void EditorWindow::buildStrip()
 {
-    Picture1 = new StripBox(page);
+    Picture1 = new StripBox(m_client);
     Picture1->setGeometry(0, 408, 737, 73);
     Picture1->setAttribute(Qt::WA_NoMousePropagation);
     Picture1->hide();
@@ -121,14 +121,17 @@ void EditorWindow::loadThumbnail(int index, const QString& path, const QImage& a
     const QSize devicePixels = decodeSizeFor(size, ratio);
     if (!alreadyDecoded.isNull() && alreadyDecoded.width() >= devicePixels.width() &&
         alreadyDecoded.height() >= devicePixels.height()) {
-        thumbnail->setImage(withDevicePixelRatio(
-            alreadyDecoded.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
-            ratio));
+        thumbnail->setImage(
+            withDevicePixelRatio(alreadyDecoded.scaled(devicePixels, Qt::IgnoreAspectRatio,
+                                                       Qt::SmoothTransformation),
+                                 ratio),
+            alreadyDecoded.size());
         return;
     }
+    // Thumbnails keep the picture's proportions.
     if (const auto loaded =
             shownPicture(m_pictures, pictureDecoderOf(m_platform), path, size, ratio))
-        thumbnail->setImage(loaded->image);
+        thumbnail->setImage(loaded->image, loaded->naturalSize);
 }
 
 // The fourteen decodes run on all cores while the window goes on turning its
@@ -161,7 +164,8 @@ void EditorWindow::loadThumbnailsInParallel()
         if (!picture || !dia || dia->PicturePath != requests[at].path)
             return;
         PictureView* thumbnail = Image2[size_t(index)];
-        thumbnail->setImage(withDevicePixelRatio(picture->image, thumbnail->devicePixelRatioF()));
+        thumbnail->setImage(withDevicePixelRatio(picture->image, thumbnail->devicePixelRatioF()),
+                            picture->naturalSize);
     };
     QEventLoop waiting;
     bool done = false;

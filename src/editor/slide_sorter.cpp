@@ -1,4 +1,5 @@
 #include "slide_sorter.h"
+#include "page_look.h"
 
 #include "document/document.h"
 #include "platform/picture_loader.h"
@@ -12,10 +13,12 @@
 #include <QDropEvent>
 #include <QItemSelection>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMimeData>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -694,9 +697,22 @@ SlideSorter::SlideSorter(const Document& document, ThumbnailDecoder::ShowFolder 
     m_view->fitGrid();
     setFocusProxy(m_view);
 
+    m_total = new QLabel(this);
+    m_total->setObjectName(QStringLiteral("showLength"));
+    m_total->setContentsMargins(8, 4, 8, 4);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     layout->addWidget(m_view);
+    layout->addWidget(m_total);
+    const auto total = [this, &document] { showTotal(document); };
+    connect(m_model, &QAbstractItemModel::modelReset, this, total);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, total);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, total);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, total);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, total);
+    showTotal(document);
 
     connect(m_model, &SlideListModel::moveRequested, this, &SlideSorter::moveAsked);
     connect(m_view, &SlideSorterView::removePressed, this, &SlideSorter::removeAsked);
@@ -747,6 +763,13 @@ void SlideSorter::setCurrentSlot(int slot)
     m_view->scrollTo(index);
 }
 
+void SlideSorter::showTotal(const Document& document)
+{
+    m_total->setText(tr("Dias: %1 · Dia-Show: %2 min")
+                         .arg(document.occupiedCount())
+                         .arg(lengthText(showLength(document))));
+}
+
 // The moved slides stay chosen at the places they move to. Rows are chosen
 // by number, so this holds whether the move is made now or a moment later.
 void SlideSorter::moveAsked(const QList<int>& chosen, int before)
@@ -782,6 +805,13 @@ void SlideSorter::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     matchPixelRatio();
+    // The list is laid out once it is shown: then it can scroll to the
+    // slide on view.
+    QTimer::singleShot(0, this, [this] {
+        const QModelIndex current = m_view->currentIndex();
+        if (current.isValid())
+            m_view->scrollTo(current, QAbstractItemView::PositionAtCenter);
+    });
 }
 
 void SlideSorter::matchPixelRatio()

@@ -15,6 +15,8 @@
 #include <functional>
 #include <optional>
 
+class QLabel;
+
 // The slides of a show as a list, one row per slide from slot 1 up to the
 // first empty slot: the number and caption as text, the picture's thumbnail
 // as decoration. The model only reads the document; moves that a drag and
@@ -226,8 +228,11 @@ private:
     void moveAsked(const QList<int>& chosen, int before);
     void removeAsked();
     void matchPixelRatio();
+    // The number of slides and how long the show plays.
+    void showTotal(const Document& document);
 
     SlideListModel* m_model = nullptr;
+    QLabel* m_total = nullptr;
     ThumbnailDecoder* m_decoder = nullptr;
     SlideSorterView* m_view = nullptr;
 };

@@ -21,6 +21,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 
 ExportWindow::ExportWindow(ShowSession& session, Platform& platform,
                            std::function<bool()> isQuitting, QWidget* parent)
@@ -82,13 +83,22 @@ void ExportWindow::buildControls()
             [this](const QString& path) { selectDriveOf(path); });
 }
 
+namespace {
+// The folder the last export went to.
+const QString exportFolderKey = QStringLiteral("export/lastFolder");
+} // namespace
+
 bool ExportWindow::Form_Load()
 {
     const QStringList drives = m_platform.mountedDrives();
     Drive1->clear();
     Drive1->addItems(drives);
     Dir1->setDrives(drives);
-    Dir1->setPath(QDir::currentPath());
+    // The folder the last export went to, never the working folder, where
+    // an export would mix its files with the program's.
+    const QString last = m_platform.settings().value(exportFolderKey).toString();
+    if (last.isEmpty() || !QFileInfo(last).isDir() || !Dir1->setPath(last))
+        Dir1->setPath(QDir::homePath());
     selectDriveOf(Dir1->path());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(centredOn(screen->availableGeometry(), size()));
@@ -156,6 +166,7 @@ void ExportWindow::Command4_Click()
                                MessageIcon::Exclamation, programTitle());
         return;
     }
+    m_platform.settings().setValue(exportFolderKey, Dir1->path());
     // The show file: never the open show itself, and another one only when
     // the user says so.
     const QString showFile = joinPath(Dir1->path(), showName + QStringLiteral(".dia"));

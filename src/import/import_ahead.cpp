@@ -20,7 +20,8 @@ constexpr qsizetype mostAhead = 3;
 std::optional<QSize> shownSize(const QString& path, QSize natural, QSize screen)
 {
     DiaRecord slide;
-    fillImportedSlide(slide, path, natural, screen, {});
+    DiaTextRecord caption;
+    fillImportedSlide(slide, caption, path, natural, screen, {});
     const auto width = widgetExtent(slide.Width);
     const auto height = widgetExtent(slide.Height);
     if (!width || !height)
@@ -72,9 +73,9 @@ void ImportAhead::startUpTo(qsizetype last)
 {
     last = std::min(last, m_entries.size() - 1);
     const auto get = m_pictures.threadSafeGet();
-    // The first entry is wanted at once: the page view decodes it on the
-    // spot rather than wait for a worker that shares the cores with others.
-    for (qsizetype i = 1; i <= last; ++i) {
+    // The first entry too: no picture is decoded on the window's thread,
+    // where it would stall the window (see letEventsRunUntilFirstIsReady).
+    for (qsizetype i = 0; i <= last; ++i) {
         if (m_runs[size_t(i)])
             continue;
         Platform& platform = m_platform;
@@ -114,6 +115,12 @@ std::optional<QSize> ImportAhead::naturalSize(qsizetype index)
     if (run && run->isReady(0))
         return run->result(0).value_or(std::nullopt);
     return m_platform.pictureSize(m_entries[index]);
+}
+
+void ImportAhead::letEventsRunUntilFirstIsReady()
+{
+    m_next = 0;
+    letEventsRunUntilNextIsReady();
 }
 
 void ImportAhead::letEventsRunUntilNextIsReady()

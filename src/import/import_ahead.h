@@ -35,6 +35,9 @@ public:
     // Lets events run until the worker of the entry after the last one asked
     // for is done, so the window stays responsive while it waits.
     void letEventsRunUntilNextIsReady();
+    // The same for the first entry, before the first slide is added: the
+    // first slide appears when its picture is ready.
+    void letEventsRunUntilFirstIsReady();
 
     int workerCount() const { return m_pool.maxThreadCount(); }
 

@@ -32,6 +32,11 @@ namespace {
 // The client area of the window, 6570 × 5805 twips.
 constexpr QSize clientSize(438, 387);
 
+// The seconds typed as the milliseconds the slides keep.
+QString durationMilliseconds(const QString& seconds)
+{
+    return plainForm(double(millisecondsFromSecondsText(seconds).value_or(0)));
+}
 } // namespace
 
 ImportWindow::ImportWindow(ShowSession& session, Platform& platform, Opener opener, QWidget* parent)
@@ -90,12 +95,12 @@ void ImportWindow::buildControls()
     Command3 = new QPushButton(QStringLiteral("[...]"), settings);
     Command3->setGeometry(twips(1620, 540, 480, 330));
     connect(Command3, &QPushButton::clicked, this, &ImportWindow::Command3_Click);
-    auto* durationLabel = new QLabel(tr("Anzeige-Dauer (in ms)"), settings);
+    auto* durationLabel = new QLabel(tr("Anzeige-Dauer (in Sekunden)"), settings);
     durationLabel->setGeometry(twips(90, 1020, 2100, 240));
     Text4 = new QLineEdit(defaults.duration, settings);
     Text4->setGeometry(twips(120, 1290, 1440, 330));
     // Steps of 100 ms within 0 … 1000000, as in the slide dialog.
-    auto* upDown = new UpDown(Text4, 0, displayTimeMaximum, displayTimeStep, settings);
+    auto* upDown = new UpDown(Text4, 0, displaySecondsMaximum, displaySecondsStep, settings);
     upDown->setGeometry(twips(1560, 1290, 270, 330));
     UpDown1Up = upDown->upButton();
     UpDown1Down = upDown->downButton();
@@ -169,8 +174,9 @@ void ImportWindow::Command4_Click()
     ShowSession& session = m_session;
     const std::function<bool()> isQuitting = m_open.isQuitting;
     const QPointer<ImportWindow> self(this);
-    PictureImport job(session.document(), platform,
-                      {Text1->text(), Text4->text(), Combo1->currentData().toString()});
+    PictureImport job(
+        session.document(), platform,
+        {Text1->text(), durationMilliseconds(Text4->text()), Combo1->currentData().toString()});
     job.progressChanged = [self](double percent) {
         if (self)
             self->pb->setValue(floored<int>(percent).value_or(0));
@@ -188,7 +194,7 @@ void ImportWindow::Command4_Click()
     std::optional<ImportAhead> ahead;
     if (m_pictures) {
         ahead.emplace(*m_pictures, platform, entries, platform.screenSizePixels(),
-                      devicePixelRatioF());
+                      m_open.pagePixelRatio());
         job.naturalSizeOf = [&ahead](qsizetype index) { return ahead->naturalSize(index); };
         // While the next entry is still being read, its wait turns the event
         // loop too.
@@ -203,7 +209,12 @@ void ImportWindow::Command4_Click()
     // The whole import is one undo step; every picture goes behind the show.
     const int first = session.document().DiaCount + 1;
     session.beginChange(tr("Bilder importieren"), first, first + int(entries.size()) - 1, first);
-    job.run(entries);
+    // The window answers while the first picture is decoded on a worker;
+    // Abbrechen meanwhile ends the import before its first slide.
+    if (ahead)
+        ahead->letEventsRunUntilFirstIsReady();
+    if (self && !isQuitting())
+        job.run(entries);
     session.endChange();
     if (!self)
         return;

@@ -31,6 +31,9 @@ public:
     {
         std::function<void()> pictureBrowser;
         std::function<bool()> isQuitting;
+        // Device pixels per page pixel at which the editor shows its page:
+        // the pictures read ahead are decoded at that size.
+        std::function<qreal()> pagePixelRatio = [] { return qreal(1); };
     };
 
     ImportWindow(ShowSession& session, Platform& platform, Opener opener,

@@ -12,7 +12,9 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalBlocker>
+#include <QStandardPaths>
 
 PictureBrowser::PictureBrowser(Platform& platform, QWidget* parent)
     : QWidget(parent), m_platform(platform)
@@ -61,6 +63,12 @@ void PictureBrowser::buildControls()
     connect(Command1, &QPushButton::clicked, this, &PictureBrowser::Command1_Click);
 }
 
+namespace {
+// The folder pictures were last chosen in, shared with the editor's
+// "Bilder hinzufügen...".
+const QString pictureFolderKey = QStringLiteral("pictures/lastFolder");
+} // namespace
+
 bool PictureBrowser::Form_Load()
 {
     m_drives = m_platform.mountedDrives();
@@ -71,7 +79,13 @@ bool PictureBrowser::Form_Load()
         Drive1->addItems(m_drives);
     }
     Dir1->setDrives(m_drives);
-    if (!setFolder(QDir::currentPath()))
+    // The folder pictures were last chosen in, else the user's Pictures
+    // folder or home: never the working folder.
+    const QString last = m_platform.settings().value(pictureFolderKey).toString();
+    QString start = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (start.isEmpty() || !QFileInfo(start).isDir())
+        start = QDir::homePath();
+    if ((last.isEmpty() || !QFileInfo(last).isDir() || !setFolder(last)) && !setFolder(start))
         setFolder(m_drives.first());
     move(centredOn(m_platform.screenSizePixels(), size()));
     return true;
@@ -152,6 +166,8 @@ void PictureBrowser::Command1_Click()
         if (item->isSelected())
             chosen << entryPath(item->text());
     }
+    if (!chosen.isEmpty())
+        m_platform.settings().setValue(pictureFolderKey, folder());
     emit picturesChosen(chosen);
     close();
 }

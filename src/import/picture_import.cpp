@@ -6,22 +6,38 @@
 #include "document/show_session.h"
 #include "platform/message_text.h"
 #include "platform/platform.h"
+#include "render/slide_look.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
 
-void fillImportedSlide(DiaRecord& slide, const QString& path, QSize naturalSize, QSize screen,
-                       const ImportSettings& settings)
+void fillImportedSlide(DiaRecord& slide, DiaTextRecord& caption, const QString& path,
+                       QSize naturalSize, QSize screen, const ImportSettings& settings)
 {
     slide.PicturePath = path;
     slide.PictureName = QFileInfo(path).fileName();
     slide.BackColor = plainForm(leadingNumberValue(settings.backColor));
+    // A caption added later is readable on the page: white on a dark one,
+    // black on a light one.
+    if (const auto page = pageColorNumber(slide.BackColor))
+        caption.ForeColor = plainForm(double(readableCaptionColorNumber(*page)));
     slide.PictureHeight = float(naturalSize.height());
     slide.PictureWidth = float(naturalSize.width());
-    if (const auto fitted = fitToScreen(naturalSize.width(), naturalSize.height(), screen.width(),
-                                        screen.height())) {
+    // The picture is centred, so the room its caption needs is kept on both
+    // sides of it.
+    const QSize room = captionRoom(caption.Alignment, captionFont(QFont(), caption), screen);
+    const int roomWidth = std::max(1, screen.width() - 2 * room.width());
+    std::optional<FittedSize> fitted =
+        fitToScreen(naturalSize.width(), naturalSize.height(), roomWidth,
+                    std::max(1, screen.height() - 2 * room.height()));
+    // The height rule alone may leave the picture wider than the room beside
+    // a caption to its side: then the width rule decides.
+    if (fitted && room.width() > 0 && fitted->width > float(roomWidth))
+        fitted =
+            fitToScreen(naturalSize.width(), naturalSize.height(), roomWidth, naturalSize.height());
+    if (fitted) {
         slide.Scale = fitted->scale;
         slide.Height = fitted->height;
         slide.Width = fitted->width;
@@ -81,7 +97,8 @@ void PictureImport::run(const QStringList& entries)
         const std::optional<QSize> size =
             naturalSizeOf ? naturalSizeOf(i) : m_platform.pictureSize(entry);
         if (size) {
-            fillImportedSlide(*slide, entry, *size, m_platform.screenSizePixels(), m_settings);
+            fillImportedSlide(*slide, *m_document.DiaTexts(slot), entry, *size,
+                              m_platform.screenSizePixels(), m_settings);
             if (slideFilled)
                 slideFilled(slot);
             ++m_document.DiaCount;

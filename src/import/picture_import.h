@@ -11,6 +11,7 @@ class Document;
 class Platform;
 class ShowSession;
 struct DiaRecord;
+struct DiaTextRecord;
 
 // What the import window gives every new slide, as the user typed it.
 struct ImportSettings
@@ -28,10 +29,12 @@ struct ImportSettings
 };
 
 // Fills one slide from a picture file of the given natural size, fitted to
-// the screen. The caption record is left as the empty slot had it, and the
-// place (Left, Top) is left to the editor's centring.
-void fillImportedSlide(DiaRecord& slide, const QString& path, QSize naturalSize, QSize screen,
-                       const ImportSettings& settings);
+// the screen with room for its caption on the side its placement word
+// names. The caption record keeps what the empty slot had but its colour,
+// which is made readable on the page; the place (Left, Top) is left to the
+// editor's centring.
+void fillImportedSlide(DiaRecord& slide, DiaTextRecord& caption, const QString& path,
+                       QSize naturalSize, QSize screen, const ImportSettings& settings);
 
 // The page turns to the slot just filled, which draws it at its fitted size
 // for the centring that follows.

@@ -9,9 +9,10 @@ PictureView::PictureView(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
-void PictureView::setImage(const QImage& image)
+void PictureView::setImage(const QImage& image, QSize proportions)
 {
     m_image = image;
+    m_proportions = proportions;
     update();
 }
 
@@ -20,6 +21,13 @@ void PictureView::paintEvent(QPaintEvent*)
     if (m_image.isNull())
         return;
     QPainter painter(this);
+    if (!m_proportions.isEmpty()) {
+        QRect shown(QPoint(0, 0), m_proportions.scaled(size(), Qt::KeepAspectRatio));
+        shown.moveCenter(rect().center());
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(shown, m_image);
+        return;
+    }
     // An image decoded at device pixels carries its ratio and paints pixel
     // for pixel when its logical size is the control's.
     if (m_image.deviceIndependentSize().toSize() == size()) {

@@ -13,7 +13,9 @@ class PictureView : public QWidget
 public:
     explicit PictureView(QWidget* parent = nullptr);
 
-    void setImage(const QImage& image);
+    // With proportions (a picture's natural size) the picture is painted
+    // centred at those proportions instead of stretched to the control.
+    void setImage(const QImage& image, QSize proportions = QSize());
     void clear() { setImage(QImage()); }
     const QImage& image() const { return m_image; }
     bool hasPicture() const { return !m_image.isNull(); }
@@ -31,4 +33,5 @@ protected:
 
 private:
     QImage m_image;
+    QSize m_proportions;
 };

@@ -50,6 +50,10 @@ public:
                                       const QString& startFolder) = 0;
     virtual FileChoice saveFileDialog(const QString& title, const QString& filter,
                                       const QString& startFolder) = 0;
+    // Several pictures at once, with a preview of the one under the cursor;
+    // the full paths in the order chosen, empty on cancel.
+    virtual QStringList openPicturesDialog(const QString& title, const QString& filter,
+                                           const QString& startFolder) = 0;
 
     // Colour numbers (red in the low byte); std::nullopt on cancel.
     virtual std::optional<qint64> chooseColor(qint64 preset) = 0;

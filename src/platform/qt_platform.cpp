@@ -10,8 +10,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -123,6 +125,40 @@ FileChoice QtPlatform::openFileDialog(const QString& title, const QString& filte
                                       const QString& startFolder)
 {
     return choiceFrom(QFileDialog::getOpenFileName(dialogParent(), title, startFolder, filter));
+}
+
+// Qt's own dialog (German through its translation) with a preview beside the
+// list: the picture under the cursor, decoded at the preview's size.
+QStringList QtPlatform::openPicturesDialog(const QString& title, const QString& filter,
+                                           const QString& startFolder)
+{
+    QFileDialog dialog(dialogParent(), title, startFolder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    auto* preview = new QLabel(&dialog);
+    const QSize previewSize(220, 165);
+    preview->setFixedSize(previewSize);
+    preview->setAlignment(Qt::AlignCenter);
+    preview->setFrameShape(QFrame::StyledPanel);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+        grid->addWidget(preview, 1, grid->columnCount(), 1, 1);
+    QObject::connect(
+        &dialog, &QFileDialog::currentChanged, preview,
+        [preview, previewSize](const QString& path) {
+            const std::optional<LoadedPicture> picture =
+                QFileInfo(path).isFile()
+                    ? PictureLoader::load(path, PictureLoader::size(path)
+                                                    .value_or(previewSize)
+                                                    .scaled(previewSize, Qt::KeepAspectRatio))
+                    : std::nullopt;
+            preview->setPixmap(picture ? QPixmap::fromImage(picture->image) : QPixmap());
+        });
+    // Room for the list beside the preview.
+    dialog.resize(dialog.sizeHint().expandedTo(QSize(880, 520)));
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles();
 }
 
 // A name typed without an extension gets the filter's one, so the file

@@ -22,6 +22,8 @@ public:
     YesNoCancel askYesNoCancel(const QString& text, const QString& title) override;
     void showMessage(const QString& text, MessageIcon icon, const QString& title,
                      bool stayOnTop) override;
+    QStringList openPicturesDialog(const QString& title, const QString& filter,
+                                   const QString& startFolder) override;
     FileChoice openFileDialog(const QString& title, const QString& filter,
                               const QString& startFolder) override;
     FileChoice saveFileDialog(const QString& title, const QString& filter,

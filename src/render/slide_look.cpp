@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // Larger sizes are refused like any size the toolkit cannot take: no caption
@@ -80,6 +81,60 @@ std::optional<QPoint> captionPlace(const QString& alignment, const PictureBox& p
     return QPoint(*x, *y);
 }
 
+std::optional<QPoint> captionPlaceOnPage(const QString& alignment, const PictureBox& picture,
+                                         QSize caption, QSize page)
+{
+    const std::optional<QPoint> beside = captionPlace(alignment, picture, caption);
+    if (!beside || page.isEmpty())
+        return beside;
+    // A caption larger than the page starts at its top left corner.
+    const int x = std::clamp(beside->x(), 0, std::max(0, page.width() - caption.width()));
+    const int y = std::clamp(beside->y(), 0, std::max(0, page.height() - caption.height()));
+    return QPoint(x, y);
+}
+
+QSize captionRoom(const QString& alignment, const QFont& font, QSize page)
+{
+    const int line = QFontMetrics(font).height();
+    // The gaps of the placement rule: 10 below the picture, none above, 30
+    // to either side.
+    if (alignment == QLatin1String("Unten"))
+        return QSize(0, line + 10);
+    if (alignment == QLatin1String("Oben"))
+        return QSize(0, line);
+    if (alignment == QLatin1String("Rechts") || alignment == QLatin1String("Links"))
+        return QSize(30 + page.width() / 5, 0);
+    return QSize(0, 0);
+}
+
+int fittingScale(QSize natural, QSize area)
+{
+    if (natural.isEmpty() || area.isEmpty())
+        return 100;
+    const double fits =
+        std::min(100.0 * area.width() / natural.width(), 100.0 * area.height() / natural.height());
+    return std::clamp(int(std::floor(fits)), 1, 100);
+}
+
+namespace {
+// Light as the eye sees it: green counts most, blue least.
+bool looksLight(const QColor& color)
+{
+    return 0.299 * color.redF() + 0.587 * color.greenF() + 0.114 * color.blueF() > 0.5;
+}
+} // namespace
+
+QColor captionOutlineColor(const QColor& caption)
+{
+    return looksLight(caption) ? QColor(0, 0, 0, 170) : QColor(255, 255, 255, 170);
+}
+
+qint64 readableCaptionColorNumber(qint64 pageColorNumber)
+{
+    const std::optional<QColor> page = colorOf(pageColorNumber);
+    return page && looksLight(*page) ? 0 : 16777215;
+}
+
 namespace {
 // A label's plain text alignment, and the flags it measures with: centring
 // is left out there, since it would only add rounding to the size.
@@ -95,6 +150,19 @@ QSize captionSize(const QFont& font, const QString& text, const QPaintDevice* de
     return metrics
         .boundingRect(0, 0, captionMeasureWidth, captionMeasureWidth, captionMeasureFlags, text)
         .size();
+}
+
+QSize captionSize(const QFont& font, const QString& text, const QPaintDevice* device, int maxWidth)
+{
+    const QSize natural = captionSize(font, text, device);
+    if (maxWidth <= 0 || natural.width() <= maxWidth)
+        return natural;
+    const QFontMetrics metrics = device ? QFontMetrics(font, device) : QFontMetrics(font);
+    return metrics
+        .boundingRect(0, 0, maxWidth, captionMeasureWidth * 8,
+                      captionMeasureFlags | Qt::TextWordWrap, text)
+        .size()
+        .boundedTo(QSize(maxWidth, captionMeasureWidth * 8));
 }
 
 SlideLook composeSlideLook(const SlideLook& before, const DiaRecord& dia,
@@ -127,7 +195,11 @@ SlideLook composeSlideLook(const SlideLook& before, const DiaRecord& dia,
                                              : captionPartShown(caption.Text, look.screen.width(),
                                                                 look.screen.height(), lineHeight);
     look.captionFont = font;
-    look.captionRect.setSize(captionSize(look.captionFont, look.captionText, device));
+    const QSize natural = captionSize(look.captionFont, look.captionText, device);
+    look.captionWraps = !look.screen.isEmpty() && natural.width() > look.screen.width();
+    look.captionRect.setSize(look.captionWraps ? captionSize(look.captionFont, look.captionText,
+                                                             device, look.screen.width())
+                                               : natural);
 
     const std::optional<int> left = widgetCoordinate(dia.Left);
     const std::optional<int> top = widgetCoordinate(dia.Top);
@@ -137,7 +209,7 @@ SlideLook composeSlideLook(const SlideLook& before, const DiaRecord& dia,
     const PictureBox area{float(look.pictureRect.x()), float(look.pictureRect.y()),
                           float(look.pictureRect.width()), float(look.pictureRect.height())};
     if (const std::optional<QPoint> place =
-            captionPlace(caption.Alignment, area, look.captionRect.size()))
+            captionPlaceOnPage(caption.Alignment, area, look.captionRect.size(), look.screen))
         look.captionRect.moveTo(*place);
     return look;
 }
@@ -161,12 +233,21 @@ void paintSlide(QPainter& painter, const SlideLook& look, const QImage& picture)
 
     if (look.captionShown && !look.captionText.isEmpty()) {
         painter.save();
-        // A label never paints beyond itself, not even a glyph's overhang.
-        painter.setClipRect(look.captionRect);
+        const int flags = captionFlags | Qt::TextForceLeftToRight |
+                          (look.captionWraps ? int(Qt::TextWordWrap) : 0);
+        // The outline grows with the letters: one pixel for 20 of height.
+        const int outline = std::max(1, QFontMetrics(look.captionFont).height() / 20);
+        // A label never paints beyond itself, not even a glyph's overhang;
+        // only the outline may reach that far past it.
+        painter.setClipRect(look.captionRect.adjusted(-outline, -outline, outline, outline));
         painter.setFont(look.captionFont);
+        painter.setPen(captionOutlineColor(look.captionColor));
+        for (const QPoint offset : {QPoint(-1, -1), QPoint(0, -1), QPoint(1, -1), QPoint(-1, 0),
+                                    QPoint(1, 0), QPoint(-1, 1), QPoint(0, 1), QPoint(1, 1)})
+            painter.drawText(look.captionRect.translated(offset * outline), flags,
+                             look.captionText);
         painter.setPen(look.captionColor);
-        painter.drawText(look.captionRect, captionFlags | Qt::TextForceLeftToRight,
-                         look.captionText);
+        painter.drawText(look.captionRect, flags, look.captionText);
         painter.restore();
     }
 }

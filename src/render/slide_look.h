@@ -45,10 +45,39 @@ QFont captionFont(QFont font, const DiaTextRecord& caption);
 std::optional<QPoint> captionPlace(const QString& alignment, const PictureBox& picture,
                                    QSize caption);
 
+// Where a caption stands on a page of the given size: beside the picture by
+// the placement word, then moved to the nearest place inside the page (over
+// the picture when there is no room beside it), so that no caption is lost
+// off the page. The stored place of the picture is not touched. A word that
+// places nothing places nothing here either.
+std::optional<QPoint> captionPlaceOnPage(const QString& alignment, const PictureBox& picture,
+                                         QSize caption, QSize page);
+
+// The room a one-line caption in the given font needs beside a picture on a
+// page: below it ("Unten": the gap and the line), above it ("Oben": the
+// line), beside it ("Links", "Rechts": the gap and a fifth of the page); none
+// for a word that places no caption.
+QSize captionRoom(const QString& alignment, const QFont& font, QSize page);
+
+// The whole percentage (1 … 100) at which a picture of its natural size fits
+// an area: what "Dia hinzufügen" proposes for a new picture.
+int fittingScale(QSize natural, QSize area);
+
+// The colour that keeps a caption readable over any picture: black around a
+// light caption, white around a dark one.
+QColor captionOutlineColor(const QColor& caption);
+
+// The caption colour number a new slide starts with on a page of the given
+// colour number: white on a dark page, black on a light one.
+qint64 readableCaptionColorNumber(qint64 pageColorNumber);
+
 // The size a caption takes for its text: one label line per text line, left
 // aligned, tabs expanded, as a Qt label sizes itself. The device gives the
 // resolution (the screen's when there is none).
 QSize captionSize(const QFont& font, const QString& text, const QPaintDevice* device = nullptr);
+// The same, wrapped at word boundaries into lines no wider than maxWidth when
+// the caption is wider than that (a page's width).
+QSize captionSize(const QFont& font, const QString& text, const QPaintDevice* device, int maxWidth);
 
 // One slide composed on a screen: what paintSlide() paints. Positions are
 // screen pixels.
@@ -62,6 +91,8 @@ struct SlideLook
     QFont captionFont;
     QColor captionColor = Qt::white;
     QRect captionRect;
+    // The caption is wider than the screen and is painted in wrapped lines.
+    bool captionWraps = false;
 };
 
 // The look of a slide composed from its records, step by step from the look
@@ -79,5 +110,6 @@ SlideLook startingSlideLook(QSize screen);
 
 // Paints the look: the background over the whole screen, the picture
 // stretched into its rectangle (1:1 when it already has that size), the
-// caption's text clipped to its rectangle as a label paints it.
+// caption's text clipped to its rectangle as a label paints it, with a thin
+// outline of captionOutlineColor so that it reads over any picture.
 void paintSlide(QPainter& painter, const SlideLook& look, const QImage& picture);

@@ -61,7 +61,9 @@ int reportTexts(int argc, char* argv[])
     report.insert(QStringLiteral("open"), editor.mnuFileOpen->text());
     report.insert(QStringLiteral("addSlide"), editor.adddia->text());
     report.insert(QStringLiteral("startShow"), editor.mnuViewRefresh->text());
-    report.insert(QStringLiteral("quickTip"), editor.statusText->text());
+    // The empty page's first way to begin.
+    if (const auto* hint = editor.findChild<QPushButton*>(QStringLiteral("hintAddPictures")))
+        report.insert(QStringLiteral("startHint"), hint->text());
 
     // The box is read while it waits, then answered No.
     QTimer::singleShot(0, [&report] {
@@ -158,7 +160,7 @@ private slots:
         QTest::addColumn<QString>("open");
         QTest::addColumn<QString>("addSlide");
         QTest::addColumn<QString>("startShow");
-        QTest::addColumn<QString>("quickTip");
+        QTest::addColumn<QString>("startHint");
         QTest::addColumn<QString>("question");
         QTest::addColumn<QStringList>("buttons");
         QTest::addColumn<QString>("qtCancel");
@@ -168,7 +170,7 @@ private slots:
                                 << "&Open..."
                                 << "Add Slide"
                                 << "Start Slide Show"
-                                << "Status"
+                                << "Add Pictures... – choose photos, each becomes a slide"
                                 << "Do you really want to create a new slide show??"
                                 << QStringList{"Yes", "No"} << "Cancel";
         };
@@ -180,7 +182,7 @@ private slots:
             << "Ö&ffnen..."
             << "Dia hinzufügen"
             << "Dia-Show starten"
-            << "Status"
+            << "Bilder hinzufügen... – Fotos auswählen, jedes wird ein Dia"
             << "Wollen Sie wirklich eine neue DiaShow erstellen??" << QStringList{"Ja", "Nein"}
             << "Abbrechen";
     }
@@ -224,8 +226,8 @@ private slots:
         QCOMPARE(report.value(u"addSlide").toString(), addSlide);
         QFETCH(QString, startShow);
         QCOMPARE(report.value(u"startShow").toString(), startShow);
-        QFETCH(QString, quickTip);
-        QCOMPARE(report.value(u"quickTip").toString(), quickTip);
+        QFETCH(QString, startHint);
+        QCOMPARE(report.value(u"startHint").toString(), startHint);
         QFETCH(QString, question);
         QCOMPARE(report.value(u"question").toString(), question);
         QFETCH(QStringList, buttons);

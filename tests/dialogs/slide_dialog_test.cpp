@@ -2,6 +2,7 @@
 #include "dialogs/slide_dialog.h"
 #include "dialogs/up_down.h"
 #include "platform/picture_view.h"
+#include "render/slide_look.h"
 #include "render/transition.h"
 #include "test_program.h"
 
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,6 +20,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+
+#include <cmath>
 
 #include <memory>
 
@@ -123,7 +127,7 @@ private slots:
         QCOMPARE(form->breite->text(), QStringLiteral(" 80"));
         form->Text3->setPlainText(QStringLiteral("Am See"));
         form->Combo1->setEditText(QStringLiteral("Unten"));
-        form->Text4->setText(QStringLiteral("3000"));
+        form->Text4->setText(QStringLiteral("3"));
         QTest::mouseClick(form->Command2, Qt::LeftButton);
 
         QVERIFY(m_test->platform.messages.isEmpty());
@@ -318,6 +322,42 @@ private slots:
         QCOMPARE(form->höhe->text(), QStringLiteral(" 20"));
     }
 
+    // A new picture is proposed at the scale at which it fits the page below
+    // the new slide's top, with room for its caption; the slider still sets
+    // any scale.
+    void proposedScaleFitsThePage_data()
+    {
+        QTest::addColumn<QString>("placement");
+        QTest::newRow("no placement yet, room kept below") << "";
+        QTest::newRow("right") << "Rechts";
+    }
+    void proposedScaleFitsThePage()
+    {
+        QFETCH(QString, placement);
+        const QString photo = picture(QStringLiteral("foto.png"), QSize(6000, 4000));
+        SlideDialog* form = m_test->program.showForm1();
+        if (!placement.isEmpty())
+            form->Combo1->setEditText(placement);
+        choose(form, photo);
+        QVERIFY(form->Slider1->value() < 100);
+        form->Text3->setPlainText(QStringLiteral("Am Strand"));
+        form->Combo1->setEditText(placement.isEmpty() ? QStringLiteral("Unten") : placement);
+        form->Command2_Click();
+        QVERIFY(!m_test->program.form1());
+
+        const DiaRecord& dia = *document().Dias(1);
+        const QSize screen = m_test->platform.screen;
+        QVERIFY(dia.Left + dia.Width <= screen.width());
+        QVERIFY(dia.Top + dia.Height <= screen.height());
+        const int line = QFontMetrics(captionFont(QFont(), *document().DiaTexts(1))).height();
+        if (placement == u"Rechts")
+            QVERIFY(dia.Left + dia.Width + 30 + screen.width() / 5 <= screen.width());
+        else
+            QVERIFY(dia.Top + dia.Height + 10 + line <= screen.height());
+        // At the largest whole percentage that fits.
+        QCOMPARE(dia.Width, std::floor(6000 * dia.Scale / 100));
+    }
+
     void chooser_data()
     {
         QTest::addColumn<QString>("lastFolder");
@@ -427,7 +467,7 @@ private slots:
         QCOMPARE(form->Text1->text(), path);
         QCOMPARE(form->Combo1->currentText(), QStringLiteral("Rechts"));
         QCOMPARE(form->Text3->toPlainText(), QStringLiteral("Hallo"));
-        QCOMPARE(form->Text4->text(), QStringLiteral("2500"));
+        QCOMPARE(form->Text4->text(), QStringLiteral("2.5")); // seconds
         QCOMPARE(form->Text2->text(), QStringLiteral("255"));
         QCOMPARE(form->backgroundColorValue(), qint64(255));
         QCOMPARE(form->captionColorValue(), qint64(65280));
@@ -695,7 +735,7 @@ private slots:
         }
         SlideDialog* form = m_test->program.showForm1();
         choose(form, picture(QStringLiteral("new.png")));
-        form->Text4->setText(QStringLiteral("4000"));
+        form->Text4->setText(QStringLiteral("4"));
         form->Text2->setText(QStringLiteral("255"));
         form->Check1->setChecked(durations);
         form->Check3->setChecked(backgrounds);
@@ -820,7 +860,11 @@ private slots:
         QTest::addColumn<float>("storedHeight");
         QTest::addColumn<float>("storedDuration");
         QTest::newRow("numbers") << "77"
-                                 << "5000ms" << 77.0f << 5000.0f;
+                                 << "5 s" << 77.0f << 5000.0f;
+        QTest::newRow("decimal comma") << "77"
+                                       << "2,75" << 77.0f << 2750.0f;
+        QTest::newRow("decimal point, ms rounded") << "77"
+                                                   << "0.0426" << 77.0f << 43.0f;
         QTest::newRow("words") << "hoch"
                                << "lang" << 40.0f << 0.0f;
         QTest::newRow("beyond a single") << "1E+39"
@@ -851,13 +895,13 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("up");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("a leading number") << "5000ms" << true << "5100";
-        QTest::newRow("empty box") << "" << true << "100";
-        QTest::newRow("stops at the top") << "999950" << true << "1000000";
-        QTest::newRow("stays at the top") << "1000000" << true << "1000000";
-        QTest::newRow("stops at zero") << "50" << false << "0";
-        QTest::newRow("no number below zero") << "-300" << false << "0";
-        QTest::newRow("too large to read") << "1E+400" << false << "999900";
+        // In whole seconds.
+        QTest::newRow("a leading number") << "5 s" << true << "6";
+        QTest::newRow("empty box") << "" << true << "1";
+        QTest::newRow("stays at the top") << "1000" << true << "1000";
+        QTest::newRow("stops at zero") << "0" << false << "0";
+        QTest::newRow("no number below zero") << "-3" << false << "0";
+        QTest::newRow("too large to read") << "1E+400" << false << "999";
     }
     void displayTimeArrows()
     {
@@ -889,7 +933,7 @@ private slots:
         form->Command4_Click();
         form->Text3->setPlainText(QStringLiteral("Eins"));
         form->Combo1->setEditText(QStringLiteral("Unten"));
-        form->Text4->setText(QStringLiteral("3000"));
+        form->Text4->setText(QStringLiteral("3"));
         form->Command2_Click();
         QVERIFY(!m_test->program.form1());
 
@@ -908,14 +952,14 @@ private slots:
         form->Command6_Click();
         form->Text3->setPlainText(QStringLiteral("Zwei"));
         form->Combo1->setEditText(QStringLiteral("Rechts"));
-        form->Text4->setText(QStringLiteral("2500"));
+        form->Text4->setText(QStringLiteral("2.5"));
         form->Command2_Click();
         QVERIFY(!m_test->program.form1());
 
         editor().Command1_Click();
         form = m_test->program.form1();
         choose(form, c);
-        form->Text4->setText(QStringLiteral("5000ms"));
+        form->Text4->setText(QStringLiteral("5s"));
         form->Check2->setChecked(true);
         form->Command2_Click();
         QVERIFY(!m_test->program.form1());

@@ -1,5 +1,6 @@
 // The editor as a real X server shows it: the page's colour and its picture
 // reach the screen.
+#include "editor/page_frame.h"
 #include "editor_fixture.h"
 
 #include <QGuiApplication>
@@ -34,12 +35,17 @@ void EditorScreenTest::pageReachesTheScreen()
     caption.FontSize = 16;
     caption.Alignment = QStringLiteral("Unten");
     EditorWindow& e = f.editor();
+    // The whole page, scaled into the window.
+    e.wholePage_Click();
     f.turnTo(QStringLiteral("2"));
     QVERIFY(QTest::qWaitForWindowExposed(&e));
 
     QImage shot;
-    const QPoint background = e.page->mapTo(&e, QPoint(600, 120));
-    const QPoint inPicture = e.page->mapTo(&e, e.Image1->geometry().center() + QPoint(60, 40));
+    const auto onWindow = [&e](QPoint pagePoint) {
+        return e.pageFrame()->viewport()->mapTo(&e, e.pageFrame()->viewportPoint(pagePoint));
+    };
+    const QPoint background = onWindow(QPoint(600, 120));
+    const QPoint inPicture = onWindow(e.Image1->geometry().center() + QPoint(60, 40));
     // The X server shows the window some time after it is mapped.
     QTRY_VERIFY_WITH_TIMEOUT((shot = e.screen()->grabWindow(e.winId()).toImage(),
                               shot.pixelColor(background) == QColor(0, 128, 0)),

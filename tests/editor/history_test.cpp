@@ -244,7 +244,8 @@ void HistoryTest::openingClearsTheHistory()
     m_test->editor().duplicateAction->trigger();
     QVERIFY(m_test->program.session().history().canUndo());
 
-    m_test->platform.yesNoAnswers.enqueue(true);
+    // The changed show is offered saving first; "Nein" lets it go.
+    m_test->platform.yesNoCancelAnswers.enqueue(YesNoCancel::No);
     m_test->platform.fileAnswers.enqueue(FakePlatform::choice(path));
     m_test->editor().mnuFileOpen->trigger();
     QCOMPARE(int(m_test->document().DiaCount), 3);
@@ -253,7 +254,7 @@ void HistoryTest::openingClearsTheHistory()
     QVERIFY(!m_test->program.session().isModified());
 
     m_test->editor().duplicateAction->trigger();
-    m_test->platform.yesNoAnswers.enqueue(true);
+    m_test->platform.yesNoCancelAnswers.enqueue(YesNoCancel::No);
     m_test->editor().mnuFileNew->trigger();
     QVERIFY(!m_test->program.session().history().canUndo());
     QVERIFY(!m_test->program.session().isModified());

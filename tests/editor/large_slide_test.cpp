@@ -99,15 +99,18 @@ void LargeSlideTest::longCaptionLaidOutAsFarAsSeen()
     QVERIFY(!onPage.isEmpty());
     QVERIFY2(onPage.size() < caption.size() / 10, qPrintable(QString::number(onPage.size())));
     QVERIFY(caption.startsWith(onPage.left(1000)));
-    // Still wider and higher than the screen, as the whole caption is.
-    QVERIFY(f.editor().text->width() > f.platform.screen.width());
+    // Wrapped to the page's width, and still higher than the screen, as the
+    // whole caption is.
+    QCOMPARE(f.editor().text->width(), f.platform.screen.width());
     QVERIFY(f.editor().text->height() > f.platform.screen.height());
     QCOMPARE(f.document().DiaTexts(1)->Text, caption);
 
     PlayerWindow* player = f.program.showForm3();
     QVERIFY(player);
     QCOMPARE(player->look().captionText, onPage);
-    QVERIFY(player->look().captionRect.width() > f.platform.screen.width());
+    // Wrapped to the screen's width, as on the page.
+    QVERIFY(player->look().captionWraps);
+    QVERIFY(player->look().captionRect.width() <= f.platform.screen.width());
     player->close();
 
     const QString path = f.folder.filePath(QStringLiteral("lang.dia"));

@@ -1,3 +1,4 @@
+#include "editor/page_frame.h"
 #include "editor_fixture.h"
 
 #include <QAction>
@@ -188,8 +189,9 @@ namespace {
 QWidget* control(EditorWindow& e, const QString& name);
 }
 
-// The page starts below the menu bar; with the status bar it fills a client
-// area of 735 x 507.
+// The client area starts below the menu bar and, with the status bar, is at
+// least 735 x 507; the page, as large as the show's screen, is shown below
+// the top bar.
 void NavigationTest::controlPlaces()
 {
     QFETCH(QString, control);
@@ -198,11 +200,14 @@ void NavigationTest::controlPlaces()
     EditorFixture f;
     EditorWindow& e = f.editor();
     QWidget* widget = ::control(e, control);
-    QCOMPARE(widget->parentWidget(), onTopBar ? e.tbToolBar : e.page);
+    QWidget* client = e.centralWidget();
+    QCOMPARE(widget->parentWidget(), onTopBar ? e.tbToolBar : client);
     QCOMPARE(widget->geometry(), place);
-    QCOMPARE(e.page->width(), 735);
-    QCOMPARE(e.page->height() + e.sbStatusBar->height(), 507);
-    QCOMPARE(e.page->mapTo(&e, QPoint(0, 0)).y(), e.menuBar()->height());
+    QVERIFY(client->width() >= 735);
+    QVERIFY(client->height() + e.sbStatusBar->height() >= 507);
+    QCOMPARE(client->mapTo(&e, QPoint(0, 0)).y(), e.menuBar()->height());
+    QCOMPARE(e.page->size(), f.platform.screen);
+    QCOMPARE(e.pageFrame()->geometry(), QRect(0, 44, client->width(), client->height() - 44));
 }
 
 void NavigationTest::topBarFollowsWindowWidth()
@@ -222,7 +227,8 @@ void NavigationTest::statusBarPanels()
     EditorWindow& e = f.editor();
     const QDate after = QDate::currentDate();
 
-    QCOMPARE(e.statusText->text(), QStringLiteral("Status"));
+    // Nothing to say yet: the empty page shows how to begin.
+    QCOMPARE(e.statusText->text(), QString());
     const QString date = e.statusDate->text();
     QVERIFY2(date == before.toString(QStringLiteral("dd.MM.yyyy")) ||
                  date == after.toString(QStringLiteral("dd.MM.yyyy")),

@@ -16,6 +16,7 @@ private slots:
     void placingWithoutSlot();
     void clicksOnControlsDoNotPlace_data();
     void clicksOnControlsDoNotPlace();
+    void pageWithoutCaptionSlot_data();
     void pageWithoutCaptionSlot();
     void centring_data();
     void centring();
@@ -158,23 +159,36 @@ void PositioningTest::clicksOnControlsDoNotPlace()
     QCOMPARE(e.Image1->pos(), QPoint(200, 100));
 }
 
-// Slots above 10000 have a picture place but no caption: the picture moves,
-// the caption stays.
+void PositioningTest::pageWithoutCaptionSlot_data()
+{
+    QTest::addColumn<QString>("pageText");
+    QTest::newRow("after the last slide") << "4";
+    QTest::newRow("a slot without a caption") << "50000";
+}
+
+// A page without a slide has no picture to place: a click there is no change
+// of the show, no undo step and no modified mark.
 void PositioningTest::pageWithoutCaptionSlot()
 {
+    QFETCH(QString, pageText);
     EditorFixture f;
     f.addShow(3);
     f.turnTo(QStringLiteral("2"));
     EditorWindow& e = f.editor();
     const QPoint captionBefore = e.text->pos();
-    f.turnTo(QStringLiteral("50000"));
+    f.turnTo(pageText);
+    const int slot = pageText.toInt();
+    const DiaRecord before = *f.document().Dias(slot);
+    const QPoint pictureBefore = e.Image1->pos();
 
     QTest::mousePress(e.page, Qt::LeftButton, {}, QPoint(70, 80));
 
-    QCOMPARE(f.document().Dias(50000)->Left, 70.f);
-    QCOMPARE(f.document().Dias(50000)->Top, 80.f);
-    QCOMPARE(e.Image1->pos(), QPoint(70, 80));
+    QCOMPARE(f.document().Dias(slot)->Left, before.Left);
+    QCOMPARE(f.document().Dias(slot)->Top, before.Top);
+    QCOMPARE(e.Image1->pos(), pictureBefore);
     QCOMPARE(e.text->pos(), captionBefore);
+    QVERIFY(!f.program.session().isModified());
+    QVERIFY(!f.program.session().history().canUndo());
 }
 
 void PositioningTest::centring_data()

@@ -480,16 +480,17 @@ private slots:
         editor().mnuFileSaveAs_Click();
         QVERIFY(!session.isModified());
 
+        // A changed show is offered saving first: "Nein" lets it go.
         editor().Command5_Click();
         QVERIFY(session.isModified());
-        m_test->platform.yesNoAnswers.enqueue(true);
+        m_test->platform.yesNoCancelAnswers.enqueue(YesNoCancel::No);
         m_test->platform.fileAnswers.enqueue(FakePlatform::choice(path));
         editor().mnuFileOpen_Click();
         QVERIFY(!session.isModified());
 
         editor().Command5_Click();
         QVERIFY(session.isModified());
-        m_test->platform.yesNoAnswers.enqueue(true);
+        m_test->platform.yesNoCancelAnswers.enqueue(YesNoCancel::No);
         editor().mnuFileNew_Click();
         QVERIFY(!session.isModified());
     }

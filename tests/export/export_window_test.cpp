@@ -63,7 +63,8 @@ private slots:
         QCOMPARE(window->size(), QSize(254, 277));
         QCOMPARE(window->minimumSize(), window->maximumSize());
         QCOMPARE(window->Text1->text(), QStringLiteral("DiaShow - Unbennannt"));
-        QCOMPARE(window->Dir1->path(), QDir::currentPath());
+        // Not the working folder: the home folder until an export went elsewhere.
+        QCOMPARE(window->Dir1->path(), QDir::homePath());
         QCOMPARE(window->Dir1->toolTip(), QStringLiteral("Exportieren nach..."));
         QCOMPARE(window->Drive1->currentText(), QStringLiteral("/"));
         QVERIFY(!window->Label2->isVisible());

@@ -1,18 +1,23 @@
 #include "export/web/web_export.h"
 #include "test_pictures.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
 #include <QImage>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -87,7 +92,7 @@ private slots:
         const QString small = writeTestPicture(pictures, QStringLiteral("klein.png"), {50, 40});
         Document document;
         putSlide(document, 1, large);
-        putSlide(document, 2, small); // shown at 320 × 240, larger than the file
+        putSlide(document, 2, small); // shown at 320 × 240, larger than the file; flat: PNG
         putSlide(document, 3, large); // the same file at the same size again
 
         const QString target = root.filePath(QStringLiteral("seite"));
@@ -96,7 +101,7 @@ private slots:
         QVERIFY2(result.complete, qPrintable(result.error));
         QVERIFY(result.failures.empty());
         QCOMPARE(entriesUnder(target),
-                 (QStringList{"index.html", "klein.jpg", "see.jpg", "show.css", "show.js"}));
+                 (QStringList{"index.html", "klein.png", "see.jpg", "show.css", "show.js"}));
         // Nothing beside the target folder.
         QCOMPARE(entriesUnder(root.path()).filter(QRegularExpression("^[^/]*$")),
                  (QStringList{"bilder", "seite"}));
@@ -104,8 +109,8 @@ private slots:
         QImageReader see(QDir(target).filePath(QStringLiteral("see.jpg")));
         QCOMPARE(see.format(), QByteArray("jpeg"));
         QCOMPARE(see.size(), QSize(320, 240));
-        QImageReader klein(QDir(target).filePath(QStringLiteral("klein.jpg")));
-        QCOMPARE(klein.format(), QByteArray("jpeg"));
+        QImageReader klein(QDir(target).filePath(QStringLiteral("klein.png")));
+        QCOMPARE(klein.format(), QByteArray("png"));
         QCOMPARE(klein.size(), QSize(50, 40));
 
         const QJsonObject show = showData(result.indexPath);
@@ -113,7 +118,7 @@ private slots:
         const QJsonArray slides = show.value("slides").toArray();
         QCOMPARE(slides.size(), 3);
         QCOMPARE(slides[0]["picture"].toString(), QStringLiteral("see.jpg"));
-        QCOMPARE(slides[1]["picture"].toString(), QStringLiteral("klein.jpg"));
+        QCOMPARE(slides[1]["picture"].toString(), QStringLiteral("klein.png"));
         QCOMPARE(slides[2]["picture"].toString(), QStringLiteral("see.jpg"));
         QCOMPARE(slides[0]["box"].toArray(), (QJsonArray{100, 50, 320, 240}));
         QCOMPARE(slides[0]["page"].toString(), QStringLiteral("#ff0000")); // red, low byte
@@ -121,22 +126,152 @@ private slots:
         QCOMPARE(fileBytes(result.indexPath).contains("<title>Urlaub</title>"), true);
     }
 
-    void transparentPicturesStayPng()
+    // Every picture of the page is no larger than its file and than a JPEG of
+    // the shown size at quality 90, whichever is smaller; transparent parts
+    // show the slide's page colour (red here), as in the player.
+    void pagePictureBytes_data()
     {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("natural");
+        QTest::addColumn<QSize>("shown");
+        QTest::addColumn<bool>("noisy");       // a photo's pixels, else flat colours
+        QTest::addColumn<bool>("transparent"); // the left half clear
+        QTest::newRow("photo larger than shown")
+            << "foto.jpg" << QSize(640, 480) << QSize(320, 240) << true << false;
+        QTest::newRow("small photo shown larger")
+            << "klein.jpg" << QSize(100, 80) << QSize(320, 240) << true << false;
+        QTest::newRow("photo with a clear half")
+            << "glas.png" << QSize(600, 400) << QSize(300, 200) << true << true;
+        QTest::newRow("drawing with a clear background")
+            << "zeichnung.png" << QSize(1200, 800) << QSize(600, 400) << false << true;
+        QTest::newRow("drawing shown at its size")
+            << "plan.png" << QSize(300, 200) << QSize(300, 200) << false << false;
+    }
+    void pagePictureBytes()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, natural);
+        QFETCH(QSize, shown);
+        QFETCH(bool, noisy);
+        QFETCH(bool, transparent);
         QTemporaryDir root;
-        QImage clear(80, 60, QImage::Format_ARGB32);
-        clear.fill(Qt::transparent);
-        const QString path = root.filePath(QStringLiteral("glas.png"));
-        QVERIFY(clear.save(path));
+        QImage source(natural, QImage::Format_ARGB32);
+        source.fill(QColor(40, 90, 200));
+        if (noisy) {
+            quint32 seed = 7;
+            for (int y = 0; y < natural.height(); ++y) {
+                for (int x = 0; x < natural.width(); ++x) {
+                    seed = seed * 1664525u + 1013904223u;
+                    source.setPixel(x, y, qRgb(int(seed >> 24), int(seed >> 16) & 255, x % 256));
+                }
+            }
+        } else {
+            QPainter painter(&source);
+            painter.fillRect(QRect(QPoint(0, 0), natural / 3), QColor(250, 220, 0));
+        }
+        if (transparent) {
+            for (int y = 0; y < natural.height(); ++y) {
+                for (int x = 0; x < natural.width() / 2; ++x)
+                    source.setPixel(x, y, qRgba(0, 0, 0, 0));
+            }
+        }
+        const QString path = root.filePath(name);
+        QVERIFY(source.save(path, nullptr, 90));
         Document document;
-        putSlide(document, 1, path, {40, 30});
+        putSlide(document, 1, path, QSizeF(shown));
         const QString target = root.filePath(QStringLiteral("seite"));
         const WebExportResult result = exportWebPage(document, {target, QSize(800, 600), {}, {}});
         QVERIFY2(result.complete, qPrintable(result.error));
-        QImage written(QDir(target).filePath(QStringLiteral("glas.png")));
-        QCOMPARE(written.size(), QSize(40, 30));
-        QVERIFY(written.hasAlphaChannel());
-        QCOMPARE(qAlpha(written.pixel(20, 15)), 0);
+        const QString written =
+            QDir(target).filePath(showData(result.indexPath)["slides"][0]["picture"].toString());
+
+        // Qt alone: decoded at the shown size, laid on the page colour, JPEG 90.
+        QImageReader reader(path);
+        reader.setScaledSize(shown.boundedTo(natural));
+        const QImage decoded = reader.read();
+        QImage flat(decoded.size(), QImage::Format_RGB32);
+        flat.fill(Qt::red);
+        QPainter(&flat).drawImage(0, 0, decoded);
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setQuality(90);
+        QVERIFY(writer.write(flat));
+        const qint64 aim = std::min(QFileInfo(path).size(), qint64(jpeg.size()));
+        QVERIFY2(QFileInfo(written).size() <= aim, qPrintable(QStringLiteral("%1: %2 bytes, aim %3")
+                                                                  .arg(written)
+                                                                  .arg(QFileInfo(written).size())
+                                                                  .arg(aim)));
+
+        // What the page shows: the written picture on the page colour.
+        const QImage picture(written);
+        QVERIFY(!picture.isNull());
+        QCOMPARE(double(picture.width()) / picture.height(),
+                 double(natural.width()) / natural.height());
+        QImage page(picture.size(), QImage::Format_RGB32);
+        page.fill(Qt::red);
+        QPainter(&page).drawImage(0, 0, picture);
+        const QColor left = page.pixelColor(page.width() / 8, page.height() / 2);
+        if (transparent)
+            QVERIFY2(left.red() > 240 && left.green() < 16 && left.blue() < 16,
+                     qPrintable(left.name()));
+    }
+
+    // A picture file small enough to be taken as it is loses what was noted
+    // in it (the place a photo was taken), as a re-encoded one does; its
+    // pixels stay the file's.
+    void picturesTakenAsTheyAreLoseTheirNotes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("JPEG with Exif") << "notiz.jpg";
+        QTest::newRow("PNG with a text chunk") << "notiz.png";
+    }
+    void picturesTakenAsTheyAreLoseTheirNotes()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir root;
+        const QByteArray secret("GPS 52.5163 N 13.3777 E");
+        QImage image(120, 90, QImage::Format_RGB32);
+        image.fill(QColor(30, 60, 90));
+        QPainter(&image).fillRect(10, 10, 50, 30, QColor(200, 180, 20));
+        const QString path = root.filePath(name);
+        QByteArray bytes;
+        {
+            QBuffer buffer(&bytes);
+            QVERIFY(buffer.open(QIODevice::WriteOnly));
+            QImageWriter writer(&buffer, name.endsWith(u"png") ? "png" : "jpeg");
+            writer.setQuality(name.endsWith(u"png") ? -1 : 60); // smaller than a JPEG 90
+            if (name.endsWith(u"png"))
+                writer.setText(QStringLiteral("Ort"), QString::fromLatin1(secret));
+            QVERIFY(writer.write(image));
+        }
+        if (!name.endsWith(u"png")) {
+            const QByteArray exif = "Exif\0\0" + secret;
+            QByteArray segment("\xff\xe1", 2);
+            segment += char((exif.size() + 2) >> 8);
+            segment += char((exif.size() + 2) & 0xff);
+            bytes.insert(2, segment + exif);
+        }
+        QVERIFY(bytes.contains(secret));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        Document document;
+        putSlide(document, 1, path, {240, 180}); // larger than the file: taken as it is
+        const QString target = root.filePath(QStringLiteral("seite"));
+        const WebExportResult result = exportWebPage(document, {target, QSize(800, 600), {}, {}});
+        QVERIFY2(result.complete, qPrintable(result.error));
+        const QString written =
+            QDir(target).filePath(showData(result.indexPath)["slides"][0]["picture"].toString());
+        QCOMPARE(QFileInfo(written).fileName(), name);
+        const QByteArray writtenBytes = fileBytes(written);
+        QVERIFY(!writtenBytes.contains(secret));
+        QVERIFY(writtenBytes.size() < bytes.size());
+        QCOMPARE(QImage(written).convertToFormat(QImage::Format_RGB32),
+                 QImage(path).convertToFormat(QImage::Format_RGB32));
     }
 
     void namesNeverCollide()
@@ -147,7 +282,7 @@ private slots:
         Document document;
         putSlide(document, 1, writeTestPicture(root.filePath("a"), "Bild.jpg", {64, 48}));
         putSlide(document, 2,
-                 writeTestPicture(root.filePath("b"), "bild.png", {64, 48}, Qt::green));
+                 writeTestPicture(root.filePath("b"), "bild.jpg", {64, 48}, Qt::green));
         putSlide(document, 3, document.Dias(1)->PicturePath, {32, 24}); // other size
         // Music that would take a name of the page itself.
         const QString music = root.filePath(QStringLiteral("show.js"));
@@ -398,6 +533,50 @@ private slots:
             QVERIFY(QFileInfo(target).isFile());
         else
             QVERIFY(!QFileInfo::exists(target));
+    }
+
+    // Pictures made on several cores are written as one core writes them:
+    // the same files with the same bytes, in slide order; a cancel while the
+    // workers are busy leaves nothing behind.
+    void workersWriteWhatOneCoreWrites()
+    {
+        QTemporaryDir root;
+        Document document;
+        const QColor colours[] = {Qt::red, Qt::green, Qt::yellow, Qt::cyan};
+        for (int slot = 1; slot <= 12; ++slot) {
+            const QString name =
+                QStringLiteral("bild%1.%2").arg(slot % 7).arg(slot % 2 ? "jpg" : "png");
+            putSlide(document, slot,
+                     writeTestPicture(root.path(), name, {400 + 16 * slot, 300}, colours[slot % 4]),
+                     {200, 150});
+        }
+        const auto exportWith = [&](int threads, const QString& folder,
+                                    const ExportProgress& progress = {}) {
+            return exportWebPage(document,
+                                 {root.filePath(folder), QSize(800, 600), {}, {}, false, threads},
+                                 progress);
+        };
+        const WebExportResult one = exportWith(1, QStringLiteral("eins"));
+        const WebExportResult many = exportWith(6, QStringLiteral("viele"));
+        QVERIFY2(one.complete && many.complete, qPrintable(one.error + many.error));
+        QCOMPARE(many.written, one.written);
+        QCOMPARE(entriesUnder(root.filePath(QStringLiteral("viele"))),
+                 entriesUnder(root.filePath(QStringLiteral("eins"))));
+        for (const QString& name : one.written)
+            QVERIFY2(fileBytes(QDir(root.filePath(QStringLiteral("viele"))).filePath(name)) ==
+                         fileBytes(QDir(root.filePath(QStringLiteral("eins"))).filePath(name)),
+                     qPrintable(name));
+
+        QList<int> progress;
+        const WebExportResult cancelled =
+            exportWith(6, QStringLiteral("abgebrochen"), [&progress](int done, int) {
+                progress << done;
+                return done < 3;
+            });
+        QVERIFY(!cancelled.complete);
+        QVERIFY(!QFileInfo::exists(root.filePath(QStringLiteral("abgebrochen"))));
+        QVERIFY(!progress.isEmpty());
+        QVERIFY(std::is_sorted(progress.cbegin(), progress.cend()));
     }
 
     void slidesCarryTheirLook()

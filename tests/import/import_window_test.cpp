@@ -1,10 +1,12 @@
 #include "document/show_file.h"
 #include "import/import_window.h"
 #include "platform/picture_view.h"
+#include "render/slide_look.h"
 #include "test_program.h"
 
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
@@ -18,9 +20,15 @@
 
 namespace {
 // Runs once the import has let events run for the first time.
-void duringImport(std::function<void()> action)
+// Runs the action while the import lets events run after its first slide.
+void duringImport(ShowSession& session, std::function<void()> action)
 {
-    QTimer::singleShot(0, qApp, std::move(action));
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(&session, &ShowSession::slidesChanged, qApp,
+                                   [connection, action = std::move(action)] {
+                                       QObject::disconnect(*connection);
+                                       QTimer::singleShot(0, qApp, action);
+                                   });
 }
 } // namespace
 
@@ -104,6 +112,41 @@ private slots:
             for (int j = i + 1; j < places.size(); ++j)
                 QVERIFY2(!places[i].intersects(places[j]),
                          qPrintable(QStringLiteral("controls %1 and %2").arg(i).arg(j)));
+    }
+
+    // The picture is fitted with room for its caption on the side its
+    // placement word names, kept on both sides since it is centred.
+    void roomForTheCaption_data()
+    {
+        QTest::addColumn<QString>("placement");
+        QTest::addColumn<bool>("roomBelow");
+        QTest::addColumn<bool>("roomBeside");
+        QTest::newRow("none") << "Keine" << false << false;
+        QTest::newRow("under") << "Unten" << true << false;
+        QTest::newRow("over") << "Oben" << true << false;
+        QTest::newRow("left") << "Links" << false << true;
+    }
+    void roomForTheCaption()
+    {
+        QFETCH(QString, placement);
+        QFETCH(bool, roomBelow);
+        QFETCH(bool, roomBeside);
+        document().DiaTexts(1)->Alignment = placement;
+        ImportWindow* window =
+            openWithEntries({picture(QStringLiteral("weit.png"), QSize(2048, 1536))});
+        window->Command4->click();
+
+        const DiaRecord& slide = *document().Dias(1);
+        const QSize screen = m_test->platform.screen;
+        QCOMPARE(slide.Height < float(screen.height()), roomBelow || roomBeside);
+        if (roomBelow) {
+            const int line = QFontMetrics(captionFont(QFont(), *document().DiaTexts(1))).height();
+            QVERIFY(slide.Top + slide.Height + line <= screen.height());
+            QVERIFY(slide.Top >= line);
+        }
+        if (roomBeside)
+            QVERIFY(slide.Left >= 30 + screen.width() / 5);
+        QCOMPARE(document().DiaTexts(1)->Alignment, placement);
     }
 
     void fitToScreen_data()
@@ -231,18 +274,19 @@ private slots:
         QTest::addColumn<QString>("durationText");
         QTest::addColumn<QString>("backColor");
         QTest::addColumn<float>("duration");
+        QTest::addColumn<QString>("captionColor");
         QTest::newRow("red, five seconds") << "Urlaub"
                                            << "255"
-                                           << "5000"
-                                           << "255" << 5000.f;
+                                           << "5"
+                                           << "255" << 5000.f << "16777215";
         QTest::newRow("letters and nothing") << "Bilder"
                                              << "rot"
                                              << ""
-                                             << "0" << 0.f;
+                                             << "0" << 0.f << "16777215";
         QTest::newRow("leading numbers") << "x"
                                          << " 65280 grün"
-                                         << "1500ms"
-                                         << "65280" << 1500.f;
+                                         << "1,5 s"
+                                         << "65280" << 1500.f << "0";
     }
     void slideFields()
     {
@@ -251,6 +295,7 @@ private slots:
         QFETCH(QString, durationText);
         QFETCH(QString, backColor);
         QFETCH(float, duration);
+        QFETCH(QString, captionColor);
         QVERIFY(QDir(m_test->folder.path()).mkpath(folder));
         const QString path = picture(folder + QStringLiteral("/see.jpg"));
         document().DiaTexts(1)->ForeColor = QString();
@@ -264,8 +309,9 @@ private slots:
         QCOMPARE(slide->PictureName, QStringLiteral("see.jpg"));
         QCOMPARE(slide->BackColor, backColor);
         QCOMPARE(slide->Duration, duration);
-        // The caption keeps the empty slot's colour, not the background's.
-        QCOMPARE(document().DiaTexts(1)->ForeColor, QString());
+        // The caption is readable on the page: white on a dark one, black
+        // on a light one (never the background's own colour).
+        QCOMPARE(document().DiaTexts(1)->ForeColor, captionColor);
     }
 
     void duplicatesImportedTwice()
@@ -346,11 +392,12 @@ private slots:
         QTest::addColumn<QString>("start");
         QTest::addColumn<bool>("up");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("empty, up") << "" << true << "100";
-        QTest::newRow("down") << "5000" << false << "4900";
-        QTest::newRow("not below 0") << "50" << false << "0";
-        QTest::newRow("not above the largest value") << "999950" << true << "1000000";
-        QTest::newRow("too large to read") << "1E+400" << false << "999900";
+        // In whole seconds.
+        QTest::newRow("empty, up") << "" << true << "1";
+        QTest::newRow("down") << "5" << false << "4";
+        QTest::newRow("not below 0") << "0" << false << "0";
+        QTest::newRow("not above the largest value") << "1000" << true << "1000";
+        QTest::newRow("too large to read") << "1E+400" << false << "999";
     }
     void upDown()
     {
@@ -432,7 +479,7 @@ private slots:
         ImportWindow* window = openWithEntries(entries);
         QPointer<ImportWindow> guard(window);
         QList<bool> enabled;
-        duringImport([&] {
+        duringImport(m_test->program.session(), [&] {
             QVERIFY(guard);
             for (QWidget* control : std::initializer_list<QWidget*>{
                      window->Command1, window->Command2, window->Command3, window->Command4,
@@ -447,6 +494,23 @@ private slots:
         QCOMPARE(document().Dias(1)->PicturePath, entries.first());
         QVERIFY(!document().isOccupied(2));
         QCOMPARE(m_test->program.form4(), nullptr);
+        QTRY_VERIFY(guard.isNull());
+    }
+
+    // The window answers while the first picture is decoded, before the first
+    // slide appears: "Abbrechen" then ends the import without a slide.
+    void cancelBeforeFirstSlide()
+    {
+        const QStringList entries{picture(QStringLiteral("d0.png")),
+                                  picture(QStringLiteral("d1.png"))};
+        ImportWindow* window = openWithEntries(entries);
+        QPointer<ImportWindow> guard(window);
+        QTimer::singleShot(0, window, [window] { window->Command5->click(); });
+        window->Command4->click();
+
+        QCOMPARE(document().DiaCount, qint16(0));
+        QCOMPARE(m_test->program.form4(), nullptr);
+        QVERIFY(!m_test->program.session().isModified());
         QTRY_VERIFY(guard.isNull());
     }
 
@@ -478,7 +542,7 @@ private slots:
             entries << picture(QStringLiteral("r%1.png").arg(i));
         ImportWindow* window = openWithEntries(entries);
         QPointer<ImportWindow> guard(window);
-        duringImport([&] {
+        duringImport(m_test->program.session(), [&] {
             m_test->platform.yesNoAnswers.enqueue(true);
             if (open) {
                 m_test->platform.fileAnswers.enqueue(FakePlatform::choice(showFile));
@@ -502,7 +566,7 @@ private slots:
         const QString first = picture(QStringLiteral("s1.png"));
         const QString second = picture(QStringLiteral("s2.png"));
         ImportWindow* window = openWithEntries({first, second});
-        duringImport([&] {
+        duringImport(m_test->program.session(), [&] {
             // Another window adds a slide while the import waits.
             document().Dias(3)->PicturePath = QStringLiteral("/added.jpg");
             ++document().DiaCount;
@@ -522,7 +586,7 @@ private slots:
             entries << picture(QStringLiteral("q%1.png").arg(i));
         entries << notAPicture(QStringLiteral("q.jpg"));
         ImportWindow* window = openWithEntries(entries);
-        duringImport([&] { m_test->program.quit(); });
+        duringImport(m_test->program.session(), [&] { m_test->program.quit(); });
         window->Command4->click();
 
         QCOMPARE(document().DiaCount, qint16(1));

@@ -167,14 +167,26 @@ private slots:
         QCOMPARE(reopened->List1->count(), 0);
     }
 
-    void startsAtTheWorkingFolder()
+    // Never the working folder: the folder pictures were last chosen in.
+    void startsAtTheFolderLastUsed()
     {
         const QString drive = folder(QStringLiteral("Laufwerk"));
         const QString work = folder(QStringLiteral("Laufwerk/Arbeit/Fotos"));
+        const QString elsewhere = folder(QStringLiteral("Anderswo"));
         touch(work, QStringLiteral("x.png"));
         m_test->platform.drives = {QStringLiteral("/"), drive};
         const QString before = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(work));
+        QVERIFY(QDir::setCurrent(elsewhere));
+        m_test->program.showForm4()->Command1->click();
+        PictureBrowser* first = m_test->program.form6();
+        QVERIFY(first);
+        QVERIFY(first->folder() != elsewhere);
+        QVERIFY(first->setFolder(work));
+        first->File1->item(0)->setSelected(true);
+        first->Command1_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!m_test->program.form6());
+
         m_test->program.showForm4()->Command1->click();
         QDir::setCurrent(before);
 

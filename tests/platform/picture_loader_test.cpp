@@ -55,6 +55,13 @@ QString writeTurnedJpeg(const QString& folder)
     return path;
 }
 
+bool isNarrowFile(const QString& path)
+{
+    const QImage::Format format = QImageReader(path).imageFormat();
+    return format == QImage::Format_Mono || format == QImage::Format_MonoLSB ||
+           format == QImage::Format_Indexed8;
+}
+
 } // namespace
 
 class PictureLoaderTest : public QObject
@@ -291,6 +298,63 @@ private slots:
                 QVERIFY2(inBlock ? isRed(pixel) : isBlue(pixel),
                          qPrintable(
                              QStringLiteral("%1,%2: %3").arg(x).arg(y).arg(QColor(pixel).name())));
+            }
+        }
+    }
+
+    // A checkerboard of single pixels in two palette colours, one of them
+    // perhaps clear, reduced well below its size: every pixel shown is the
+    // even mix of both, as the eye sees it, never one of the two alone.
+    void colourMappedPicturesReducedEvenly_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<bool>("clear");
+        QTest::addColumn<QSize>("target");
+        QTest::newRow("palette PNG, an eighth")
+            << "brett.png" << int(QImage::Format_Indexed8) << false << QSize(50, 30);
+        QTest::newRow("palette PNG, uneven share")
+            << "brett.png" << int(QImage::Format_Indexed8) << false << QSize(70, 33);
+        QTest::newRow("mono PNG") << "brett1.png" << int(QImage::Format_Mono) << false
+                                  << QSize(40, 30);
+        QTest::newRow("palette BMP")
+            << "brett.bmp" << int(QImage::Format_Indexed8) << false << QSize(40, 30);
+        QTest::newRow("palette PNG, one colour clear")
+            << "glas.png" << int(QImage::Format_Indexed8) << true << QSize(50, 30);
+    }
+    void colourMappedPicturesReducedEvenly()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, format);
+        QFETCH(bool, clear);
+        QFETCH(QSize, target);
+        QImage image(400, 300, QImage::Format(format));
+        image.setColorCount(2);
+        image.setColor(0, qRgb(0, 0, 255));
+        image.setColor(1, clear ? qRgba(0, 0, 0, 0) : qRgb(255, 0, 0));
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, uint((x + y) % 2));
+        const QString path = m_dir.filePath(name);
+        QVERIFY(image.save(path));
+        QVERIFY2(isNarrowFile(path), "the file is not stored with a palette");
+
+        const auto picture = PictureLoader::load(path, target);
+        QVERIFY(picture.has_value());
+        QCOMPARE(picture->image.size(), target);
+        const QImage shown = picture->image.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < target.height(); ++y) {
+            for (int x = 0; x < target.width(); ++x) {
+                const QRgb pixel = shown.pixel(x, y);
+                // Clear and blue mixed: half covered, by pure blue.
+                const bool even =
+                    clear ? qAbs(qAlpha(pixel) - 128) <= 8 && qRed(pixel) < 8 && qBlue(pixel) > 240
+                          : qAbs(qRed(pixel) - 128) <= 8 && qAbs(qBlue(pixel) - 128) <= 8 &&
+                                qGreen(pixel) < 8;
+                QVERIFY2(even, qPrintable(QStringLiteral("%1,%2: %3")
+                                              .arg(x)
+                                              .arg(y)
+                                              .arg(QColor::fromRgba(pixel).name(QColor::HexArgb))));
             }
         }
     }

@@ -799,8 +799,8 @@ private slots:
             expected = QPoint(int(std::nearbyint(300 + 201 / 2.0 - w / 2)), int(250 - h));
         else if (alignment == u"Rechts")
             expected = QPoint(300 + 201 + 30, 250);
-        else if (alignment == u"Links")
-            expected = QPoint(int(300 - w - 30), 250);
+        else if (alignment == u"Links") // beyond the left edge: kept on the screen
+            expected = QPoint(std::max(0, int(300 - w - 30)), 250);
         QCOMPARE(look.captionRect.topLeft(), expected);
     }
 

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
+
 namespace {
 
 // A picture of w × h pixels at 32 bits, keyed by a name that needs no file.
@@ -206,6 +208,43 @@ private slots:
         // A smaller budget evicts at once.
         cache.setBudgetBytes(budget / 4);
         QVERIFY(cache.usedBytes() <= budget / 4);
+    }
+
+    // A picture that does not fit the whole budget is not kept and costs
+    // nobody their place, however little it is too large; one that just fits
+    // pushes the others out.
+    void pictureAgainstTheWholeBudget_data()
+    {
+        QTest::addColumn<double>("share"); // of the budget
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("just fits") << 1.0 << true;
+        QTest::newRow("a little too large") << 1.01 << false;
+        QTest::newRow("half as large again") << 1.5 << false;
+        QTest::newRow("almost twice") << 1.99 << false;
+        QTest::newRow("three times") << 3.0 << false;
+    }
+    void pictureAgainstTheWholeBudget()
+    {
+        QFETCH(double, share);
+        QFETCH(bool, kept);
+        const QSize small(40, 25);
+        const qint64 one = pictureOf(small).image.sizeInBytes();
+        const qint64 budget = 8 * one;
+        PictureCache cache(budget);
+        for (int i = 0; i < 6; ++i)
+            cache.insert(keyFor(QString::number(i), small), pictureOf(small));
+        const qint64 usedBefore = cache.usedBytes();
+        // A picture one row wide whose bytes are that share of the budget.
+        const QSize large(1, int(std::lround(double(budget) * share / 4)));
+        cache.insert(keyFor(QStringLiteral("gross"), large), pictureOf(large));
+        QCOMPARE(cache.contains(keyFor(QStringLiteral("gross"), large)), kept);
+        QVERIFY(cache.usedBytes() <= budget);
+        if (!kept) {
+            QCOMPARE(cache.count(), 6);
+            QCOMPARE(cache.usedBytes(), usedBefore);
+        } else {
+            QCOMPARE(cache.count(), 1);
+        }
     }
 
     // A rewritten file's old picture can never be asked for again; it must

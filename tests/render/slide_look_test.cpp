@@ -259,6 +259,124 @@ private slots:
         QVERIFY(white);
     }
 
+    // A picture that fills the screen: every placement word keeps the caption
+    // inside it, over the picture, nearest to where the word puts it. The
+    // records keep their place and text.
+    void captionsStayOnTheScreen_data()
+    {
+        QTest::addColumn<QString>("alignment");
+        QTest::addColumn<QString>("edge");
+        QTest::newRow("under") << "Unten"
+                               << "bottom";
+        QTest::newRow("over") << "Oben"
+                              << "top";
+        QTest::newRow("right") << "Rechts"
+                               << "right";
+        QTest::newRow("left") << "Links"
+                              << "left";
+    }
+    void captionsStayOnTheScreen()
+    {
+        QFETCH(QString, alignment);
+        QFETCH(QString, edge);
+        Records slide;
+        slide.dia.Left = 0;
+        slide.dia.Top = 0;
+        slide.dia.Width = 640;
+        slide.dia.Height = 480;
+        slide.caption.Alignment = alignment;
+        const Records stored = slide;
+        const SlideLook look = composeSlideLook(startLook(), slide.dia, slide.caption);
+        const QRect screen(QPoint(0, 0), look.screen);
+        QVERIFY2(screen.contains(look.captionRect), qPrintable(alignment));
+        const QRect caption = look.captionRect;
+        if (edge == u"bottom")
+            QCOMPARE(caption.bottom(), screen.bottom());
+        else if (edge == u"top")
+            QCOMPARE(caption.top(), 0);
+        else if (edge == u"right")
+            QCOMPARE(caption.right(), screen.right());
+        else
+            QCOMPARE(caption.left(), 0);
+        QCOMPARE(slide.dia.Left, stored.dia.Left);
+        QCOMPARE(slide.caption.Text, stored.caption.Text);
+        QCOMPARE(slide.caption.Alignment, stored.caption.Alignment);
+    }
+
+    // A caption wider than the screen wraps into lines as wide as the screen
+    // at most, and is painted so; a short one does not wrap.
+    void longCaptionWraps()
+    {
+        Records slide;
+        slide.caption.Text = QStringLiteral("Ein sehr langer Titel über einen ganzen Tag am See "
+                                            "mit Freunden, Booten und einem Gewitter am Abend");
+        const SlideLook look = composeSlideLook(startLook(), slide.dia, slide.caption);
+        QVERIFY(look.captionWraps);
+        QVERIFY(look.captionRect.width() <= look.screen.width());
+        const int line = QFontMetrics(look.captionFont).height();
+        QVERIFY(look.captionRect.height() >= 2 * line);
+        QVERIFY(QRect(QPoint(0, 0), look.screen).contains(look.captionRect));
+        QVERIFY(!composeSlideLook(startLook(), Records().dia, Records().caption).captionWraps);
+    }
+
+    // The caption's outline makes it readable on a page of its own colour.
+    void captionReadsOverItsOwnColour()
+    {
+        Records slide;
+        slide.dia.BackColor = QStringLiteral("16777215"); // white on white
+        slide.caption.FontSize = 30;
+        const SlideLook look = composeSlideLook(startLook(), slide.dia, slide.caption);
+        QImage frame(look.screen, QImage::Format_RGB32);
+        QPainter painter(&frame);
+        paintSlide(painter, look, QImage());
+        painter.end();
+        int dark = 0;
+        const QRect around = look.captionRect.adjusted(-2, -2, 2, 2);
+        for (int y = around.top(); y <= around.bottom(); ++y)
+            for (int x = around.left(); x <= around.right(); ++x)
+                if (qGray(frame.pixel(x, y)) < 128)
+                    ++dark;
+        QVERIFY2(dark > 50, qPrintable(QString::number(dark)));
+    }
+
+    void readableCaptionColour_data()
+    {
+        QTest::addColumn<qint64>("page");
+        QTest::addColumn<qint64>("caption");
+        QTest::newRow("black page") << qint64(0) << qint64(16777215);
+        QTest::newRow("red page") << qint64(255) << qint64(16777215);
+        QTest::newRow("white page") << qint64(16777215) << qint64(0);
+        QTest::newRow("yellow page") << qint64(65535) << qint64(0);
+        QTest::newRow("not a colour") << qint64(-5) << qint64(16777215);
+    }
+    void readableCaptionColour()
+    {
+        QFETCH(qint64, page);
+        QFETCH(qint64, caption);
+        QCOMPARE(readableCaptionColorNumber(page), caption);
+    }
+
+    // What "Dia hinzufügen" proposes: the largest whole percentage that fits.
+    void fittingScales_data()
+    {
+        QTest::addColumn<QSize>("natural");
+        QTest::addColumn<QSize>("area");
+        QTest::addColumn<int>("scale");
+        QTest::newRow("a large photo") << QSize(6000, 4000) << QSize(1024, 689) << 17;
+        QTest::newRow("a tall one") << QSize(1000, 4000) << QSize(1024, 689) << 17;
+        QTest::newRow("small stays at 100") << QSize(300, 200) << QSize(1024, 689) << 100;
+        QTest::newRow("never 0") << QSize(100000, 10) << QSize(100, 100) << 1;
+    }
+    void fittingScales()
+    {
+        QFETCH(QSize, natural);
+        QFETCH(QSize, area);
+        QFETCH(int, scale);
+        QCOMPARE(fittingScale(natural, area), scale);
+        QVERIFY(natural.width() * scale / 100 <= area.width() || scale == 1);
+        QVERIFY(natural.height() * scale / 100 <= area.height() || scale == 1);
+    }
+
     // A picture already at the area's size is painted as it is.
     void pictureAtItsSizeIsPaintedOneToOne()
     {

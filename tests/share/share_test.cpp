@@ -268,6 +268,94 @@ private slots:
         }
     }
 
+    // The PDF takes each picture at its own resolution when that is less
+    // than 300 dpi on the printed page, and as JPEG.
+    void pdfPicturesAtTheirOwnResolution_data()
+    {
+        QTest::addColumn<QSize>("natural");
+        QTest::addColumn<int>("lowestWidth");
+        QTest::addColumn<int>("highestWidth");
+        // 240 of the screen's 800 pixels on a 297 mm wide page at 300 dpi:
+        // 1052 pixels.
+        QTest::newRow("large photo: the page's 300 dpi") << QSize(3200, 2400) << 1048 << 1056;
+        QTest::newRow("small picture: its own pixels") << QSize(320, 240) << 320 << 320;
+    }
+    void pdfPicturesAtTheirOwnResolution()
+    {
+        QFETCH(QSize, natural);
+        QFETCH(int, lowestWidth);
+        QFETCH(int, highestWidth);
+        TestProgram test;
+        putPicture(test.document(), 1,
+                   test.picture(QStringLiteral("foto.jpg"), natural, Qt::yellow), QSizeF(240, 180),
+                   QStringLiteral("Am See"));
+        const QString file = test.folder.filePath(QStringLiteral("show.pdf"));
+        const PdfExportResult result =
+            exportPdf(test.document(), {file, screen, test.folder.path(), {}},
+                      renderedSlidePainter(test.document(), screen, test.folder.path()));
+        QVERIFY2(result.complete, qPrintable(result.error));
+        const QStringList lines =
+            QString::fromLocal8Bit(run(QStringLiteral("pdfimages"), {"-list", file}))
+                .split(u'\n', Qt::SkipEmptyParts);
+        QVERIFY2(lines.size() == 3, qPrintable(lines.join(u'\n'))); // heading, rule, one image
+        const QStringList columns = lines[2].split(u' ', Qt::SkipEmptyParts);
+        const int width = columns.value(3).toInt();
+        QVERIFY2(width >= lowestWidth && width <= highestWidth, qPrintable(lines[2]));
+        QCOMPARE(columns.value(8), QStringLiteral("jpeg"));
+    }
+
+    // Pages prepared on several cores make the PDF one core makes; a cancel
+    // while they are busy leaves no file.
+    void pdfOnWorkersAsOnOneCore()
+    {
+        TestProgram test;
+        makeShow(test);
+        for (int slot = 4; slot <= 12; ++slot) {
+            DiaRecord& dia = *test.document().Dias(slot);
+            dia = *test.document().Dias(slot % 3 + 1);
+            *test.document().DiaTexts(slot) = *test.document().DiaTexts(slot % 3 + 1);
+            dia.PicturePath = test.picture(QStringLiteral("mehr%1.jpg").arg(slot),
+                                           QSize(300 + 20 * slot, 240), Qt::magenta);
+        }
+        test.document().DiaCount = 12;
+        const auto exportWith = [&](int threads, const QString& name, const PdfProgress& progress) {
+            PdfExportRequest request{test.folder.filePath(name), screen, test.folder.path(), {}};
+            request.threads = threads;
+            return exportPdf(test.document(), request,
+                             renderedSlidePainter(test.document(), screen, test.folder.path()),
+                             progress);
+        };
+        QList<int> pages;
+        const auto counted = [&pages](int done, int) {
+            pages << done;
+            return true;
+        };
+        QVERIFY(exportWith(1, QStringLiteral("eins.pdf"), {}).complete);
+        QVERIFY(exportWith(6, QStringLiteral("viele.pdf"), counted).complete);
+        QCOMPARE(pages, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+        // The creation time is the only thing that may differ.
+        const auto withoutDate = [&](const QString& name) {
+            QFile file(test.folder.filePath(name));
+            if (!file.open(QIODevice::ReadOnly))
+                return QByteArray();
+            QByteArray bytes = file.readAll();
+            const qsizetype date = bytes.indexOf("/CreationDate");
+            if (date >= 0)
+                bytes.remove(date, bytes.indexOf('\n', date) - date);
+            return bytes;
+        };
+        const QByteArray one = withoutDate(QStringLiteral("eins.pdf"));
+        QVERIFY(!one.isEmpty());
+        QVERIFY(one == withoutDate(QStringLiteral("viele.pdf")));
+
+        const PdfExportResult cancelled = exportWith(6, QStringLiteral("abgebrochen.pdf"),
+                                                     [](int done, int) { return done < 2; });
+        QVERIFY(!cancelled.complete);
+        QCOMPARE(QDir(test.folder.path())
+                     .entryList({QStringLiteral("*abgebrochen*")}, QDir::Files | QDir::Hidden),
+                 QStringList());
+    }
+
     // A PDF page rendered back by poppler is the player's page.
     void pdfPageShowsWhatThePlayerShows()
     {

@@ -53,6 +53,13 @@ FileChoice FakePlatform::openFileDialog(const QString& title, const QString& fil
     return fileAnswers.isEmpty() ? FileChoice{} : fileAnswers.dequeue();
 }
 
+QStringList FakePlatform::openPicturesDialog(const QString& title, const QString& filter,
+                                             const QString& startFolder)
+{
+    fileDialogs.append({false, title, filter, startFolder});
+    return picturesAnswers.isEmpty() ? QStringList() : picturesAnswers.dequeue();
+}
+
 FileChoice FakePlatform::saveFileDialog(const QString& title, const QString& filter,
                                         const QString& startFolder)
 {

@@ -55,6 +55,8 @@ public:
     // Answers to the three-button question; an empty queue answers Cancel.
     QQueue<YesNoCancel> yesNoCancelAnswers;
     QQueue<FileChoice> fileAnswers;
+    // Answers of the pictures dialog; an empty queue cancels.
+    QQueue<QStringList> picturesAnswers;
     QQueue<std::optional<qint64>> colorAnswers;
     QQueue<std::optional<QString>> inputAnswers;
 
@@ -101,6 +103,8 @@ public:
                               const QString& startFolder) override;
     FileChoice saveFileDialog(const QString& title, const QString& filter,
                               const QString& startFolder) override;
+    QStringList openPicturesDialog(const QString& title, const QString& filter,
+                                   const QString& startFolder) override;
     std::optional<qint64> chooseColor(qint64 preset) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                     const QString& defaultText) override;

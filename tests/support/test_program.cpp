@@ -11,6 +11,9 @@ TestProgram::TestProgram()
     if (!folder.isValid())
         qFatal("no temporary folder: %s", qPrintable(folder.errorString()));
     program.start();
+    // The page at 100 %: a page pixel is a window pixel, as most tests
+    // measure it. The tests of the fitted page choose "Ganze Seite".
+    program.editor().actualSize_Click();
 }
 
 QString TestProgram::picture(const QString& name, QSize size, QColor color)

@@ -63,6 +63,20 @@ private slots:
             << "a.mp4" << QStringList{"--fps"} << QSize() << 0 << 0 << "--fps";
         QTest::newRow("unknown option")
             << "a.mp4" << QStringList{"--speed", "2"} << QSize() << 0 << 0 << "--speed";
+        // Each codec's level 5.2: H.264 counts 16 x 16 blocks, VP9 pixels.
+        QTest::newRow("H.264 at its largest")
+            << "a.mp4" << QStringList{"--size", "4096x2304"} << QSize(4096, 2304) << 25
+            << int(Container::Mp4) << "";
+        QTest::newRow("H.264 one block row more") << "a.mp4" << QStringList{"--size", "4096x2320"}
+                                                  << QSize() << 0 << 0 << "für H.264 zu groß";
+        QTest::newRow("H.264 wide and low") << "a.mp4" << QStringList{"--size", "8192x1024"}
+                                            << QSize(8192, 1024) << 25 << int(Container::Mp4) << "";
+        QTest::newRow("H.264 square beyond its level")
+            << "a.mp4" << QStringList{"--size", "8192x8192"} << QSize() << 0 << 0 << "8192 × 8192";
+        QTest::newRow("VP9 at ultra HD") << "a.webm" << QStringList{"--size", "3840x2160"}
+                                         << QSize(3840, 2160) << 25 << int(Container::WebM) << "";
+        QTest::newRow("VP9 beyond its level") << "a.webm" << QStringList{"--size", "4096x2304"}
+                                              << QSize() << 0 << 0 << "für VP9 zu groß";
     }
     void options()
     {

@@ -153,9 +153,12 @@ try {
       colour: getComputedStyle(element).color,
       family: getComputedStyle(element).fontFamily,
       weight: getComputedStyle(element).fontWeight,
+      shadow: getComputedStyle(element).textShadow,
     };
   });
   assert.equal(caption.text, "Am See");
+  // A white caption has a dark outline, so it reads over a light picture.
+  assert.ok(caption.shadow.includes("rgba(0, 0, 0, 0.67)"), caption.shadow);
   assert.ok(caption.width > 0, "the caption has a width");
   assert.ok(Math.abs(caption.left - (100 + 400 / 2 - caption.width / 2)) < 1, "caption centred");
   assert.equal(caption.top, 50 + 300 + 10);

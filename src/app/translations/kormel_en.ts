@@ -418,6 +418,10 @@
         <source>Dia bearbeiten</source>
         <translation>Edit Slide</translation>
     </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>seconds</translation>
+    </message>
 </context>
 <context>
     <name>FontDialog</name>
@@ -522,6 +526,10 @@
     <message>
         <source>Übergang:</source>
         <translation>Transition:</translation>
+    </message>
+    <message>
+        <source>Anzeige-Dauer (in Sekunden)</source>
+        <translation>Display time (in seconds)</translation>
     </message>
 </context>
 <context>
@@ -822,6 +830,10 @@
         <source>Übersicht</source>
         <translation>Overview</translation>
     </message>
+    <message>
+        <source>Dias: %1 · Dia-Show: %2 min</source>
+        <translation>Slides: %1 · Slide show: %2 min</translation>
+    </message>
 </context>
 <context>
     <name>Transition</name>
@@ -891,6 +903,10 @@
     <message>
         <source>Die Videogröße %1 × %2 ist ungültig.</source>
         <translation>The video size %1 × %2 is invalid.</translation>
+    </message>
+    <message>
+        <source>Die Videogröße %1 × %2 ist für %3 zu groß: Abspielgeräte und Fernseher nehmen höchstens etwa %4 × %5.</source>
+        <translation>The video size %1 × %2 is too large for %3: players and televisions take at most about %4 × %5.</translation>
     </message>
     <message>
         <source>Die Bildrate %1 ist ungültig.</source>
@@ -1502,6 +1518,70 @@ Best wishes and have fun with your slide shows!
     <message>
         <source>Die Dia-Show wurde geändert. Sollen die Änderungen gespeichert werden?</source>
         <translation>The slide show has been changed. Do you want to save the changes?</translation>
+    </message>
+    <message>
+        <source>So beginnt eine Dia-Show:</source>
+        <translation>How to begin a slide show:</translation>
+    </message>
+    <message>
+        <source>Bilder hinzufügen... – Fotos auswählen, jedes wird ein Dia</source>
+        <translation>Add Pictures... – choose photos, each becomes a slide</translation>
+    </message>
+    <message>
+        <source>Ordner importieren... – viele Bilder auf einmal</source>
+        <translation>Import a Folder... – many pictures at once</translation>
+    </message>
+    <message>
+        <source>Oder Bilder aus dem Dateimanager hierher ziehen.</source>
+        <translation>Or drag pictures here from the file manager.</translation>
+    </message>
+    <message>
+        <source>Dia-Show öffnen...</source>
+        <translation>Open a Slide Show...</translation>
+    </message>
+    <message>
+        <source>Bilder hinzufügen</source>
+        <translation>Add Pictures</translation>
+    </message>
+    <message>
+        <source>Bilder (%1)</source>
+        <translation>Pictures (%1)</translation>
+    </message>
+    <message>
+        <source>Bilder hinzufügen...</source>
+        <translation>Add Pictures...</translation>
+    </message>
+    <message>
+        <source>Macht aus ausgewählten Bildern neue Dias</source>
+        <translation>Makes new slides of chosen pictures</translation>
+    </message>
+    <message>
+        <source>Ganze Seite</source>
+        <translation>Whole Page</translation>
+    </message>
+    <message>
+        <source>Zeigt die ganze Seite im Fenster</source>
+        <translation>Shows the whole page in the window</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Actual Size</translation>
+    </message>
+    <message>
+        <source>Zeigt die Seite in ihrer wahren Größe (100 %)</source>
+        <translation>Shows the page at its actual size (100 %)</translation>
+    </message>
+    <message>
+        <source>Dia: %1 s · Dia-Show: %2 min</source>
+        <translation>Slide: %1 s · Slide show: %2 min</translation>
+    </message>
+    <message>
+        <source>Dia-Show: %1 min</source>
+        <translation>Slide show: %1 min</translation>
+    </message>
+    <message>
+        <source>Die Dia-Show kann hier nicht beginnen: Im Seitenfeld steht „%1“, und dort ist kein Dia. Bitte geben Sie eine Seite von 1 bis %2 ein.</source>
+        <translation>The slide show cannot start here: the page box reads “%1”, and there is no slide there. Please enter a page from 1 to %2.</translation>
     </message>
 </context>
 <context>

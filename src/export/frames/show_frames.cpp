@@ -8,6 +8,7 @@
 #include "render/picture_source.h"
 
 #include <QFileInfo>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QSet>
 
@@ -105,7 +106,49 @@ std::vector<video::TimelineSlide> ShowFrames::timelineSlides() const
     return slides;
 }
 
+QSize ShowFrames::pictureSize(int index, const QTransform& toDevice, const QRectF& target,
+                              bool deviceScales) const
+{
+    if (index < 0 || index >= count() || m_screen.isEmpty() || target.isEmpty())
+        return {};
+    const Slide& slide = m_slides[size_t(index)];
+    if (slide.pictureFile.isEmpty() || slide.look.pictureRect.isEmpty())
+        return {};
+    QTransform transform = toDevice;
+    transform.translate(target.left(), target.top());
+    transform.scale(target.width() / m_screen.width(), target.height() / m_screen.height());
+    const QRectF onDevice = transform.mapRect(QRectF(slide.look.pictureRect));
+    const auto side = [](qreal length) {
+        return int(std::ceil(std::clamp(double(length), 1.0, largestDecodedSide)));
+    };
+    QSize size(side(onDevice.width()), side(onDevice.height()));
+    // A device that scales pictures itself (the PDF) takes them at their own
+    // resolution when that is less: more pixels would only make the file larger.
+    if (deviceScales) {
+        if (const std::optional<QSize> natural = PictureLoader::size(slide.pictureFile))
+            size = size.boundedTo(*natural);
+    }
+    return size;
+}
+
+QImage ShowFrames::picture(int index, QSize size) const
+{
+    if (!size.isValid() || size.isEmpty())
+        return {};
+    std::optional<LoadedPicture> loaded = PictureLoader::load(pictureFile(index), size);
+    return loaded ? std::move(loaded->image) : QImage();
+}
+
 void ShowFrames::paint(QPainter& painter, int index, const QRectF& target) const
+{
+    const bool deviceScales =
+        painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf;
+    paint(painter, index, target,
+          picture(index, pictureSize(index, painter.transform(), target, deviceScales)));
+}
+
+void ShowFrames::paint(QPainter& painter, int index, const QRectF& target,
+                       const QImage& picture) const
 {
     if (index < 0 || index >= count() || m_screen.isEmpty() || target.isEmpty())
         return;
@@ -123,16 +166,6 @@ void ShowFrames::paint(QPainter& painter, int index, const QRectF& target) const
     if (deviceDpi > 0 && deviceDpi != m_lookDpi && look.captionFont.pointSizeF() > 0)
         look.captionFont.setPointSizeF(look.captionFont.pointSizeF() * m_lookDpi / deviceDpi);
 
-    QImage picture;
-    if (!slide.pictureFile.isEmpty() && !look.pictureRect.isEmpty()) {
-        const QRectF onDevice = painter.transform().mapRect(QRectF(look.pictureRect));
-        const auto side = [](qreal length) {
-            return int(std::ceil(std::clamp(double(length), 1.0, largestDecodedSide)));
-        };
-        if (std::optional<LoadedPicture> loaded = PictureLoader::load(
-                slide.pictureFile, QSize(side(onDevice.width()), side(onDevice.height()))))
-            picture = std::move(loaded->image);
-    }
     paintSlide(painter, look, picture);
     painter.restore();
 }
@@ -189,7 +222,14 @@ video::ComposeFrame videoFrameComposer(std::shared_ptr<const ShowFrames> frames)
 SlidePainter renderedSlidePainter(const Document& document, QSize screenPixels, QString showFolder)
 {
     auto frames = std::make_shared<const ShowFrames>(document, screenPixels, std::move(showFolder));
-    return [frames](QPainter& painter, int slot, QRectF pageRect) {
-        frames->paint(painter, slot - 1, pageRect);
-    };
+    // The PDF's pages are painted with no transformation of their own, and
+    // the PDF scales the pictures itself.
+    return SlidePainter(
+        [frames](int slot, QRectF pageRect) {
+            return frames->picture(slot - 1,
+                                   frames->pictureSize(slot - 1, QTransform(), pageRect, true));
+        },
+        [frames](QPainter& painter, int slot, QRectF pageRect, const QImage& picture) {
+            frames->paint(painter, slot - 1, pageRect, picture);
+        });
 }

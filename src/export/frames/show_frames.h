@@ -10,6 +10,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTransform>
 
 #include <memory>
 #include <vector>
@@ -57,6 +58,15 @@ public:
     // to its natural size; caption sizes follow the screen, whatever the
     // device's resolution.
     void paint(QPainter& painter, int index, const QRectF& target) const;
+    // The same with the slide's picture decoded beforehand (picture()).
+    void paint(QPainter& painter, int index, const QRectF& target, const QImage& picture) const;
+    // The size paint() decodes the slide's picture at, for a painter whose
+    // transformation is toDevice; invalid when the slide shows none. A device
+    // that scales pictures itself gets them no larger than the file's own.
+    QSize pictureSize(int index, const QTransform& toDevice, const QRectF& target,
+                      bool deviceScales) const;
+    // The slide's picture decoded at that size; any thread.
+    QImage picture(int index, QSize size) const;
     // The slide's screen as an image of `size`.
     QImage page(int index, QSize size) const;
     // A video frame of `size` showing the slide: its screen scaled
@@ -88,5 +98,6 @@ QString showMusicFile(const Document& document, const QString& showFolder);
 video::ComposeFrame videoFrameComposer(std::shared_ptr<const ShowFrames> frames);
 
 // The PDF's painter: every page composed as the player composes the slide,
-// the pictures decoded at the PDF's resolution. Fits SlidePainterFactory.
+// the pictures decoded ahead at the PDF's resolution or their own, whichever
+// is less. Fits SlidePainterFactory.
 SlidePainter renderedSlidePainter(const Document& document, QSize screenPixels, QString showFolder);

@@ -4,6 +4,7 @@
 #include "document/layout.h"
 #include "document/safe_write.h"
 #include "platform/picture_loader.h"
+#include "render/ordered_run.h"
 #include "render/slide_look.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QThreadPool>
 
 #include <cmath>
 
@@ -70,19 +72,37 @@ PdfExportResult exportPdf(const Document& document, const PdfExportRequest& requ
             if (!painter.begin(&writer))
                 return fileErrorText(0);
             const QRectF pageRect(0, 0, writer.width(), writer.height());
-            for (int slot = 1; slot <= slideCount; ++slot) {
-                if (slot > 1 && !writer.newPage())
-                    return fileErrorText(0);
-                painter.save();
-                painter.setClipRect(pageRect);
-                paint(painter, slot, pageRect);
-                painter.restore();
-                ++result.pages;
-                if (progress && !progress(slot, slideCount)) {
-                    cancelled = true;
-                    return QCoreApplication::translate("PdfExport",
-                                                       "Der Export wurde abgebrochen.");
-                }
+            // Pages are prepared on the workers and painted here, in order.
+            QThreadPool workers;
+            if (request.threads > 0)
+                workers.setMaxThreadCount(request.threads);
+            if (!paint.prepares())
+                workers.setMaxThreadCount(1);
+            constexpr qint64 preparedBudget = qint64(512) << 20;
+            const qint64 pageBytes = qint64(pageRect.width()) * qint64(pageRect.height()) * 4;
+            bool pageFailed = false;
+            const bool allPainted = OrderedRun<QImage>::run(
+                workers, slideCount,
+                OrderedRun<QImage>::aheadFor(workers, pageBytes, preparedBudget),
+                [&paint, pageRect](int index) { return paint.prepare(index + 1, pageRect); },
+                [&](int index, QImage prepared) {
+                    const int slot = index + 1;
+                    if (slot > 1 && !writer.newPage()) {
+                        pageFailed = true;
+                        return false;
+                    }
+                    painter.save();
+                    painter.setClipRect(pageRect);
+                    paint.paint(painter, slot, pageRect, prepared);
+                    painter.restore();
+                    ++result.pages;
+                    return !progress || progress(slot, slideCount);
+                });
+            if (pageFailed)
+                return fileErrorText(0);
+            if (!allPainted) {
+                cancelled = true;
+                return QCoreApplication::translate("PdfExport", "Der Export wurde abgebrochen.");
             }
             if (!painter.end())
                 return fileErrorText(0);

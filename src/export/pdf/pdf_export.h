@@ -3,11 +3,13 @@
 #include "document/document.h"
 #include "export/export_plan.h"
 
+#include <QImage>
 #include <QRectF>
 #include <QSize>
 #include <QString>
 
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 class QPainter;
@@ -17,7 +19,51 @@ class QPainter;
 
 // Paints slide `slot` into pageRect, which stands for the whole of the show's
 // screen in the painter's device pixels (the PDF at its resolution).
-using SlidePainter = std::function<void(QPainter& painter, int slot, QRectF pageRect)>;
+//
+// A painter may split off the work that needs no painter (decoding the
+// slide's picture at the size it takes on the page): the export then
+// prepares the coming pages on every core and hands each result to the
+// painter, page by page, in order.
+class SlidePainter
+{
+public:
+    // Called on worker threads, so it touches no GUI object.
+    using Prepare = std::function<QImage(int slot, QRectF pageRect)>;
+    using Paint =
+        std::function<void(QPainter& painter, int slot, QRectF pageRect, const QImage& prepared)>;
+
+    SlidePainter() = default;
+    // A painter that prepares nothing ahead.
+    template <class PaintSlide>
+    requires std::is_invocable_v<PaintSlide&, QPainter&, int, QRectF> SlidePainter(PaintSlide paint)
+        : m_paint(
+              [paint = std::move(paint)](QPainter& painter, int slot, QRectF pageRect,
+                                         const QImage&) mutable { paint(painter, slot, pageRect); })
+    {}
+    SlidePainter(Prepare prepare, Paint paint)
+        : m_prepare(std::move(prepare)), m_paint(std::move(paint))
+    {}
+
+    explicit operator bool() const { return bool(m_paint); }
+    bool prepares() const { return bool(m_prepare); }
+    QImage prepare(int slot, QRectF pageRect) const
+    {
+        return m_prepare ? m_prepare(slot, pageRect) : QImage();
+    }
+    void paint(QPainter& painter, int slot, QRectF pageRect, const QImage& prepared) const
+    {
+        m_paint(painter, slot, pageRect, prepared);
+    }
+    // Prepared on the spot.
+    void operator()(QPainter& painter, int slot, QRectF pageRect) const
+    {
+        paint(painter, slot, pageRect, prepare(slot, pageRect));
+    }
+
+private:
+    Prepare m_prepare;
+    Paint m_paint;
+};
 
 struct PdfExportRequest
 {
@@ -27,7 +73,8 @@ struct PdfExportRequest
     QString title;      // the document title; empty gives "Dia-Show"
     // The page is this wide; its height follows the screen's proportions.
     double pageWidthMm = 297;
-    int resolution = 300; // dots per inch of the page, also the pictures'
+    int resolution = 300; // dots per inch of the page, the pictures' at most
+    int threads = 0;      // cores that prepare the pages; 0 takes every core
 };
 
 struct PdfExportResult

@@ -54,6 +54,9 @@ std::variant<VideoSettings, QString> settingsFromCommandLine(const QString& file
                            "1920x1080.")
                     .arg(value);
             settings.size = *size;
+            if (const QString problem = frameLimitProblem(*container, encodedSize(*size));
+                !problem.isEmpty())
+                return problem;
         } else {
             bool ok = false;
             const int fps = value.toInt(&ok);

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -22,7 +23,14 @@ namespace video {
 
 namespace {
 constexpr int audioRate = 48000;
-constexpr int maxSide = 8192;
+// Frames in flight in the H.264 encoder: eight threads keep a 1080p video
+// near the speed of all cores, ten frames ahead keep the rate control good
+// for slides, which change seldom.
+constexpr int x264Lookahead = 10;
+int x264Threads()
+{
+    return std::clamp(QThread::idealThreadCount(), 1, 8);
+}
 
 // The libraries' own lines (x264's statistics, a demuxer's complaint about
 // a file) are not for the user's terminal: every failure is reported in the
@@ -73,6 +81,42 @@ QByteArray urlFor(const QString& path)
 QSize encodedSize(QSize requested)
 {
     return {requested.width() & ~1, requested.height() & ~1};
+}
+
+int encoderFramesInFlight()
+{
+    return x264Threads() + x264Lookahead;
+}
+
+FrameLimit frameLimitFor(Container container)
+{
+    if (container == Container::Mp4) {
+        constexpr qint64 blocks = 36864;
+        return {blocks * 16 * 16, 543 * 16, QSize(4096, 2304)};
+    }
+    return {8912896, 8384, QSize(3840, 2160)};
+}
+
+bool withinFrameLimit(Container container, QSize size)
+{
+    const FrameLimit limit = frameLimitFor(container);
+    if (size.width() > limit.side || size.height() > limit.side)
+        return false;
+    if (container == Container::Mp4) {
+        const auto blocks = [](int side) { return qint64(side + 15) / 16; };
+        return blocks(size.width()) * blocks(size.height()) * 256 <= limit.pixels;
+    }
+    return qint64(size.width()) * size.height() <= limit.pixels;
+}
+
+QString frameLimitProblem(Container container, QSize size)
+{
+    if (withinFrameLimit(container, size))
+        return {};
+    return texts::beyondFrameLimit(size.width(), size.height(),
+                                   container == Container::Mp4 ? QStringLiteral("H.264")
+                                                               : QStringLiteral("VP9"),
+                                   frameLimitFor(container).example);
 }
 
 struct VideoEncoder::Private
@@ -162,6 +206,12 @@ bool VideoEncoder::Private::openVideo()
     av_opt_set(videoCodec->priv_data, "crf", crfFor(settings.container, settings.quality), 0);
     if (mp4) {
         av_opt_set(videoCodec->priv_data, "preset", "fast", 0);
+        // x264 keeps a whole frame with its half-pixel planes (about 13
+        // bytes a pixel) for each frame thread and each frame it looks
+        // ahead; its defaults (1.5 threads a core, 30 frames ahead) held
+        // 0.8 GB at 1080p on 15 cores.
+        videoCodec->thread_count = x264Threads();
+        av_opt_set_int(videoCodec->priv_data, "rc-lookahead", x264Lookahead, 0);
     } else {
         videoCodec->bit_rate = 0; // constant quality, no bit rate target
         av_opt_set(videoCodec->priv_data, "deadline", "good", 0);
@@ -330,9 +380,10 @@ bool VideoEncoder::open(const VideoSettings& settings, int64_t totalFrames)
     d->havePicture = false;
     quietLibraries();
 
-    if (d->size.width() < 16 || d->size.height() < 16 || d->size.width() > maxSide ||
-        d->size.height() > maxSide)
+    if (d->size.width() < 16 || d->size.height() < 16)
         return d->fail(texts::invalidSize(settings.size.width(), settings.size.height()));
+    if (const QString problem = frameLimitProblem(settings.container, d->size); !problem.isEmpty())
+        return d->fail(problem);
     if (settings.fps < 1 || settings.fps > 240)
         return d->fail(texts::invalidFrameRate(settings.fps));
 

@@ -36,6 +36,26 @@ struct VideoSettings
 // The size frames are composed and encoded at.
 QSize encodedSize(QSize requested);
 
+// How many frames the H.264 encoder holds at most (its threads and the
+// frames it looks ahead), each at least 12 bits a pixel.
+int encoderFramesInFlight();
+
+// The largest frames a codec's level 5.2 admits, the highest level that
+// players and televisions commonly decode; larger videos would also need
+// gigabytes while they are encoded. H.264 counts 16 x 16 blocks (36864 of
+// them, each side at most sqrt(8 x 36864) blocks), VP9 counts pixels.
+struct FrameLimit
+{
+    qint64 pixels;
+    int side;
+    QSize example; // a usual 16:9 size within the limit
+};
+FrameLimit frameLimitFor(Container container);
+// Whether frames of this encoded size are within the container's codec's limit.
+bool withinFrameLimit(Container container, QSize size);
+// Why the video cannot be that large (German), or empty when it can.
+QString frameLimitProblem(Container container, QSize size);
+
 // Writes one video file: frames are handed over as images, the music is
 // encoded alongside. Everything goes to a temporary file in the target's
 // folder that finish() renames to the target; a destroyed or aborted encoder

@@ -45,6 +45,19 @@ QString invalidSize(int width, int height)
         .arg(height);
 }
 
+QString beyondFrameLimit(int width, int height, const QString& codec, QSize example)
+{
+    return QCoreApplication::translate(
+               "VideoExport",
+               "Die Videogröße %1 × %2 ist für %3 zu groß: Abspielgeräte und Fernseher nehmen "
+               "höchstens etwa %4 × %5.")
+        .arg(width)
+        .arg(height)
+        .arg(codec)
+        .arg(example.width())
+        .arg(example.height());
+}
+
 QString invalidFrameRate(int fps)
 {
     return QCoreApplication::translate("VideoExport", "Die Bildrate %1 ist ungültig.").arg(fps);

@@ -2,21 +2,27 @@
 
 #include "document/conversions.h"
 #include "platform/picture_loader.h"
+#include "render/ordered_run.h"
 #include "render/picture_source.h"
 #include "render/slide_look.h"
 #include "render/transition.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPainter>
 #include <QSet>
+#include <QThreadPool>
 
+#include <algorithm>
 #include <cmath>
 
 // The page's files are resources of this static library, which the linker
@@ -51,21 +57,6 @@ QJsonValue numberValue(float value)
     if (!std::isfinite(value))
         return QJsonValue(QJsonValue::Null);
     return double(value);
-}
-
-bool hasTransparency(const QImage& image)
-{
-    if (!image.hasAlphaChannel())
-        return false;
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < argb.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-        for (int x = 0; x < argb.width(); ++x) {
-            if (qAlpha(line[x]) != 255)
-                return true;
-        }
-    }
-    return false;
 }
 
 QByteArray resourceBytes(const QString& name)
@@ -182,29 +173,162 @@ private:
     QStringList m_created;
 };
 
-std::optional<QByteArray> encoded(const QImage& image, const char* format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    writer.setQuality(jpegQuality);
-    if (!writer.write(image))
-        return std::nullopt;
-    return bytes;
-}
-
-// A picture as the page shows it: one file at one size.
+// A picture as the page shows it: one file at one size, and the page colour
+// behind it when the file may have transparent parts.
 struct PictureKey
 {
     QString source;
     QSize size;
+    QColor background; // invalid for a picture that is opaque throughout
     bool operator==(const PictureKey&) const = default;
 };
 
 size_t qHash(const PictureKey& key, size_t seed = 0)
 {
-    return qHashMulti(seed, key.source, key.size.width(), key.size.height());
+    return qHashMulti(seed, key.source, key.size.width(), key.size.height(),
+                      key.background.isValid() ? key.background.rgba() : 0u);
+}
+
+// From the file's header: whether any pixel can be transparent.
+bool mayBeTransparent(const QString& path)
+{
+    const QImage::Format format = QImageReader(path).imageFormat();
+    return format == QImage::Format_Invalid || format == QImage::Format_Indexed8 ||
+           format == QImage::Format_Mono || format == QImage::Format_MonoLSB ||
+           QImage::toPixelFormat(format).alphaUsage() == QPixelFormat::UsesAlpha;
+}
+
+// A picture file as the page writes it.
+struct PreparedPicture
+{
+    QByteArray bytes; // empty: the file could not be decoded
+    QString suffix;   // "jpg", "png", or the file's own when it is taken as it is
+};
+
+// The image's pixels and colour space without the texts the file carried
+// (the writers would write them again); shares the pixels, so it lives no
+// longer than the image.
+QImage withoutTexts(const QImage& image)
+{
+    QImage bare(image.constBits(), image.width(), image.height(), image.bytesPerLine(),
+                image.format());
+    bare.setColorSpace(image.colorSpace());
+    return bare;
+}
+
+QByteArray encoded(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    // PNG reads the quality as how little to compress; its default packs best.
+    if (qstrcmp(format, "jpeg") == 0)
+        writer.setQuality(jpegQuality);
+    if (!writer.write(image))
+        return {};
+    return bytes;
+}
+
+// A JPEG or PNG without what a camera or an editor noted in it (Exif with
+// the place a photo was taken, XMP, IPTC, text chunks): the page publishes
+// the pictures, as re-encoded ones would. The pixels' bytes are kept as they
+// are. std::nullopt when the file's structure is not as expected.
+std::optional<QByteArray> withoutNotes(const QByteArray& file, const QByteArray& format)
+{
+    const auto byteAt = [&file](qsizetype at) { return quint8(file[at]); };
+    QByteArray kept;
+    if (format == "jpeg") {
+        if (file.size() < 4 || byteAt(0) != 0xFF || byteAt(1) != 0xD8)
+            return std::nullopt;
+        kept = file.left(2);
+        // Segments up to the start of the scan, each FF, its marker, a
+        // two-byte length that counts itself.
+        for (qsizetype at = 2; at + 4 <= file.size();) {
+            if (byteAt(at) != 0xFF)
+                return std::nullopt;
+            const quint8 marker = byteAt(at + 1);
+            const qsizetype length = (qsizetype(byteAt(at + 2)) << 8) | byteAt(at + 3);
+            if (length < 2 || at + 2 + length > file.size())
+                return std::nullopt;
+            if (marker == 0xDA) // the scan: the rest is pixels
+                return kept + file.mid(at);
+            if (marker != 0xE1 && marker != 0xED) // APP1 (Exif, XMP), APP13 (IPTC)
+                kept += file.mid(at, 2 + length);
+            at += 2 + length;
+        }
+        return std::nullopt;
+    }
+    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
+    if (!file.startsWith(signature))
+        return std::nullopt;
+    kept = signature;
+    // Chunks: a four-byte length, the type, the data, a four-byte check sum.
+    for (qsizetype at = signature.size(); at + 12 <= file.size();) {
+        const qsizetype length = (qsizetype(byteAt(at)) << 24) | (qsizetype(byteAt(at + 1)) << 16) |
+                                 (qsizetype(byteAt(at + 2)) << 8) | byteAt(at + 3);
+        if (at + 12 + length > file.size())
+            return std::nullopt;
+        const QByteArray type = file.mid(at + 4, 4);
+        if (type != "eXIf" && type != "tEXt" && type != "zTXt" && type != "iTXt")
+            kept += file.mid(at, 12 + length);
+        if (type == "IEND")
+            return kept;
+        at += 12 + length;
+    }
+    return std::nullopt;
+}
+
+// The file itself, when a browser shows it as the player does (a still JPEG
+// or PNG, upright as stored) and it is smaller than `than` bytes.
+std::optional<PreparedPicture> sourceSmallerThan(const QString& path, qsizetype than)
+{
+    if (QFileInfo(path).size() >= than)
+        return std::nullopt;
+    QImageReader reader(path);
+    const QByteArray format = reader.format();
+    if ((format != "jpeg" && format != "png") ||
+        reader.transformation() != QImageIOHandler::TransformationNone)
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const std::optional<QByteArray> bytes = withoutNotes(file.readAll(), format);
+    if (!bytes || bytes->size() >= than)
+        return std::nullopt;
+    return PreparedPicture{*bytes, QFileInfo(path).suffix().toLower()};
+}
+
+// Decoded at the size it is shown, transparent parts laid on the page
+// colour (which the page shows behind them all the same), and written as the
+// smallest of: a JPEG, a PNG (for pictures that are not JPEG photos), the
+// file itself. Runs on worker threads.
+PreparedPicture preparePicture(const PictureKey& key)
+{
+    std::optional<LoadedPicture> loaded = PictureLoader::load(key.source, key.size);
+    if (!loaded || loaded->image.isNull())
+        return {};
+    QImage image = std::move(loaded->image);
+    if (image.hasAlphaChannel()) {
+        QImage flat(image.size(), QImage::Format_RGB32);
+        flat.fill(key.background.isValid() ? key.background : QColor(Qt::black));
+        QPainter painter(&flat);
+        painter.drawImage(0, 0, image);
+        painter.end();
+        image = std::move(flat);
+    }
+    const QImage pixels = withoutTexts(image);
+    PreparedPicture best{encoded(pixels, "jpeg"), QStringLiteral("jpg")};
+    if (QImageReader(key.source).format() != "jpeg") {
+        QByteArray png = encoded(pixels, "png");
+        if (!png.isEmpty() && (best.bytes.isEmpty() || png.size() < best.bytes.size()))
+            best = {std::move(png), QStringLiteral("png")};
+    }
+    if (best.bytes.isEmpty())
+        return {};
+    if (std::optional<PreparedPicture> source = sourceSmallerThan(key.source, best.bytes.size()))
+        return *source;
+    return best;
 }
 
 QJsonObject captionObject(const DiaTextRecord& caption)
@@ -425,12 +549,17 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
     QSet<PictureKey> known;
     QSet<QString> reportedMissing;
     PictureSource::ShowFolder showFolder(request.showFolder);
+    // The page colour each slide shows, carried on from the slide before as
+    // the page carries it.
+    QColor pageColour(Qt::black);
     const auto showable = [](const QString& path) {
         return QFileInfo(path).isFile() && PictureLoader::size(path).has_value();
     };
     for (int slot = 1; slot <= slideCount; ++slot) {
         const DiaRecord* dia = document.Dias(slot);
         Slide slide{dia, document.DiaTexts(slot), std::nullopt};
+        if (const std::optional<QColor> colour = colorOf(pageColorNumber(dia->BackColor)))
+            pageColour = *colour;
         QString source;
         if (showable(dia->PicturePath))
             source = QFileInfo(dia->PicturePath).absoluteFilePath();
@@ -450,7 +579,9 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
             const QSize size =
                 WebExport::writtenSize(shown, PictureLoader::size(source).value_or(QSize()));
             if (size.isValid()) {
-                slide.picture = PictureKey{canonical.isEmpty() ? source : canonical, size};
+                const QString file = canonical.isEmpty() ? source : canonical;
+                slide.picture =
+                    PictureKey{file, size, mayBeTransparent(file) ? pageColour : QColor()};
                 if (!known.contains(*slide.picture)) {
                     known.insert(*slide.picture);
                     pictures.push_back(*slide.picture);
@@ -471,35 +602,45 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
         return failed(QCoreApplication::translate("WebExport", "Der Export wurde abgebrochen."));
     };
 
+    // Each picture is decoded, scaled and encoded on a worker and written
+    // here, in slide order, so the page is the same however many cores make it.
     QHash<PictureKey, QString> pictureNames;
-    for (const PictureKey& key : pictures) {
-        std::optional<LoadedPicture> loaded = PictureLoader::load(key.source, key.size);
-        if (!loaded || loaded->image.isNull()) {
-            result.failures.push_back({key.source, ExportProblem::ReadFailed, {}});
-        } else {
-            const bool png = hasTransparency(loaded->image);
+    QThreadPool workers;
+    if (request.threads > 0)
+        workers.setMaxThreadCount(request.threads);
+    qint64 largestPicture = 0;
+    for (const PictureKey& key : pictures)
+        largestPicture = std::max(largestPicture, qint64(key.size.width()) * key.size.height() * 4);
+    // An encoded picture is far smaller than its pixels; what waits to be
+    // written stays within this budget however large the pictures are.
+    constexpr qint64 waitingBudget = qint64(256) << 20;
+    const bool allTaken = OrderedRun<PreparedPicture>::run(
+        workers, int(pictures.size()),
+        OrderedRun<PreparedPicture>::aheadFor(workers, largestPicture, waitingBudget),
+        [&pictures](int index) { return preparePicture(pictures[size_t(index)]); },
+        [&](int index, PreparedPicture prepared) {
+            const PictureKey& key = pictures[size_t(index)];
+            if (prepared.bytes.isEmpty()) {
+                result.failures.push_back({key.source, ExportProblem::ReadFailed, {}});
+                return true;
+            }
             const QString base = QFileInfo(key.source).completeBaseName();
-            QImage image = std::move(loaded->image);
-            if (!png && image.hasAlphaChannel())
-                image = image.convertToFormat(QImage::Format_RGB32);
-            const std::optional<QByteArray> bytes = encoded(image, png ? "png" : "jpeg");
             bool already = false;
             const QString name = files.claim(
-                (base.isEmpty() ? QStringLiteral("bild") : base) +
-                    (png ? QStringLiteral(".png") : QStringLiteral(".jpg")),
-                [&](const QString& path) { return bytes && holdsBytes(path, *bytes); }, already);
-            if (!bytes)
-                result.failures.push_back({key.source, ExportProblem::WriteFailed, {}});
-            else if (already)
+                (base.isEmpty() ? QStringLiteral("bild") : base) + u'.' + prepared.suffix,
+                [&](const QString& path) { return holdsBytes(path, prepared.bytes); }, already);
+            if (already)
                 pictureNames.insert(key, name);
-            else if (std::optional<ExportFailure> failure = files.write(name, *bytes))
+            else if (std::optional<ExportFailure> failure = files.write(name, prepared.bytes))
                 result.failures.push_back(*failure);
             else
                 pictureNames.insert(key, name);
-        }
-        if (!step())
-            return cancelled();
-    }
+            return true;
+        },
+        [&](int made) { return !progress || progress(made, total); });
+    if (!allTaken)
+        return cancelled();
+    done = int(pictures.size());
 
     QJsonValue musicName(QJsonValue::Null);
     if (!music.isEmpty()) {

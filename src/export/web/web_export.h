@@ -29,6 +29,7 @@ struct WebExportRequest
     // the result says pageInTheWay. No other file of the folder is ever
     // replaced; a picture whose name is taken gets the next free one.
     bool replacePage = false;
+    int threads = 0; // cores that make the pictures; 0 takes every core
 };
 
 struct WebExportResult

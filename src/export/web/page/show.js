@@ -68,6 +68,19 @@
 
   // The slide's page in a layer of its own; the caption is placed after
   // its font is applied, so the placement uses its size in the new font.
+  // A thin outline that keeps the caption readable over any picture: dark
+  // around a light caption, light around a dark one.
+  function outline(color) {
+    const rgb = /^#([0-9a-f]{2})([0-9a-f]{2})([0-9a-f]{2})$/i.exec(color || "");
+    const light = rgb
+      ? (0.299 * parseInt(rgb[1], 16) + 0.587 * parseInt(rgb[2], 16) + 0.114 * parseInt(rgb[3], 16)) / 255 > 0.5
+      : true;
+    const shade = light ? "rgba(0, 0, 0, 0.67)" : "rgba(255, 255, 255, 0.67)";
+    return ["-1px -1px 0", "1px -1px 0", "-1px 1px 0", "1px 1px 0", "0 0 3px"]
+      .map((offset) => offset + " " + shade)
+      .join(", ");
+  }
+
   function compose(slide) {
     const element = layer("slide");
     if (slide.page !== null) carried.page = slide.page;
@@ -112,7 +125,14 @@
       fontStyle: style.italic ? "italic" : "normal",
       textDecoration: style.underline ? "underline" : "none",
     });
+    caption.style.textShadow = outline(style.color);
     element.appendChild(caption);
+    // A caption wider than the page wraps into lines as wide as the page.
+    if (caption.offsetWidth > screenWidth) {
+      caption.style.whiteSpace = "pre-wrap";
+      caption.style.overflowWrap = "anywhere";
+      caption.style.width = screenWidth + "px";
+    }
     const w = caption.offsetWidth;
     const h = caption.offsetHeight;
     switch (given.place) {
@@ -133,8 +153,12 @@
         style.top = top;
         break;
     }
-    caption.style.left = style.left + "px";
-    caption.style.top = style.top + "px";
+    // Kept on the page, over the picture if it must; the show keeps the
+    // place its word gives.
+    const shownLeft = Math.min(Math.max(style.left, 0), Math.max(0, screenWidth - w));
+    const shownTop = Math.min(Math.max(style.top, 0), Math.max(0, screenHeight - h));
+    caption.style.left = shownLeft + "px";
+    caption.style.top = shownTop + "px";
     return element;
   }
 
