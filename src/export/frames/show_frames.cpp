@@ -5,6 +5,7 @@
 #include "document/picture_search.h"
 #include "export/export_plan.h"
 #include "platform/picture_loader.h"
+#include "render/picture_source.h"
 
 #include <QFileInfo>
 #include <QPaintEngine>
@@ -40,7 +41,7 @@ ShowFrames::ShowFrames(const Document& document, QSize screen, QString showFolde
     m_lookDpi = reference.logicalDpiY();
     if (showFolder.isEmpty())
         showFolder = QStringLiteral(".");
-    ShowFolderSearch search(showFolder);
+    PictureSource::ShowFolder pictures(showFolder);
 
     SlideLook look = startingSlideLook(screen);
     QString shownBefore;
@@ -51,9 +52,7 @@ ShowFrames::ShowFrames(const Document& document, QSize screen, QString showFolde
         const DiaTextRecord* caption = document.DiaTexts(slot);
         if (!dia || !caption)
             break;
-        QString file = loadable(dia->PicturePath)
-                           ? dia->PicturePath
-                           : search.find(dia->PictureName, dia->PicturePath, loadable);
+        QString file = pictures.find(*dia, loadable);
         if (file.isEmpty()) {
             const QString named = dia->PictureName.isEmpty() ? dia->PicturePath : dia->PictureName;
             if (!reported.contains(named)) {

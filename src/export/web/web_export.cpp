@@ -1,9 +1,9 @@
 #include "web_export.h"
 
 #include "document/conversions.h"
-#include "document/picture_search.h"
 #include "platform/picture_loader.h"
 #include "render/ordered_run.h"
+#include "render/picture_source.h"
 #include "render/slide_look.h"
 #include "render/timeline.h"
 #include "render/transition.h"
@@ -553,7 +553,7 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
     std::vector<PictureKey> pictures; // each once, in slide order
     QSet<PictureKey> known;
     QSet<QString> reportedMissing;
-    ShowFolderSearch search(request.showFolder);
+    PictureSource::ShowFolder showFolder(request.showFolder);
     // The page colour each slide shows, carried on from the slide before as
     // the page carries it.
     QColor pageColour(Qt::black);
@@ -569,7 +569,7 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
         if (showable(dia->PicturePath))
             source = QFileInfo(dia->PicturePath).absoluteFilePath();
         else
-            source = search.find(dia->PictureName, dia->PicturePath, showable);
+            source = showFolder.besideShow(*dia, showable);
         if (source.isEmpty()) {
             const QString shown = dia->PictureName.isEmpty() ? dia->PicturePath : dia->PictureName;
             if (!reportedMissing.contains(shown)) {
@@ -651,7 +651,7 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
     if (!music.isEmpty()) {
         QString source = QFileInfo(music).isFile() ? music : QString();
         if (source.isEmpty())
-            source = search.find(QString(), music);
+            source = showFolder.besideShow(music);
         if (source.isEmpty()) {
             result.failures.push_back(
                 {music, ExportProblem::ReadFailed,
