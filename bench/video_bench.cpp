@@ -108,9 +108,10 @@ void videoExport()
     Document document;
     fillShow(document, bench::largePhotos(6));
     const auto frames = std::make_shared<const ShowFrames>(document, videoSize, folder.path());
-    const std::vector<video::TimelineSlide> slides = frames->timelineSlides();
-    const std::vector<video::Segment> timeline = video::buildTimeline(slides, fps);
-    const double minutes = double(video::totalFrames(timeline)) / fps / 60.0;
+    const std::vector<TimelineSlide> slides = frames->timelineSlides();
+    const Timeline timeline(slides);
+    const int64_t total = timeline.frameCount(fps);
+    const double minutes = double(total) / fps / 60.0;
 
     const auto exportShow = [&] {
         const video::ExportResult result =
@@ -120,22 +121,23 @@ void videoExport()
     };
 
     // The floor's frames, composed beforehand by the same composer: every
-    // page, and one cross-fade's frames, played for every transition.
+    // page, and the first transition's frames, played for every transition.
     std::vector<QImage> pages;
     for (int i = 0; i < slideCount; ++i)
         pages.push_back(frames->frame(i, videoSize));
     std::vector<QImage> fade;
     const video::ComposeFrame compose = videoFrameComposer(frames);
-    for (const video::Segment& segment : timeline) {
-        if (segment.kind != video::Segment::Kind::Transition)
+    for (int64_t k = 0; k < total; ++k) {
+        const TimelinePosition position = timeline.atFrame(k, fps);
+        if (!position.inTransition()) {
+            if (!fade.empty())
+                break;
             continue;
-        for (int64_t k = 0; k < segment.frames; ++k) {
-            QImage frame(videoSize, QImage::Format_RGB32);
-            frame.fill(Qt::black);
-            compose(frame, video::frameAt(timeline, segment.firstFrame + k));
-            fade.push_back(frame);
         }
-        break;
+        QImage frame(videoSize, QImage::Format_RGB32);
+        frame.fill(Qt::black);
+        compose(frame, position);
+        fade.push_back(frame);
     }
     const auto encodePrepared = [&] {
         QString unavailable;
@@ -143,16 +145,20 @@ void videoExport()
         if (!made)
             qFatal("%s", qPrintable(unavailable));
         video::Encoder& encoder = *made;
-        if (!encoder.open(settings, video::totalFrames(timeline)))
+        if (!encoder.open(settings, total))
             qFatal("%s", qPrintable(encoder.errorString()));
-        for (const video::Segment& segment : timeline) {
-            for (int64_t k = 0; k < segment.frames; ++k) {
-                if (segment.kind == video::Segment::Kind::Transition)
-                    encoder.setPicture(fade[size_t(k) % fade.size()]);
-                else if (k == 0)
-                    encoder.setPicture(pages[size_t(segment.toSlide)]);
-                encoder.sendFrame();
+        int standing = -1;
+        size_t faded = 0;
+        for (int64_t k = 0; k < total; ++k) {
+            const TimelinePosition position = timeline.atFrame(k, fps);
+            if (position.inTransition() && !fade.empty()) {
+                encoder.setPicture(fade[faded++ % fade.size()]);
+                standing = -1;
+            } else if (position.slide != standing) {
+                encoder.setPicture(pages[size_t(position.slide)]);
+                standing = position.slide;
             }
+            encoder.sendFrame();
         }
         if (!encoder.finish())
             qFatal("%s", qPrintable(encoder.errorString()));
@@ -185,7 +191,7 @@ void videoExportMemory()
     Document document;
     fillShow(document, bench::largePhotos(6));
     const auto frames = std::make_shared<const ShowFrames>(document, videoSize, folder.path());
-    const std::vector<video::TimelineSlide> slides = frames->timelineSlides();
+    const std::vector<TimelineSlide> slides = frames->timelineSlides();
     const double before = bench::residentMemoryMb();
     bench::resetPeakMemory();
     QElapsedTimer timer;

@@ -66,8 +66,11 @@ void AboutBox::buildControls()
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
     titleFont.setBold(true);
     lblTitle->setFont(titleFont);
+    // Black on a light window; a dark or high-contrast theme keeps its own
+    // text colour, which it can read on its background.
     QPalette titlePalette = lblTitle->palette();
-    titlePalette.setColor(QPalette::WindowText, Qt::black);
+    if (titlePalette.color(QPalette::Window).lightness() >= 128)
+        titlePalette.setColor(QPalette::WindowText, Qt::black);
     lblTitle->setPalette(titlePalette);
 
     lblVersion = new QLabel(this);
@@ -85,6 +88,8 @@ void AboutBox::buildControls()
            "die Autoren von libjpeg-turbo, libpng, libtiff und libwebp für das Lesen der Bilder,\n"
            "alle, die Kormel testen, für ihre Geduld und ihre Fehlerberichte.\n"
            "Viele Grüße und viel Freude mit deinen Dia-Shows!\n"));
+    // A screen reader names the box by its first line, the thanks.
+    Text1->setAccessibleName(Text1->toPlainText().section(u'\n', 0, 0));
 
     Line1_0 = separatorLine(this, QRect(0, 142, width(), 1), QColor(0x80, 0x80, 0x80));
     Line1_0->setObjectName(QStringLiteral("Line1_0"));

@@ -6,6 +6,7 @@
 #include "platform/program_title.h"
 
 #include <QGuiApplication>
+#include <QSettings>
 #include <QTextStream>
 
 #include <csignal>
@@ -58,7 +59,8 @@ int runCommandLineExport(int& argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(programTitle());
-    installTranslations(app, systemInterfaceLanguage());
+    QCoreApplication::setOrganizationName(programTitle());
+    installTranslations(app, startInterfaceLanguage(QSettings()));
 
     const StartRequest request =
         CommandLine::parse(QCoreApplication::arguments(), commandLineExports());

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -52,7 +53,7 @@ int main(int argc, char* argv[])
     {
         QCoreApplication core(argc, argv);
         nameProgram();
-        installTranslations(core, systemInterfaceLanguage());
+        installTranslations(core, startInterfaceLanguage(QSettings()));
         // A mistake is reported here too, so it never depends on a display
         // that a window system would ask for first.
         const StartRequest request =
@@ -72,7 +73,8 @@ int main(int argc, char* argv[])
     // Wayland and the task bars find the menu entry, and with it the icon,
     // by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(KORMEL_APP_ID));
-    const InterfaceLanguage desktopLanguage = systemInterfaceLanguage();
+    // The language chosen in the language menu, else the desktop's.
+    const InterfaceLanguage desktopLanguage = startInterfaceLanguage(QSettings());
     installTranslations(app, desktopLanguage);
 
     // Read again now that the window system has taken its own options

@@ -2,6 +2,7 @@
 
 #include "about/about_box.h"
 #include "app/command_line.h"
+#include "app/translations.h"
 #include "dialogs/font_dialog.h"
 #include "dialogs/slide_dialog.h"
 #include "document/recovery_store.h"
@@ -115,6 +116,9 @@ void Program::makeEditor()
         for (auto signal : {&QGuiApplication::screenAdded, &QGuiApplication::screenRemoved})
             QObject::connect(qApp, signal, editor, [this] { offerShowScreens(); });
         offerShowScreens();
+        QObject::connect(editor, &EditorWindow::languageChosen, editor,
+                         [this](const QString& code) { chooseLanguage(code); });
+        offerLanguages();
     }
 }
 
@@ -321,6 +325,22 @@ void Program::chooseShowScreen(const QString& name)
     QSettings settings;
     rememberScreenName(settings, name);
     offerShowScreens();
+}
+
+void Program::offerLanguages()
+{
+    QList<QPair<QString, QString>> languages;
+    for (const InterfaceLanguageInfo& info : interfaceLanguages())
+        languages.append({info.code, info.name});
+    const std::optional<InterfaceLanguage> chosen = chosenInterfaceLanguage(m_platform.settings());
+    m_editor->setLanguages(languages, chosen ? languageInfo(*chosen).code : QString());
+}
+
+void Program::chooseLanguage(const QString& code)
+{
+    chooseInterfaceLanguage(m_platform.settings(), languageOfCode(code));
+    m_editor->showNotice(QCoreApplication::translate(
+        "Program", "Die gewählte Sprache gilt ab dem nächsten Start von Kormel."));
 }
 
 ImportWindow* Program::makeForm4()

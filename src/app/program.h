@@ -165,6 +165,9 @@ private:
     // The screens "Bildschirm für die Show" lists, with the remembered one.
     void offerShowScreens();
     void chooseShowScreen(const QString& name);
+    // The languages "Sprache" lists, with the chosen one, kept in the settings.
+    void offerLanguages();
+    void chooseLanguage(const QString& code);
     SlideSorter* makeSorter();
     void followModified(bool modified);
 

@@ -1,6 +1,7 @@
 #include "font_dialog.h"
 
 #include "document/conversions.h"
+#include "document/show_edits.h"
 #include "document/show_session.h"
 #include "platform/platform.h"
 #include "platform/program_title.h"
@@ -104,18 +105,27 @@ void FontDialog::Command1_Click()
         return;
     }
 
-    m_session.change(tr("Schriftart"), *slot, *slot, [&] {
-        caption->FontName = cmbFontName->currentText();
-        caption->FontSize = *size;
+    const auto chooseFont = [&](DiaTextRecord& chosen) {
+        chosen.FontName = cmbFontName->currentText();
+        chosen.FontSize = *size;
         const QString on = QStringLiteral("True");
         if (fett->isChecked())
-            caption->FontBold = on;
+            chosen.FontBold = on;
         if (kursiv->isChecked())
-            caption->FontItalic = on;
+            chosen.FontItalic = on;
         if (unterstrichen->isChecked())
-            caption->FontUnderline = on;
-        return true;
-    });
+            chosen.FontUnderline = on;
+    };
+    if (const Slide* slide = m_session.show().slide(*slot)) {
+        Slide chosen = *slide;
+        chooseFont(chosen.editCaption());
+        if (const auto edited = ShowEdits::replaceSlide(m_session.show(), *slot, chosen))
+            m_session.apply(tr("Schriftart"), edited->show, *slot);
+    } else {
+        // The slot behind the show keeps the font for the slide the slide
+        // dialog puts there.
+        chooseFont(*caption);
+    }
 
     emit captionFontChosen(cmbFontName->currentText(), fett->isChecked(),
                            flagValue(caption->FontItalic).value_or(true),

@@ -5,6 +5,7 @@
 #include "document/slide_order.h"
 #include "platform/picture_view.h"
 #include "platform/program_title.h"
+#include "platform/text_room.h"
 #include "platform/window_geometry.h"
 #include "render/picture_source.h"
 #include "render/slide_look.h"
@@ -39,6 +40,36 @@ const char placementPlaceholderSource[] =
 QString placementPlaceholder()
 {
     return QCoreApplication::translate("SlideDialog", placementPlaceholderSource);
+}
+
+// The four placement words a show file stores, shown in the interface's
+// language. The box is editable: a word typed that is none of them is stored
+// as typed.
+const char* const placementWords[] = {
+    QT_TRANSLATE_NOOP("SlideDialog", "Links"),
+    QT_TRANSLATE_NOOP("SlideDialog", "Rechts"),
+    QT_TRANSLATE_NOOP("SlideDialog", "Oben"),
+    QT_TRANSLATE_NOOP("SlideDialog", "Unten"),
+};
+
+QString shownPlacement(const QString& stored)
+{
+    if (stored == QString::fromUtf8(placementPlaceholderSource))
+        return placementPlaceholder();
+    for (const char* word : placementWords)
+        if (stored == QLatin1String(word))
+            return QCoreApplication::translate("SlideDialog", word);
+    return stored;
+}
+
+QString storedPlacement(const QString& shown)
+{
+    if (shown == placementPlaceholder())
+        return QString::fromUtf8(placementPlaceholderSource);
+    for (const char* word : placementWords)
+        if (shown == QCoreApplication::translate("SlideDialog", word))
+            return QString::fromLatin1(word);
+    return shown;
 }
 
 QPushButton* button(const QString& caption, QWidget* parent, const QRect& place)
@@ -155,13 +186,27 @@ QWidget* SlideDialog::buildGeneralTab()
     Combo1 = new QComboBox(tab);
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
-    Combo1->addItems({QStringLiteral("Links"), QStringLiteral("Rechts"), QStringLiteral("Oben"),
-                      QStringLiteral("Unten")});
+    for (const char* word : placementWords)
+        Combo1->addItem(QCoreApplication::translate("SlideDialog", word));
     Combo1->setCurrentIndex(-1);
     Combo1->setEditText(placementPlaceholder());
     Combo1->lineEdit()->setCursorPosition(0);
     Combo1->setGeometry(200, 266, 194, 24);
 
+    // What a screen reader says for the controls without a text of their own.
+    Text1->setAccessibleName(tr("Bilddatei"));
+    Image1->setAccessibleName(tr("Vorschau"));
+    Text3->setAccessibleName(tr("Text"));
+    Label1->setBuddy(höhe);
+    Label3->setBuddy(breite);
+    Label2->setBuddy(Slider1);
+    Text2->setAccessibleName(tr("Hintergrundfarbe"));
+    Combo1->setAccessibleName(tr("Ausrichtung"));
+
+    fitTextsInRow({Text1, Command1}, Text1);
+    fitTextsInRow({Command12233, Command6});
+    fitTextsInRow({Label1, höhe, Label3, breite, Label2, Slider1}, Slider1);
+    fitTextsInRow({Text2, Command4, Combo1}, Combo1);
     return tab;
 }
 
@@ -198,6 +243,11 @@ QWidget* SlideDialog::buildAdvancedTab()
     Check4->setObjectName(QStringLiteral("Check4"));
     Check4->setGeometry(220, 28, 156, 24);
 
+    Label4->setBuddy(Text4);
+    Combo2->setAccessibleName(tr("Übergang"));
+
+    fitTextsInRow({Label4, Text4, UpDown1, Label5});
+    fitTextsInRow({Combo2, Check4}, Combo2);
     return tab;
 }
 
@@ -215,6 +265,7 @@ void SlideDialog::setMode(bool editing)
 {
     setWindowTitle(editing ? tr("Seite bearbeiten") : tr("Dia hinzufügen"));
     Command2->setText(editing ? tr("Übernehmen") : tr("Dia einfügen"));
+    fitTextsInRow({Command3, Command2}, nullptr, RowRoom::Before);
 }
 
 bool SlideDialog::loadPicture(const QString& path)
@@ -260,9 +311,7 @@ bool SlideDialog::Form_Load()
     }
 
     Text1->setText(dia->PicturePath);
-    Combo1->setEditText(caption->Alignment == QString::fromUtf8(placementPlaceholderSource)
-                            ? placementPlaceholder()
-                            : caption->Alignment);
+    Combo1->setEditText(shownPlacement(caption->Alignment));
     Combo1->lineEdit()->setCursorPosition(0);
     Text3->setPlainText(caption->Text);
     if (const auto value = pageColorNumber(dia->BackColor))
@@ -465,9 +514,7 @@ void SlideDialog::writeSlide(int slot)
     dia.PictureWidth = float(Image2.width());
     caption.Text = Text3->toPlainText();
     caption.ForeColor = plainForm(double(m_captionColor));
-    caption.Alignment = Combo1->currentText() == placementPlaceholder()
-                            ? QString::fromUtf8(placementPlaceholderSource)
-                            : Combo1->currentText();
+    caption.Alignment = storedPlacement(Combo1->currentText());
     dia.Effect = Combo2->currentData().toString();
 }
 

@@ -17,6 +17,8 @@ UpDown::UpDown(QLineEdit* buddy, int minimum, int maximum, int step, QWidget* pa
     }
     m_up->setArrowType(Qt::UpArrow);
     m_down->setArrowType(Qt::DownArrow);
+    m_up->setAccessibleName(tr("Erhöhen"));
+    m_down->setAccessibleName(tr("Verringern"));
     connect(m_up, &QToolButton::clicked, this, &UpDown::stepUp);
     connect(m_down, &QToolButton::clicked, this, &UpDown::stepDown);
     m_buddy->installEventFilter(this);

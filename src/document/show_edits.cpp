@@ -110,6 +110,29 @@ std::optional<Edited> removeSlides(const Show& show, const QList<int>& chosen, i
     return edited;
 }
 
+std::optional<Edited> replaceSlide(const Show& show, int page, const Slide& slide)
+{
+    if (!show.slide(page))
+        return std::nullopt;
+    Show edited = show;
+    edited.setSlide(page, slide);
+    return Edited{edited, page};
+}
+
+std::optional<Edited> appendSlides(const Show& show, const QList<Slide>& slides)
+{
+    const int count = show.count();
+    const int room = std::max(0, int(Show::Capacity) - count);
+    const int adding = std::min(room, int(slides.size()));
+    if (adding == 0)
+        return std::nullopt;
+    QList<Slide> all = show.slides();
+    all.append(slides.mid(0, adding));
+    Edited edited = withSlides(show, all, count + 1);
+    edited.show.setCounter(qint16(std::min<int>(show.counter() + adding, Show::Capacity)));
+    return edited;
+}
+
 Show applyToAll(const Show& show, const std::function<void(Slide&)>& edit)
 {
     QList<Slide> slides = show.slides();

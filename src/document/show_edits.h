@@ -47,6 +47,15 @@ std::optional<Edited> duplicateSlide(const Show& show, int page);
 // leaves an empty show. page: the page in view, kept within the show.
 std::optional<Edited> removeSlides(const Show& show, const QList<int>& chosen, int pageInView = 1);
 
+// The slide on `page` replaced by `slide`; nullopt when there is no slide
+// there. page: that page.
+std::optional<Edited> replaceSlide(const Show& show, int page, const Slide& slide);
+
+// `slides` behind the show's last slide, as many as the show can still take;
+// nullopt when none can be added. The counter counts each one. page: the
+// first added slide's.
+std::optional<Edited> appendSlides(const Show& show, const QList<Slide>& slides);
+
 // `edit` run over every slide; slides it leaves equal stay shared.
 Show applyToAll(const Show& show, const std::function<void(Slide&)>& edit);
 

@@ -1,6 +1,7 @@
 // The editor window: its controls, menus, top bar, status bar and the
 // commands that start the other windows.
 #include "main_window.h"
+#include "mnemonics.h"
 #include "page_frame.h"
 #include "page_look.h"
 #include "preview_strip.h"
@@ -26,6 +27,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -86,6 +88,7 @@ EditorWindow::EditorWindow(ShowSession& session, Platform& platform, EditorOpene
     buildStatusBar();
     resetControls();
     enableStripDragging();
+    nameControls();
     connect(&m_session, &ShowSession::modifiedChanged, this, &QWidget::setWindowModified);
     setWindowModified(m_session.isModified());
 }
@@ -375,6 +378,7 @@ void EditorWindow::buildMenus()
     mnuView->addSeparator();
     mnuViewScreen = mnuView->addMenu(tr("Bildschirm für die Show"));
     mnuViewScreen->menuAction()->setVisible(false);
+    mnuViewLanguage = mnuView->addMenu(tr("&Sprache"));
     mnuView->addSeparator();
     mnuViewMusic =
         action(mnuView, tr("Musik wählen..."), QKeySequence(), &EditorWindow::mnuViewMusic_Click);
@@ -385,6 +389,10 @@ void EditorWindow::buildMenus()
 
     mnuHelp = menuBar()->addMenu(tr("&?"));
     mnuHelpAbout = action(mnuHelp, tr("Inf&o "), QKeySequence(), &EditorWindow::mnuHelpAbout_Click);
+
+    giveMnemonics(menuBar());
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        keepMnemonics(menu);
 }
 
 void EditorWindow::buildStatusBar()
@@ -421,8 +429,14 @@ void EditorWindow::buildStatusBar()
 void EditorWindow::updateClock()
 {
     const QDateTime now = QDateTime::currentDateTime();
-    statusDate->setText(now.toString(QStringLiteral("dd.MM.yyyy")));
-    statusTime->setText(now.toString(QStringLiteral("HH:mm")));
+    // In the system locale's short forms, the year always with four digits
+    // (a German desktop reads 21.12.2026, an American one 12/21/2026).
+    const QLocale locale = QLocale::system();
+    QString dateFormat = locale.dateFormat(QLocale::ShortFormat);
+    if (!dateFormat.contains(QStringLiteral("yyyy")))
+        dateFormat.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    statusDate->setText(locale.toString(now.date(), dateFormat));
+    statusTime->setText(locale.toString(now.time(), QLocale::ShortFormat));
     const int intoMinute = now.time().second() * 1000 + now.time().msec();
     m_clock->start(60000 - intoMinute + 50);
 }
@@ -678,6 +692,8 @@ bool EditorWindow::isMenuShortcut(const QKeyEvent* event) const
 
 bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (keyboardEvent(watched, event))
+        return true;
     switch (event->type()) {
     case QEvent::ShortcutOverride:
         // The page box would otherwise keep Ctrl+Z, Ctrl+A, Ctrl+E and the

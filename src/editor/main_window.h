@@ -128,6 +128,10 @@ public:
     // chosen. With fewer than two the menu "Bildschirm für die Show" is
     // hidden.
     void setShowScreens(const QList<QPair<QString, QString>>& screens, const QString& chosen);
+
+    // The languages of "Sprache", as (code, name) pairs, and the one chosen
+    // ("" follows the system). A choice takes effect at the next start.
+    void setLanguages(const QList<QPair<QString, QString>>& languages, const QString& chosen);
     // The pictures shared with the other windows: the page and the
     // thumbnails come from there, the pages around the one shown are decoded
     // ahead and the strip decodes on all cores. Without it every picture is
@@ -185,6 +189,7 @@ public:
     QMenu* mnuView = nullptr;
     QAction* mnuViewRefresh = nullptr; // "Dia-Show starten": starts the show, refreshes nothing
     QMenu* mnuViewScreen = nullptr;    // "Bildschirm für die Show", with more than one screen
+    QMenu* mnuViewLanguage = nullptr;  // "Sprache"
     QAction* mnuViewMusic = nullptr;
     QAction* mnuViewNoMusic = nullptr;
     QAction* mnuViewFitMusic = nullptr;
@@ -292,6 +297,8 @@ signals:
     void musicFitRequested();
     // A screen of "Bildschirm für die Show" was chosen, by its name.
     void showScreenChosen(const QString& name);
+    // A language of "Sprache" was chosen, by its code; "" follows the system.
+    void languageChosen(const QString& code);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -371,6 +378,15 @@ private:
     // all have arrived, the event loop turning meanwhile.
     void loadThumbnailsInParallel();
 
+    // The screen reader's names and the keyboard (keyboard_access.cpp).
+    void nameControls();
+    void describePage();
+    // The picture's and the strip's keys; true when the event was taken.
+    bool keyboardEvent(QObject* watched, QEvent* event);
+    bool movePictureByKey(const QKeyEvent* event);
+    void endPictureMove();
+    bool walkStrip(QObject* watched, const QKeyEvent* event);
+
     // Positioning (positioning.cpp).
     void setPictureLeft(float left);
     void setPictureTop(float top);
@@ -392,6 +408,9 @@ private:
     QColor m_initialBackground;
     QHash<QObject*, QString> m_quickTips;
     QTimer* m_clock = nullptr;
+    // The arrow keys' move of the picture under way, one undo step.
+    QTimer* m_pictureBurst = nullptr;
+    bool m_pictureMoving = false;
     QProgressBar* m_dropProgress = nullptr;
     // A drop is waiting to be taken or its pictures are being imported: no
     // other drop is accepted meanwhile.

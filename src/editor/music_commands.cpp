@@ -1,5 +1,6 @@
 // The show's music and the screen it plays on, from the menu "Ansicht".
 #include "main_window.h"
+#include "platform/announcement.h"
 
 #include "document/show_session.h"
 
@@ -34,6 +35,7 @@ QString musicChooserStartFolder(const QString& musicPath)
 void EditorWindow::showNotice(const QString& text)
 {
     statusText->setText(text);
+    announce(statusText, text);
 }
 
 QString EditorWindow::noticeText() const

@@ -201,6 +201,7 @@ void EditorWindow::Text1_Change()
     }
 
     thumbnailStep(value, decodedFromPath);
+    describePage();
 
     // Once this page is drawn, the pages the user turns to next are decoded
     // on the workers.

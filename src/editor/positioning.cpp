@@ -8,6 +8,7 @@
 #include "document/conversions.h"
 #include "document/document.h"
 #include "document/layout.h"
+#include "document/show_edits.h"
 #include "document/show_session.h"
 #include "platform/picture_view.h"
 
@@ -77,16 +78,19 @@ void EditorWindow::moveCaption(std::optional<int> page)
 void EditorWindow::movePictureTo(DiaRecord& dia, float left, float top, const QString& stepText)
 {
     const std::optional<int> page = currentPage();
-    const auto place = [&] {
-        const bool moved = dia.Left != left || dia.Top != top;
+    const Slide* slide = page ? m_session.show().slide(*page) : nullptr;
+    if (slide) {
+        Slide placed = *slide;
+        placed.editDia().Left = left;
+        placed.editDia().Top = top;
+        if (const auto edited = ShowEdits::replaceSlide(m_session.show(), *page, placed))
+            m_session.apply(stepText, edited->show, *page);
+    } else {
+        // A page behind the show holds no slide yet; its slot keeps the place
+        // for the slide the slide dialog puts there.
         dia.Left = left;
         dia.Top = top;
-        return moved;
-    };
-    if (page)
-        m_session.change(stepText, *page, *page, place);
-    else
-        place();
+    }
     setPictureTop(top);
     setPictureLeft(left);
     moveCaption(page);

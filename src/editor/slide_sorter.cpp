@@ -3,6 +3,7 @@
 
 #include "document/document.h"
 #include "platform/picture_loader.h"
+#include "render/frame_painter.h"
 #include "render/picture_source.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -216,9 +218,16 @@ QPixmap SlideListModel::framed(const QImage& image) const
     const QSize fitted = image.size().scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
     const QRect place(
         QPoint((box.width() - fitted.width()) / 2, (box.height() - fitted.height()) / 2), fitted);
+    // The picture as a slide of its own on a clear page, painted by the
+    // frame painter like every other slide.
+    SlideLook look;
+    look.screen = box;
+    look.background = Qt::transparent;
+    look.pictureRect = place;
+    SteppedSlides slide(box, canvas.logicalDpiY());
+    slide.step(look, image);
     QPainter painter(&canvas);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(place, image);
+    paintFrame(painter, slide, TimelinePosition::still(1), QRectF(canvas.rect()));
     // A faint edge, so a white picture does not melt into the window.
     painter.setPen(QColor(0, 0, 0, 70));
     painter.drawRect(place.adjusted(0, 0, -1, -1));
@@ -693,6 +702,10 @@ SlideSorter::SlideSorter(const Document& document, ThumbnailDecoder::ShowFolder 
 
     m_view = new SlideSorterView(this);
     m_view->setObjectName(QStringLiteral("slideList"));
+    m_view->setAccessibleName(tr("Dias"));
+    // The arrow keys walk the thumbnails; Esc closes the window.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::close);
     m_view->setModel(m_model);
     m_view->fitGrid();
     setFocusProxy(m_view);

@@ -6,6 +6,7 @@
 #include "document/show_companion.h"
 #include "document/show_file.h"
 #include "platform/message_text.h"
+#include "render/picture_source.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -41,7 +42,7 @@ class PictureFinder
 {
 public:
     PictureFinder(const QString& showFolder, const std::function<bool(const QString&)>& canShow)
-        : m_search(showFolder), m_canShow(canShow)
+        : m_pictures(showFolder), m_canShow(canShow)
     {}
 
     std::optional<QString> find(const DiaRecord& dia)
@@ -49,12 +50,10 @@ public:
         const auto showable = [this](const QString& path) {
             return isReadableFile(path) && (!m_canShow || m_canShow(path));
         };
-        if (showable(dia.PicturePath))
-            return QFileInfo(dia.PicturePath).absoluteFilePath();
-        const QString beside = m_search.find(dia.PictureName, dia.PicturePath, showable);
-        if (beside.isEmpty())
+        const QString file = m_pictures.find(dia, showable);
+        if (file.isEmpty())
             return std::nullopt;
-        return QFileInfo(beside).absoluteFilePath();
+        return QFileInfo(file).absoluteFilePath();
     }
 
     // Why find() found nothing: the file that stood in the way and what it
@@ -64,9 +63,7 @@ public:
         const auto present = [](const QString& path) {
             return !path.isEmpty() && QFileInfo::exists(path);
         };
-        QString file = present(dia.PicturePath) ? dia.PicturePath : QString();
-        if (file.isEmpty())
-            file = m_search.find(dia.PictureName, dia.PicturePath, present);
+        const QString file = m_pictures.find(dia, present);
         if (file.isEmpty())
             return {dia.PicturePath.isEmpty() ? dia.PictureName : dia.PicturePath,
                     ExportProblem::PictureMissing,
@@ -80,7 +77,7 @@ public:
     }
 
 private:
-    ShowFolderSearch m_search;
+    PictureSource::ShowFolder m_pictures;
     std::function<bool(const QString&)> m_canShow;
 };
 

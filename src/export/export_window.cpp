@@ -7,6 +7,7 @@
 #include "platform/message_text.h"
 #include "platform/platform.h"
 #include "platform/program_title.h"
+#include "platform/text_room.h"
 #include "platform/window_geometry.h"
 
 #include <QComboBox>
@@ -47,6 +48,7 @@ void ExportWindow::buildControls()
 
     Text1 = new QLineEdit(tr("DiaShow - Unbennannt"), frame);
     Text1->setGeometry(twips(120, 360, 3330, 345));
+    label->setBuddy(Text1);
 
     Drive1 = new QComboBox(frame);
     Drive1->setGeometry(twips(120, 780, 3330, 345));
@@ -73,6 +75,18 @@ void ExportWindow::buildControls()
     Command4 = new QPushButton(tr("Exportieren"), this);
     Command4->setGeometry(twips(1950, 3690, 1740, 375));
     Command4->setDefault(true);
+
+    // Words longer than the German ones get room: the window widens by what
+    // the folder buttons lack, the controls above and below with it. In
+    // German nothing moves.
+    if (const int extra = missingTextWidth(Command1) + missingTextWidth(Command2); extra > 0) {
+        fitTextsInRow({Command1, Command2});
+        for (QWidget* control :
+             std::initializer_list<QWidget*>{frame, label, Text1, Drive1, Dir1, Label2, progress})
+            control->resize(control->width() + extra, control->height());
+        Command4->move(Command4->x() + extra, Command4->y());
+        setFixedSize(size() + QSize(extra, 0));
+    }
 
     connect(Drive1, &QComboBox::activated, this, [this] { Drive1_Change(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });

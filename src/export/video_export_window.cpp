@@ -36,6 +36,7 @@ VideoExportWindow::VideoExportWindow(Platform& platform, VideoShow show, QWidget
     fileEdit = new QLineEdit(m_show.suggestedFile, this);
     fileEdit->setObjectName(QStringLiteral("fileEdit"));
     fileEdit->setMinimumWidth(360);
+    fileEdit->setAccessibleName(tr("Datei:"));
     browseButton = new QPushButton(tr("Durchsuchen..."), this);
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(fileEdit, 1);

@@ -19,7 +19,7 @@ class QPushButton;
 // show's screen size and its music ("" for none).
 struct VideoShow
 {
-    std::vector<video::TimelineSlide> slides;
+    std::vector<TimelineSlide> slides;
     video::ComposeFrame compose;
     QSize screenSize;
     QString musicPath;

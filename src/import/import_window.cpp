@@ -9,6 +9,7 @@
 #include "platform/picture_view.h"
 #include "platform/platform.h"
 #include "platform/program_title.h"
+#include "platform/text_room.h"
 #include "platform/window_geometry.h"
 #include "render/transition.h"
 
@@ -22,11 +23,14 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
 
 #include <optional>
+
+#include <algorithm>
 
 namespace {
 // The client area of the window, 6570 × 5805 twips.
@@ -46,6 +50,9 @@ ImportWindow::ImportWindow(ShowSession& session, Platform& platform, Opener open
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(tr("Bilder importieren"));
     buildControls();
+    // Esc is "Abbrechen", so the window closes by keyboard alone.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &ImportWindow::Command5_Click);
 }
 
 ImportWindow::~ImportWindow() = default;
@@ -125,6 +132,42 @@ void ImportWindow::buildControls()
     Command4->setGeometry(twips(4860, 5190, 1590, 450));
     Command4->setDefault(true);
     connect(Command4, &QPushButton::clicked, this, &ImportWindow::Command4_Click);
+
+    // What a screen reader says for the controls without a text of their own.
+    listLabel->setBuddy(List1);
+    List1->setAccessibleName(listLabel->text());
+    colorLabel->setBuddy(Text1);
+    durationLabel->setBuddy(Text4);
+    transitionLabel->setBuddy(Combo1);
+    Command3->setAccessibleName(tr("Farbe wählen"));
+    Image1->setAccessibleName(tr("Vorschau"));
+    pb->setAccessibleName(tr("Fortschritt"));
+
+    // Words longer than the German ones get room: the list's column widens
+    // for its two buttons, the settings column for its labels, and the
+    // window with both. In German nothing moves.
+    const int listExtra = missingTextWidth(Command2) + missingTextWidth(Command1);
+    int settingsExtra = 0;
+    for (QLabel* label : {colorLabel, durationLabel, transitionLabel})
+        settingsExtra = std::max(settingsExtra, missingTextWidth(label));
+    if (listExtra > 0 || settingsExtra > 0) {
+        fitTextsInRow({Command2, Command1});
+        for (QWidget* control : {static_cast<QWidget*>(listLabel), static_cast<QWidget*>(List1)})
+            control->resize(control->width() + listExtra, control->height());
+        for (QWidget* column : {preview, settings}) {
+            column->move(column->x() + listExtra, column->y());
+            column->resize(column->width() + settingsExtra, column->height());
+        }
+        for (QLabel* label : {colorLabel, durationLabel, transitionLabel})
+            label->resize(label->width() + settingsExtra, label->height());
+        const int extra = listExtra + settingsExtra;
+        for (QWidget* control : {static_cast<QWidget*>(SSTab1), static_cast<QWidget*>(pb)})
+            control->resize(control->width() + extra, control->height());
+        for (QWidget* control : {Command5, Command4})
+            control->move(control->x() + extra, control->y());
+        setFixedSize(clientSize + QSize(extra, 0));
+    }
+    fitTextsInRow({Command5, Command4}, nullptr, RowRoom::Before);
 }
 
 bool ImportWindow::Form_Load()

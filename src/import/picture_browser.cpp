@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStandardPaths>
 
@@ -23,6 +24,9 @@ PictureBrowser::PictureBrowser(Platform& platform, QWidget* parent)
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(tr("Bilder auswählen"));
     buildControls();
+    // Esc is "Abbrechen", so the window closes by keyboard alone.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &PictureBrowser::Command2_Click);
 }
 
 void PictureBrowser::buildControls()
@@ -42,6 +46,7 @@ void PictureBrowser::buildControls()
     File1 = new QListWidget(this);
     File1->setGeometry(twips(3480, 240, 3120, 4185));
     File1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    File1->setAccessibleName(tr("Bilder"));
     connect(File1, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
         if (item)
             File1_Click();

@@ -14,6 +14,7 @@ constexpr int pathRole = Qt::UserRole;
 FolderList::FolderList(QWidget* parent) : QTreeWidget(parent)
 {
     setHeaderHidden(true);
+    setAccessibleName(tr("Ordner"));
     setRootIsDecorated(false);
     setIndentation(12);
     setItemsExpandable(false);

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QWidget>
 
+class QPainter;
+
 // A picture control that stretches its picture to its own size. It paints
 // the image it was given 1:1 when that already has its size (the loaders
 // decode at the size shown) and stretches it only otherwise.
@@ -28,10 +30,14 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void paintImage(QPainter& painter);
+
     QImage m_image;
     QSize m_proportions;
 };

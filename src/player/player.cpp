@@ -3,6 +3,7 @@
 #include "document/conversions.h"
 #include "document/layout.h"
 #include "document/show_session.h"
+#include "platform/announcement.h"
 #include "platform/held_keys.h"
 #include "platform/picture_loader.h"
 #include "platform/platform.h"
@@ -12,6 +13,7 @@
 #include "render/latest_picture.h"
 #include "render/picture_source.h"
 #include "render/shown_picture.h"
+#include "render/timeline.h"
 #include "screen_choice.h"
 #include "screensaver_inhibitor.h"
 
@@ -28,7 +30,8 @@
 PlayerWindow::PlayerWindow(ShowSession& session, Platform& platform, QScreen* screen,
                            QWidget* parent)
     : QWidget(parent), m_session(session), m_platform(platform),
-      m_controller(new PlaybackController(session, this)), m_animator(new TransitionAnimator(this))
+      m_controller(new PlaybackController(session, this)), m_animator(new TransitionAnimator(this)),
+      m_stage(m_platform.screenSizePixels(), logicalDpiY())
 {
     // The window's long-standing name, which tests and scripts look for.
     setObjectName(QStringLiteral("Form3"));
@@ -55,8 +58,7 @@ PlayerWindow::PlayerWindow(ShowSession& session, Platform& platform, QScreen* sc
 
     connect(m_animator, &TransitionAnimator::progressChanged, this, [this] { update(); });
     connect(m_animator, &TransitionAnimator::finished, this, [this] {
-        m_from = QImage();
-        m_to = QImage();
+        m_pages.clear();
         update();
     });
 
@@ -122,6 +124,11 @@ void PlayerWindow::buildControls()
     connect(Command2, &QPushButton::clicked, this, &PlayerWindow::Command2_Click);
     for (QWidget* control : {Command1, Command2, Command3, Check1})
         control->installEventFilter(this);
+    setAccessibleName(tr("Dia-Show läuft"));
+    Command1->setAccessibleName(tr("Zurück"));
+    Command3->setAccessibleName(tr("Vorführung beenden"));
+    Check1->setAccessibleName(tr("Automatisch weiter"));
+    Command2->setAccessibleName(tr("Weiter"));
     setTabOrder(Command1, Command3);
     setTabOrder(Command3, Check1);
     setTabOrder(Check1, Command2);
@@ -216,28 +223,28 @@ void PlayerWindow::composeSlide(qint64 slot)
     // The word belongs to the slide being entered. The first slide of the
     // show has nothing to come from and stands at once.
     const TransitionPlan plan = transitionFor(dia->Effect, dia->Duration);
-    QImage from;
-    if (!plan.isCut() && m_shownOnce)
-        from = composedFrame();
 
     // The picture area's size, the caption's colour, text and font, the
     // background, the area's place and the caption beside it.
     m_look = composeSlideLook(m_look, *dia, *caption, this);
 
     drawBuffer();
+    m_stage.step(m_look, m_shown);
+    m_pages.clear();
+    const bool entering = !plan.isCut() && m_shownOnce;
     m_shownOnce = true;
     m_shownSlide = slideNumber();
-    if (!from.isNull()) {
+    if (entering) {
         m_transitionKind = plan.kind;
         m_transitionMs = plan.durationMs;
-        m_from = std::move(from);
-        m_to = composedFrame();
         m_animator->start(plan.durationMs);
     } else {
         m_transitionKind = TransitionKind::Cut;
         m_transitionMs = 0;
     }
     update();
+    announce(this, slideDescription(int(slot), document.occupiedCount(), dia->PicturePath,
+                                    caption->Text));
     emit slideShown(m_shownSlide);
 
     // Once this slide is painted, the slides the user steps to next are
@@ -272,18 +279,6 @@ void PlayerWindow::requestSlidesAround(qint64 slot)
         m_pictures->request(dia->PicturePath, decodeSizeFor(QSize(*width, *height), ratio),
                             priority);
     }
-}
-
-QImage PlayerWindow::composedFrame() const
-{
-    const qreal ratio = devicePixelRatioF() * m_pageToWindow.m11();
-    QImage frame(m_look.screen * ratio, QImage::Format_RGB32);
-    if (frame.isNull())
-        return frame;
-    frame.setDevicePixelRatio(ratio);
-    QPainter painter(&frame);
-    paintSlide(painter, m_look, m_shown);
-    return frame;
 }
 
 // Stretched to the area without keeping proportions; the buffer is already
@@ -387,11 +382,13 @@ void PlayerWindow::paintEvent(QPaintEvent*)
     if (!m_pageToWindow.isIdentity())
         painter.fillRect(rect(), m_look.background);
     painter.setTransform(m_pageToWindow);
-    if (m_animator->isRunning())
-        paintTransition(painter, m_transitionKind, m_from, m_to, m_animator->progress(),
-                        QRect(QPoint(0, 0), m_look.screen));
-    else
-        paintSlide(painter, m_look, m_shown);
+    TimelinePosition position = TimelinePosition::still(1);
+    if (m_animator->isRunning()) {
+        position.fromSlide = 0;
+        position.transition = m_transitionKind;
+        position.transitionProgress = m_animator->progress();
+    }
+    paintFrame(painter, m_stage, position, QRectF(QPointF(0, 0), QSizeF(m_look.screen)), &m_pages);
 }
 
 bool PlayerWindow::onCaption(QPoint point) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "player_keys.h"
+#include "render/frame_painter.h"
 #include "render/slide_look.h"
 #include "render/transition.h"
 
@@ -147,8 +148,6 @@ private:
     void requestSlidesAround(qint64 slot);
     void drawBuffer();
     bool onCaption(QPoint point) const;
-    // The slide on view as one page image, for blending.
-    QImage composedFrame() const;
     QPoint pagePoint(QPointF windowPoint) const;
 
     ShowSession& m_session;
@@ -170,8 +169,9 @@ private:
     TransitionAnimator* m_animator = nullptr;
     TransitionKind m_transitionKind = TransitionKind::Cut;
     int m_transitionMs = 0;
-    QImage m_from;
-    QImage m_to;
+    // The slide left and the slide on view, as the frame painter paints them.
+    SteppedSlides m_stage;
+    FramePages m_pages;
     WheelSteps m_wheel;
     int m_paintedFrames = 0;
 };

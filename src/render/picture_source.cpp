@@ -11,4 +11,24 @@ QString besideShow(const DiaRecord& dia, const QString& showFolder,
     return ShowFolderSearch(showFolder).find(dia.PictureName, dia.PicturePath, accept);
 }
 
+ShowFolder::ShowFolder(QString showFolder) : m_search(std::move(showFolder)) {}
+
+QString ShowFolder::find(const DiaRecord& dia, const std::function<bool(const QString&)>& accept)
+{
+    if (accept(dia.PicturePath))
+        return dia.PicturePath;
+    return besideShow(dia, accept);
+}
+
+QString ShowFolder::besideShow(const DiaRecord& dia,
+                               const std::function<bool(const QString&)>& accept)
+{
+    return m_search.find(dia.PictureName, dia.PicturePath, accept);
+}
+
+QString ShowFolder::besideShow(const QString& storedPath)
+{
+    return m_search.find(QString(), storedPath);
+}
+
 } // namespace PictureSource

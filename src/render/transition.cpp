@@ -9,35 +9,106 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+void drawWhole(QPainter& painter, const QImage& image, const QRectF& where)
+{
+    painter.drawImage(where, image, QRectF(image.rect()));
+}
+
+// The new slide fades in over the old one.
+void paintCrossFade(QPainter& painter, const QImage& from, const QImage& to, qreal progress,
+                    const QRectF& target)
+{
+    drawWhole(painter, from, target);
+    painter.setOpacity(painter.opacity() * progress);
+    drawWhole(painter, to, target);
+}
+
+// The new slide comes in from the right and pushes the old one out to the left.
+void paintPush(QPainter& painter, const QImage& from, const QImage& to, qreal progress,
+               const QRectF& target)
+{
+    const qreal shift = target.width() * progress;
+    drawWhole(painter, from, target.translated(-shift, 0));
+    drawWhole(painter, to, target.translated(target.width() - shift, 0));
+}
+
+// The new slide is uncovered from left to right.
+void paintWipe(QPainter& painter, const QImage& from, const QImage& to, qreal progress,
+               const QRectF& target)
+{
+    drawWhole(painter, from, target);
+    const QRectF uncovered(target.left(), target.top(), target.width() * progress, target.height());
+    painter.setClipRect(uncovered, Qt::IntersectClip);
+    drawWhole(painter, to, target);
+}
+
+// The new slide grows from the centre over the old one.
+void paintZoom(QPainter& painter, const QImage& from, const QImage& to, qreal progress,
+               const QRectF& target)
+{
+    drawWhole(painter, from, target);
+    QRectF grown(0, 0, target.width() * progress, target.height() * progress);
+    grown.moveCenter(target.center());
+    drawWhole(painter, to, grown);
+}
+} // namespace
+
+const std::vector<TransitionRow>& transitionTable()
+{
+    static const std::vector<TransitionRow> rows = {
+        {TransitionKind::Cut, QT_TRANSLATE_NOOP("Transition", "Kein"), "cut", "", "", nullptr},
+        {TransitionKind::CrossFade, QT_TRANSLATE_NOOP("Transition", "Überblenden"), "fade",
+         R"js([{"opacity":0},{"opacity":1}])js", "", paintCrossFade},
+        {TransitionKind::Push, QT_TRANSLATE_NOOP("Transition", "Schieben"), "push",
+         R"js([{"transform":"translateX(100%)"},{"transform":"translateX(0)"}])js",
+         R"js([{"transform":"translateX(0)"},{"transform":"translateX(-100%)"}])js", paintPush},
+        {TransitionKind::Wipe, QT_TRANSLATE_NOOP("Transition", "Wischen"), "wipe",
+         R"js([{"clipPath":"inset(0 100% 0 0)"},{"clipPath":"inset(0 0 0 0)"}])js", "", paintWipe},
+        {TransitionKind::Zoom, QT_TRANSLATE_NOOP("Transition", "Zoom"), "zoom",
+         R"js([{"transform":"scale(0)"},{"transform":"scale(1)"}])js", "", paintZoom},
+    };
+    return rows;
+}
+
+const TransitionRow& transitionRow(TransitionKind kind)
+{
+    for (const TransitionRow& row : transitionTable()) {
+        if (row.kind == kind)
+            return row;
+    }
+    return transitionTable().front();
+}
+
 QStringList transitionWords()
 {
-    return {QStringLiteral("Kein"), QStringLiteral("Überblenden"), QStringLiteral("Schieben"),
-            QStringLiteral("Wischen"), QStringLiteral("Zoom")};
+    QStringList words;
+    for (const TransitionRow& row : transitionTable())
+        words << QString::fromUtf8(row.word);
+    return words;
 }
+
+namespace {
+const TransitionRow* rowOfWord(const QString& effectWord)
+{
+    for (const TransitionRow& row : transitionTable()) {
+        if (effectWord == QString::fromUtf8(row.word))
+            return &row;
+    }
+    return nullptr;
+}
+} // namespace
 
 QString transitionDisplayName(const QString& effectWord)
 {
-    static const char* const words[] = {
-        QT_TRANSLATE_NOOP("Transition", "Kein"), QT_TRANSLATE_NOOP("Transition", "Überblenden"),
-        QT_TRANSLATE_NOOP("Transition", "Schieben"), QT_TRANSLATE_NOOP("Transition", "Wischen"),
-        QT_TRANSLATE_NOOP("Transition", "Zoom")};
-    for (const char* word : words)
-        if (effectWord == QString::fromUtf8(word))
-            return QCoreApplication::translate("Transition", word);
-    return effectWord;
+    const TransitionRow* row = rowOfWord(effectWord);
+    return row ? QCoreApplication::translate("Transition", row->word) : effectWord;
 }
 
 TransitionKind transitionKind(const QString& effectWord)
 {
-    if (effectWord == u"Überblenden")
-        return TransitionKind::CrossFade;
-    if (effectWord == u"Schieben")
-        return TransitionKind::Push;
-    if (effectWord == u"Wischen")
-        return TransitionKind::Wipe;
-    if (effectWord == u"Zoom")
-        return TransitionKind::Zoom;
-    return TransitionKind::Cut;
+    const TransitionRow* row = rowOfWord(effectWord);
+    return row ? row->kind : TransitionKind::Cut;
 }
 
 int transitionDurationMs(float incomingDisplayTime)
@@ -61,13 +132,6 @@ TransitionPlan transitionFor(const QString& effectWord, float incomingDisplayTim
     return {kind, duration};
 }
 
-namespace {
-void drawWhole(QPainter& painter, const QImage& image, const QRectF& where)
-{
-    painter.drawImage(where, image, QRectF(image.rect()));
-}
-} // namespace
-
 void paintTransition(QPainter& painter, TransitionKind kind, const QImage& from, const QImage& to,
                      qreal progress, QRect target)
 {
@@ -79,42 +143,14 @@ void paintTransition(QPainter& painter, TransitionKind kind, const QImage& from,
         return;
     }
     const qreal p = std::isfinite(progress) ? std::clamp(progress, 0.0, 1.0) : 1.0;
-    if (kind == TransitionKind::Cut || from.isNull() || p >= 1) {
+    const TransitionPaint paint = transitionRow(kind).paint;
+    if (!paint || from.isNull() || p >= 1) {
         drawWhole(painter, to, target);
         return;
     }
-
     painter.save();
     painter.setClipRect(target, Qt::IntersectClip);
-    switch (kind) {
-    case TransitionKind::CrossFade:
-        drawWhole(painter, from, target);
-        painter.setOpacity(painter.opacity() * p);
-        drawWhole(painter, to, target);
-        break;
-    case TransitionKind::Push: {
-        const qreal shift = target.width() * p;
-        drawWhole(painter, from, QRectF(target).translated(-shift, 0));
-        drawWhole(painter, to, QRectF(target).translated(target.width() - shift, 0));
-        break;
-    }
-    case TransitionKind::Wipe: {
-        drawWhole(painter, from, target);
-        const QRectF uncovered(target.left(), target.top(), target.width() * p, target.height());
-        painter.setClipRect(uncovered, Qt::IntersectClip);
-        drawWhole(painter, to, target);
-        break;
-    }
-    case TransitionKind::Zoom: {
-        drawWhole(painter, from, target);
-        QRectF grown(0, 0, target.width() * p, target.height() * p);
-        grown.moveCenter(QRectF(target).center());
-        drawWhole(painter, to, grown);
-        break;
-    }
-    case TransitionKind::Cut:
-        break;
-    }
+    paint(painter, from, to, p, QRectF(target));
     painter.restore();
 }
 

@@ -3,8 +3,11 @@
 #include <QImage>
 #include <QObject>
 #include <QRect>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 class QPainter;
 class QVariantAnimation;
@@ -20,11 +23,38 @@ enum class TransitionKind
     Zoom,      // the new slide grows from the centre over the old one
 };
 
-// The five words a slide can name, "Kein" first, as the dialogs offer them.
+// One row per kind of transition: everything the program knows of it.
+// Adding a transition is an enumerator above, a row in transitionTable()
+// and its paint function; the dialogs, the player, the video and the web
+// page all read the table.
+using TransitionPaint = void (*)(QPainter& painter, const QImage& from, const QImage& to,
+                                 qreal progress, const QRectF& target);
+struct TransitionRow
+{
+    TransitionKind kind;
+    // The stored word (exact, case-sensitive), also the source text of the
+    // name shown in the dialogs (translation context "Transition").
+    const char* word;
+    // The page's name and how the page animates it: keyframes (JSON) of the
+    // layer coming in and of the layer going out ("" leaves it as it is).
+    const char* webName;
+    const char* webIncoming;
+    const char* webOutgoing;
+    // Paints the frame at progress (0 < progress < 1) into target, from and
+    // to stretched to it; nullptr for the cut.
+    TransitionPaint paint;
+};
+
+// The rows in the order the dialogs offer them, the cut ("Kein") first.
+const std::vector<TransitionRow>& transitionTable();
+// The row of a kind.
+const TransitionRow& transitionRow(TransitionKind kind);
+
+// The words a slide can name, "Kein" first, as the dialogs offer them.
 QStringList transitionWords();
 
 // The name a window shows for a transition word, in the interface's
-// language; a show stores the word itself. A word other than the five is
+// language; a show stores the word itself. A word the table does not hold is
 // shown as it is.
 QString transitionDisplayName(const QString& effectWord);
 

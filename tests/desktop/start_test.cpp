@@ -78,11 +78,24 @@ private slots:
         QTest::newRow("German") << QStringList{"de-DE", "de"} << InterfaceLanguage::German;
         QTest::newRow("Swiss German") << QStringList{"de-CH"} << InterfaceLanguage::German;
         QTest::newRow("English") << QStringList{"en-US", "en"} << InterfaceLanguage::English;
-        QTest::newRow("French") << QStringList{"fr-FR", "fr"} << InterfaceLanguage::English;
+        QTest::newRow("French") << QStringList{"fr-FR", "fr"} << InterfaceLanguage::French;
+        QTest::newRow("Canadian French") << QStringList{"fr-CA"} << InterfaceLanguage::French;
+        QTest::newRow("Spanish") << QStringList{"es-ES"} << InterfaceLanguage::Spanish;
+        QTest::newRow("Italian") << QStringList{"it-IT"} << InterfaceLanguage::Italian;
+        QTest::newRow("Dutch") << QStringList{"nl-BE"} << InterfaceLanguage::Dutch;
+        QTest::newRow("Polish") << QStringList{"pl-PL"} << InterfaceLanguage::Polish;
+        QTest::newRow("Portuguese of Brazil")
+            << QStringList{"pt-BR"} << InterfaceLanguage::PortugueseBrazil;
+        QTest::newRow("Portuguese of Portugal reads Brazil's")
+            << QStringList{"pt-PT"} << InterfaceLanguage::PortugueseBrazil;
+        QTest::newRow("Czech") << QStringList{"cs-CZ"} << InterfaceLanguage::Czech;
+        QTest::newRow("Swedish") << QStringList{"sv-SE"} << InterfaceLanguage::Swedish;
         QTest::newRow("French, then German")
-            << QStringList{"fr-FR", "fr", "de-DE", "de"} << InterfaceLanguage::German;
-        QTest::newRow("French, then English, then German")
-            << QStringList{"fr", "en", "de"} << InterfaceLanguage::English;
+            << QStringList{"fr-FR", "fr", "de-DE", "de"} << InterfaceLanguage::French;
+        QTest::newRow("Japanese, then German")
+            << QStringList{"ja-JP", "ja", "de-DE", "de"} << InterfaceLanguage::German;
+        QTest::newRow("Japanese, then English, then German")
+            << QStringList{"ja", "en", "de"} << InterfaceLanguage::English;
         QTest::newRow("the C locale") << QStringList{"C"} << InterfaceLanguage::English;
         QTest::newRow("nothing known") << QStringList() << InterfaceLanguage::English;
     }
@@ -118,11 +131,15 @@ private slots:
             << QStringList{"--help"} << "de_DE.UTF-8" << QString() << false << 0 << germanHelp;
         QTest::newRow("help in English")
             << QStringList{"--help"} << "en_US.UTF-8" << QString() << false << 0 << englishHelp;
-        QTest::newRow("help on a French desktop is English")
-            << QStringList{"-h"} << "fr_FR.UTF-8" << QString() << false << 0 << englishHelp;
-        QTest::newRow("help on a French desktop that takes German next")
-            << QStringList{"--help"} << "fr_FR.UTF-8"
-            << "fr:de" << false << 0 << germanHelp;
+        QTest::newRow("help on a Japanese desktop is English")
+            << QStringList{"-h"} << "ja_JP.UTF-8" << QString() << false << 0 << englishHelp;
+        QTest::newRow("help on a Japanese desktop that takes German next")
+            << QStringList{"--help"} << "ja_JP.UTF-8"
+            << "ja:de" << false << 0 << germanHelp;
+        QTest::newRow("help on a French desktop, Qt's texts with it")
+            << QStringList{"--help"} << "fr_FR.UTF-8" << QString() << false << 0
+            << QStringList{"Présente le diaporama en plein écran", "[diaporama] [cible]",
+                           "Afficher les informations de version."};
         QTest::newRow("a mistake in German")
             << QStringList{"--play"} << "de_DE.UTF-8" << QString() << true << 2
             << QStringList{"--play braucht eine Show-Datei.\n„kormel --help“ zeigt, was möglich "

@@ -211,6 +211,9 @@ private slots:
             << "duplicate" << QStringList{"/1", "/2", "/3", "/4", "/4"} << 5;
         QTest::newRow("remove 1 and 3") << "remove" << QStringList{"/2", "/4"} << 2;
         QTest::newRow("remove slide 1") << "removeFirst" << QStringList{"/2", "/3", "/4"} << 1;
+        QTest::newRow("replace 3") << "replace" << QStringList{"/1", "/2", "/n", "/4"} << 3;
+        QTest::newRow("append two")
+            << "append" << QStringList{"/1", "/2", "/3", "/4", "/n", "/1"} << 5;
         QTest::newRow("apply to all") << "all" << QStringList{"/1", "/2", "/3", "/4"} << 1;
         QTest::newRow("fit to music") << "fit" << QStringList{"/1", "/2", "/3", "/4"} << 1;
     }
@@ -242,6 +245,10 @@ private slots:
             edited = ShowEdits::removeSlides(session.show(), {1, 3, 7}, 4);
         else if (edit == "removeFirst")
             edited = ShowEdits::removeSlides(session.show(), {1});
+        else if (edit == "replace")
+            edited = ShowEdits::replaceSlide(session.show(), 3, fresh);
+        else if (edit == "append")
+            edited = ShowEdits::appendSlides(session.show(), {fresh, *original.slide(1)});
         else if (edit == "all")
             edited = ShowEdits::Edited{ShowEdits::applyToAll(session.show(),
                                                              [](Slide& s) {
@@ -294,6 +301,27 @@ private slots:
         });
         QVERIFY(!session.history().canUndo());
         QVERIFY(!session.isModified());
+    }
+
+    // Replacing needs a slide there; appending stops where the show is full.
+    void replaceAndAppendAtTheEdges()
+    {
+        const Show two = showOfPaths({"/1", "/2"});
+        const Slide fresh = *showOfPaths({"/n"}).slide(1);
+        QVERIFY(!ShowEdits::replaceSlide(two, 0, fresh));
+        QVERIFY(!ShowEdits::replaceSlide(two, 3, fresh));
+        QVERIFY(!ShowEdits::appendSlides(two, {}));
+
+        QStringList paths;
+        for (int i = 1; i < Show::Capacity; ++i)
+            paths << QStringLiteral("/%1").arg(i);
+        const Show almostFull = showOfPaths(paths);
+        const auto filled = ShowEdits::appendSlides(almostFull, {fresh, fresh, fresh});
+        QVERIFY(filled);
+        QCOMPARE(filled->show.count(), int(Show::Capacity));
+        QCOMPARE(filled->show.counter(), qint16(Show::Capacity));
+        QCOMPARE(filled->page, int(Show::Capacity));
+        QVERIFY(!ShowEdits::appendSlides(filled->show, {fresh}));
     }
 
     // Removing slide 1 keeps the show's music in what a save writes.

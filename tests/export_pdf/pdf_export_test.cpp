@@ -1,3 +1,4 @@
+#include "export/frames/show_frames.h"
 #include "export/pdf/pdf_export.h"
 
 #include <QDir>
@@ -70,7 +71,7 @@ private slots:
         const QString file = root.filePath(QStringLiteral("show.pdf"));
         const QSize screen(1024, 768);
         const PdfExportResult result =
-            exportPdf(document, {file, screen, {}, {}}, plainSlidePainter(document, screen, {}));
+            exportPdf(document, {file, screen, {}, {}}, renderedSlidePainter(document, screen, {}));
         QVERIFY2(result.complete, qPrintable(result.error));
         QCOMPARE(result.pages, 2);
 
@@ -129,8 +130,9 @@ private slots:
         putSlide(document, 1, picture(root.path(), "foto.jpg", Qt::blue, natural), "0");
         const QString file = root.filePath(QStringLiteral("show.pdf"));
         const QSize screen(1024, 768);
-        QVERIFY(exportPdf(document, {file, screen, {}, {}}, plainSlidePainter(document, screen, {}))
-                    .complete);
+        QVERIFY(
+            exportPdf(document, {file, screen, {}, {}}, renderedSlidePainter(document, screen, {}))
+                .complete);
         const QStringList lines =
             run(QStringLiteral("pdfimages"), {"-list", file}).split(u'\n', Qt::SkipEmptyParts);
         QVERIFY2(lines.size() == 3, qPrintable(lines.join(u'\n'))); // heading, rule, one image
@@ -186,7 +188,7 @@ private slots:
         }
         const QSize screen(1024, 768);
         const PdfExportResult result =
-            exportPdf(document, {file, screen, {}, {}}, plainSlidePainter(document, screen, {}),
+            exportPdf(document, {file, screen, {}, {}}, renderedSlidePainter(document, screen, {}),
                       [cancel](int, int) { return !cancel; });
         QVERIFY(!result.complete);
         QVERIFY(!result.error.isEmpty());

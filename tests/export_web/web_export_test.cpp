@@ -1,4 +1,6 @@
+#include "app/translations.h"
 #include "export/web/web_export.h"
+#include "render/transition.h"
 #include "test_pictures.h"
 
 #include <QBuffer>
@@ -14,6 +16,7 @@
 #include <QJsonObject>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -77,6 +80,8 @@ QStringList entriesUnder(const QString& root)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(InterfaceLanguage)
 
 class WebExportTest : public QObject
 {
@@ -602,6 +607,7 @@ private slots:
         QCOMPARE(slide["page"].toString(), QStringLiteral("#0000ff"));
         QCOMPARE(slide["duration"].toInt(), 1234); // halves to even
         QCOMPARE(slide["transition"].toString(), QStringLiteral("wipe"));
+        QCOMPARE(slide["transitionMs"].toInt(), 617); // half the display time, halves to even
         const QJsonObject look = slide["caption"].toObject();
         QVERIFY(look["color"].isNull());
         QCOMPARE(look["bold"].toBool(), true);
@@ -609,6 +615,49 @@ private slots:
         QCOMPARE(look["underline"].toBool(), false);
         QCOMPARE(look["size"].toDouble(), 8.25);
         QVERIFY(look["place"].isNull());
+    }
+
+    // The page speaks the interface's language: its lang attribute, its
+    // title when the show has none, and its end.
+    void speaksTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<InterfaceLanguage>("language");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("end");
+        QTest::newRow("German") << InterfaceLanguage::German << "de"
+                                << "Dia-Show"
+                                << "Ende der Dia-Show";
+        QTest::newRow("English") << InterfaceLanguage::English << "en"
+                                 << "Slide Show"
+                                 << "End of the slide show";
+        QTest::newRow("French") << InterfaceLanguage::French << "fr"
+                                << "Diaporama"
+                                << "Fin du diaporama";
+    }
+
+    void speaksTheInterfaceLanguage()
+    {
+        QFETCH(InterfaceLanguage, language);
+        QVERIFY(installTranslations(*QCoreApplication::instance(), language));
+        const auto uninstall =
+            qScopeGuard([] { removeTranslations(*QCoreApplication::instance()); });
+        QTemporaryDir root;
+        Document document;
+        putSlide(document, 1, writeTestPicture(root.path(), "see.jpg", {64, 48}));
+        const WebExportResult result = exportWebPage(
+            document, {root.filePath(QStringLiteral("seite")), QSize(800, 600), {}, {}});
+        QVERIFY2(result.complete, qPrintable(result.error));
+        const QJsonObject show = showData(result.indexPath);
+        QFETCH(QString, code);
+        QCOMPARE(show["language"].toString(), code);
+        QFETCH(QString, title);
+        QCOMPARE(show["title"].toString(), title);
+        QFETCH(QString, end);
+        QCOMPARE(show["texts"].toObject()["end"].toString(), end);
+        // The German words the show stores stay as they are.
+        QCOMPARE(show["slides"].toArray()[0].toObject()["caption"].toObject()["place"].toString(),
+                 QStringLiteral("Unten"));
     }
 
     void transitionOf_data()
@@ -638,6 +687,31 @@ private slots:
         QFETCH(QString, effect);
         QFETCH(QString, expected);
         QCOMPARE(WebExport::transitionOf(effect), expected);
+    }
+
+    // The page's script knows no transition of its own: every transition
+    // but the cut comes with keyframes the browser can play.
+    void everyTransitionAnimates()
+    {
+        const QJsonObject animations = WebExport::transitionAnimations();
+        QStringList names;
+        for (const TransitionRow& row : transitionTable()) {
+            const QString name = WebExport::transitionOf(QString::fromUtf8(row.word));
+            QCOMPARE(name, QString::fromLatin1(row.webName));
+            if (row.kind == TransitionKind::Cut) {
+                QVERIFY(!animations.contains(name));
+                continue;
+            }
+            names << name;
+            const QJsonObject animation = animations.value(name).toObject();
+            const QJsonArray incoming = animation.value("incoming").toArray();
+            QVERIFY2(incoming.size() == 2, qPrintable(name));
+            for (const QJsonValue& keyframe : incoming)
+                QVERIFY2(!keyframe.toObject().isEmpty(), qPrintable(name));
+            QVERIFY(animation.value("outgoing").isArray());
+        }
+        QCOMPARE(names, (QStringList{"fade", "push", "wipe", "zoom"}));
+        QCOMPARE(animations.keys().size(), names.size());
     }
 
     void fontFamilies_data()

@@ -4,6 +4,7 @@
 #include "document/recovery_store.h"
 #include "document/safe_write.h"
 #include "export/export_plan.h"
+#include "export/frames/show_frames.h"
 #include "export/pdf/pdf_export.h"
 #include "export/video/video_export.h"
 #include "export/web/web_export.h"
@@ -144,7 +145,7 @@ private slots:
         } else if (writer == u"pdf") {
             const PdfExportResult result =
                 exportPdf(document, {path, QSize(320, 240), root.path(), {}},
-                          plainSlidePainter(document, QSize(320, 240), root.path()));
+                          renderedSlidePainter(document, QSize(320, 240), root.path()));
             QVERIFY(!result.complete);
             said = result.error;
         } else if (writer == u"video") {
@@ -155,7 +156,7 @@ private slots:
             const QImage frame = noise({320, 240});
             const video::ExportResult result = video::exportVideo(
                 settings, {{2000, QStringLiteral("Kein")}},
-                [&frame](QImage& image, const video::FrameRequest&) { image = frame; });
+                [&frame](QImage& image, const TimelinePosition&) { image = frame; });
             QVERIFY(!result.ok);
             said = result.message;
         }

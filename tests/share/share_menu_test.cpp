@@ -112,8 +112,8 @@ private slots:
                 .object();
         const QJsonObject stream = probed.value("streams").toArray().first().toObject();
         QCOMPARE(stream.value("width").toInt(), 320);
-        // 1 s, the 500 ms zoom, 1 s at 25 frames per second.
-        QCOMPARE(stream.value("nb_read_frames").toString(), QStringLiteral("63"));
+        // 1 s and 1 s (the 500 ms zoom inside it) at 25 frames per second.
+        QCOMPARE(stream.value("nb_read_frames").toString(), QStringLiteral("50"));
     }
 
     // A finished video names the pictures its slides had to go without.

@@ -2,6 +2,8 @@
 #include "export/pdf/pdf_export.h"
 #include "export/video/video_export.h"
 #include "player/player.h"
+#include "player/show_music.h"
+#include "render/frame_painter.h"
 #include "render/slide_look.h"
 #include "render/transition.h"
 #include "test_program.h"
@@ -38,10 +40,11 @@ QByteArray run(const QString& program, const QStringList& arguments)
     return process.readAllStandardOutput();
 }
 
-// Half a second of a 440 Hz tone, 44.1 kHz mono 16 bit.
-QString writeTone(const QString& folder)
+// A 440 Hz tone, half a second unless told, 44.1 kHz mono 16 bit.
+QString writeTone(const QString& folder, int milliseconds = 500)
 {
     constexpr int rate = 44100;
+    const int samples = int(qint64(rate) * milliseconds / 1000);
     QByteArray wav("RIFF\0\0\0\0WAVEfmt ", 16);
     const auto put = [&wav](quint32 value, int bytes) {
         char b[4];
@@ -56,8 +59,8 @@ QString writeTone(const QString& folder)
     put(2, 2);
     put(16, 2);
     wav += "data";
-    put(rate, 4); // rate / 2 samples of two bytes
-    for (int i = 0; i < rate / 2; ++i)
+    put(quint32(samples * 2), 4); // samples of two bytes
+    for (int i = 0; i < samples; ++i)
         put(quint16(qint16(std::lround(12000 * std::sin(2 * M_PI * 440 * i / rate)))), 2);
     qToLittleEndian(quint32(wav.size() - 8), wav.data() + 4);
     const QString path = QDir(folder).filePath(QStringLiteral("musik.wav"));
@@ -117,15 +120,18 @@ std::vector<QImage> playerPages(TestProgram& test, int count)
 }
 
 // A player's page shrunk into the video frame, black around.
-QImage inFrame(const std::vector<QImage>& pages, const video::FrameRequest& request)
+QImage inFrame(const std::vector<QImage>& pages, const TimelinePosition& position)
 {
     QImage frame(videoSize, QImage::Format_RGB32);
     frame.fill(Qt::black);
     QPainter painter(&frame);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRect target = video::pageRectInFrame(screen, videoSize);
-    paintTransition(painter, request.effect, pages[size_t(request.fromSlide)],
-                    pages[size_t(request.toSlide)], request.progress, target);
+    if (position.inTransition())
+        paintTransition(painter, position.transition, pages[size_t(position.fromSlide)],
+                        pages[size_t(position.slide)], position.transitionProgress, target);
+    else
+        painter.drawImage(target, pages[size_t(position.slide)]);
     return frame;
 }
 
@@ -156,6 +162,15 @@ double psnr(const QImage& a, const QImage& b)
     return mse == 0 ? 99 : 10 * std::log10(255.0 * 255.0 / mse);
 }
 
+// What ffprobe says of a file's container and streams.
+QJsonObject probe(const QString& file)
+{
+    return QJsonDocument::fromJson(
+               run(QStringLiteral("ffprobe"),
+                   {"-v", "error", "-show_format", "-show_streams", "-of", "json", file}))
+        .object();
+}
+
 QJsonObject streamOf(const QJsonObject& probed, const QString& type)
 {
     for (const QJsonValue& stream : probed.value("streams").toArray()) {
@@ -163,6 +178,28 @@ QJsonObject streamOf(const QJsonObject& probed, const QString& type)
             return stream.toObject();
     }
     return {};
+}
+
+// The share of pixels whose colours differ by more than `tolerance` in any
+// channel; 1 when the sizes differ.
+double differingShare(const QImage& a, const QImage& b, int tolerance)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    if (x.size() != y.size() || x.isNull())
+        return 1;
+    qint64 differing = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int column = 0; column < x.width(); ++column) {
+            if (std::abs(qRed(p[column]) - qRed(q[column])) > tolerance ||
+                std::abs(qGreen(p[column]) - qGreen(q[column])) > tolerance ||
+                std::abs(qBlue(p[column]) - qBlue(q[column])) > tolerance)
+                ++differing;
+        }
+    }
+    return double(differing) / (double(x.width()) * x.height());
 }
 
 bool toolThere(const char* tool)
@@ -219,7 +256,7 @@ private slots:
 
         const auto frames =
             std::make_shared<const ShowFrames>(test.document(), screen, test.folder.path());
-        const std::vector<video::TimelineSlide> slides = frames->timelineSlides();
+        const std::vector<TimelineSlide> slides = frames->timelineSlides();
         video::VideoSettings settings;
         settings.fileName = test.folder.filePath(QStringLiteral("show.mp4"));
         settings.size = videoSize;
@@ -230,28 +267,24 @@ private slots:
             video::exportVideo(settings, slides, videoFrameComposer(frames));
         QVERIFY2(result.ok, qPrintable(result.message));
 
-        const QJsonObject probed =
-            QJsonDocument::fromJson(
-                run(QStringLiteral("ffprobe"), {"-v", "error", "-show_format", "-show_streams",
-                                                "-of", "json", settings.fileName}))
-                .object();
+        const QJsonObject probed = probe(settings.fileName);
         const QJsonObject picture = streamOf(probed, QStringLiteral("video"));
         QCOMPARE(picture.value("codec_name").toString(), QStringLiteral("h264"));
         QCOMPARE(picture.value("width").toInt(), videoSize.width());
         QCOMPARE(picture.value("height").toInt(), videoSize.height());
         QCOMPARE(streamOf(probed, QStringLiteral("audio")).value("codec_name").toString(),
                  QStringLiteral("aac"));
-        // 3.5 s of stills and the player's 800 ms cross-fade.
-        const TransitionPlan fade = transitionFor(QStringLiteral("Überblenden"), 2000);
-        const double expectedSeconds = 3.5 + fade.durationMs / 1000.0;
+        // The display times, the cross-fade inside slide 2's: as long as
+        // the player plays the show.
+        const double expectedSeconds = 3.5;
         const double duration =
             probed.value("format").toObject().value("duration").toString().toDouble();
         QVERIFY2(qAbs(duration - expectedSeconds) < 0.06, qPrintable(QString::number(duration)));
 
         // Stills of each slide, and the middle of the cross-fade.
-        const std::vector<video::Segment> timeline = video::buildTimeline(slides, fps);
-        for (const int n : {3, 30, 35, 40, 70, 100}) {
-            const video::FrameRequest request = video::frameAt(timeline, n);
+        const Timeline timeline(slides);
+        for (const int n : {3, 30, 35, 40, 70, 80}) {
+            const TimelinePosition request = timeline.atFrame(n, fps);
             const QImage decoded =
                 rawRgb(run(QStringLiteral("ffmpeg"),
                            {"-v", "error", "-i", settings.fileName, "-vf",
@@ -263,7 +296,7 @@ private slots:
             QVERIFY2(value >= 35, qPrintable(QStringLiteral("frame %1 (slide %2 to %3): %4 dB")
                                                  .arg(n)
                                                  .arg(request.fromSlide)
-                                                 .arg(request.toSlide)
+                                                 .arg(request.slide)
                                                  .arg(value)));
         }
     }
@@ -400,6 +433,86 @@ private slots:
         // poppler smooths the edges of the picture and the glyphs its own way.
         const double value = psnr(rendered, expected);
         QVERIFY2(value >= 28, qPrintable(QStringLiteral("%1 dB").arg(value)));
+    }
+
+    // The same slide from the player's window, as a video frame and as a
+    // PDF page at the screen's size: all three painted by the one frame
+    // painter, so they agree pixel for pixel, within the codecs' and
+    // poppler's smoothing.
+    void oneSlideAlikeInEveryOutput()
+    {
+        TestProgram test;
+        test.platform.screen = screen;
+        makeShow(test);
+        constexpr int slide = 2; // a cut into it: the player shows it whole at once
+
+        test.program.session().setPageText(QStringLiteral("1"));
+        PlayerWindow* player = test.program.showForm3();
+        QVERIFY(player);
+        player->showSlideNow(slide + 1);
+        QVERIFY(!player->isInTransition());
+        QCOMPARE(player->size(), screen);
+        QImage fromPlayer(screen, QImage::Format_RGB32);
+        player->render(&fromPlayer, QPoint(), QRegion(), QWidget::RenderFlags()); // no buttons
+        player->close();
+
+        const auto frames =
+            std::make_shared<const ShowFrames>(test.document(), screen, test.folder.path());
+        QImage fromVideo(screen, QImage::Format_RGB32);
+        fromVideo.fill(Qt::black);
+        videoFrameComposer(frames)(fromVideo, TimelinePosition::still(slide));
+
+        const QString file = test.folder.filePath(QStringLiteral("show.pdf"));
+        QVERIFY(exportPdf(test.document(), {file, screen, test.folder.path(), {}},
+                          renderedSlidePainter(test.document(), screen, test.folder.path()))
+                    .complete);
+        const QString prefix = test.folder.filePath(QStringLiteral("seite"));
+        const QString page = QString::number(slide + 1);
+        run(QStringLiteral("pdftoppm"),
+            {"-png", "-f", page, "-l", page, "-scale-to-x", QString::number(screen.width()),
+             "-scale-to-y", QString::number(screen.height()), "-singlefile", file, prefix});
+        const QImage fromPdf(prefix + QStringLiteral(".png"));
+
+        const double video = differingShare(fromPlayer, fromVideo, 2);
+        QVERIFY2(video <= 0.001, qPrintable(QStringLiteral("video: %1").arg(video)));
+        const double pdf = differingShare(fromPlayer, fromPdf, 24);
+        QVERIFY2(pdf <= 0.005, qPrintable(QStringLiteral("PDF: %1").arg(pdf)));
+    }
+
+    // Ten slides with cross-fades, their display times fitted to a 60 s
+    // song: the video ends with the song instead of running on while the
+    // song starts again.
+    void showFittedToItsMusicEndsWithIt()
+    {
+        TestProgram test;
+        test.platform.screen = QSize(320, 240);
+        for (int slot = 1; slot <= 10; ++slot) {
+            putPicture(test.document(), slot, test.picture(QStringLiteral("bild%1.jpg").arg(slot)),
+                       QSizeF(160, 120))
+                .Effect = QStringLiteral("Überblenden");
+        }
+        const QString music = writeTone(test.folder.path(), 60000);
+        QVERIFY(!music.isEmpty());
+        QCOMPARE(fitDisplayTimesToMusic(test.document(), 60000), 10);
+
+        const auto frames = std::make_shared<const ShowFrames>(
+            test.document(), test.platform.screen, test.folder.path());
+        video::VideoSettings settings;
+        settings.fileName = test.folder.filePath(QStringLiteral("show.mp4"));
+        settings.size = QSize(160, 120);
+        settings.fps = fps;
+        settings.musicPath = music;
+        const video::ExportResult result =
+            video::exportVideo(settings, frames->timelineSlides(), videoFrameComposer(frames));
+        QVERIFY2(result.ok, qPrintable(result.message));
+
+        const QJsonObject probed = probe(settings.fileName);
+        const double picture =
+            streamOf(probed, QStringLiteral("video")).value("duration").toString().toDouble();
+        const double sound =
+            streamOf(probed, QStringLiteral("audio")).value("duration").toString().toDouble();
+        QVERIFY2(qAbs(picture - 60) <= 0.04, qPrintable(QString::number(picture)));
+        QVERIFY2(qAbs(sound - 60) <= 0.05, qPrintable(QString::number(sound)));
     }
 };
 

@@ -23,9 +23,9 @@ QString readBack(std::FILE* file)
 
 const std::vector<TimelineSlide> twoSlides{{200, ""}, {200, "Wischen"}};
 
-void paintGrey(QImage& frame, const FrameRequest& request)
+void paintGrey(QImage& frame, const TimelinePosition& position)
 {
-    QPainter(&frame).fillRect(frame.rect(), QColor::fromHsv(request.toSlide * 90, 255, 255));
+    QPainter(&frame).fillRect(frame.rect(), QColor::fromHsv(position.slide * 90, 255, 255));
 }
 } // namespace
 

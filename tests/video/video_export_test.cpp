@@ -32,14 +32,14 @@ void paintPage(QPainter& painter, int slide)
 }
 
 // Stills as the pages; a cross-fade lays the new page over the old one.
-void compose(QImage& frame, const FrameRequest& request)
+void compose(QImage& frame, const TimelinePosition& position)
 {
     QPainter painter(&frame);
-    paintPage(painter, request.fromSlide);
-    if (request.toSlide != request.fromSlide) {
-        painter.setOpacity(request.progress);
-        paintPage(painter, request.toSlide);
+    if (position.inTransition()) {
+        paintPage(painter, position.fromSlide);
+        painter.setOpacity(position.transitionProgress);
     }
+    paintPage(painter, position.slide);
 }
 
 const std::vector<TimelineSlide> redGreenBlue{{1000, "Kein"}, {2000, "Überblenden"}, {500, "Kein"}};
@@ -262,7 +262,7 @@ private slots:
             });
         QVERIFY2(result.ok, qPrintable(result.message));
         QCOMPARE(lastDone, lastTotal);
-        QCOMPARE(lastTotal, 108);
+        QCOMPARE(lastTotal, 88);
 
         // Nothing beside the video and the music: the temporary file is gone.
         expectedEntries.sort();
@@ -277,10 +277,10 @@ private slots:
         QCOMPARE(video.value("height").toInt(), videoSize.height());
         QCOMPARE(video.value("avg_frame_rate").toString(), QStringLiteral("25/1"));
         QCOMPARE(video.value("pix_fmt").toString(), QStringLiteral("yuv420p"));
-        // 3.5 s of stills and the 0.8 s fade, at whole frames: 108 / 25 s.
+        // 3.5 s, the fade inside slide 2's time, at whole frames: 88 / 25 s.
         const double duration =
             probed.value("format").toObject().value("duration").toString().toDouble();
-        QVERIFY2(qAbs(duration - 4.32) < 0.06, qPrintable(QString::number(duration)));
+        QVERIFY2(qAbs(duration - 3.52) < 0.06, qPrintable(QString::number(duration)));
 
         const QJsonObject audio = streamOf(probed, "audio");
         if (audioCodec.isEmpty()) {
@@ -289,7 +289,7 @@ private slots:
             QCOMPARE(audio.value("codec_name").toString(), audioCodec);
             QCOMPARE(audio.value("channels").toInt(), 2);
             const std::vector<qint16> sound = decodedSound(settings.fileName);
-            QVERIFY2(qAbs(double(sound.size()) / 48000 - 4.32) < 0.06,
+            QVERIFY2(qAbs(double(sound.size()) / 48000 - 3.52) < 0.06,
                      qPrintable(QString::number(sound.size())));
             // The mono tone of amplitude 16000 (root mean square 11300)
             // goes to both sides at -3 dB, the usual pan law: about 8000.
@@ -297,19 +297,19 @@ private slots:
             // last second it fades out.
             const double full = loudnessAt(sound, 0.4);
             QVERIFY2(full > 7000 && full < 9000, qPrintable(QString::number(full)));
-            QVERIFY2(loudnessAt(sound, 2.6) > 0.8 * full, "the music is looped");
-            const double fading = loudnessAt(sound, 3.77);
+            QVERIFY2(loudnessAt(sound, 1.6) > 0.8 * full, "the music is looped");
+            const double fading = loudnessAt(sound, 2.97);
             QVERIFY2(fading > 0.3 * full && fading < 0.7 * full,
                      qPrintable(QString::number(fading)));
-            QVERIFY2(loudnessAt(sound, 4.21) < 0.15 * full, "faded out at the end");
+            QVERIFY2(loudnessAt(sound, 3.41) < 0.15 * full, "faded out at the end");
         }
 
         // Frames at chosen times against what was composed for them.
-        const std::vector<Segment> timeline = buildTimeline(redGreenBlue, fps);
-        for (const int n : {5, 24, 35, 44, 60, 107}) {
+        const Timeline timeline(redGreenBlue);
+        for (const int n : {5, 24, 35, 44, 60, 87}) {
             QImage expected(videoSize, QImage::Format_RGB32);
             expected.fill(Qt::black);
-            compose(expected, frameAt(timeline, n));
+            compose(expected, timeline.atFrame(n, fps));
             const QImage decoded = decodedFrame(settings.fileName, n);
             QVERIFY2(!decoded.isNull(), qPrintable(QStringLiteral("frame %1").arg(n)));
             const double value = psnr(decoded, expected);
@@ -410,10 +410,10 @@ private slots:
             settings.musicPath = folder.filePath(music);
         std::vector<TimelineSlide> slides;
         for (const int ms : displayMs)
-            slides.push_back({ms, QString()});
+            slides.push_back({float(ms), QString()});
         bool composed = false;
-        const ExportResult result =
-            exportVideo(settings, slides, [&](QImage&, const FrameRequest&) { composed = true; });
+        const ExportResult result = exportVideo(
+            settings, slides, [&](QImage&, const TimelinePosition&) { composed = true; });
         QVERIFY(!result.ok);
         QVERIFY(!result.cancelled);
         QVERIFY2(result.message.contains(named), qPrintable(result.message));

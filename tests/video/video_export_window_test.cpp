@@ -26,18 +26,18 @@ struct Fixture
     FakePlatform platform;
     int frames = 0;
     std::function<void(int)> onFrame;
-    VideoExportWindow window{
-        platform, VideoShow{{{400, ""}, {400, "Zoom"}, {400, ""}},
-                            [this](QImage& frame, const FrameRequest& r) {
-                                QPainter(&frame).fillRect(
-                                    frame.rect(), QColor::fromHsv(r.toSlide * 100, 200, 200));
-                                ++frames;
-                                if (onFrame)
-                                    onFrame(frames);
-                            },
-                            showScreen,
-                            QString(),
-                            QString()}};
+    VideoExportWindow window{platform, VideoShow{{{400, ""}, {400, "Zoom"}, {400, ""}},
+                                                 [this](QImage& frame, const TimelinePosition& r) {
+                                                     QPainter(&frame).fillRect(
+                                                         frame.rect(),
+                                                         QColor::fromHsv(r.slide * 100, 200, 200));
+                                                     ++frames;
+                                                     if (onFrame)
+                                                         onFrame(frames);
+                                                 },
+                                                 showScreen,
+                                                 QString(),
+                                                 QString()}};
 
     Fixture()
     {

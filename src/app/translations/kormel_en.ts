@@ -2,6 +2,59 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>Vielen Dank an folgende Personen:
+das Qt-Projekt für das Fundament, auf dem jedes Fenster steht,
+die Autoren von libjpeg-turbo, libpng, libtiff und libwebp für das Lesen der Bilder,
+alle, die Kormel testen, für ihre Geduld und ihre Fehlerberichte.
+Viele Grüße und viel Freude mit deinen Dia-Shows!
+</source>
+        <translation>Many thanks to the following people:
+the Qt project for the foundation every window stands on,
+the authors of libjpeg-turbo, libpng, libtiff and libwebp for reading the pictures,
+everyone who tests Kormel, for their patience and their bug reports.
+Best wishes and have fun with your slide shows!
+</translation>
+    </message>
+    <message>
+        <source>Kormel wird ohne jede Gewährleistung unter seiner Lizenz weitergegeben.</source>
+        <translation>Kormel is distributed under its licence without any warranty.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Bitte lesen</source>
+        <translation>Please Read</translation>
+    </message>
+    <message>
+        <source>Info zu %1</source>
+        <translation>About %1</translation>
+    </message>
+    <message>
+        <source>Version %1.%2</source>
+        <translation>Version %1.%2</translation>
+    </message>
+    <message>
+        <source> Die Version 1.3 wurde auf Herz und Nieren geprüft und ALLE bekannten Bugs aus den Vorgängerversionen entfernt!</source>
+        <translation> Version 1.3 has been tested inside out and ALL known bugs of the earlier versions have been removed!</translation>
+    </message>
+    <message>
+        <source>Gratulation, du hast das einzige &apos;EasterEgg&apos; entdeckt!:)</source>
+        <translation>Congratulations, you have found the one and only &apos;Easter egg&apos;! :)</translation>
+    </message>
+    <message>
+        <source>Bringt leider nix...:(</source>
+        <translation>Sadly, it doesn&apos;t do anything... :(</translation>
+    </message>
+    <message>
+        <source>Schau trotzdem schnell mal auf der Homepage von Kormel vorbei! Wo sie zu finden ist, steht in der README.</source>
+        <translation>Still, do drop by the Kormel home page! Where to find it is written in the README.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Stellt Dia-Shows aus Bildern zusammen, führt sie im Vollbild vor und exportiert sie.</source>
@@ -10,10 +63,6 @@
     <message>
         <source>Führt die Show im Vollbild vor, ab dem ersten Dia; das Programm endet mit der Vorführung.</source>
         <translation>Plays the show full screen from the first slide; the program ends when the show ends.</translation>
-    </message>
-    <message>
-        <source>Schreibt die Show als Video in die Zieldatei, ohne Fenster.</source>
-        <translation>Writes the show as a video to the target file, without a window.</translation>
     </message>
     <message>
         <source>Bildgröße des Videos in Pixeln, etwa 1920x1080.</source>
@@ -30,14 +79,6 @@
     <message>
         <source>ANZAHL</source>
         <translation>NUMBER</translation>
-    </message>
-    <message>
-        <source>Schreibt die Show als Webseite in den Zielordner, ohne Fenster.</source>
-        <translation>Writes the show as a web page into the target folder, without a window.</translation>
-    </message>
-    <message>
-        <source>Schreibt die Show als PDF-Datei in die Zieldatei, ohne Fenster.</source>
-        <translation>Writes the show as a PDF file to the target file, without a window.</translation>
     </message>
     <message>
         <source>Show</source>
@@ -70,22 +111,6 @@
     <message>
         <source>--play braucht eine Show-Datei.</source>
         <translation>--play needs a show file.</translation>
-    </message>
-    <message>
-        <source>--export-video braucht eine Show-Datei und eine Zieldatei.</source>
-        <translation>--export-video needs a show file and a target file.</translation>
-    </message>
-    <message>
-        <source>--export-web braucht eine Show-Datei und einen Zielordner.</source>
-        <translation>--export-web needs a show file and a target folder.</translation>
-    </message>
-    <message>
-        <source>--export-pdf braucht eine Show-Datei und eine Zieldatei.</source>
-        <translation>--export-pdf needs a show file and a target file.</translation>
-    </message>
-    <message>
-        <source>Nur eine der Angaben --play, --export-video, --export-web und --export-pdf ist auf einmal möglich.</source>
-        <translation>Only one of --play, --export-video, --export-web and --export-pdf can be given at a time.</translation>
     </message>
     <message>
         <source>Zu viele Angaben: „%1“.</source>
@@ -140,6 +165,405 @@
     </message>
 </context>
 <context>
+    <name>EditorWindow</name>
+    <message>
+        <source>Die Zusatzdatei der Dia-Show konnte nicht gelesen werden:</source>
+        <translation>The slide show&apos;s companion file could not be read:</translation>
+    </message>
+    <message>
+        <source>Die Dia-Show wird ohne sie geöffnet; die Datei bleibt, bis Sie speichern.</source>
+        <translation>The slide show opens without it; the file is kept until you save.</translation>
+    </message>
+    <message>
+        <source>Dia-Show (*.dia)</source>
+        <translation>Slide Show (*.dia)</translation>
+    </message>
+    <message>
+        <source>Wollen Sie wirklich eine neue DiaShow erstellen??</source>
+        <translation>Do you really want to create a new slide show?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie wirklich eine neue Datei öffnen? Dies wird dieses Projekt unwiderruflich schliessen!</source>
+        <translation>Do you really want to open another file? This will close this project irrevocably!</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht geöffnet werden:</source>
+        <translation>The file could not be opened:</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält mehr als 10000 Dias. Gelesen wurden die ersten 10000, der Rest wurde ausgelassen.</source>
+        <translation>The file contains more than 10000 slides. The first 10000 were read, the rest was left out.</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Speichern unter</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht gespeichert werden:</source>
+        <translation>The file could not be saved:</translation>
+    </message>
+    <message>
+        <source>Quick Tipp: Datei öffnen</source>
+        <translation>Quick Tip: Open file</translation>
+    </message>
+    <message>
+        <source>Quick Tipp: Datei speichern</source>
+        <translation>Quick Tip: Save file</translation>
+    </message>
+    <message>
+        <source>Quick Tipp: Dia hinzufügen</source>
+        <translation>Quick Tip: Add slide</translation>
+    </message>
+    <message>
+        <source>Quick Tipp: Diashow starten</source>
+        <translation>Quick Tip: Start slide show</translation>
+    </message>
+    <message>
+        <source>Quick Tipp: Dia Zentrieren</source>
+        <translation>Quick Tip: Centre slide</translation>
+    </message>
+    <message>
+        <source>Quick Tipp: Dia Vorschau</source>
+        <translation>Quick Tip: Slide preview</translation>
+    </message>
+    <message>
+        <source>Quick Tipp: Seite zurück</source>
+        <translation>Quick Tip: Previous page</translation>
+    </message>
+    <message>
+        <source>Quick Tipp: Doppelklicken um zu Seite 1 zu kommen</source>
+        <translation>Quick Tip: Double-click to go to page 1</translation>
+    </message>
+    <message>
+        <source>Quick Tipp: Seite vor</source>
+        <translation>Quick Tip: Next page</translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Neu</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>Ö&amp;ffnen...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Speichern &amp;unter...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>Importieren</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Dia hinzufügen</source>
+        <translation>Add Slide</translation>
+    </message>
+    <message>
+        <source>Dia bearbeiten</source>
+        <translation>Edit Slide</translation>
+    </message>
+    <message>
+        <source>Dia entfernen</source>
+        <translation>Remove Slide</translation>
+    </message>
+    <message>
+        <source>Dia zentrieren</source>
+        <translation>Centre Slide</translation>
+    </message>
+    <message>
+        <source>&amp;Ansicht</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Dia-Show starten</source>
+        <translation>Start Slide Show</translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Inf&amp;o </source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>Quick Tipp: Kein Objekt ausgewählt</source>
+        <translation>Quick Tip: No object selected</translation>
+    </message>
+    <message>
+        <source>Vorschau schließen</source>
+        <translation>Close Preview</translation>
+    </message>
+    <message>
+        <source>Bilder werden eingefügt: %p %</source>
+        <translation>Inserting pictures: %p %</translation>
+    </message>
+    <message>
+        <source>Bildschirm für die Show</source>
+        <translation>Screen for the Show</translation>
+    </message>
+    <message>
+        <source>Musik wählen...</source>
+        <translation>Choose Music...</translation>
+    </message>
+    <message>
+        <source>Musik entfernen</source>
+        <translation>Remove Music</translation>
+    </message>
+    <message>
+        <source>Anzeigedauer an Musik anpassen</source>
+        <translation>Fit Display Times to Music</translation>
+    </message>
+    <message>
+        <source>Musik (*.mp3 *.ogg *.oga *.opus *.flac *.wav *.m4a)</source>
+        <translation>Music (*.mp3 *.ogg *.oga *.opus *.flac *.wav *.m4a)</translation>
+    </message>
+    <message>
+        <source>Musik wählen</source>
+        <translation>Choose Music</translation>
+    </message>
+    <message>
+        <source>Musik der Show: %1</source>
+        <translation>Music of the show: %1</translation>
+    </message>
+    <message>
+        <source>Die Show hat keine Musik.</source>
+        <translation>The show has no music.</translation>
+    </message>
+    <message>
+        <source>&amp;Zuletzt geöffnet</source>
+        <translation>Open &amp;Recent</translation>
+    </message>
+    <message>
+        <source>Liste &amp;leeren</source>
+        <translation>&amp;Clear List</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Macht die letzte Änderung der Dia-Show rückgängig</source>
+        <translation>Undoes the last change to the slide show</translation>
+    </message>
+    <message>
+        <source>Wiederholen</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Stellt die rückgängig gemachte Änderung wieder her</source>
+        <translation>Restores the change that was undone</translation>
+    </message>
+    <message>
+        <source>Dia nach vorne</source>
+        <translation>Move Slide Earlier</translation>
+    </message>
+    <message>
+        <source>Rückt das Dia eine Stelle nach vorne</source>
+        <translation>Moves the slide one place earlier</translation>
+    </message>
+    <message>
+        <source>Dia nach hinten</source>
+        <translation>Move Slide Later</translation>
+    </message>
+    <message>
+        <source>Rückt das Dia eine Stelle nach hinten</source>
+        <translation>Moves the slide one place later</translation>
+    </message>
+    <message>
+        <source>Neues Dia hier einfügen...</source>
+        <translation>Insert New Slide Here...</translation>
+    </message>
+    <message>
+        <source>Fügt ein neues Dia nach dem angezeigten Dia ein</source>
+        <translation>Inserts a new slide after the slide on view</translation>
+    </message>
+    <message>
+        <source>Dia duplizieren</source>
+        <translation>Duplicate Slide</translation>
+    </message>
+    <message>
+        <source>Fügt eine Kopie des Dias direkt nach ihm ein</source>
+        <translation>Inserts a copy of the slide right after it</translation>
+    </message>
+    <message>
+        <source>Übersicht</source>
+        <translation>Overview</translation>
+    </message>
+    <message>
+        <source>Zeigt alle Dias auf einen Blick</source>
+        <translation>Shows all slides at a glance</translation>
+    </message>
+    <message>
+        <source>Bild platzieren</source>
+        <translation>Place Picture</translation>
+    </message>
+    <message>
+        <source>Rückgängig: %1</source>
+        <translation>Undo: %1</translation>
+    </message>
+    <message>
+        <source>Wiederholen: %1</source>
+        <translation>Redo: %1</translation>
+    </message>
+    <message>
+        <source>Die Dia-Show ist voll: Es sind höchstens 10000 Dias möglich.</source>
+        <translation>The slide show is full: at most 10000 slides are possible.</translation>
+    </message>
+    <message>
+        <source>Dia verschieben</source>
+        <translation>Move Slide</translation>
+    </message>
+    <message>
+        <source>Die Dia-Show wurde geändert. Sollen die Änderungen gespeichert werden?</source>
+        <translation>The slide show has been changed. Do you want to save the changes?</translation>
+    </message>
+    <message>
+        <source>Vorschauleiste</source>
+        <translation>Preview Strip</translation>
+    </message>
+    <message>
+        <source>Seite zurück</source>
+        <translation>Previous Page</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Seite vor</source>
+        <translation>Next Page</translation>
+    </message>
+    <message>
+        <source>Bildunterschrift</source>
+        <translation>Caption</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Mit den Pfeiltasten verschieben, mit Umschalt in Schritten von 10</source>
+        <translation>Move with the arrow keys, with Shift in steps of 10</translation>
+    </message>
+    <message>
+        <source>Dia %1: %2</source>
+        <translation>Slide %1: %2</translation>
+    </message>
+    <message>
+        <source>Leere Vorschau</source>
+        <translation>Empty preview</translation>
+    </message>
+    <message>
+        <source>Bild verschieben</source>
+        <translation>Move Picture</translation>
+    </message>
+    <message>
+        <source>Wie das &amp;System</source>
+        <translation>Like the &amp;System</translation>
+    </message>
+    <message>
+        <source>Gilt ab dem nächsten Start von Kormel</source>
+        <translation>Takes effect when Kormel next starts</translation>
+    </message>
+    <message>
+        <source>&amp;Sprache</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>So beginnt eine Dia-Show:</source>
+        <translation>How to begin a slide show:</translation>
+    </message>
+    <message>
+        <source>Bilder hinzufügen... – Fotos auswählen, jedes wird ein Dia</source>
+        <translation>Add Pictures... – choose photos, each becomes a slide</translation>
+    </message>
+    <message>
+        <source>Ordner importieren... – viele Bilder auf einmal</source>
+        <translation>Import a Folder... – many pictures at once</translation>
+    </message>
+    <message>
+        <source>Oder Bilder aus dem Dateimanager hierher ziehen.</source>
+        <translation>Or drag pictures here from the file manager.</translation>
+    </message>
+    <message>
+        <source>Dia-Show öffnen...</source>
+        <translation>Open a Slide Show...</translation>
+    </message>
+    <message>
+        <source>Bilder hinzufügen</source>
+        <translation>Add Pictures</translation>
+    </message>
+    <message>
+        <source>Bilder (%1)</source>
+        <translation>Pictures (%1)</translation>
+    </message>
+    <message>
+        <source>Bilder hinzufügen...</source>
+        <translation>Add Pictures...</translation>
+    </message>
+    <message>
+        <source>Macht aus ausgewählten Bildern neue Dias</source>
+        <translation>Makes new slides of chosen pictures</translation>
+    </message>
+    <message>
+        <source>Ganze Seite</source>
+        <translation>Whole Page</translation>
+    </message>
+    <message>
+        <source>Zeigt die ganze Seite im Fenster</source>
+        <translation>Shows the whole page in the window</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Actual Size</translation>
+    </message>
+    <message>
+        <source>Zeigt die Seite in ihrer wahren Größe (100 %)</source>
+        <translation>Shows the page at its actual size (100 %)</translation>
+    </message>
+    <message>
+        <source>Dia: %1 s · Dia-Show: %2 min</source>
+        <translation>Slide: %1 s · Slide show: %2 min</translation>
+    </message>
+    <message>
+        <source>Dia-Show: %1 min</source>
+        <translation>Slide show: %1 min</translation>
+    </message>
+    <message>
+        <source>Die Dia-Show kann hier nicht beginnen: Im Seitenfeld steht „%1“, und dort ist kein Dia. Bitte geben Sie eine Seite von 1 bis %2 ein.</source>
+        <translation>The slide show cannot start here: the page box reads “%1”, and there is no slide there. Please enter a page from 1 to %2.</translation>
+    </message>
+</context>
+<context>
     <name>ExportCommands</name>
     <message>
         <source>Die Show-Datei %1 konnte nicht gelesen werden (%2).</source>
@@ -172,6 +596,29 @@
     <message>
         <source>Kormel kennt keinen Export „%1“.</source>
         <translation>Kormel knows no export “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportMenu</name>
+    <message>
+        <source>Die Show wird exportiert...</source>
+        <translation>The show is being exported...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1 konnte nicht geschrieben werden.
+%2</source>
+        <translation>%1 could not be written.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 wurde geschrieben, ohne diese Dateien:
+%2</source>
+        <translation>%1 was written without these files:
+%2</translation>
     </message>
 </context>
 <context>
@@ -211,6 +658,130 @@
     <message>
         <source>„%1“ gehört zur Show selbst (die Show-Datei, ihre Begleitdatei, ein Bild oder die Musik) und wird nicht überschrieben. Bitte wählen Sie eine andere Zieldatei.</source>
         <translation>“%1” belongs to the show itself (the show file, its companion file, a picture or the music) and is not overwritten. Please choose another target file.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportWindow</name>
+    <message>
+        <source>DiaShow exportieren</source>
+        <translation>Export Slide Show</translation>
+    </message>
+    <message>
+        <source>Name der Show:</source>
+        <translation>Name of the show:</translation>
+    </message>
+    <message>
+        <source>DiaShow - Unbennannt</source>
+        <translation>Slide Show - Untitled</translation>
+    </message>
+    <message>
+        <source>Exportieren nach...</source>
+        <translation>Export to...</translation>
+    </message>
+    <message>
+        <source>Ordner erstellen</source>
+        <translation>Create Folder</translation>
+    </message>
+    <message>
+        <source>Ordner löschen</source>
+        <translation>Delete Folder</translation>
+    </message>
+    <message>
+        <source>Dateien werden kopiert..Bitte warten</source>
+        <translation>Copying files... Please wait</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie den neuen Ordnernamen ein!</source>
+        <translation>Please enter the name of the new folder!</translation>
+    </message>
+    <message>
+        <source>Ordner konnte nicht gelöscht werden, da er Daten enthält!</source>
+        <translation>The folder could not be deleted because it contains data!</translation>
+    </message>
+    <message>
+        <source>Der Name der Show darf keinen Schrägstrich enthalten.</source>
+        <translation>The name of the show must not contain a slash.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist die geöffnete Dia-Show. Bitte wählen Sie für den Export einen anderen Namen oder Ordner.</source>
+        <translation>The file %1 is the open slide show. Please choose another name or folder for the export.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 gibt es schon. Soll sie ersetzt werden?</source>
+        <translation>The file %1 already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Folgende Dateien konnten nicht exportiert werden:
+</source>
+        <translation>The following files could not be exported:
+</translation>
+    </message>
+</context>
+<context>
+    <name>Exporters</name>
+    <message>
+        <source>Exportieren</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Kopiert die Show mit allen Bildern in den Zielordner, ohne Fenster.</source>
+        <translation>Copies the show with all its pictures into the target folder, without a window.</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Ordner.</source>
+        <translation>%1 is not a folder.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 gibt es schon.</source>
+        <translation>The file %1 already exists.</translation>
+    </message>
+    <message>
+        <source>Der Export wurde abgebrochen.</source>
+        <translation>The export was cancelled.</translation>
+    </message>
+    <message>
+        <source>Als Video exportieren...</source>
+        <translation>Export as Video...</translation>
+    </message>
+    <message>
+        <source>Schreibt die Show als Video in die Zieldatei, ohne Fenster.</source>
+        <translation>Writes the show as a video to the target file, without a window.</translation>
+    </message>
+    <message>
+        <source>Video (*.mp4 *.webm)</source>
+        <translation>Video (*.mp4 *.webm)</translation>
+    </message>
+    <message>
+        <source>Als Webseite exportieren...</source>
+        <translation>Export as Web Page...</translation>
+    </message>
+    <message>
+        <source>Schreibt die Show als Webseite in den Zielordner, ohne Fenster.</source>
+        <translation>Writes the show as a web page into the target folder, without a window.</translation>
+    </message>
+    <message>
+        <source>Als PDF exportieren...</source>
+        <translation>Export as PDF...</translation>
+    </message>
+    <message>
+        <source>Schreibt die Show als PDF-Datei in die Zieldatei, ohne Fenster.</source>
+        <translation>Writes the show as a PDF file to the target file, without a window.</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -281,146 +852,10 @@
     </message>
 </context>
 <context>
-    <name>SlideDialog</name>
+    <name>FolderList</name>
     <message>
-        <source>Bitte Ausrichtung wählen!!</source>
-        <translation>Choose a placement!!</translation>
-    </message>
-    <message>
-        <source>Allgemeine Einstellungen</source>
-        <translation>General Settings</translation>
-    </message>
-    <message>
-        <source>Erweiterte Einstellungen</source>
-        <translation>Advanced Settings</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Datei auswählen</source>
-        <translation>Choose File</translation>
-    </message>
-    <message>
-        <source>Vorschau</source>
-        <translation>Preview</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>Schriftart</source>
-        <translation>Font</translation>
-    </message>
-    <message>
-        <source>Schriftfarbe</source>
-        <translation>Font Colour</translation>
-    </message>
-    <message>
-        <source>Höhe:</source>
-        <translation>Ht.:</translation>
-    </message>
-    <message>
-        <source>Breite:</source>
-        <translation>Width:</translation>
-    </message>
-    <message>
-        <source>Skalierung:</source>
-        <translation>Scale:</translation>
-    </message>
-    <message>
-        <source>Farbe wählen</source>
-        <translation>Choose Colour</translation>
-    </message>
-    <message>
-        <source>Hintergrundfarbe für alle Dias übernehmen</source>
-        <translation>Apply background colour to all slides</translation>
-    </message>
-    <message>
-        <source>Dias automatisch zentrieren</source>
-        <translation>Centre slides automatically</translation>
-    </message>
-    <message>
-        <source>Anzeige-Dauer automatisch für alle Dias übernehmen</source>
-        <translation>Apply display time to all slides automatically</translation>
-    </message>
-    <message>
-        <source>Anzeige-Dauer</source>
-        <translation>Display Time</translation>
-    </message>
-    <message>
-        <source>Anzeigedauer:</source>
-        <translation>Display time:</translation>
-    </message>
-    <message>
-        <source>(in ms)</source>
-        <translation>(in ms)</translation>
-    </message>
-    <message>
-        <source>Seite bearbeiten</source>
-        <translation>Edit Page</translation>
-    </message>
-    <message>
-        <source>Dia hinzufügen</source>
-        <translation>Add Slide</translation>
-    </message>
-    <message>
-        <source>Übernehmen</source>
-        <translation>Apply</translation>
-    </message>
-    <message>
-        <source>Dia einfügen</source>
-        <translation>Insert Slide</translation>
-    </message>
-    <message>
-        <source>Bild auswähllen</source>
-        <translation>Choose Picture</translation>
-    </message>
-    <message>
-        <source>Ungültiges Bildformat!</source>
-        <translation>Invalid picture format!</translation>
-    </message>
-    <message>
-        <source>Bitte fügen Sie ein Bild ein!</source>
-        <translation>Please insert a picture!</translation>
-    </message>
-    <message>
-        <source>Bitte wählen Sie eine Ausrichtung aus!</source>
-        <translation>Please choose a placement!</translation>
-    </message>
-    <message>
-        <source>Die Schriftfarbe ist gleich der Hintergrundfarbe und kann somit nicht gesehen werden!</source>
-        <translation>The font colour is the same as the background colour and so cannot be seen!</translation>
-    </message>
-    <message>
-        <source>Die Dia-Show ist voll: Es sind höchstens 10000 Dias möglich.</source>
-        <translation>The slide show is full: at most 10000 slides are possible.</translation>
-    </message>
-    <message>
-        <source>Auf dieser Seite ist kein Dia, das bearbeitet werden kann.</source>
-        <translation>There is no slide on this page that can be edited.</translation>
-    </message>
-    <message>
-        <source>Bild Dateien (%1)</source>
-        <translation>Picture Files (%1)</translation>
-    </message>
-    <message>
-        <source>Übergang</source>
-        <translation>Transition</translation>
-    </message>
-    <message>
-        <source>für alle Dias</source>
-        <translation>for all slides</translation>
-    </message>
-    <message>
-        <source>Dia bearbeiten</source>
-        <translation>Edit Slide</translation>
-    </message>
-    <message>
-        <source>Sekunden</source>
-        <translation>seconds</translation>
+        <source>Ordner</source>
+        <translation>Folders</translation>
     </message>
 </context>
 <context>
@@ -460,13 +895,6 @@
     <message>
         <source>Schriftart</source>
         <translation>Font</translation>
-    </message>
-</context>
-<context>
-    <name>PlayerWindow</name>
-    <message>
-        <source>Dia-Show läuft</source>
-        <translation>Slide show running</translation>
     </message>
 </context>
 <context>
@@ -512,10 +940,6 @@
         <translation>Background colour:</translation>
     </message>
     <message>
-        <source>Anzeige-Dauer (in ms)</source>
-        <translation>Display time (in ms)</translation>
-    </message>
-    <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
@@ -528,88 +952,16 @@
         <translation>Transition:</translation>
     </message>
     <message>
+        <source>Farbe wählen</source>
+        <translation>Choose Colour</translation>
+    </message>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
         <source>Anzeige-Dauer (in Sekunden)</source>
         <translation>Display time (in seconds)</translation>
-    </message>
-</context>
-<context>
-    <name>ExportWindow</name>
-    <message>
-        <source>DiaShow exportieren</source>
-        <translation>Export Slide Show</translation>
-    </message>
-    <message>
-        <source>Name der Show:</source>
-        <translation>Name of the show:</translation>
-    </message>
-    <message>
-        <source>DiaShow - Unbennannt</source>
-        <translation>Slide Show - Untitled</translation>
-    </message>
-    <message>
-        <source>Exportieren nach...</source>
-        <translation>Export to...</translation>
-    </message>
-    <message>
-        <source>Ordner erstellen</source>
-        <translation>Create Folder</translation>
-    </message>
-    <message>
-        <source>Ordner löschen</source>
-        <translation>Delete Folder</translation>
-    </message>
-    <message>
-        <source>Dateien werden kopiert..Bitte warten</source>
-        <translation>Copying files... Please wait</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Exportieren</source>
-        <translation>Export</translation>
-    </message>
-    <message>
-        <source>Bitte geben Sie den neuen Ordnernamen ein!</source>
-        <translation>Please enter the name of the new folder!</translation>
-    </message>
-    <message>
-        <source>Ordner konnte nicht gelöscht werden, da er Daten enthält!</source>
-        <translation>The folder could not be deleted because it contains data!</translation>
-    </message>
-    <message>
-        <source>Der Name der Show darf keinen Schrägstrich enthalten.</source>
-        <translation>The name of the show must not contain a slash.</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 ist die geöffnete Dia-Show. Bitte wählen Sie für den Export einen anderen Namen oder Ordner.</source>
-        <translation>The file %1 is the open slide show. Please choose another name or folder for the export.</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 gibt es schon. Soll sie ersetzt werden?</source>
-        <translation>The file %1 already exists. Do you want to replace it?</translation>
-    </message>
-    <message>
-        <source>Folgende Dateien konnten nicht exportiert werden:
-</source>
-        <translation>The following files could not be exported:
-</translation>
-    </message>
-</context>
-<context>
-    <name>PictureBrowser</name>
-    <message>
-        <source>Bilder auswählen</source>
-        <translation>Choose Pictures</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -645,40 +997,54 @@
         <translation>%1 could not be written (%2).</translation>
     </message>
     <message>
-        <source>%1 konnte nicht geschrieben werden.</source>
-        <translation>%1 could not be written.</translation>
-    </message>
-    <message>
         <source>Der Export wurde abgebrochen.</source>
         <translation>The export was cancelled.</translation>
     </message>
     <message>
-        <source>Als PDF exportieren</source>
-        <translation>Export as PDF</translation>
+        <source>Dia-Show</source>
+        <translation>Slide Show</translation>
     </message>
+</context>
+<context>
+    <name>PictureBrowser</name>
     <message>
-        <source>PDF-Dokument (*.pdf)</source>
-        <translation>PDF Document (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Die Seiten werden geschrieben...</source>
-        <translation>Writing the pages...</translation>
+        <source>Bilder auswählen</source>
+        <translation>Choose Pictures</translation>
     </message>
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Das PDF konnte nicht geschrieben werden.
-%1</source>
-        <translation>The PDF could not be written.
-%1</translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
-        <source>Das PDF %1 wurde geschrieben, ohne diese Bilder:
-%2</source>
-        <translation>The PDF %1 was written without these pictures:
-%2</translation>
+        <source>Bilder</source>
+        <translation>Pictures</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerWindow</name>
+    <message>
+        <source>Dia-Show läuft</source>
+        <translation>Slide show running</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Vorführung beenden</source>
+        <translation>End Show</translation>
+    </message>
+    <message>
+        <source>Automatisch weiter</source>
+        <translation>Advance Automatically</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Next</translation>
     </message>
 </context>
 <context>
@@ -740,6 +1106,10 @@
 %1</source>
         <translation>The copy of the slide show is incomplete and could not be restored. It is kept as:
 %1</translation>
+    </message>
+    <message>
+        <source>Die gewählte Sprache gilt ab dem nächsten Start von Kormel.</source>
+        <translation>The chosen language takes effect when Kormel next starts.</translation>
     </message>
 </context>
 <context>
@@ -836,10 +1206,192 @@
     </message>
 </context>
 <context>
+    <name>SlideDescription</name>
+    <message>
+        <source>Bild %1 von %2: %3</source>
+        <translation>Picture %1 of %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, Bildunterschrift: %2</source>
+        <translation>%1, caption: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SlideDialog</name>
+    <message>
+        <source>Bitte Ausrichtung wählen!!</source>
+        <translation>Choose a placement!!</translation>
+    </message>
+    <message>
+        <source>Allgemeine Einstellungen</source>
+        <translation>General Settings</translation>
+    </message>
+    <message>
+        <source>Erweiterte Einstellungen</source>
+        <translation>Advanced Settings</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Datei auswählen</source>
+        <translation>Choose File</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Schriftart</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Schriftfarbe</source>
+        <translation>Font Colour</translation>
+    </message>
+    <message>
+        <source>Höhe:</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>Breite:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>Skalierung:</source>
+        <translation>Scale:</translation>
+    </message>
+    <message>
+        <source>Farbe wählen</source>
+        <translation>Choose Colour</translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe für alle Dias übernehmen</source>
+        <translation>Apply background colour to all slides</translation>
+    </message>
+    <message>
+        <source>Dias automatisch zentrieren</source>
+        <translation>Centre slides automatically</translation>
+    </message>
+    <message>
+        <source>Anzeige-Dauer automatisch für alle Dias übernehmen</source>
+        <translation>Apply display time to all slides automatically</translation>
+    </message>
+    <message>
+        <source>Anzeige-Dauer</source>
+        <translation>Display Time</translation>
+    </message>
+    <message>
+        <source>Anzeigedauer:</source>
+        <translation>Display time:</translation>
+    </message>
+    <message>
+        <source>Seite bearbeiten</source>
+        <translation>Edit Page</translation>
+    </message>
+    <message>
+        <source>Dia hinzufügen</source>
+        <translation>Add Slide</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Dia einfügen</source>
+        <translation>Insert Slide</translation>
+    </message>
+    <message>
+        <source>Bild auswähllen</source>
+        <translation>Choose Picture</translation>
+    </message>
+    <message>
+        <source>Ungültiges Bildformat!</source>
+        <translation>Invalid picture format!</translation>
+    </message>
+    <message>
+        <source>Bitte fügen Sie ein Bild ein!</source>
+        <translation>Please insert a picture!</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie eine Ausrichtung aus!</source>
+        <translation>Please choose a placement!</translation>
+    </message>
+    <message>
+        <source>Die Schriftfarbe ist gleich der Hintergrundfarbe und kann somit nicht gesehen werden!</source>
+        <translation>The font colour is the same as the background colour and so cannot be seen!</translation>
+    </message>
+    <message>
+        <source>Die Dia-Show ist voll: Es sind höchstens 10000 Dias möglich.</source>
+        <translation>The slide show is full: at most 10000 slides are possible.</translation>
+    </message>
+    <message>
+        <source>Auf dieser Seite ist kein Dia, das bearbeitet werden kann.</source>
+        <translation>There is no slide on this page that can be edited.</translation>
+    </message>
+    <message>
+        <source>Bild Dateien (%1)</source>
+        <translation>Picture Files (%1)</translation>
+    </message>
+    <message>
+        <source>Übergang</source>
+        <translation>Transition</translation>
+    </message>
+    <message>
+        <source>für alle Dias</source>
+        <translation>for all slides</translation>
+    </message>
+    <message>
+        <source>Dia bearbeiten</source>
+        <translation>Edit Slide</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>Bilddatei</source>
+        <translation>Picture file</translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe</source>
+        <translation>Background colour</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Placement</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>seconds</translation>
+    </message>
+</context>
+<context>
     <name>SlideSorter</name>
     <message>
         <source>Übersicht</source>
         <translation>Overview</translation>
+    </message>
+    <message>
+        <source>Dias</source>
+        <translation>Slides</translation>
     </message>
     <message>
         <source>Dias: %1 · Dia-Show: %2 min</source>
@@ -867,6 +1419,17 @@
     <message>
         <source>Zoom</source>
         <translation>Zoom</translation>
+    </message>
+</context>
+<context>
+    <name>UpDown</name>
+    <message>
+        <source>Erhöhen</source>
+        <translation>Increase</translation>
+    </message>
+    <message>
+        <source>Verringern</source>
+        <translation>Decrease</translation>
     </message>
 </context>
 <context>
@@ -1123,6 +1686,19 @@
         <source>Im Ordner %1 gibt es schon eine Webseite (%2).</source>
         <translation>The folder %1 already holds a web page (%2).</translation>
     </message>
+    <message>
+        <source>Dia-Show</source>
+        <translation>Slide Show</translation>
+    </message>
+    <message>
+        <source>de</source>
+        <comment>the language code of the web page, as in &lt;html lang&gt;</comment>
+        <translation>en</translation>
+    </message>
+    <message>
+        <source>Ende der Dia-Show</source>
+        <translation>End of the slide show</translation>
+    </message>
 </context>
 <context>
     <name>WebExportWindow</name>
@@ -1169,504 +1745,6 @@
     <message>
         <source>Im Ordner %1 gibt es schon eine Webseite. Soll sie ersetzt werden?</source>
         <translation>The folder %1 already holds a web page. Do you want to replace it?</translation>
-    </message>
-</context>
-<context>
-    <name>AboutBox</name>
-    <message>
-        <source>Vielen Dank an folgende Personen:
-das Qt-Projekt für das Fundament, auf dem jedes Fenster steht,
-die Autoren von libjpeg-turbo, libpng, libtiff und libwebp für das Lesen der Bilder,
-alle, die Kormel testen, für ihre Geduld und ihre Fehlerberichte.
-Viele Grüße und viel Freude mit deinen Dia-Shows!
-</source>
-        <translation>Many thanks to the following people:
-the Qt project for the foundation every window stands on,
-the authors of libjpeg-turbo, libpng, libtiff and libwebp for reading the pictures,
-everyone who tests Kormel, for their patience and their bug reports.
-Best wishes and have fun with your slide shows!
-</translation>
-    </message>
-    <message>
-        <source>Kormel wird ohne jede Gewährleistung unter seiner Lizenz weitergegeben.</source>
-        <translation>Kormel is distributed under its licence without any warranty.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Bitte lesen</source>
-        <translation>Please Read</translation>
-    </message>
-    <message>
-        <source>Info zu %1</source>
-        <translation>About %1</translation>
-    </message>
-    <message>
-        <source>Version %1.%2</source>
-        <translation>Version %1.%2</translation>
-    </message>
-    <message>
-        <source> Die Version 1.3 wurde auf Herz und Nieren geprüft und ALLE bekannten Bugs aus den Vorgängerversionen entfernt!</source>
-        <translation> Version 1.3 has been tested inside out and ALL known bugs of the earlier versions have been removed!</translation>
-    </message>
-    <message>
-        <source>Gratulation, du hast das einzige &apos;EasterEgg&apos; entdeckt!:)</source>
-        <translation>Congratulations, you have found the one and only &apos;Easter egg&apos;! :)</translation>
-    </message>
-    <message>
-        <source>Bringt leider nix...:(</source>
-        <translation>Sadly, it doesn&apos;t do anything... :(</translation>
-    </message>
-    <message>
-        <source>Schau trotzdem schnell mal auf der Homepage von Kormel vorbei! Wo sie zu finden ist, steht in der README.</source>
-        <translation>Still, do drop by the Kormel home page! Where to find it is written in the README.</translation>
-    </message>
-</context>
-<context>
-    <name>EditorWindow</name>
-    <message>
-        <source>Die Zusatzdatei der Dia-Show konnte nicht gelesen werden:</source>
-        <translation>The slide show's companion file could not be read:</translation>
-    </message>
-    <message>
-        <source>Die Dia-Show wird ohne sie geöffnet; die Datei bleibt, bis Sie speichern.</source>
-        <translation>The slide show opens without it; the file is kept until you save.</translation>
-    </message>
-    <message>
-        <source>Dia-Show (*.dia)</source>
-        <translation>Slide Show (*.dia)</translation>
-    </message>
-    <message>
-        <source>Wollen Sie wirklich eine neue DiaShow erstellen??</source>
-        <translation>Do you really want to create a new slide show??</translation>
-    </message>
-    <message>
-        <source>Wollen Sie wirklich eine neue Datei öffnen? Dies wird dieses Projekt unwiderruflich schliessen!</source>
-        <translation>Do you really want to open another file? This will close this project irrevocably!</translation>
-    </message>
-    <message>
-        <source>Öffnen</source>
-        <translation>Open</translation>
-    </message>
-    <message>
-        <source>Die Datei konnte nicht geöffnet werden:</source>
-        <translation>The file could not be opened:</translation>
-    </message>
-    <message>
-        <source>Die Datei enthält mehr als 10000 Dias. Gelesen wurden die ersten 10000, der Rest wurde ausgelassen.</source>
-        <translation>The file contains more than 10000 slides. The first 10000 were read, the rest was left out.</translation>
-    </message>
-    <message>
-        <source>Speichern</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Speichern unter</source>
-        <translation>Save As</translation>
-    </message>
-    <message>
-        <source>Die Datei konnte nicht gespeichert werden:</source>
-        <translation>The file could not be saved:</translation>
-    </message>
-    <message>
-        <source>Quick Tipp: Datei öffnen</source>
-        <translation>Quick Tip: Open file</translation>
-    </message>
-    <message>
-        <source>Quick Tipp: Datei speichern</source>
-        <translation>Quick Tip: Save file</translation>
-    </message>
-    <message>
-        <source>Quick Tipp: Dia hinzufügen</source>
-        <translation>Quick Tip: Add slide</translation>
-    </message>
-    <message>
-        <source>Quick Tipp: Diashow starten</source>
-        <translation>Quick Tip: Start slide show</translation>
-    </message>
-    <message>
-        <source>Quick Tipp: Dia Zentrieren</source>
-        <translation>Quick Tip: Centre slide</translation>
-    </message>
-    <message>
-        <source>Quick Tipp: Dia Vorschau</source>
-        <translation>Quick Tip: Slide preview</translation>
-    </message>
-    <message>
-        <source>Quick Tipp: Seite zurück</source>
-        <translation>Quick Tip: Previous page</translation>
-    </message>
-    <message>
-        <source>Quick Tipp: Doppelklicken um zu Seite 1 zu kommen</source>
-        <translation>Quick Tip: Double-click to go to page 1</translation>
-    </message>
-    <message>
-        <source>Quick Tipp: Seite vor</source>
-        <translation>Quick Tip: Next page</translation>
-    </message>
-    <message>
-        <source>&amp;Datei</source>
-        <translation>&amp;File</translation>
-    </message>
-    <message>
-        <source>&amp;Neu</source>
-        <translation>&amp;New</translation>
-    </message>
-    <message>
-        <source>Ö&amp;ffnen...</source>
-        <translation>&amp;Open...</translation>
-    </message>
-    <message>
-        <source>&amp;Speichern</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <source>Speichern &amp;unter...</source>
-        <translation>Save &amp;As...</translation>
-    </message>
-    <message>
-        <source>Importieren</source>
-        <translation>Import</translation>
-    </message>
-    <message>
-        <source>Exportieren</source>
-        <translation>Export</translation>
-    </message>
-    <message>
-        <source>&amp;Beenden</source>
-        <translation>E&amp;xit</translation>
-    </message>
-    <message>
-        <source>Bearbeiten</source>
-        <translation>Edit</translation>
-    </message>
-    <message>
-        <source>Dia hinzufügen</source>
-        <translation>Add Slide</translation>
-    </message>
-    <message>
-        <source>Dia bearbeiten</source>
-        <translation>Edit Slide</translation>
-    </message>
-    <message>
-        <source>Dia entfernen</source>
-        <translation>Remove Slide</translation>
-    </message>
-    <message>
-        <source>Dia zentrieren</source>
-        <translation>Centre Slide</translation>
-    </message>
-    <message>
-        <source>&amp;Ansicht</source>
-        <translation>&amp;View</translation>
-    </message>
-    <message>
-        <source>Dia-Show starten</source>
-        <translation>Start Slide Show</translation>
-    </message>
-    <message>
-        <source>&amp;?</source>
-        <translation>&amp;Help</translation>
-    </message>
-    <message>
-        <source>Inf&amp;o </source>
-        <translation>&amp;About</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>Quick Tipp: Kein Objekt ausgewählt</source>
-        <translation>Quick Tip: No object selected</translation>
-    </message>
-    <message>
-        <source>Vorschau schließen</source>
-        <translation>Close Preview</translation>
-    </message>
-    <message>
-        <source>Als Video exportieren...</source>
-        <translation>Export as Video...</translation>
-    </message>
-    <message>
-        <source>Als Webseite exportieren...</source>
-        <translation>Export as Web Page...</translation>
-    </message>
-    <message>
-        <source>Als PDF exportieren...</source>
-        <translation>Export as PDF...</translation>
-    </message>
-    <message>
-        <source>Bilder werden eingefügt: %p %</source>
-        <translation>Inserting pictures: %p %</translation>
-    </message>
-    <message>
-        <source>Bildschirm für die Show</source>
-        <translation>Screen for the Show</translation>
-    </message>
-    <message>
-        <source>Musik wählen...</source>
-        <translation>Choose Music...</translation>
-    </message>
-    <message>
-        <source>Musik entfernen</source>
-        <translation>Remove Music</translation>
-    </message>
-    <message>
-        <source>Anzeigedauer an Musik anpassen</source>
-        <translation>Fit Display Times to Music</translation>
-    </message>
-    <message>
-        <source>Musik (*.mp3 *.ogg *.oga *.opus *.flac *.wav *.m4a)</source>
-        <translation>Music (*.mp3 *.ogg *.oga *.opus *.flac *.wav *.m4a)</translation>
-    </message>
-    <message>
-        <source>Musik wählen</source>
-        <translation>Choose Music</translation>
-    </message>
-    <message>
-        <source>Musik der Show: %1</source>
-        <translation>Music of the show: %1</translation>
-    </message>
-    <message>
-        <source>Die Show hat keine Musik.</source>
-        <translation>The show has no music.</translation>
-    </message>
-    <message>
-        <source>&amp;Zuletzt geöffnet</source>
-        <translation>Open &amp;Recent</translation>
-    </message>
-    <message>
-        <source>Liste &amp;leeren</source>
-        <translation>&amp;Clear List</translation>
-    </message>
-    <message>
-        <source>Rückgängig</source>
-        <translation>Undo</translation>
-    </message>
-    <message>
-        <source>Macht die letzte Änderung der Dia-Show rückgängig</source>
-        <translation>Undoes the last change to the slide show</translation>
-    </message>
-    <message>
-        <source>Wiederholen</source>
-        <translation>Redo</translation>
-    </message>
-    <message>
-        <source>Stellt die rückgängig gemachte Änderung wieder her</source>
-        <translation>Restores the change that was undone</translation>
-    </message>
-    <message>
-        <source>Dia nach vorne</source>
-        <translation>Move Slide Forward</translation>
-    </message>
-    <message>
-        <source>Rückt das Dia eine Stelle nach vorne</source>
-        <translation>Moves the slide one place forward</translation>
-    </message>
-    <message>
-        <source>Dia nach hinten</source>
-        <translation>Move Slide Back</translation>
-    </message>
-    <message>
-        <source>Rückt das Dia eine Stelle nach hinten</source>
-        <translation>Moves the slide one place back</translation>
-    </message>
-    <message>
-        <source>Neues Dia hier einfügen...</source>
-        <translation>Insert New Slide Here...</translation>
-    </message>
-    <message>
-        <source>Fügt ein neues Dia nach dem angezeigten Dia ein</source>
-        <translation>Inserts a new slide after the slide on view</translation>
-    </message>
-    <message>
-        <source>Dia duplizieren</source>
-        <translation>Duplicate Slide</translation>
-    </message>
-    <message>
-        <source>Fügt eine Kopie des Dias direkt nach ihm ein</source>
-        <translation>Inserts a copy of the slide right after it</translation>
-    </message>
-    <message>
-        <source>Übersicht</source>
-        <translation>Overview</translation>
-    </message>
-    <message>
-        <source>Zeigt alle Dias auf einen Blick</source>
-        <translation>Shows all slides at a glance</translation>
-    </message>
-    <message>
-        <source>Bild platzieren</source>
-        <translation>Place Picture</translation>
-    </message>
-    <message>
-        <source>Rückgängig: %1</source>
-        <translation>Undo: %1</translation>
-    </message>
-    <message>
-        <source>Wiederholen: %1</source>
-        <translation>Redo: %1</translation>
-    </message>
-    <message>
-        <source>Die Dia-Show ist voll: Es sind höchstens 10000 Dias möglich.</source>
-        <translation>The slide show is full: at most 10000 slides are possible.</translation>
-    </message>
-    <message>
-        <source>Dia verschieben</source>
-        <translation>Move Slide</translation>
-    </message>
-    <message>
-        <source>Die Dia-Show wurde geändert. Sollen die Änderungen gespeichert werden?</source>
-        <translation>The slide show has been changed. Do you want to save the changes?</translation>
-    </message>
-    <message>
-        <source>So beginnt eine Dia-Show:</source>
-        <translation>How to begin a slide show:</translation>
-    </message>
-    <message>
-        <source>Bilder hinzufügen... – Fotos auswählen, jedes wird ein Dia</source>
-        <translation>Add Pictures... – choose photos, each becomes a slide</translation>
-    </message>
-    <message>
-        <source>Ordner importieren... – viele Bilder auf einmal</source>
-        <translation>Import a Folder... – many pictures at once</translation>
-    </message>
-    <message>
-        <source>Oder Bilder aus dem Dateimanager hierher ziehen.</source>
-        <translation>Or drag pictures here from the file manager.</translation>
-    </message>
-    <message>
-        <source>Dia-Show öffnen...</source>
-        <translation>Open a Slide Show...</translation>
-    </message>
-    <message>
-        <source>Bilder hinzufügen</source>
-        <translation>Add Pictures</translation>
-    </message>
-    <message>
-        <source>Bilder (%1)</source>
-        <translation>Pictures (%1)</translation>
-    </message>
-    <message>
-        <source>Bilder hinzufügen...</source>
-        <translation>Add Pictures...</translation>
-    </message>
-    <message>
-        <source>Macht aus ausgewählten Bildern neue Dias</source>
-        <translation>Makes new slides of chosen pictures</translation>
-    </message>
-    <message>
-        <source>Ganze Seite</source>
-        <translation>Whole Page</translation>
-    </message>
-    <message>
-        <source>Zeigt die ganze Seite im Fenster</source>
-        <translation>Shows the whole page in the window</translation>
-    </message>
-    <message>
-        <source>Originalgröße</source>
-        <translation>Actual Size</translation>
-    </message>
-    <message>
-        <source>Zeigt die Seite in ihrer wahren Größe (100 %)</source>
-        <translation>Shows the page at its actual size (100 %)</translation>
-    </message>
-    <message>
-        <source>Dia: %1 s · Dia-Show: %2 min</source>
-        <translation>Slide: %1 s · Slide show: %2 min</translation>
-    </message>
-    <message>
-        <source>Dia-Show: %1 min</source>
-        <translation>Slide show: %1 min</translation>
-    </message>
-    <message>
-        <source>Die Dia-Show kann hier nicht beginnen: Im Seitenfeld steht „%1“, und dort ist kein Dia. Bitte geben Sie eine Seite von 1 bis %2 ein.</source>
-        <translation>The slide show cannot start here: the page box reads “%1”, and there is no slide there. Please enter a page from 1 to %2.</translation>
-    </message>
-</context>
-<context>
-    <name>ExportMenu</name>
-    <message>
-        <source>Die Show wird exportiert...</source>
-        <translation>The show is being exported...</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>%1 konnte nicht geschrieben werden.
-%2</source>
-        <translation>%1 could not be written.
-%2</translation>
-    </message>
-    <message>
-        <source>%1 wurde geschrieben, ohne diese Dateien:
-%2</source>
-        <translation>%1 was written without these files:
-%2</translation>
-    </message>
-</context>
-<context>
-    <name>Exporters</name>
-    <message>
-        <source>Exportieren</source>
-        <translation>Export</translation>
-    </message>
-    <message>
-        <source>Kopiert die Show mit allen Bildern in den Zielordner, ohne Fenster.</source>
-        <translation>Copies the show with all its pictures into the target folder, without a window.</translation>
-    </message>
-    <message>
-        <source>Ordner</source>
-        <translation>Folder</translation>
-    </message>
-    <message>
-        <source>%1 ist kein Ordner.</source>
-        <translation>%1 is not a folder.</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 gibt es schon.</source>
-        <translation>The file %1 already exists.</translation>
-    </message>
-    <message>
-        <source>Der Export wurde abgebrochen.</source>
-        <translation>The export was cancelled.</translation>
-    </message>
-    <message>
-        <source>Als Video exportieren...</source>
-        <translation>Export as Video...</translation>
-    </message>
-    <message>
-        <source>Schreibt die Show als Video in die Zieldatei, ohne Fenster.</source>
-        <translation>Writes the show as a video to the target file, without a window.</translation>
-    </message>
-    <message>
-        <source>Video (*.mp4 *.webm)</source>
-        <translation>Video (*.mp4 *.webm)</translation>
-    </message>
-    <message>
-        <source>Als Webseite exportieren...</source>
-        <translation>Export as Web Page...</translation>
-    </message>
-    <message>
-        <source>Schreibt die Show als Webseite in den Zielordner, ohne Fenster.</source>
-        <translation>Writes the show as a web page into the target folder, without a window.</translation>
-    </message>
-    <message>
-        <source>Als PDF exportieren...</source>
-        <translation>Export as PDF...</translation>
-    </message>
-    <message>
-        <source>Schreibt die Show als PDF-Datei in die Zieldatei, ohne Fenster.</source>
-        <translation>Writes the show as a PDF file to the target file, without a window.</translation>
-    </message>
-    <message>
-        <source>PDF-Dokument (*.pdf)</source>
-        <translation>PDF document (*.pdf)</translation>
     </message>
 </context>
 </TS>

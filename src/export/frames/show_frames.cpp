@@ -5,16 +5,12 @@
 #include "document/picture_search.h"
 #include "export/export_plan.h"
 #include "platform/picture_loader.h"
+#include "render/picture_source.h"
 
 #include <QFileInfo>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QSet>
-
-#include <algorithm>
-#include <cmath>
-#include <deque>
-#include <limits>
 
 namespace {
 // No picture is decoded larger than this per side, whatever the slide asks.
@@ -45,7 +41,7 @@ ShowFrames::ShowFrames(const Document& document, QSize screen, QString showFolde
     m_lookDpi = reference.logicalDpiY();
     if (showFolder.isEmpty())
         showFolder = QStringLiteral(".");
-    ShowFolderSearch search(showFolder);
+    PictureSource::ShowFolder pictures(showFolder);
 
     SlideLook look = startingSlideLook(screen);
     QString shownBefore;
@@ -56,9 +52,7 @@ ShowFrames::ShowFrames(const Document& document, QSize screen, QString showFolde
         const DiaTextRecord* caption = document.DiaTexts(slot);
         if (!dia || !caption)
             break;
-        QString file = loadable(dia->PicturePath)
-                           ? dia->PicturePath
-                           : search.find(dia->PictureName, dia->PicturePath, loadable);
+        QString file = pictures.find(*dia, loadable);
         if (file.isEmpty()) {
             const QString named = dia->PictureName.isEmpty() ? dia->PicturePath : dia->PictureName;
             if (!reported.contains(named)) {
@@ -85,25 +79,12 @@ QString ShowFrames::pictureFile(int index) const
     return m_slides.at(size_t(index)).pictureFile;
 }
 
-TransitionPlan ShowFrames::transitionInto(int index) const
+std::vector<TimelineSlide> ShowFrames::timelineSlides() const
 {
-    const Slide& slide = m_slides.at(size_t(index));
-    return transitionFor(slide.effect, slide.duration);
-}
-
-std::vector<video::TimelineSlide> ShowFrames::timelineSlides() const
-{
-    std::vector<video::TimelineSlide> slides;
+    std::vector<TimelineSlide> slides;
     slides.reserve(m_slides.size());
-    for (const Slide& slide : m_slides) {
-        // Any time above 0 stands at least a millisecond, as in the player;
-        // 0, negative and unreadable times are the video's 5 seconds.
-        int ms = 0;
-        if (slide.duration > 0)
-            ms = std::max(
-                1, rounded<int>(double(slide.duration)).value_or(std::numeric_limits<int>::max()));
-        slides.push_back({ms, slide.effect});
-    }
+    for (const Slide& slide : m_slides)
+        slides.push_back({slide.duration, slide.effect});
     return slides;
 }
 
@@ -140,44 +121,9 @@ QImage ShowFrames::picture(int index, QSize size) const
     return loaded ? std::move(loaded->image) : QImage();
 }
 
-void ShowFrames::paint(QPainter& painter, int index, const QRectF& target) const
-{
-    const bool deviceScales =
-        painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf;
-    paint(painter, index, target,
-          picture(index, pictureSize(index, painter.transform(), target, deviceScales)));
-}
-
-void ShowFrames::paint(QPainter& painter, int index, const QRectF& target,
-                       const QImage& picture) const
-{
-    if (index < 0 || index >= count() || m_screen.isEmpty() || target.isEmpty())
-        return;
-    const Slide& slide = m_slides[size_t(index)];
-    painter.save();
-    painter.setClipRect(target, Qt::IntersectClip);
-    painter.translate(target.topLeft());
-    painter.scale(target.width() / m_screen.width(), target.height() / m_screen.height());
-
-    SlideLook look = slide.look;
-    // Points are turned into pixels at the device's resolution: a device of
-    // another resolution (the PDF) gets the size that covers the same share
-    // of the screen.
-    const int deviceDpi = painter.device() ? painter.device()->logicalDpiY() : m_lookDpi;
-    if (deviceDpi > 0 && deviceDpi != m_lookDpi && look.captionFont.pointSizeF() > 0)
-        look.captionFont.setPointSizeF(look.captionFont.pointSizeF() * m_lookDpi / deviceDpi);
-
-    paintSlide(painter, look, picture);
-    painter.restore();
-}
-
 QImage ShowFrames::page(int index, QSize size) const
 {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    QPainter painter(&image);
-    paint(painter, index, QRectF(QPointF(0, 0), QSizeF(size)));
-    return image;
+    return framePage(*this, index, size);
 }
 
 QImage ShowFrames::frame(int index, QSize size) const
@@ -185,40 +131,44 @@ QImage ShowFrames::frame(int index, QSize size) const
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
-    paint(painter, index, video::pageRectInFrame(m_screen, size));
+    paintFrame(painter, *this, TimelinePosition::still(index),
+               video::pageRectInFrame(m_screen, size));
     return image;
 }
 
 video::ComposeFrame videoFrameComposer(std::shared_ptr<const ShowFrames> frames)
 {
-    // The pages of the slide on view and the one coming in: a still is
-    // composed once, and a transition's frames reuse both pages.
-    struct Page
-    {
-        int slide;
-        QImage image;
-    };
-    auto pages = std::make_shared<std::deque<Page>>();
-    return [frames = std::move(frames), pages](QImage& frame, const video::FrameRequest& request) {
-        const QRect target = video::pageRectInFrame(frames->screen(), frame.size());
-        const auto page = [&](int slide) -> QImage {
-            for (const Page& known : *pages) {
-                if (known.slide == slide && known.image.size() == target.size())
-                    return known.image;
-            }
-            pages->push_back({slide, frames->page(slide, target.size())});
-            if (pages->size() > 2)
-                pages->pop_front();
-            return pages->back().image;
-        };
+    auto pages = std::make_shared<FramePages>();
+    return [frames = std::move(frames), pages](QImage& frame, const TimelinePosition& position) {
         QPainter painter(&frame);
-        if (request.fromSlide == request.toSlide || request.effect == TransitionKind::Cut)
-            painter.drawImage(target.topLeft(), page(request.toSlide));
-        else
-            paintTransition(painter, request.effect, page(request.fromSlide), page(request.toSlide),
-                            request.progress, target);
+        paintFrame(painter, *frames, position,
+                   video::pageRectInFrame(frames->screen(), frame.size()), pages.get());
     };
 }
+
+namespace {
+// One slide of the show with its picture decoded beforehand (on a worker).
+class PreparedSlide : public FrameSource
+{
+public:
+    PreparedSlide(const ShowFrames& frames, int index, const QImage& picture)
+        : m_frames(frames), m_index(index), m_picture(picture)
+    {}
+    QSize screen() const override { return m_frames.screen(); }
+    int count() const override { return m_frames.count(); }
+    const SlideLook& look(int slide) const override { return m_frames.look(slide); }
+    QImage picture(int slide, QSize) const override
+    {
+        return slide == m_index ? m_picture : QImage();
+    }
+    int captionDpi() const override { return m_frames.captionDpi(); }
+
+private:
+    const ShowFrames& m_frames;
+    int m_index;
+    QImage m_picture;
+};
+} // namespace
 
 SlidePainter renderedSlidePainter(const Document& document, QSize screenPixels, QString showFolder)
 {
@@ -231,6 +181,7 @@ SlidePainter renderedSlidePainter(const Document& document, QSize screenPixels, 
                                    frames->pictureSize(slot - 1, QTransform(), pageRect, true));
         },
         [frames](QPainter& painter, int slot, QRectF pageRect, const QImage& picture) {
-            frames->paint(painter, slot - 1, pageRect, picture);
+            paintFrame(painter, PreparedSlide(*frames, slot - 1, picture),
+                       TimelinePosition::still(slot - 1), pageRect);
         });
 }

@@ -2,8 +2,9 @@
 
 #include "export/pdf/pdf_export.h"
 #include "export/video/video_export.h"
+#include "render/frame_painter.h"
 #include "render/slide_look.h"
-#include "render/transition.h"
+#include "render/timeline.h"
 
 #include <QImage>
 #include <QRectF>
@@ -18,14 +19,14 @@
 class Document;
 class QPainter;
 
-// The show's slides composed as the player composes them, at any size: the
-// one composition behind the video's frames and the PDF's pages.
+// The show's slides composed as the player composes them, the frame source
+// behind the video's frames and the PDF's pages (painted by paintFrame).
 //
 // The player composes every slide from the look of the slide before it, and
 // a slide whose picture cannot be loaded keeps showing the picture before.
 // So the looks are worked out once, in order, for the whole show; painting a
 // slide then needs only its look and its picture file.
-class ShowFrames
+class ShowFrames : public FrameSource
 {
 public:
     // Slides 1 up to the first empty slot (a copy: the show may change while
@@ -34,11 +35,14 @@ public:
     // bare name in showFolder (the working folder when that is empty).
     ShowFrames(const Document& document, QSize screen, QString showFolder);
 
-    int count() const { return int(m_slides.size()); }
-    QSize screen() const { return m_screen; }
+    int count() const override { return int(m_slides.size()); }
+    QSize screen() const override { return m_screen; }
 
     // Slide `index` (0 is slot 1) as the player composes it.
-    const SlideLook& look(int index) const;
+    const SlideLook& look(int index) const override;
+    // The slide's picture decoded at `devicePixels`; any thread.
+    QImage picture(int index, QSize devicePixels) const override;
+    int captionDpi() const override { return m_lookDpi; }
     // The file whose picture the slide shows: its own, or the one shown
     // before it when its own cannot be loaded. Empty when there is none.
     QString pictureFile(int index) const;
@@ -46,27 +50,14 @@ public:
     // named once as the slide names it.
     const QStringList& missingPictures() const { return m_missing; }
 
-    // What entering slide `index` plays, as the player plays it.
-    TransitionPlan transitionInto(int index) const;
-    // The video's plan of the slides: display times (whole milliseconds) and
-    // transition words.
-    std::vector<video::TimelineSlide> timelineSlides() const;
+    // The slides' display times and transition words, for the timeline.
+    std::vector<TimelineSlide> timelineSlides() const;
 
-    // Paints the slide's whole screen into target, stretched to it (so
-    // uniformly when target has the screen's proportions) and clipped to it.
-    // The picture is decoded at the size it takes on the painter's device, up
-    // to its natural size; caption sizes follow the screen, whatever the
-    // device's resolution.
-    void paint(QPainter& painter, int index, const QRectF& target) const;
-    // The same with the slide's picture decoded beforehand (picture()).
-    void paint(QPainter& painter, int index, const QRectF& target, const QImage& picture) const;
-    // The size paint() decodes the slide's picture at, for a painter whose
+    // The size the PDF decodes the slide's picture at, for a painter whose
     // transformation is toDevice; invalid when the slide shows none. A device
     // that scales pictures itself gets them no larger than the file's own.
     QSize pictureSize(int index, const QTransform& toDevice, const QRectF& target,
                       bool deviceScales) const;
-    // The slide's picture decoded at that size; any thread.
-    QImage picture(int index, QSize size) const;
     // The slide's screen as an image of `size`.
     QImage page(int index, QSize size) const;
     // A video frame of `size` showing the slide: its screen scaled
@@ -93,11 +84,11 @@ private:
 // is missing rather than leaving the video mute. Empty: no music.
 QString showMusicFile(const Document& document, const QString& showFolder);
 
-// The video's frames: each still composed once, transitions painted between
-// the two composed pages by paintTransition, as the player paints them.
+// The video's frames, painted by paintFrame into the page's place in the
+// frame; a transition's frames compose each of its two pages once.
 video::ComposeFrame videoFrameComposer(std::shared_ptr<const ShowFrames> frames);
 
 // The PDF's painter: every page composed as the player composes the slide,
 // the pictures decoded ahead at the PDF's resolution or their own, whichever
-// is less. Fits SlidePainterFactory.
+// is less, and painted by paintFrame.
 SlidePainter renderedSlidePainter(const Document& document, QSize screenPixels, QString showFolder);

@@ -1,31 +1,15 @@
 #include "pdf_export.h"
 
 #include "document/file_errors.h"
-#include "document/layout.h"
 #include "document/safe_write.h"
 #include "platform/picture_loader.h"
 #include "render/ordered_run.h"
-#include "render/slide_look.h"
 
 #include <QCoreApplication>
-#include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QThreadPool>
-
-#include <cmath>
-
-namespace {
-// The player's caption before any slide sets it.
-QFont startingCaptionFont()
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(14.25);
-    font.setBold(true);
-    return font;
-}
-} // namespace
 
 PdfExportResult exportPdf(const Document& document, const PdfExportRequest& request,
                           const SlidePainter& paint, const PdfProgress& progress)
@@ -65,7 +49,9 @@ PdfExportResult exportPdf(const Document& document, const PdfExportRequest& requ
             writer.setPageSize(
                 QPageSize(QSizeF(request.pageWidthMm, heightMm), QPageSize::Millimeter));
             writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-            writer.setTitle(request.title.isEmpty() ? QStringLiteral("Dia-Show") : request.title);
+            writer.setTitle(request.title.isEmpty()
+                                ? QCoreApplication::translate("PdfExport", "Dia-Show")
+                                : request.title);
             writer.setCreator(QStringLiteral("Kormel"));
 
             QPainter painter;
@@ -118,54 +104,4 @@ PdfExportResult exportPdf(const Document& document, const PdfExportRequest& requ
     }
     result.complete = true;
     return result;
-}
-
-SlidePainter plainSlidePainter(const Document& document, QSize screenPixels, QString showFolder)
-{
-    return [&document, screenPixels, showFolder](QPainter& painter, int slot, QRectF pageRect) {
-        const DiaRecord* dia = document.Dias(slot);
-        const DiaTextRecord* caption = document.DiaTexts(slot);
-        if (!dia || !caption || screenPixels.isEmpty())
-            return;
-        // Everything below is in the show's screen pixels.
-        const double scale = pageRect.width() / screenPixels.width();
-        painter.translate(pageRect.topLeft());
-        painter.scale(scale, scale);
-        painter.fillRect(QRectF(QPointF(0, 0), QSizeF(screenPixels)),
-                         colorOf(pageColorNumber(dia->BackColor)).value_or(Qt::black));
-
-        const QRectF box(dia->Left, dia->Top, dia->Width, dia->Height);
-        const bool drawable = std::isfinite(box.left()) && std::isfinite(box.top()) &&
-                              std::isfinite(box.width()) && std::isfinite(box.height()) &&
-                              box.width() > 0 && box.height() > 0;
-        if (drawable) {
-            const auto canShow = [](const QString& path) {
-                return PictureLoader::size(path).has_value();
-            };
-            if (const std::optional<QString> path = resolvePicture(*dia, showFolder, canShow)) {
-                // The pixels the picture takes on the page, up to the file's own.
-                const QSize onPage(int(std::ceil(std::min(box.width() * scale, 1e5))),
-                                   int(std::ceil(std::min(box.height() * scale, 1e5))));
-                const QSize size = onPage.boundedTo(PictureLoader::size(*path).value_or(onPage));
-                if (const auto picture = PictureLoader::load(*path, size))
-                    painter.drawImage(box, picture->image);
-            }
-        }
-
-        QFont font = captionFont(startingCaptionFont(), *caption);
-        // Points of the show's screen, where 72 points are 96 pixels.
-        font.setPointSizeF(font.pointSizeF() * 96.0 / painter.device()->logicalDpiY());
-        painter.setFont(font);
-        painter.setPen(colorOf(captionColorNumber(caption->ForeColor)).value_or(Qt::white));
-        const QFontMetricsF metrics(font, painter.device());
-        const QSizeF textSize =
-            metrics
-                .boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignLeft | Qt::AlignTop, caption->Text)
-                .size();
-        const std::optional<CaptionPosition> at =
-            captionPlacement(caption->Alignment, {dia->Left, dia->Top, dia->Width, dia->Height},
-                             float(textSize.width()), float(textSize.height()));
-        const QPointF topLeft = at ? QPointF(at->left, at->top) : QPointF(0, 0);
-        painter.drawText(QRectF(topLeft, textSize), Qt::AlignLeft | Qt::AlignTop, caption->Text);
-    };
 }

@@ -95,14 +95,3 @@ using PdfProgress = std::function<bool(int done, int total)>;
 // leaves what was there before.
 PdfExportResult exportPdf(const Document& document, const PdfExportRequest& request,
                           const SlidePainter& paint, const PdfProgress& progress = {});
-
-// Makes the painter for one show; the program passes one that paints through
-// the slide renderer. Empty takes plainSlidePainter.
-using SlidePainterFactory =
-    std::function<SlidePainter(const Document& document, QSize screenPixels, QString showFolder)>;
-
-// A plain painter for the PDF and for tests: the page colour, the picture
-// stretched to its place (decoded at the size it takes on the page, never
-// larger than the file), and the caption in its font, colour and place.
-// Pictures are resolved as in the player, the show folder included.
-SlidePainter plainSlidePainter(const Document& document, QSize screenPixels, QString showFolder);

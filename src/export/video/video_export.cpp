@@ -33,8 +33,8 @@ ExportResult exportVideo(const VideoSettings& settings, const std::vector<Timeli
         return {false, false, texts::noSlides()};
     if (settings.fps < 1)
         return {false, false, texts::invalidFrameRate(settings.fps)};
-    const std::vector<Segment> timeline = buildTimeline(slides, settings.fps);
-    const int64_t total = totalFrames(timeline);
+    const Timeline timeline(slides);
+    const int64_t total = timeline.frameCount(settings.fps);
     if (total == 0)
         return {false, false, texts::tooShort()};
 
@@ -52,30 +52,26 @@ ExportResult exportVideo(const VideoSettings& settings, const std::vector<Timeli
     };
 
     QImage frame(encodedSize(settings.size), QImage::Format_RGB32);
-    int64_t done = 0;
-    for (const Segment& segment : timeline) {
-        const bool still = segment.kind == Segment::Kind::Still;
-        for (int64_t k = 0; k < segment.frames; ++k) {
-            if (cancelRequested && cancelRequested())
-                return stopped();
-            // A still is composed once and sent as identical frames.
-            if (!still || k == 0) {
-                frame.fill(Qt::black);
-                const FrameRequest request =
-                    still ? FrameRequest{segment.toSlide, segment.toSlide, Effect::Cut, 1.0}
-                          : FrameRequest{segment.fromSlide, segment.toSlide, segment.effect,
-                                         transitionProgress(k, segment.frames)};
-                if (compose)
-                    compose(frame, request);
-                if (!encoder.setPicture(frame))
-                    return failed();
-            }
-            if (!encoder.sendFrame())
+    int standing = -1; // the slide whose still the encoder holds
+    for (int64_t done = 0; done < total;) {
+        if (cancelRequested && cancelRequested())
+            return stopped();
+        const TimelinePosition position = timeline.atFrame(done, settings.fps);
+        // A slide standing still is composed once and sent as identical
+        // frames.
+        if (position.inTransition() || position.slide != standing) {
+            frame.fill(Qt::black);
+            if (compose)
+                compose(frame, position);
+            if (!encoder.setPicture(frame))
                 return failed();
-            ++done;
-            if (progress)
-                progress(done, total);
+            standing = position.inTransition() ? -1 : position.slide;
         }
+        if (!encoder.sendFrame())
+            return failed();
+        ++done;
+        if (progress)
+            progress(done, total);
     }
     if (cancelRequested && cancelRequested())
         return stopped();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "encoder.h"
-#include "video_timeline.h"
+#include "render/timeline.h"
 
 #include <QImage>
 #include <QRect>
@@ -14,8 +14,9 @@
 namespace video {
 
 // Paints one frame into `frame` (video size, RGB32, filled black before).
-// A still is asked for once per still stretch, a transition once per frame.
-using ComposeFrame = std::function<void(QImage& frame, const FrameRequest& request)>;
+// A slide standing still is asked for once per stretch, a transition once
+// per frame.
+using ComposeFrame = std::function<void(QImage& frame, const TimelinePosition& position)>;
 // Frames encoded so far and in all.
 using ProgressCallback = std::function<void(int64_t done, int64_t total)>;
 // Asked before every frame; true stops the export.
@@ -37,8 +38,10 @@ QRect pageRectInFrame(QSize showScreen, QSize frame);
 // or nothing.
 std::optional<Container> containerForFileName(const QString& fileName);
 
-// Encodes the show: every slide held for its display time, the transitions
-// between them, the music. Runs on the calling thread and calls the
+// Encodes the show: every slide on view for its display time (a slide
+// without one for Timeline::untimedSlideMs), the transition into it taking
+// the start of that time, so the video lasts as long as the show plays; and
+// the music. Runs on the calling thread and calls the
 // callbacks there. The video file exists only when ok is true.
 ExportResult exportVideo(const VideoSettings& settings, const std::vector<TimelineSlide>& slides,
                          const ComposeFrame& compose, const ProgressCallback& progress = {},

@@ -1,10 +1,11 @@
 #include "web_export.h"
 
 #include "document/conversions.h"
-#include "document/picture_search.h"
 #include "platform/picture_loader.h"
 #include "render/ordered_run.h"
+#include "render/picture_source.h"
 #include "render/slide_look.h"
+#include "render/timeline.h"
 #include "render/transition.h"
 
 #include <QBuffer>
@@ -409,19 +410,23 @@ QString fontFamilies(const QString& fontName)
 // The player's reading of the word, so the page plays what the player plays.
 QString transitionOf(const QString& effect)
 {
-    switch (transitionKind(effect)) {
-    case TransitionKind::CrossFade:
-        return QStringLiteral("fade");
-    case TransitionKind::Push:
-        return QStringLiteral("push");
-    case TransitionKind::Wipe:
-        return QStringLiteral("wipe");
-    case TransitionKind::Zoom:
-        return QStringLiteral("zoom");
-    case TransitionKind::Cut:
-        break;
+    return QString::fromLatin1(transitionRow(transitionKind(effect)).webName);
+}
+
+QJsonObject transitionAnimations()
+{
+    const auto keyframes = [](const char* json) {
+        return *json ? QJsonDocument::fromJson(json).array() : QJsonArray();
+    };
+    QJsonObject animations;
+    for (const TransitionRow& row : transitionTable()) {
+        if (!row.paint)
+            continue;
+        animations.insert(QString::fromLatin1(row.webName),
+                          QJsonObject{{QStringLiteral("incoming"), keyframes(row.webIncoming)},
+                                      {QStringLiteral("outgoing"), keyframes(row.webOutgoing)}});
     }
-    return QStringLiteral("cut");
+    return animations;
 }
 
 QByteArray jsonForScriptElement(const QJsonObject& object)
@@ -548,7 +553,7 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
     std::vector<PictureKey> pictures; // each once, in slide order
     QSet<PictureKey> known;
     QSet<QString> reportedMissing;
-    ShowFolderSearch search(request.showFolder);
+    PictureSource::ShowFolder showFolder(request.showFolder);
     // The page colour each slide shows, carried on from the slide before as
     // the page carries it.
     QColor pageColour(Qt::black);
@@ -564,7 +569,7 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
         if (showable(dia->PicturePath))
             source = QFileInfo(dia->PicturePath).absoluteFilePath();
         else
-            source = search.find(dia->PictureName, dia->PicturePath, showable);
+            source = showFolder.besideShow(*dia, showable);
         if (source.isEmpty()) {
             const QString shown = dia->PictureName.isEmpty() ? dia->PicturePath : dia->PictureName;
             if (!reportedMissing.contains(shown)) {
@@ -646,7 +651,7 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
     if (!music.isEmpty()) {
         QString source = QFileInfo(music).isFile() ? music : QString();
         if (source.isEmpty())
-            source = search.find(QString(), music);
+            source = showFolder.besideShow(music);
         if (source.isEmpty()) {
             result.failures.push_back(
                 {music, ExportProblem::ReadFailed,
@@ -669,6 +674,10 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
             return cancelled();
     }
 
+    std::vector<TimelineSlide> timed;
+    for (const Slide& slide : slides)
+        timed.push_back({slide.dia->Duration, slide.dia->Effect});
+    const Timeline timeline(timed);
     QJsonArray slideArray;
     for (const Slide& slide : slides) {
         QJsonObject object;
@@ -681,19 +690,33 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
         object.insert(QStringLiteral("box"),
                       QJsonArray{numberValue(slide.dia->Left), numberValue(slide.dia->Top),
                                  numberValue(slide.dia->Width), numberValue(slide.dia->Height)});
-        const std::optional<int> duration = rounded<int>(double(slide.dia->Duration));
-        object.insert(QStringLiteral("duration"), duration && *duration > 0 ? *duration : 0);
+        // The player's times: the display time (0: the one before goes on
+        // in automatic mode) and how long the transition into the slide takes.
+        object.insert(QStringLiteral("duration"), displayTimeMs(slide.dia->Duration).value_or(0));
+        const TransitionPlan entering = timeline.transitionInto(int(slideArray.size()));
         object.insert(QStringLiteral("transition"), WebExport::transitionOf(slide.dia->Effect));
+        object.insert(QStringLiteral("transitionMs"), entering.durationMs);
         object.insert(QStringLiteral("caption"), captionObject(*slide.caption));
         slideArray.append(object);
     }
-    const QString title = request.title.isEmpty() ? QStringLiteral("Dia-Show") : request.title;
+    const QString title = request.title.isEmpty()
+                              ? QCoreApplication::translate("WebExport", "Dia-Show")
+                              : request.title;
+    // The page speaks the interface's language: its lang attribute and the
+    // words it shows itself.
     const QJsonObject show{
         {QStringLiteral("screen"),
          QJsonArray{request.screenPixels.width(), request.screenPixels.height()}},
         {QStringLiteral("title"), title},
+        {QStringLiteral("language"),
+         QCoreApplication::translate("WebExport", "de",
+                                     "the language code of the web page, as in <html lang>")},
+        {QStringLiteral("texts"),
+         QJsonObject{{QStringLiteral("end"),
+                      QCoreApplication::translate("WebExport", "Ende der Dia-Show")}}},
         {QStringLiteral("music"), musicName},
         {QStringLiteral("slides"), slideArray},
+        {QStringLiteral("transitions"), WebExport::transitionAnimations()},
     };
 
     // From here on the page's own files are written, which may replace an

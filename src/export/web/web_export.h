@@ -82,6 +82,11 @@ QString fontFamilies(const QString& fontName);
 // "wipe" or "zoom". Words other than the five play as a cut.
 QString transitionOf(const QString& effect);
 
+// How the page animates each transition but the cut, by its page name: the
+// keyframes of the layer coming in and of the one going out, from the
+// transition table, so the page's script knows no transition of its own.
+QJsonObject transitionAnimations();
+
 // JSON placed inside a <script> element: "<", ">" and "&" and the two
 // JavaScript line separators escaped, so no text can end the element.
 QByteArray jsonForScriptElement(const QJsonObject& object);

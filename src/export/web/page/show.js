@@ -6,6 +6,7 @@
 
 (function () {
   const show = JSON.parse(document.getElementById("show").textContent);
+  document.documentElement.lang = show.language;
   const slides = show.slides;
   const [screenWidth, screenHeight] = show.screen;
   const viewport = document.getElementById("viewport");
@@ -13,7 +14,6 @@
   const number = document.getElementById("number");
   const black = document.getElementById("black");
 
-  const longestTransition = 800;
   const numberShownFor = 1500;
   const swipeDistance = 50;
 
@@ -168,44 +168,15 @@
     under.forEach((animation) => animation.finish());
   }
 
-  function transitionTime(slide) {
-    if (slide.duration > 0) return Math.min(longestTransition, slide.duration / 2);
-    return longestTransition;
-  }
-
+  // The program hands over how each transition animates the layer coming
+  // in and the one going out; a kind it does not name is a cut.
   function play(incoming, outgoing, kind, time) {
     const timing = { duration: time, easing: "ease-in-out", fill: "none" };
+    const animation = show.transitions[kind];
     const animations = [];
-    switch (kind) {
-      case "fade":
-        animations.push(incoming.animate([{ opacity: 0 }, { opacity: 1 }], timing));
-        break;
-      case "push":
-        animations.push(
-          incoming.animate(
-            [{ transform: "translateX(100%)" }, { transform: "translateX(0)" }],
-            timing,
-          ),
-          outgoing.animate(
-            [{ transform: "translateX(0)" }, { transform: "translateX(-100%)" }],
-            timing,
-          ),
-        );
-        break;
-      case "wipe":
-        animations.push(
-          incoming.animate(
-            [{ clipPath: "inset(0 100% 0 0)" }, { clipPath: "inset(0 0 0 0)" }],
-            timing,
-          ),
-        );
-        break;
-      case "zoom":
-        animations.push(
-          incoming.animate([{ transform: "scale(0)" }, { transform: "scale(1)" }], timing),
-        );
-        break;
-    }
+    if (!animation) return animations;
+    if (animation.incoming.length) animations.push(incoming.animate(animation.incoming, timing));
+    if (animation.outgoing.length) animations.push(outgoing.animate(animation.outgoing, timing));
     return animations;
   }
 
@@ -215,7 +186,7 @@
     const outgoing = current;
     current = element;
     document.body.style.backgroundColor = pageAfter;
-    if (!outgoing || kind === "cut" || time <= 0) {
+    if (!outgoing || !show.transitions[kind] || time <= 0) {
       if (outgoing) outgoing.remove();
       return;
     }
@@ -258,7 +229,7 @@
     const slide = slides[index];
     const pageBefore = document.body.style.backgroundColor || carried.page;
     const element = compose(slide);
-    enter(element, slide.transition, transitionTime(slide), pageBefore, carried.page);
+    enter(element, slide.transition, slide.transitionMs, pageBefore, carried.page);
     if (automatic && slide.duration > 0) interval = slide.duration;
     document.body.dataset.slide = String(index + 1);
     if (musicStarted) startMusic(); // again after the end
@@ -273,7 +244,7 @@
     clearTimeout(countdown);
     countdown = null;
     const element = layer("slide end");
-    element.textContent = "Ende der Dia-Show";
+    element.textContent = show.texts.end;
     enter(element, "cut", 0, "#000000", "#000000");
     document.body.dataset.slide = "end";
     fadeMusicOut();

@@ -1,0 +1,1766 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="de">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>Vielen Dank an folgende Personen:
+das Qt-Projekt für das Fundament, auf dem jedes Fenster steht,
+die Autoren von libjpeg-turbo, libpng, libtiff und libwebp für das Lesen der Bilder,
+alle, die Kormel testen, für ihre Geduld und ihre Fehlerberichte.
+Viele Grüße und viel Freude mit deinen Dia-Shows!
+</source>
+        <translation>Un grand merci aux personnes suivantes&#xa0;:
+le projet Qt pour les fondations sur lesquelles repose chaque fenêtre,
+les auteurs de libjpeg-turbo, libpng, libtiff et libwebp pour la lecture des images,
+tous ceux qui testent Kormel, pour leur patience et leurs rapports de bogues.
+Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
+</translation>
+    </message>
+    <message>
+        <source>Kormel wird ohne jede Gewährleistung unter seiner Lizenz weitergegeben.</source>
+        <translation>Kormel est distribué sous sa licence, sans aucune garantie.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Bitte lesen</source>
+        <translation>À lire</translation>
+    </message>
+    <message>
+        <source>Info zu %1</source>
+        <translation>À propos de %1</translation>
+    </message>
+    <message>
+        <source>Version %1.%2</source>
+        <translation>Version %1.%2</translation>
+    </message>
+    <message>
+        <source> Die Version 1.3 wurde auf Herz und Nieren geprüft und ALLE bekannten Bugs aus den Vorgängerversionen entfernt!</source>
+        <translation> La version 1.3 a été testée sous toutes les coutures et TOUS les bogues connus des versions précédentes ont été corrigés&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Gratulation, du hast das einzige &apos;EasterEgg&apos; entdeckt!:)</source>
+        <translation>Félicitations, tu as découvert l&apos;unique «&#xa0;œuf de Pâques&#xa0;»&#xa0;!&#xa0;:)</translation>
+    </message>
+    <message>
+        <source>Bringt leider nix...:(</source>
+        <translation>Ça ne sert malheureusement à rien...&#xa0;:(</translation>
+    </message>
+    <message>
+        <source>Schau trotzdem schnell mal auf der Homepage von Kormel vorbei! Wo sie zu finden ist, steht in der README.</source>
+        <translation>Passe quand même vite faire un tour sur le site de Kormel&#xa0;! Son adresse se trouve dans le README.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Stellt Dia-Shows aus Bildern zusammen, führt sie im Vollbild vor und exportiert sie.</source>
+        <translation>Compose des diaporamas à partir d&apos;images, les présente en plein écran et les exporte.</translation>
+    </message>
+    <message>
+        <source>Führt die Show im Vollbild vor, ab dem ersten Dia; das Programm endet mit der Vorführung.</source>
+        <translation>Présente le diaporama en plein écran à partir de la première diapositive&#xa0;; le programme se termine avec la présentation.</translation>
+    </message>
+    <message>
+        <source>Bildgröße des Videos in Pixeln, etwa 1920x1080.</source>
+        <translation>Taille d&apos;image de la vidéo en pixels, par exemple 1920x1080.</translation>
+    </message>
+    <message>
+        <source>BREITExHÖHE</source>
+        <translation>LARGEURxHAUTEUR</translation>
+    </message>
+    <message>
+        <source>Bilder je Sekunde des Videos.</source>
+        <translation>Images par seconde de la vidéo.</translation>
+    </message>
+    <message>
+        <source>ANZAHL</source>
+        <translation>NOMBRE</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>diaporama</translation>
+    </message>
+    <message>
+        <source>Die Show-Datei (.dia), die geöffnet, vorgeführt oder exportiert wird.</source>
+        <translation>Le fichier de diaporama (.dia) à ouvrir, présenter ou exporter.</translation>
+    </message>
+    <message>
+        <source>[Show]</source>
+        <translation>[diaporama]</translation>
+    </message>
+    <message>
+        <source>Ziel</source>
+        <translation>cible</translation>
+    </message>
+    <message>
+        <source>Bei einem Export: die Zieldatei oder der Zielordner.</source>
+        <translation>Pour un export&#xa0;: le fichier cible ou le dossier cible.</translation>
+    </message>
+    <message>
+        <source>[Ziel]</source>
+        <translation>[cible]</translation>
+    </message>
+    <message>
+        <source>„%1 --help“ zeigt, was möglich ist.</source>
+        <translation>«&#xa0;%1 --help&#xa0;» indique ce qui est possible.</translation>
+    </message>
+    <message>
+        <source>--play braucht eine Show-Datei.</source>
+        <translation>--play demande un fichier de diaporama.</translation>
+    </message>
+    <message>
+        <source>Zu viele Angaben: „%1“.</source>
+        <translation>Trop d&apos;arguments&#xa0;: «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Ein leerer Dateiname bezeichnet keine Datei.</source>
+        <translation>Un nom de fichier vide ne désigne aucun fichier.</translation>
+    </message>
+    <message>
+        <source>--%1 gilt nur zusammen mit --export-video.</source>
+        <translation>--%1 ne vaut qu&apos;avec --export-video.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Bildgröße: erwartet wird BREITExHÖHE mit %2 bis %3 Pixeln je Seite, etwa 1920x1080.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une taille d&apos;image&#xa0;: LARGEURxHAUTEUR est attendu, de %2 à %3 pixels par côté, par exemple 1920x1080.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Bildrate: erwartet wird eine ganze Zahl von 1 bis %2.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une fréquence d&apos;images&#xa0;: un nombre entier de 1 à %2 est attendu.</translation>
+    </message>
+    <message>
+        <source>„%1“ nennt keine Datei.</source>
+        <translation>«&#xa0;%1&#xa0;» ne désigne aucun fichier.</translation>
+    </message>
+    <message>
+        <source>„%1“ geht nicht: Breite und Höhe eines Videos müssen gerade Zahlen sein, etwa %2x%3.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas possible&#xa0;: la largeur et la hauteur d&apos;une vidéo doivent être des nombres pairs, par exemple %2x%3.</translation>
+    </message>
+    <message>
+        <source>%1 braucht eine Show-Datei und einen Zielordner.</source>
+        <translation>%1 demande un fichier de diaporama et un dossier cible.</translation>
+    </message>
+    <message>
+        <source>%1 braucht eine Show-Datei und eine Zieldatei.</source>
+        <translation>%1 demande un fichier de diaporama et un fichier cible.</translation>
+    </message>
+    <message>
+        <source>Nur eine der Angaben %1 und %2 ist auf einmal möglich.</source>
+        <translation>Une seule des options %1 et %2 est possible à la fois.</translation>
+    </message>
+</context>
+<context>
+    <name>DropClassification</name>
+    <message>
+        <source>Es kann nur eine Show auf einmal geöffnet werden. Bitte nur eine Show-Datei hierher ziehen.</source>
+        <translation>On ne peut ouvrir qu&apos;un diaporama à la fois. Veuillez déposer ici un seul fichier de diaporama.</translation>
+    </message>
+    <message>
+        <source>Bitte entweder Bilder oder eine Show hierher ziehen, nicht beides zugleich.</source>
+        <translation>Veuillez déposer ici soit des images, soit un diaporama, mais pas les deux à la fois.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorWindow</name>
+    <message>
+        <source>Die Zusatzdatei der Dia-Show konnte nicht gelesen werden:</source>
+        <translation>Le fichier compagnon du diaporama n&apos;a pas pu être lu&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Die Dia-Show wird ohne sie geöffnet; die Datei bleibt, bis Sie speichern.</source>
+        <translation>Le diaporama s&apos;ouvre sans lui&#xa0;; le fichier reste en place jusqu&apos;à ce que vous enregistriez.</translation>
+    </message>
+    <message>
+        <source>Dia-Show (*.dia)</source>
+        <translation>Diaporama (*.dia)</translation>
+    </message>
+    <message>
+        <source>Wollen Sie wirklich eine neue DiaShow erstellen??</source>
+        <translation>Voulez-vous vraiment créer un nouveau diaporama&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie wirklich eine neue Datei öffnen? Dies wird dieses Projekt unwiderruflich schliessen!</source>
+        <translation>Voulez-vous vraiment ouvrir un autre fichier&#xa0;? Le projet actuel sera fermé définitivement&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht geöffnet werden:</source>
+        <translation>Le fichier n&apos;a pas pu être ouvert&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält mehr als 10000 Dias. Gelesen wurden die ersten 10000, der Rest wurde ausgelassen.</source>
+        <translation>Le fichier contient plus de 10000 diapositives. Les 10000 premières ont été lues, le reste a été ignoré.</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Speichern unter</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht gespeichert werden:</source>
+        <translation>Le fichier n&apos;a pas pu être enregistré&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Quick Tipp: Datei öffnen</source>
+        <translation>Astuce&#xa0;: ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>Quick Tipp: Datei speichern</source>
+        <translation>Astuce&#xa0;: enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>Quick Tipp: Dia hinzufügen</source>
+        <translation>Astuce&#xa0;: ajouter une diapositive</translation>
+    </message>
+    <message>
+        <source>Quick Tipp: Diashow starten</source>
+        <translation>Astuce&#xa0;: lancer le diaporama</translation>
+    </message>
+    <message>
+        <source>Quick Tipp: Dia Zentrieren</source>
+        <translation>Astuce&#xa0;: centrer la diapositive</translation>
+    </message>
+    <message>
+        <source>Quick Tipp: Dia Vorschau</source>
+        <translation>Astuce&#xa0;: aperçu des diapositives</translation>
+    </message>
+    <message>
+        <source>Quick Tipp: Seite zurück</source>
+        <translation>Astuce&#xa0;: page précédente</translation>
+    </message>
+    <message>
+        <source>Quick Tipp: Doppelklicken um zu Seite 1 zu kommen</source>
+        <translation>Astuce&#xa0;: double-cliquez pour revenir à la page 1</translation>
+    </message>
+    <message>
+        <source>Quick Tipp: Seite vor</source>
+        <translation>Astuce&#xa0;: page suivante</translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Neu</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>Ö&amp;ffnen...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Speichern &amp;unter...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>Importieren</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>Dia hinzufügen</source>
+        <translation>Ajouter une diapositive</translation>
+    </message>
+    <message>
+        <source>Dia bearbeiten</source>
+        <translation>Modifier la diapositive</translation>
+    </message>
+    <message>
+        <source>Dia entfernen</source>
+        <translation>Supprimer la diapositive</translation>
+    </message>
+    <message>
+        <source>Dia zentrieren</source>
+        <translation>Centrer la diapositive</translation>
+    </message>
+    <message>
+        <source>&amp;Ansicht</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>Dia-Show starten</source>
+        <translation>Lancer le diaporama</translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation>Aid&amp;e</translation>
+    </message>
+    <message>
+        <source>Inf&amp;o </source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>Quick Tipp: Kein Objekt ausgewählt</source>
+        <translation>Astuce&#xa0;: aucun objet sélectionné</translation>
+    </message>
+    <message>
+        <source>Vorschau schließen</source>
+        <translation>Fermer l&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>Bilder werden eingefügt: %p %</source>
+        <translation>Insertion des images&#xa0;: %p %</translation>
+    </message>
+    <message>
+        <source>Bildschirm für die Show</source>
+        <translation>Écran du diaporama</translation>
+    </message>
+    <message>
+        <source>Musik wählen...</source>
+        <translation>Choisir une musique...</translation>
+    </message>
+    <message>
+        <source>Musik entfernen</source>
+        <translation>Retirer la musique</translation>
+    </message>
+    <message>
+        <source>Anzeigedauer an Musik anpassen</source>
+        <translation>Adapter les durées d&apos;affichage à la musique</translation>
+    </message>
+    <message>
+        <source>Musik (*.mp3 *.ogg *.oga *.opus *.flac *.wav *.m4a)</source>
+        <translation>Musique (*.mp3 *.ogg *.oga *.opus *.flac *.wav *.m4a)</translation>
+    </message>
+    <message>
+        <source>Musik wählen</source>
+        <translation>Choisir une musique</translation>
+    </message>
+    <message>
+        <source>Musik der Show: %1</source>
+        <translation>Musique du diaporama&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Die Show hat keine Musik.</source>
+        <translation>Le diaporama n&apos;a pas de musique.</translation>
+    </message>
+    <message>
+        <source>&amp;Zuletzt geöffnet</source>
+        <translation>Documents &amp;récents</translation>
+    </message>
+    <message>
+        <source>Liste &amp;leeren</source>
+        <translation>&amp;Vider la liste</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Macht die letzte Änderung der Dia-Show rückgängig</source>
+        <translation>Annule la dernière modification du diaporama</translation>
+    </message>
+    <message>
+        <source>Wiederholen</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Stellt die rückgängig gemachte Änderung wieder her</source>
+        <translation>Rétablit la modification annulée</translation>
+    </message>
+    <message>
+        <source>Dia nach vorne</source>
+        <translation>Déplacer la diapositive plus tôt</translation>
+    </message>
+    <message>
+        <source>Rückt das Dia eine Stelle nach vorne</source>
+        <translation>Place la diapositive un rang plus tôt</translation>
+    </message>
+    <message>
+        <source>Dia nach hinten</source>
+        <translation>Déplacer la diapositive plus tard</translation>
+    </message>
+    <message>
+        <source>Rückt das Dia eine Stelle nach hinten</source>
+        <translation>Place la diapositive un rang plus tard</translation>
+    </message>
+    <message>
+        <source>Neues Dia hier einfügen...</source>
+        <translation>Insérer une nouvelle diapositive ici...</translation>
+    </message>
+    <message>
+        <source>Fügt ein neues Dia nach dem angezeigten Dia ein</source>
+        <translation>Insère une nouvelle diapositive après la diapositive affichée</translation>
+    </message>
+    <message>
+        <source>Dia duplizieren</source>
+        <translation>Dupliquer la diapositive</translation>
+    </message>
+    <message>
+        <source>Fügt eine Kopie des Dias direkt nach ihm ein</source>
+        <translation>Insère une copie de la diapositive juste après elle</translation>
+    </message>
+    <message>
+        <source>Übersicht</source>
+        <translation>Vue d&apos;ensemble</translation>
+    </message>
+    <message>
+        <source>Zeigt alle Dias auf einen Blick</source>
+        <translation>Montre toutes les diapositives d&apos;un coup d&apos;œil</translation>
+    </message>
+    <message>
+        <source>Bild platzieren</source>
+        <translation>Placer l&apos;image</translation>
+    </message>
+    <message>
+        <source>Rückgängig: %1</source>
+        <translation>Annuler&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Wiederholen: %1</source>
+        <translation>Rétablir&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Die Dia-Show ist voll: Es sind höchstens 10000 Dias möglich.</source>
+        <translation>Le diaporama est plein&#xa0;: 10000 diapositives au maximum sont possibles.</translation>
+    </message>
+    <message>
+        <source>Dia verschieben</source>
+        <translation>Déplacer la diapositive</translation>
+    </message>
+    <message>
+        <source>Die Dia-Show wurde geändert. Sollen die Änderungen gespeichert werden?</source>
+        <translation>Le diaporama a été modifié. Voulez-vous enregistrer les modifications&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Vorschauleiste</source>
+        <translation>Bande d&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>Seite zurück</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Seite vor</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <source>Bildunterschrift</source>
+        <translation>Légende</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Mit den Pfeiltasten verschieben, mit Umschalt in Schritten von 10</source>
+        <translation>Déplacer avec les flèches, avec Maj par pas de 10</translation>
+    </message>
+    <message>
+        <source>Dia %1: %2</source>
+        <translation>Diapositive %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Leere Vorschau</source>
+        <translation>Aperçu vide</translation>
+    </message>
+    <message>
+        <source>Bild verschieben</source>
+        <translation>Déplacer l&apos;image</translation>
+    </message>
+    <message>
+        <source>Wie das &amp;System</source>
+        <translation>Comme le &amp;système</translation>
+    </message>
+    <message>
+        <source>Gilt ab dem nächsten Start von Kormel</source>
+        <translation>Prend effet au prochain démarrage de Kormel</translation>
+    </message>
+    <message>
+        <source>&amp;Sprache</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>So beginnt eine Dia-Show:</source>
+        <translation>Pour commencer un diaporama&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Bilder hinzufügen... – Fotos auswählen, jedes wird ein Dia</source>
+        <translation>Ajouter des images... – choisir des photos, chacune devient une diapositive</translation>
+    </message>
+    <message>
+        <source>Ordner importieren... – viele Bilder auf einmal</source>
+        <translation>Importer un dossier... – beaucoup d’images d’un coup</translation>
+    </message>
+    <message>
+        <source>Oder Bilder aus dem Dateimanager hierher ziehen.</source>
+        <translation>Ou faites glisser des images ici depuis le gestionnaire de fichiers.</translation>
+    </message>
+    <message>
+        <source>Dia-Show öffnen...</source>
+        <translation>Ouvrir un diaporama...</translation>
+    </message>
+    <message>
+        <source>Bilder hinzufügen</source>
+        <translation>Ajouter des images</translation>
+    </message>
+    <message>
+        <source>Bilder (%1)</source>
+        <translation>Images (%1)</translation>
+    </message>
+    <message>
+        <source>Bilder hinzufügen...</source>
+        <translation>Ajouter des images...</translation>
+    </message>
+    <message>
+        <source>Macht aus ausgewählten Bildern neue Dias</source>
+        <translation>Crée de nouvelles diapositives à partir des images choisies</translation>
+    </message>
+    <message>
+        <source>Ganze Seite</source>
+        <translation>Page entière</translation>
+    </message>
+    <message>
+        <source>Zeigt die ganze Seite im Fenster</source>
+        <translation>Affiche la page entière dans la fenêtre</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Taille réelle</translation>
+    </message>
+    <message>
+        <source>Zeigt die Seite in ihrer wahren Größe (100 %)</source>
+        <translation>Affiche la page à sa taille réelle (100&#xa0;%)</translation>
+    </message>
+    <message>
+        <source>Dia: %1 s · Dia-Show: %2 min</source>
+        <translation>Diapositive&#xa0;: %1 s · Diaporama&#xa0;: %2 min</translation>
+    </message>
+    <message>
+        <source>Dia-Show: %1 min</source>
+        <translation>Diaporama&#xa0;: %1 min</translation>
+    </message>
+    <message>
+        <source>Die Dia-Show kann hier nicht beginnen: Im Seitenfeld steht „%1“, und dort ist kein Dia. Bitte geben Sie eine Seite von 1 bis %2 ein.</source>
+        <translation>Le diaporama ne peut pas commencer ici&#xa0;: le champ de page indique «&#xa0;%1&#xa0;», et il n’y a pas de diapositive à cet endroit. Veuillez saisir une page de 1 à %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommands</name>
+    <message>
+        <source>Die Show-Datei %1 konnte nicht gelesen werden (%2).</source>
+        <translation>Le fichier de diaporama %1 n&apos;a pas pu être lu (%2).</translation>
+    </message>
+    <message>
+        <source>%1 nennt keine Bildschirmgröße.</source>
+        <translation>%1 n&apos;indique aucune taille d&apos;écran.</translation>
+    </message>
+    <message>
+        <source>%1: %2 von %3</source>
+        <translation>%1&#xa0;: %2 sur %3</translation>
+    </message>
+    <message>
+        <source>Webseite</source>
+        <translation>Page web</translation>
+    </message>
+    <message>
+        <source>Nicht übernommen: </source>
+        <translation>Non repris&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Geschrieben: </source>
+        <translation>Écrit&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Kormel ersetzt nur eine Webseite, die es selbst geschrieben hat.</source>
+        <translation>Kormel ne remplace qu&apos;une page web qu&apos;il a lui-même écrite.</translation>
+    </message>
+    <message>
+        <source>Kormel kennt keinen Export „%1“.</source>
+        <translation>Kormel ne connaît pas d&apos;export «&#xa0;%1&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>ExportMenu</name>
+    <message>
+        <source>Die Show wird exportiert...</source>
+        <translation>Export du diaporama...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>%1 konnte nicht geschrieben werden.
+%2</source>
+        <translation>%1 n&apos;a pas pu être écrit.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 wurde geschrieben, ohne diese Dateien:
+%2</source>
+        <translation>%1 a été écrit sans ces fichiers&#xa0;:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>ExportPlan</name>
+    <message>
+        <source>Bild nicht gefunden</source>
+        <translation>image introuvable</translation>
+    </message>
+    <message>
+        <source>ungültiger Dateiname</source>
+        <translation>nom de fichier non valide</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>kein Bild, das Kormel lesen kann</source>
+        <translation>pas une image que Kormel sait lire</translation>
+    </message>
+    <message>
+        <source>konnte nicht gelesen werden</source>
+        <translation>n&apos;a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>konnte nicht geschrieben werden</source>
+        <translation>n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>konnte nicht nach %1 kopiert werden</source>
+        <translation>n&apos;a pas pu être copié vers %1</translation>
+    </message>
+    <message>
+        <source>Musik nicht gefunden</source>
+        <translation>musique introuvable</translation>
+    </message>
+    <message>
+        <source>„%1“ gehört zur Show selbst (die Show-Datei, ihre Begleitdatei, ein Bild oder die Musik) und wird nicht überschrieben. Bitte wählen Sie eine andere Zieldatei.</source>
+        <translation>«&#xa0;%1&#xa0;» fait partie du diaporama lui-même (le fichier du diaporama, son fichier compagnon, une image ou la musique) et n&apos;est pas écrasé. Veuillez choisir un autre fichier cible.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportWindow</name>
+    <message>
+        <source>DiaShow exportieren</source>
+        <translation>Exporter le diaporama</translation>
+    </message>
+    <message>
+        <source>Name der Show:</source>
+        <translation>Nom du diaporama&#xa0;:</translation>
+    </message>
+    <message>
+        <source>DiaShow - Unbennannt</source>
+        <translation>Diaporama - Sans titre</translation>
+    </message>
+    <message>
+        <source>Exportieren nach...</source>
+        <translation>Exporter vers...</translation>
+    </message>
+    <message>
+        <source>Ordner erstellen</source>
+        <translation>Créer un dossier</translation>
+    </message>
+    <message>
+        <source>Ordner löschen</source>
+        <translation>Supprimer le dossier</translation>
+    </message>
+    <message>
+        <source>Dateien werden kopiert..Bitte warten</source>
+        <translation>Copie des fichiers... Veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie den neuen Ordnernamen ein!</source>
+        <translation>Veuillez saisir le nom du nouveau dossier&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Ordner konnte nicht gelöscht werden, da er Daten enthält!</source>
+        <translation>Le dossier n&apos;a pas pu être supprimé, car il contient des données&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Der Name der Show darf keinen Schrägstrich enthalten.</source>
+        <translation>Le nom du diaporama ne doit pas contenir de barre oblique.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist die geöffnete Dia-Show. Bitte wählen Sie für den Export einen anderen Namen oder Ordner.</source>
+        <translation>Le fichier %1 est le diaporama ouvert. Veuillez choisir un autre nom ou un autre dossier pour l&apos;export.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 gibt es schon. Soll sie ersetzt werden?</source>
+        <translation>Le fichier %1 existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Folgende Dateien konnten nicht exportiert werden:
+</source>
+        <translation>Les fichiers suivants n&apos;ont pas pu être exportés&#xa0;:
+</translation>
+    </message>
+</context>
+<context>
+    <name>Exporters</name>
+    <message>
+        <source>Exportieren</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Kopiert die Show mit allen Bildern in den Zielordner, ohne Fenster.</source>
+        <translation>Copie le diaporama avec toutes ses images dans le dossier cible, sans fenêtre.</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Ordner.</source>
+        <translation>%1 n&apos;est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 gibt es schon.</source>
+        <translation>Le fichier %1 existe déjà.</translation>
+    </message>
+    <message>
+        <source>Der Export wurde abgebrochen.</source>
+        <translation>L&apos;export a été annulé.</translation>
+    </message>
+    <message>
+        <source>Als Video exportieren...</source>
+        <translation>Exporter en vidéo...</translation>
+    </message>
+    <message>
+        <source>Schreibt die Show als Video in die Zieldatei, ohne Fenster.</source>
+        <translation>Écrit le diaporama sous forme de vidéo dans le fichier cible, sans fenêtre.</translation>
+    </message>
+    <message>
+        <source>Video (*.mp4 *.webm)</source>
+        <translation>Vidéo (*.mp4 *.webm)</translation>
+    </message>
+    <message>
+        <source>Als Webseite exportieren...</source>
+        <translation>Exporter en page web...</translation>
+    </message>
+    <message>
+        <source>Schreibt die Show als Webseite in den Zielordner, ohne Fenster.</source>
+        <translation>Écrit le diaporama sous forme de page web dans le dossier cible, sans fenêtre.</translation>
+    </message>
+    <message>
+        <source>Als PDF exportieren...</source>
+        <translation>Exporter en PDF...</translation>
+    </message>
+    <message>
+        <source>Schreibt die Show als PDF-Datei in die Zieldatei, ohne Fenster.</source>
+        <translation>Écrit le diaporama sous forme de fichier PDF dans le fichier cible, sans fenêtre.</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument (*.pdf)</source>
+        <translation>Document PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz mehr.</source>
+        <translation>Il n&apos;y a plus de place sur le support.</translation>
+    </message>
+    <message>
+        <source>Dafür fehlt die Berechtigung.</source>
+        <translation>Autorisation refusée.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist schreibgeschützt.</source>
+        <translation>Le support est protégé en écriture.</translation>
+    </message>
+    <message>
+        <source>Die Datei oder der Ordner wurde nicht gefunden.</source>
+        <translation>Le fichier ou le dossier est introuvable.</translation>
+    </message>
+    <message>
+        <source>Das ist ein Ordner.</source>
+        <translation>C&apos;est un dossier.</translation>
+    </message>
+    <message>
+        <source>Ein Teil des Pfades ist kein Ordner.</source>
+        <translation>Une partie du chemin n&apos;est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang.</source>
+        <translation>Le nom est trop long.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß.</source>
+        <translation>Le fichier est trop volumineux.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger meldet einen Lese- oder Schreibfehler.</source>
+        <translation>Le support signale une erreur de lecture ou d&apos;écriture.</translation>
+    </message>
+    <message>
+        <source>Es sind zu viele Dateien geöffnet.</source>
+        <translation>Trop de fichiers sont ouverts.</translation>
+    </message>
+    <message>
+        <source>Die Datei wird gerade benutzt.</source>
+        <translation>Le fichier est en cours d&apos;utilisation.</translation>
+    </message>
+    <message>
+        <source>Der Pfad enthält zu viele Verknüpfungen.</source>
+        <translation>Le chemin contient trop de liens symboliques.</translation>
+    </message>
+    <message>
+        <source>Der Arbeitsspeicher reicht nicht aus.</source>
+        <translation>La mémoire est insuffisante.</translation>
+    </message>
+    <message>
+        <source>Die Datei gibt es schon.</source>
+        <translation>Le fichier existe déjà.</translation>
+    </message>
+    <message>
+        <source>Der Grund ist nicht bekannt.</source>
+        <translation>La cause est inconnue.</translation>
+    </message>
+    <message>
+        <source>Systemfehler Nummer %1.</source>
+        <translation>Erreur système numéro %1.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderList</name>
+    <message>
+        <source>Ordner</source>
+        <translation>Dossiers</translation>
+    </message>
+</context>
+<context>
+    <name>FontDialog</name>
+    <message>
+        <source>Schriftart wählen</source>
+        <translation>Choisir la police</translation>
+    </message>
+    <message>
+        <source>Optionen</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Fett</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <source>Kursiv</source>
+        <translation>Italique</translation>
+    </message>
+    <message>
+        <source>Unterstrichen</source>
+        <translation>Souligné</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine gültige Schriftgröße ein!</source>
+        <translation>Veuillez saisir une taille de police valide&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Schriftart</source>
+        <translation>Police</translation>
+    </message>
+</context>
+<context>
+    <name>ImportWindow</name>
+    <message>
+        <source>Folgende Dateien konnten nicht als Bild gelesen werden:
+</source>
+        <translation>Les fichiers suivants n&apos;ont pas pu être lus comme images&#xa0;:
+</translation>
+    </message>
+    <message>
+        <source>Die Dia-Show ist voll (höchstens %1 Dias). Folgende Dateien wurden nicht mehr eingefügt:
+</source>
+        <translation>Le diaporama est plein (%1 diapositives au maximum). Les fichiers suivants n&apos;ont pas été insérés&#xa0;:
+</translation>
+    </message>
+    <message>
+        <source>Bilder importieren</source>
+        <translation>Importer des images</translation>
+    </message>
+    <message>
+        <source>Bilder:</source>
+        <translation>Images&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Retirer l&apos;image</translation>
+    </message>
+    <message>
+        <source>Bild(er) hinzufügen</source>
+        <translation>Ajouter des images</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe:</source>
+        <translation>Couleur de fond&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Bilder einfügen</source>
+        <translation>Insérer les images</translation>
+    </message>
+    <message>
+        <source>Übergang:</source>
+        <translation>Transition&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Farbe wählen</source>
+        <translation>Choisir la couleur</translation>
+    </message>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>Anzeige-Dauer (in Sekunden)</source>
+        <translation>Durée d’affichage (en secondes)</translation>
+    </message>
+</context>
+<context>
+    <name>MessageText</name>
+    <message>
+        <source>… und %1 weitere</source>
+        <translation>… et %1 de plus</translation>
+    </message>
+</context>
+<context>
+    <name>MusicLength</name>
+    <message>
+        <source>Die Länge der Musik „%1“ lässt sich nicht bestimmen.</source>
+        <translation>La durée de la musique «&#xa0;%1&#xa0;» ne peut pas être déterminée.</translation>
+    </message>
+    <message>
+        <source>Die Länge der Musik „%1“ lässt sich nicht bestimmen: %2.</source>
+        <translation>La durée de la musique «&#xa0;%1&#xa0;» ne peut pas être déterminée&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PdfExport</name>
+    <message>
+        <source>Die Show enthält keine Dias.</source>
+        <translation>Le diaporama ne contient aucune diapositive.</translation>
+    </message>
+    <message>
+        <source>Die Bildschirmgröße der Show ist unbekannt.</source>
+        <translation>La taille d&apos;écran du diaporama est inconnue.</translation>
+    </message>
+    <message>
+        <source>%1 konnte nicht geschrieben werden (%2).</source>
+        <translation>%1 n&apos;a pas pu être écrit (%2).</translation>
+    </message>
+    <message>
+        <source>Der Export wurde abgebrochen.</source>
+        <translation>L&apos;export a été annulé.</translation>
+    </message>
+    <message>
+        <source>Dia-Show</source>
+        <translation>Diaporama</translation>
+    </message>
+</context>
+<context>
+    <name>PictureBrowser</name>
+    <message>
+        <source>Bilder auswählen</source>
+        <translation>Choisir des images</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Images</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerWindow</name>
+    <message>
+        <source>Dia-Show läuft</source>
+        <translation>Diaporama en cours</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Précédente</translation>
+    </message>
+    <message>
+        <source>Vorführung beenden</source>
+        <translation>Terminer la présentation</translation>
+    </message>
+    <message>
+        <source>Automatisch weiter</source>
+        <translation>Avancer automatiquement</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Suivante</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Die Show „%1“ hat kein erstes Dia, das vorgeführt werden könnte.</source>
+        <translation>Le diaporama «&#xa0;%1&#xa0;» n&apos;a pas de première diapositive à présenter.</translation>
+    </message>
+    <message>
+        <source>Die Anzeigedauer von %1 Dias folgt der Musik.</source>
+        <translation>Durées d&apos;affichage adaptées à la musique. Diapositives concernées&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Es spielt die Musik %1</source>
+        <translation>Lecture de la musique %1</translation>
+    </message>
+    <message>
+        <source>Die Show hat keine Musik.</source>
+        <translation>Le diaporama n&apos;a pas de musique.</translation>
+    </message>
+    <message>
+        <source>Bilder importieren</source>
+        <translation>Importer des images</translation>
+    </message>
+    <message>
+        <source>Anzeigedauer an Musik anpassen</source>
+        <translation>Adapter les durées d&apos;affichage à la musique</translation>
+    </message>
+    <message>
+        <source>Dias verschieben</source>
+        <translation>Déplacer des diapositives</translation>
+    </message>
+    <message>
+        <source>Dias entfernen</source>
+        <translation>Supprimer des diapositives</translation>
+    </message>
+    <message>
+        <source>Kormel wurde nicht ordnungsgemäß beendet. Soll die zuletzt bearbeitete Dia-Show wiederhergestellt werden?</source>
+        <translation>Kormel ne s&apos;est pas fermé correctement. Voulez-vous restaurer le dernier diaporama modifié&#xa0;?</translation>
+    </message>
+    <message>
+        <source>eine noch nicht gespeicherte Dia-Show</source>
+        <translation>un diaporama pas encore enregistré</translation>
+    </message>
+    <message>
+        <source>Dia-Show: %1</source>
+        <translation>Diaporama&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Zuletzt geändert: %1</source>
+        <translation>Dernière modification&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Die Kopie der Dia-Show ist unvollständig und konnte nicht wiederhergestellt werden.</source>
+        <translation>La copie du diaporama est incomplète et n&apos;a pas pu être restaurée.</translation>
+    </message>
+    <message>
+        <source>Die Kopie der Dia-Show ist unvollständig und konnte nicht wiederhergestellt werden. Sie bleibt erhalten als:
+%1</source>
+        <translation>La copie du diaporama est incomplète et n&apos;a pas pu être restaurée. Elle est conservée sous&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>Die gewählte Sprache gilt ab dem nächsten Start von Kormel.</source>
+        <translation>La langue choisie prend effet au prochain démarrage de Kormel.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramModules</name>
+    <message>
+        <source>Das Modul „%1“ ist nicht installiert.</source>
+        <translation>Le module «&#xa0;%1&#xa0;» n’est pas installé.</translation>
+    </message>
+    <message>
+        <source>Das Modul „%1“ lässt sich nicht laden: %2</source>
+        <translation>Le module «&#xa0;%1&#xa0;» ne peut pas être chargé&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Affiche l&apos;aide sur les options de la ligne de commande.</translation>
+    </message>
+</context>
+<context>
+    <name>QtPlatform</name>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>RecentShows</name>
+    <message>
+        <source>Die Show „%1“ gibt es nicht mehr. Sie wurde aus der Liste „Zuletzt geöffnet“ entfernt.</source>
+        <translation>Le diaporama «&#xa0;%1&#xa0;» n&apos;existe plus. Il a été retiré de la liste «&#xa0;Documents récents&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>ShowFile</name>
+    <message>
+        <source>Die Dia-Show wurde außerhalb von Kormel geändert. Die Zusatzangaben wurden den Dias nach ihren Bildern zugeordnet.</source>
+        <translation>Le diaporama a été modifié en dehors de Kormel. Les données complémentaires ont été rattachées aux diapositives d&apos;après leurs images.</translation>
+    </message>
+    <message>
+        <source>Die Dia-Show wurde außerhalb von Kormel geändert. Die Zusatzangaben wurden den Dias nach ihren Bildern zugeordnet; %1 passten zu keinem Dia mehr und wurden verworfen.</source>
+        <translation>Le diaporama a été modifié en dehors de Kormel. Les données complémentaires ont été rattachées aux diapositives d&apos;après leurs images&#xa0;; données sans diapositive correspondante, abandonnées&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Das ist ein Ordner.</source>
+        <translation>C&apos;est un dossier.</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist größer als 1 GB.</source>
+        <translation>Le fichier dépasse 1 Go.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält keine Dia-Show.</source>
+        <translation>Le fichier ne contient pas de diaporama.</translation>
+    </message>
+</context>
+<context>
+    <name>ShowMusic</name>
+    <message>
+        <source>Die Musik „%1“ wurde nicht gefunden. Die Show läuft ohne Musik.</source>
+        <translation>La musique «&#xa0;%1&#xa0;» est introuvable. Le diaporama se déroule sans musique.</translation>
+    </message>
+    <message>
+        <source>Die Musik „%1“ kann nicht abgespielt werden. Die Show läuft ohne Musik.</source>
+        <translation>La musique «&#xa0;%1&#xa0;» ne peut pas être lue. Le diaporama se déroule sans musique.</translation>
+    </message>
+    <message>
+        <source>Die Musik „%1“ kann nicht abgespielt werden: %2. Die Show läuft ohne Musik.</source>
+        <translation>La musique «&#xa0;%1&#xa0;» ne peut pas être lue&#xa0;: %2. Le diaporama se déroule sans musique.</translation>
+    </message>
+</context>
+<context>
+    <name>ShowSession</name>
+    <message>
+        <source>Musik</source>
+        <translation>Musique</translation>
+    </message>
+</context>
+<context>
+    <name>SlideDescription</name>
+    <message>
+        <source>Bild %1 von %2: %3</source>
+        <translation>Image %1 sur %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1, Bildunterschrift: %2</source>
+        <translation>%1, légende&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SlideDialog</name>
+    <message>
+        <source>Bitte Ausrichtung wählen!!</source>
+        <translation>Choisissez une position&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Allgemeine Einstellungen</source>
+        <translation>Réglages généraux</translation>
+    </message>
+    <message>
+        <source>Erweiterte Einstellungen</source>
+        <translation>Réglages avancés</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Datei auswählen</source>
+        <translation>Choisir un fichier</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Schriftart</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Schriftfarbe</source>
+        <translation>Couleur du texte</translation>
+    </message>
+    <message>
+        <source>Höhe:</source>
+        <translation>Hauteur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Breite:</source>
+        <translation>Largeur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Skalierung:</source>
+        <translation>Échelle&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Farbe wählen</source>
+        <translation>Choisir la couleur</translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe für alle Dias übernehmen</source>
+        <translation>Appliquer la couleur de fond à toutes les diapositives</translation>
+    </message>
+    <message>
+        <source>Dias automatisch zentrieren</source>
+        <translation>Centrer les diapositives automatiquement</translation>
+    </message>
+    <message>
+        <source>Anzeige-Dauer automatisch für alle Dias übernehmen</source>
+        <translation>Appliquer la durée d&apos;affichage à toutes les diapositives</translation>
+    </message>
+    <message>
+        <source>Anzeige-Dauer</source>
+        <translation>Durée d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>Anzeigedauer:</source>
+        <translation>Durée d&apos;affichage&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Seite bearbeiten</source>
+        <translation>Modifier la page</translation>
+    </message>
+    <message>
+        <source>Dia hinzufügen</source>
+        <translation>Ajouter une diapositive</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Dia einfügen</source>
+        <translation>Insérer la diapositive</translation>
+    </message>
+    <message>
+        <source>Bild auswähllen</source>
+        <translation>Choisir une image</translation>
+    </message>
+    <message>
+        <source>Ungültiges Bildformat!</source>
+        <translation>Format d&apos;image non valide&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Bitte fügen Sie ein Bild ein!</source>
+        <translation>Veuillez insérer une image&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie eine Ausrichtung aus!</source>
+        <translation>Veuillez choisir une position&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Die Schriftfarbe ist gleich der Hintergrundfarbe und kann somit nicht gesehen werden!</source>
+        <translation>La couleur du texte est identique à la couleur de fond, le texte ne peut donc pas être vu&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Die Dia-Show ist voll: Es sind höchstens 10000 Dias möglich.</source>
+        <translation>Le diaporama est plein&#xa0;: 10000 diapositives au maximum sont possibles.</translation>
+    </message>
+    <message>
+        <source>Auf dieser Seite ist kein Dia, das bearbeitet werden kann.</source>
+        <translation>Il n&apos;y a sur cette page aucune diapositive à modifier.</translation>
+    </message>
+    <message>
+        <source>Bild Dateien (%1)</source>
+        <translation>Fichiers image (%1)</translation>
+    </message>
+    <message>
+        <source>Übergang</source>
+        <translation>Transition</translation>
+    </message>
+    <message>
+        <source>für alle Dias</source>
+        <translation>pour toutes les diapositives</translation>
+    </message>
+    <message>
+        <source>Dia bearbeiten</source>
+        <translation>Modifier la diapositive</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>À gauche</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>À droite</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>En haut</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>En bas</translation>
+    </message>
+    <message>
+        <source>Bilddatei</source>
+        <translation>Fichier image</translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe</source>
+        <translation>Couleur de fond</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>secondes</translation>
+    </message>
+</context>
+<context>
+    <name>SlideSorter</name>
+    <message>
+        <source>Übersicht</source>
+        <translation>Vue d&apos;ensemble</translation>
+    </message>
+    <message>
+        <source>Dias</source>
+        <translation>Diapositives</translation>
+    </message>
+    <message>
+        <source>Dias: %1 · Dia-Show: %2 min</source>
+        <translation>Diapositives&#xa0;: %1 · Diaporama&#xa0;: %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>Transition</name>
+    <message>
+        <source>Kein</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Überblenden</source>
+        <translation>Fondu enchaîné</translation>
+    </message>
+    <message>
+        <source>Schieben</source>
+        <translation>Poussée</translation>
+    </message>
+    <message>
+        <source>Wischen</source>
+        <translation>Balayage</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+</context>
+<context>
+    <name>UpDown</name>
+    <message>
+        <source>Erhöhen</source>
+        <translation>Augmenter</translation>
+    </message>
+    <message>
+        <source>Verringern</source>
+        <translation>Diminuer</translation>
+    </message>
+</context>
+<context>
+    <name>VideoExport</name>
+    <message>
+        <source>Der Video-Export ist nicht verfügbar. %1</source>
+        <translation>L’export vidéo n’est pas disponible. %1</translation>
+    </message>
+    <message>
+        <source>Das Videomodul passt nicht zu Kormel.</source>
+        <translation>Le module vidéo ne correspond pas à ce Kormel.</translation>
+    </message>
+    <message>
+        <source>Das Videoformat von „%1“ ist unbekannt: Kormel schreibt .mp4 und .webm.</source>
+        <translation>Le format vidéo de «&#xa0;%1&#xa0;» est inconnu&#xa0;: Kormel écrit des fichiers .mp4 et .webm.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Angabe „%1“.</source>
+        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Nach „%1“ fehlt der Wert.</source>
+        <translation>La valeur manque après «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Die Größe „%1“ ist ungültig; erwartet wird BREITExHÖHE, etwa 1920x1080.</source>
+        <translation>La taille «&#xa0;%1&#xa0;» n&apos;est pas valide&#xa0;; LARGEURxHAUTEUR est attendu, par exemple 1920x1080.</translation>
+    </message>
+    <message>
+        <source>Die Bildrate „%1“ ist ungültig; erwartet wird eine ganze Zahl von 1 bis 120, etwa 25.</source>
+        <translation>La fréquence d&apos;images «&#xa0;%1&#xa0;» n&apos;est pas valide&#xa0;; un nombre entier de 1 à 120 est attendu, par exemple 25.</translation>
+    </message>
+    <message>
+        <source>Video: %1 %</source>
+        <translation>Vidéo&#xa0;: %1 %</translation>
+    </message>
+    <message>
+        <source>Video geschrieben: %1</source>
+        <translation>Vidéo écrite&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Der Export wurde abgebrochen. Es wurde keine Datei geschrieben.</source>
+        <translation>L&apos;export a été annulé. Aucun fichier n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Die Show hat keine Dias, aus denen ein Video werden kann.</source>
+        <translation>Le diaporama n&apos;a aucune diapositive dont on puisse faire une vidéo.</translation>
+    </message>
+    <message>
+        <source>Die Dias der Show stehen zu kurz für ein einziges Bild des Videos.</source>
+        <translation>Les diapositives du diaporama s&apos;affichent trop brièvement pour une seule image de la vidéo.</translation>
+    </message>
+    <message>
+        <source>Die Videogröße %1 × %2 ist ungültig.</source>
+        <translation>La taille de vidéo %1 × %2 n&apos;est pas valide.</translation>
+    </message>
+    <message>
+        <source>Die Videogröße %1 × %2 ist für %3 zu groß: Abspielgeräte und Fernseher nehmen höchstens etwa %4 × %5.</source>
+        <translation>La taille de vidéo %1 × %2 est trop grande pour %3&#xa0;: les lecteurs et les téléviseurs acceptent au plus environ %4 × %5.</translation>
+    </message>
+    <message>
+        <source>Die Bildrate %1 ist ungültig.</source>
+        <translation>La fréquence d&apos;images %1 n&apos;est pas valide.</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ ist nicht vorhanden.</source>
+        <translation>Le dossier «&#xa0;%1&#xa0;» n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Die Videodatei „%1“ kann nicht angelegt werden: %2</source>
+        <translation>Le fichier vidéo «&#xa0;%1&#xa0;» ne peut pas être créé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Die Videodatei „%1“ kann nicht geschrieben werden: %2</source>
+        <translation>Le fichier vidéo «&#xa0;%1&#xa0;» ne peut pas être écrit&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Der Kodierer „%1“ fehlt in der installierten FFmpeg-Bibliothek.</source>
+        <translation>L&apos;encodeur «&#xa0;%1&#xa0;» manque dans la bibliothèque FFmpeg installée.</translation>
+    </message>
+    <message>
+        <source>Das Video kann nicht kodiert werden: %1</source>
+        <translation>La vidéo ne peut pas être encodée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Die Musikdatei „%1“ kann nicht gelesen werden: %2</source>
+        <translation>Le fichier musical «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei ist nicht vorhanden.</source>
+        <translation>Le fichier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Sie enthält keinen Ton, der sich abspielen lässt.</source>
+        <translation>Il ne contient aucun son pouvant être lu.</translation>
+    </message>
+    <message>
+        <source>keine Musikdatei, die Kormel lesen kann</source>
+        <translation>pas un fichier musical que Kormel sait lire</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Die Daten sind beschädigt oder in einem unbekannten Format.</source>
+        <translation>Les données sont endommagées ou dans un format inconnu.</translation>
+    </message>
+    <message>
+        <source>Die Datei endet zu früh.</source>
+        <translation>Le fichier se termine trop tôt.</translation>
+    </message>
+    <message>
+        <source>Ein dafür nötiger Teil fehlt in der installierten FFmpeg-Bibliothek.</source>
+        <translation>Une partie nécessaire manque dans la bibliothèque FFmpeg installée.</translation>
+    </message>
+    <message>
+        <source>FFmpeg kann mit diesen Daten nicht umgehen.</source>
+        <translation>FFmpeg ne sait pas traiter ces données.</translation>
+    </message>
+    <message>
+        <source>FFmpeg-Fehler %1.</source>
+        <translation>Erreur FFmpeg %1.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoExportWindow</name>
+    <message>
+        <source>Als Video exportieren</source>
+        <translation>Exporter en vidéo</translation>
+    </message>
+    <message>
+        <source>Durchsuchen...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <source>MP4 (H.264 und AAC)</source>
+        <translation>MP4 (H.264 et AAC)</translation>
+    </message>
+    <message>
+        <source>WebM (VP9 und Opus)</source>
+        <translation>WebM (VP9 et Opus)</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>Bildschirm der Show (%1 × %2)</source>
+        <translation>Écran du diaporama (%1 × %2)</translation>
+    </message>
+    <message>
+        <source>%1 Bilder/s</source>
+        <translation>%1 images/s</translation>
+    </message>
+    <message>
+        <source>Niedrig (kleine Datei)</source>
+        <translation>Basse (petit fichier)</translation>
+    </message>
+    <message>
+        <source>Mittel</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Hoch</source>
+        <translation>Haute</translation>
+    </message>
+    <message>
+        <source>Datei:</source>
+        <translation>Fichier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Format&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Größe:</source>
+        <translation>Taille&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Bildrate:</source>
+        <translation>Fréquence&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Qualität:</source>
+        <translation>Qualité&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>MP4-Video (*.mp4)</source>
+        <translation>Vidéo MP4 (*.mp4)</translation>
+    </message>
+    <message>
+        <source>WebM-Video (*.webm)</source>
+        <translation>Vidéo WebM (*.webm)</translation>
+    </message>
+    <message>
+        <source>Video speichern unter</source>
+        <translation>Enregistrer la vidéo sous</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie an, wohin das Video geschrieben wird.</source>
+        <translation>Veuillez indiquer où la vidéo doit être écrite.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ gibt es schon. Soll sie ersetzt werden?</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Das Video wird geschrieben...</source>
+        <translation>Écriture de la vidéo...</translation>
+    </message>
+    <message>
+        <source>Das Video ist fertig.</source>
+        <translation>La vidéo est prête.</translation>
+    </message>
+    <message>
+        <source>Das Video „%1“ ist fertig.</source>
+        <translation>La vidéo «&#xa0;%1&#xa0;» est prête.</translation>
+    </message>
+    <message>
+        <source>Das Video „%1“ ist fertig, ohne diese Bilder (nicht gefunden):
+%2</source>
+        <translation>La vidéo «&#xa0;%1&#xa0;» est prête, sans ces images (introuvables)&#xa0;:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>WebExport</name>
+    <message>
+        <source>Die Show enthält keine Dias.</source>
+        <translation>Le diaporama ne contient aucune diapositive.</translation>
+    </message>
+    <message>
+        <source>Die Bildschirmgröße der Show ist unbekannt.</source>
+        <translation>La taille d&apos;écran du diaporama est inconnue.</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Ordner.</source>
+        <translation>%1 n&apos;est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 konnte nicht angelegt werden.</source>
+        <translation>Le dossier %1 n&apos;a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>Der Export wurde abgebrochen.</source>
+        <translation>L&apos;export a été annulé.</translation>
+    </message>
+    <message>
+        <source>Datei nicht gefunden</source>
+        <translation>fichier introuvable</translation>
+    </message>
+    <message>
+        <source>%1 fehlt im Programm.</source>
+        <translation>%1 manque dans le programme.</translation>
+    </message>
+    <message>
+        <source>index.html fehlt im Programm.</source>
+        <translation>index.html manque dans le programme.</translation>
+    </message>
+    <message>
+        <source>Im Ordner %1 gibt es schon eine Webseite (%2).</source>
+        <translation>Le dossier %1 contient déjà une page web (%2).</translation>
+    </message>
+    <message>
+        <source>Dia-Show</source>
+        <translation>Diaporama</translation>
+    </message>
+    <message>
+        <source>de</source>
+        <comment>the language code of the web page, as in &lt;html lang&gt;</comment>
+        <translation>fr</translation>
+    </message>
+    <message>
+        <source>Ende der Dia-Show</source>
+        <translation>Fin du diaporama</translation>
+    </message>
+</context>
+<context>
+    <name>WebExportWindow</name>
+    <message>
+        <source>Als Webseite exportieren</source>
+        <translation>Exporter en page web</translation>
+    </message>
+    <message>
+        <source>Exportieren nach:</source>
+        <translation>Exporter vers&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Ordner erstellen</source>
+        <translation>Créer un dossier</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie den neuen Ordnernamen ein!</source>
+        <translation>Veuillez saisir le nom du nouveau dossier&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Die Webseite konnte nicht geschrieben werden.
+%1</source>
+        <translation>La page web n&apos;a pas pu être écrite.
+%1</translation>
+    </message>
+    <message>
+        <source>Die Webseite %1 wurde geschrieben, ohne diese Dateien:
+%2</source>
+        <translation>La page web %1 a été écrite sans ces fichiers&#xa0;:
+%2</translation>
+    </message>
+    <message>
+        <source>Die Webseite wurde geschrieben. Öffnen Sie %1 in einem Browser.</source>
+        <translation>La page web a été écrite. Ouvrez %1 dans un navigateur.</translation>
+    </message>
+    <message>
+        <source>Im Ordner %1 gibt es schon eine Webseite. Soll sie ersetzt werden?</source>
+        <translation>Le dossier %1 contient déjà une page web. Voulez-vous la remplacer&#xa0;?</translation>
+    </message>
+</context>
+</TS>

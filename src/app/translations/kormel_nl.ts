@@ -1,0 +1,1766 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL" sourcelanguage="de">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>Vielen Dank an folgende Personen:
+das Qt-Projekt für das Fundament, auf dem jedes Fenster steht,
+die Autoren von libjpeg-turbo, libpng, libtiff und libwebp für das Lesen der Bilder,
+alle, die Kormel testen, für ihre Geduld und ihre Fehlerberichte.
+Viele Grüße und viel Freude mit deinen Dia-Shows!
+</source>
+        <translation>Hartelijk dank aan de volgende mensen:
+het Qt-project voor het fundament waarop elk venster staat,
+de makers van libjpeg-turbo, libpng, libtiff en libwebp voor het lezen van de afbeeldingen,
+iedereen die Kormel test, voor hun geduld en hun foutmeldingen.
+Veel groeten en veel plezier met je diavoorstellingen!
+</translation>
+    </message>
+    <message>
+        <source>Kormel wird ohne jede Gewährleistung unter seiner Lizenz weitergegeben.</source>
+        <translation>Kormel wordt zonder enige garantie onder zijn licentie verspreid.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Bitte lesen</source>
+        <translation>Lees mij</translation>
+    </message>
+    <message>
+        <source>Info zu %1</source>
+        <translation>Over %1</translation>
+    </message>
+    <message>
+        <source>Version %1.%2</source>
+        <translation>Versie %1.%2</translation>
+    </message>
+    <message>
+        <source> Die Version 1.3 wurde auf Herz und Nieren geprüft und ALLE bekannten Bugs aus den Vorgängerversionen entfernt!</source>
+        <translation> Versie 1.3 is grondig getest en ALLE bekende fouten uit de vorige versies zijn verholpen!</translation>
+    </message>
+    <message>
+        <source>Gratulation, du hast das einzige &apos;EasterEgg&apos; entdeckt!:)</source>
+        <translation>Gefeliciteerd, je hebt het enige &apos;paasei&apos; gevonden! :)</translation>
+    </message>
+    <message>
+        <source>Bringt leider nix...:(</source>
+        <translation>Helaas heb je er niets aan... :(</translation>
+    </message>
+    <message>
+        <source>Schau trotzdem schnell mal auf der Homepage von Kormel vorbei! Wo sie zu finden ist, steht in der README.</source>
+        <translation>Kijk toch even op de website van Kormel! Waar die te vinden is, staat in de README.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Stellt Dia-Shows aus Bildern zusammen, führt sie im Vollbild vor und exportiert sie.</source>
+        <translation>Stelt diavoorstellingen samen uit afbeeldingen, speelt ze schermvullend af en exporteert ze.</translation>
+    </message>
+    <message>
+        <source>Führt die Show im Vollbild vor, ab dem ersten Dia; das Programm endet mit der Vorführung.</source>
+        <translation>Speelt de voorstelling schermvullend af vanaf de eerste dia; het programma eindigt met de voorstelling.</translation>
+    </message>
+    <message>
+        <source>Bildgröße des Videos in Pixeln, etwa 1920x1080.</source>
+        <translation>Beeldgrootte van de video in pixels, bijvoorbeeld 1920x1080.</translation>
+    </message>
+    <message>
+        <source>BREITExHÖHE</source>
+        <translation>BREEDTExHOOGTE</translation>
+    </message>
+    <message>
+        <source>Bilder je Sekunde des Videos.</source>
+        <translation>Beelden per seconde van de video.</translation>
+    </message>
+    <message>
+        <source>ANZAHL</source>
+        <translation>AANTAL</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>voorstelling</translation>
+    </message>
+    <message>
+        <source>Die Show-Datei (.dia), die geöffnet, vorgeführt oder exportiert wird.</source>
+        <translation>Het voorstellingsbestand (.dia) dat wordt geopend, afgespeeld of geëxporteerd.</translation>
+    </message>
+    <message>
+        <source>[Show]</source>
+        <translation>[voorstelling]</translation>
+    </message>
+    <message>
+        <source>Ziel</source>
+        <translation>doel</translation>
+    </message>
+    <message>
+        <source>Bei einem Export: die Zieldatei oder der Zielordner.</source>
+        <translation>Bij een export: het doelbestand of de doelmap.</translation>
+    </message>
+    <message>
+        <source>[Ziel]</source>
+        <translation>[doel]</translation>
+    </message>
+    <message>
+        <source>„%1 --help“ zeigt, was möglich ist.</source>
+        <translation>‘%1 --help’ laat zien wat er mogelijk is.</translation>
+    </message>
+    <message>
+        <source>--play braucht eine Show-Datei.</source>
+        <translation>--play heeft een voorstellingsbestand nodig.</translation>
+    </message>
+    <message>
+        <source>Zu viele Angaben: „%1“.</source>
+        <translation>Te veel argumenten: ‘%1’.</translation>
+    </message>
+    <message>
+        <source>Ein leerer Dateiname bezeichnet keine Datei.</source>
+        <translation>Een lege bestandsnaam duidt geen bestand aan.</translation>
+    </message>
+    <message>
+        <source>--%1 gilt nur zusammen mit --export-video.</source>
+        <translation>--%1 geldt alleen samen met --export-video.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Bildgröße: erwartet wird BREITExHÖHE mit %2 bis %3 Pixeln je Seite, etwa 1920x1080.</source>
+        <translation>‘%1’ is geen beeldgrootte: verwacht wordt BREEDTExHOOGTE met %2 tot %3 pixels per zijde, bijvoorbeeld 1920x1080.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Bildrate: erwartet wird eine ganze Zahl von 1 bis %2.</source>
+        <translation>‘%1’ is geen beeldsnelheid: verwacht wordt een geheel getal van 1 tot %2.</translation>
+    </message>
+    <message>
+        <source>„%1“ nennt keine Datei.</source>
+        <translation>‘%1’ duidt geen bestand aan.</translation>
+    </message>
+    <message>
+        <source>„%1“ geht nicht: Breite und Höhe eines Videos müssen gerade Zahlen sein, etwa %2x%3.</source>
+        <translation>‘%1’ kan niet: breedte en hoogte van een video moeten even getallen zijn, bijvoorbeeld %2x%3.</translation>
+    </message>
+    <message>
+        <source>%1 braucht eine Show-Datei und einen Zielordner.</source>
+        <translation>%1 heeft een voorstellingsbestand en een doelmap nodig.</translation>
+    </message>
+    <message>
+        <source>%1 braucht eine Show-Datei und eine Zieldatei.</source>
+        <translation>%1 heeft een voorstellingsbestand en een doelbestand nodig.</translation>
+    </message>
+    <message>
+        <source>Nur eine der Angaben %1 und %2 ist auf einmal möglich.</source>
+        <translation>Er kan maar één van de opties %1 en %2 tegelijk worden gegeven.</translation>
+    </message>
+</context>
+<context>
+    <name>DropClassification</name>
+    <message>
+        <source>Es kann nur eine Show auf einmal geöffnet werden. Bitte nur eine Show-Datei hierher ziehen.</source>
+        <translation>Er kan maar één voorstelling tegelijk worden geopend. Sleep hier slechts één voorstellingsbestand naartoe.</translation>
+    </message>
+    <message>
+        <source>Bitte entweder Bilder oder eine Show hierher ziehen, nicht beides zugleich.</source>
+        <translation>Sleep hier afbeeldingen of een voorstelling naartoe, niet beide tegelijk.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorWindow</name>
+    <message>
+        <source>Die Zusatzdatei der Dia-Show konnte nicht gelesen werden:</source>
+        <translation>Het begeleidende bestand van de diavoorstelling kon niet worden gelezen:</translation>
+    </message>
+    <message>
+        <source>Die Dia-Show wird ohne sie geöffnet; die Datei bleibt, bis Sie speichern.</source>
+        <translation>De diavoorstelling wordt zonder dat bestand geopend; het bestand blijft staan tot u opslaat.</translation>
+    </message>
+    <message>
+        <source>Dia-Show (*.dia)</source>
+        <translation>Diavoorstelling (*.dia)</translation>
+    </message>
+    <message>
+        <source>Wollen Sie wirklich eine neue DiaShow erstellen??</source>
+        <translation>Wilt u echt een nieuwe diavoorstelling maken?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie wirklich eine neue Datei öffnen? Dies wird dieses Projekt unwiderruflich schliessen!</source>
+        <translation>Wilt u echt een ander bestand openen? Dit project wordt dan onherroepelijk gesloten!</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht geöffnet werden:</source>
+        <translation>Het bestand kon niet worden geopend:</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält mehr als 10000 Dias. Gelesen wurden die ersten 10000, der Rest wurde ausgelassen.</source>
+        <translation>Het bestand bevat meer dan 10000 dia&apos;s. De eerste 10000 zijn gelezen, de rest is weggelaten.</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Speichern unter</source>
+        <translation>Opslaan als</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht gespeichert werden:</source>
+        <translation>Het bestand kon niet worden opgeslagen:</translation>
+    </message>
+    <message>
+        <source>Quick Tipp: Datei öffnen</source>
+        <translation>Tip: bestand openen</translation>
+    </message>
+    <message>
+        <source>Quick Tipp: Datei speichern</source>
+        <translation>Tip: bestand opslaan</translation>
+    </message>
+    <message>
+        <source>Quick Tipp: Dia hinzufügen</source>
+        <translation>Tip: dia toevoegen</translation>
+    </message>
+    <message>
+        <source>Quick Tipp: Diashow starten</source>
+        <translation>Tip: diavoorstelling starten</translation>
+    </message>
+    <message>
+        <source>Quick Tipp: Dia Zentrieren</source>
+        <translation>Tip: dia centreren</translation>
+    </message>
+    <message>
+        <source>Quick Tipp: Dia Vorschau</source>
+        <translation>Tip: diavoorbeeld</translation>
+    </message>
+    <message>
+        <source>Quick Tipp: Seite zurück</source>
+        <translation>Tip: vorige pagina</translation>
+    </message>
+    <message>
+        <source>Quick Tipp: Doppelklicken um zu Seite 1 zu kommen</source>
+        <translation>Tip: dubbelklik om naar pagina 1 te gaan</translation>
+    </message>
+    <message>
+        <source>Quick Tipp: Seite vor</source>
+        <translation>Tip: volgende pagina</translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>&amp;Neu</source>
+        <translation>&amp;Nieuw</translation>
+    </message>
+    <message>
+        <source>Ö&amp;ffnen...</source>
+        <translation>&amp;Openen...</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>Op&amp;slaan</translation>
+    </message>
+    <message>
+        <source>Speichern &amp;unter...</source>
+        <translation>Opslaan a&amp;ls...</translation>
+    </message>
+    <message>
+        <source>Importieren</source>
+        <translation>Importeren</translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Exporteren</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Bewerken</translation>
+    </message>
+    <message>
+        <source>Dia hinzufügen</source>
+        <translation>Dia toevoegen</translation>
+    </message>
+    <message>
+        <source>Dia bearbeiten</source>
+        <translation>Dia bewerken</translation>
+    </message>
+    <message>
+        <source>Dia entfernen</source>
+        <translation>Dia verwijderen</translation>
+    </message>
+    <message>
+        <source>Dia zentrieren</source>
+        <translation>Dia centreren</translation>
+    </message>
+    <message>
+        <source>&amp;Ansicht</source>
+        <translation>Bee&amp;ld</translation>
+    </message>
+    <message>
+        <source>Dia-Show starten</source>
+        <translation>Diavoorstelling starten</translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Inf&amp;o </source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>Quick Tipp: Kein Objekt ausgewählt</source>
+        <translation>Tip: geen object geselecteerd</translation>
+    </message>
+    <message>
+        <source>Vorschau schließen</source>
+        <translation>Voorbeeld sluiten</translation>
+    </message>
+    <message>
+        <source>Bilder werden eingefügt: %p %</source>
+        <translation>Afbeeldingen invoegen: %p %</translation>
+    </message>
+    <message>
+        <source>Bildschirm für die Show</source>
+        <translation>Scherm voor de voorstelling</translation>
+    </message>
+    <message>
+        <source>Musik wählen...</source>
+        <translation>Muziek kiezen...</translation>
+    </message>
+    <message>
+        <source>Musik entfernen</source>
+        <translation>Muziek verwijderen</translation>
+    </message>
+    <message>
+        <source>Anzeigedauer an Musik anpassen</source>
+        <translation>Weergaveduur aan muziek aanpassen</translation>
+    </message>
+    <message>
+        <source>Musik (*.mp3 *.ogg *.oga *.opus *.flac *.wav *.m4a)</source>
+        <translation>Muziek (*.mp3 *.ogg *.oga *.opus *.flac *.wav *.m4a)</translation>
+    </message>
+    <message>
+        <source>Musik wählen</source>
+        <translation>Muziek kiezen</translation>
+    </message>
+    <message>
+        <source>Musik der Show: %1</source>
+        <translation>Muziek van de voorstelling: %1</translation>
+    </message>
+    <message>
+        <source>Die Show hat keine Musik.</source>
+        <translation>De voorstelling heeft geen muziek.</translation>
+    </message>
+    <message>
+        <source>&amp;Zuletzt geöffnet</source>
+        <translation>&amp;Recent geopend</translation>
+    </message>
+    <message>
+        <source>Liste &amp;leeren</source>
+        <translation>Lijst &amp;wissen</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Macht die letzte Änderung der Dia-Show rückgängig</source>
+        <translation>Maakt de laatste wijziging van de diavoorstelling ongedaan</translation>
+    </message>
+    <message>
+        <source>Wiederholen</source>
+        <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <source>Stellt die rückgängig gemachte Änderung wieder her</source>
+        <translation>Herstelt de ongedaan gemaakte wijziging</translation>
+    </message>
+    <message>
+        <source>Dia nach vorne</source>
+        <translation>Dia eerder zetten</translation>
+    </message>
+    <message>
+        <source>Rückt das Dia eine Stelle nach vorne</source>
+        <translation>Zet de dia één plaats eerder</translation>
+    </message>
+    <message>
+        <source>Dia nach hinten</source>
+        <translation>Dia later zetten</translation>
+    </message>
+    <message>
+        <source>Rückt das Dia eine Stelle nach hinten</source>
+        <translation>Zet de dia één plaats later</translation>
+    </message>
+    <message>
+        <source>Neues Dia hier einfügen...</source>
+        <translation>Nieuwe dia hier invoegen...</translation>
+    </message>
+    <message>
+        <source>Fügt ein neues Dia nach dem angezeigten Dia ein</source>
+        <translation>Voegt een nieuwe dia in na de getoonde dia</translation>
+    </message>
+    <message>
+        <source>Dia duplizieren</source>
+        <translation>Dia dupliceren</translation>
+    </message>
+    <message>
+        <source>Fügt eine Kopie des Dias direkt nach ihm ein</source>
+        <translation>Voegt een kopie van de dia direct erna in</translation>
+    </message>
+    <message>
+        <source>Übersicht</source>
+        <translation>Overzicht</translation>
+    </message>
+    <message>
+        <source>Zeigt alle Dias auf einen Blick</source>
+        <translation>Toont alle dia&apos;s in één oogopslag</translation>
+    </message>
+    <message>
+        <source>Bild platzieren</source>
+        <translation>Afbeelding plaatsen</translation>
+    </message>
+    <message>
+        <source>Rückgängig: %1</source>
+        <translation>Ongedaan maken: %1</translation>
+    </message>
+    <message>
+        <source>Wiederholen: %1</source>
+        <translation>Opnieuw: %1</translation>
+    </message>
+    <message>
+        <source>Die Dia-Show ist voll: Es sind höchstens 10000 Dias möglich.</source>
+        <translation>De diavoorstelling is vol: er zijn hoogstens 10000 dia&apos;s mogelijk.</translation>
+    </message>
+    <message>
+        <source>Dia verschieben</source>
+        <translation>Dia verplaatsen</translation>
+    </message>
+    <message>
+        <source>Die Dia-Show wurde geändert. Sollen die Änderungen gespeichert werden?</source>
+        <translation>De diavoorstelling is gewijzigd. Wilt u de wijzigingen opslaan?</translation>
+    </message>
+    <message>
+        <source>Vorschauleiste</source>
+        <translation>Voorbeeldstrook</translation>
+    </message>
+    <message>
+        <source>Seite zurück</source>
+        <translation>Vorige pagina</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Pagina</translation>
+    </message>
+    <message>
+        <source>Seite vor</source>
+        <translation>Volgende pagina</translation>
+    </message>
+    <message>
+        <source>Bildunterschrift</source>
+        <translation>Onderschrift</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Afbeelding</translation>
+    </message>
+    <message>
+        <source>Mit den Pfeiltasten verschieben, mit Umschalt in Schritten von 10</source>
+        <translation>Verplaatsen met de pijltoetsen, met Shift in stappen van 10</translation>
+    </message>
+    <message>
+        <source>Dia %1: %2</source>
+        <translation>Dia %1: %2</translation>
+    </message>
+    <message>
+        <source>Leere Vorschau</source>
+        <translation>Leeg voorbeeld</translation>
+    </message>
+    <message>
+        <source>Bild verschieben</source>
+        <translation>Afbeelding verplaatsen</translation>
+    </message>
+    <message>
+        <source>Wie das &amp;System</source>
+        <translation>Zoals het &amp;systeem</translation>
+    </message>
+    <message>
+        <source>Gilt ab dem nächsten Start von Kormel</source>
+        <translation>Geldt vanaf de volgende start van Kormel</translation>
+    </message>
+    <message>
+        <source>&amp;Sprache</source>
+        <translation>&amp;Taal</translation>
+    </message>
+    <message>
+        <source>So beginnt eine Dia-Show:</source>
+        <translation>Zo begint u een diavoorstelling:</translation>
+    </message>
+    <message>
+        <source>Bilder hinzufügen... – Fotos auswählen, jedes wird ein Dia</source>
+        <translation>Afbeeldingen toevoegen... – kies foto’s, elke foto wordt een dia</translation>
+    </message>
+    <message>
+        <source>Ordner importieren... – viele Bilder auf einmal</source>
+        <translation>Map importeren... – veel afbeeldingen tegelijk</translation>
+    </message>
+    <message>
+        <source>Oder Bilder aus dem Dateimanager hierher ziehen.</source>
+        <translation>Of sleep afbeeldingen hierheen vanuit het bestandsbeheer.</translation>
+    </message>
+    <message>
+        <source>Dia-Show öffnen...</source>
+        <translation>Diavoorstelling openen...</translation>
+    </message>
+    <message>
+        <source>Bilder hinzufügen</source>
+        <translation>Afbeeldingen toevoegen</translation>
+    </message>
+    <message>
+        <source>Bilder (%1)</source>
+        <translation>Afbeeldingen (%1)</translation>
+    </message>
+    <message>
+        <source>Bilder hinzufügen...</source>
+        <translation>Afbeeldingen toevoegen...</translation>
+    </message>
+    <message>
+        <source>Macht aus ausgewählten Bildern neue Dias</source>
+        <translation>Maakt nieuwe dia’s van gekozen afbeeldingen</translation>
+    </message>
+    <message>
+        <source>Ganze Seite</source>
+        <translation>Hele pagina</translation>
+    </message>
+    <message>
+        <source>Zeigt die ganze Seite im Fenster</source>
+        <translation>Toont de hele pagina in het venster</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Werkelijke grootte</translation>
+    </message>
+    <message>
+        <source>Zeigt die Seite in ihrer wahren Größe (100 %)</source>
+        <translation>Toont de pagina op werkelijke grootte (100 %)</translation>
+    </message>
+    <message>
+        <source>Dia: %1 s · Dia-Show: %2 min</source>
+        <translation>Dia: %1 s · Diavoorstelling: %2 min</translation>
+    </message>
+    <message>
+        <source>Dia-Show: %1 min</source>
+        <translation>Diavoorstelling: %1 min</translation>
+    </message>
+    <message>
+        <source>Die Dia-Show kann hier nicht beginnen: Im Seitenfeld steht „%1“, und dort ist kein Dia. Bitte geben Sie eine Seite von 1 bis %2 ein.</source>
+        <translation>De diavoorstelling kan hier niet beginnen: in het paginaveld staat „%1”, en daar is geen dia. Voer een pagina van 1 tot %2 in.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommands</name>
+    <message>
+        <source>Die Show-Datei %1 konnte nicht gelesen werden (%2).</source>
+        <translation>Het voorstellingsbestand %1 kon niet worden gelezen (%2).</translation>
+    </message>
+    <message>
+        <source>%1 nennt keine Bildschirmgröße.</source>
+        <translation>%1 noemt geen schermgrootte.</translation>
+    </message>
+    <message>
+        <source>%1: %2 von %3</source>
+        <translation>%1: %2 van %3</translation>
+    </message>
+    <message>
+        <source>Webseite</source>
+        <translation>Webpagina</translation>
+    </message>
+    <message>
+        <source>Nicht übernommen: </source>
+        <translation>Niet opgenomen: </translation>
+    </message>
+    <message>
+        <source>Geschrieben: </source>
+        <translation>Geschreven: </translation>
+    </message>
+    <message>
+        <source>Kormel ersetzt nur eine Webseite, die es selbst geschrieben hat.</source>
+        <translation>Kormel vervangt alleen een webpagina die het zelf heeft geschreven.</translation>
+    </message>
+    <message>
+        <source>Kormel kennt keinen Export „%1“.</source>
+        <translation>Kormel kent geen export ‘%1’.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportMenu</name>
+    <message>
+        <source>Die Show wird exportiert...</source>
+        <translation>De voorstelling wordt geëxporteerd...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>%1 konnte nicht geschrieben werden.
+%2</source>
+        <translation>%1 kon niet worden geschreven.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 wurde geschrieben, ohne diese Dateien:
+%2</source>
+        <translation>%1 is geschreven zonder deze bestanden:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>ExportPlan</name>
+    <message>
+        <source>Bild nicht gefunden</source>
+        <translation>afbeelding niet gevonden</translation>
+    </message>
+    <message>
+        <source>ungültiger Dateiname</source>
+        <translation>ongeldige bestandsnaam</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei</source>
+        <translation>geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>kein Bild, das Kormel lesen kann</source>
+        <translation>geen afbeelding die Kormel kan lezen</translation>
+    </message>
+    <message>
+        <source>konnte nicht gelesen werden</source>
+        <translation>kon niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>konnte nicht geschrieben werden</source>
+        <translation>kon niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>konnte nicht nach %1 kopiert werden</source>
+        <translation>kon niet naar %1 worden gekopieerd</translation>
+    </message>
+    <message>
+        <source>Musik nicht gefunden</source>
+        <translation>muziek niet gevonden</translation>
+    </message>
+    <message>
+        <source>„%1“ gehört zur Show selbst (die Show-Datei, ihre Begleitdatei, ein Bild oder die Musik) und wird nicht überschrieben. Bitte wählen Sie eine andere Zieldatei.</source>
+        <translation>‘%1’ hoort bij de voorstelling zelf (het voorstellingsbestand, het begeleidende bestand, een afbeelding of de muziek) en wordt niet overschreven. Kies een ander doelbestand.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportWindow</name>
+    <message>
+        <source>DiaShow exportieren</source>
+        <translation>Diavoorstelling exporteren</translation>
+    </message>
+    <message>
+        <source>Name der Show:</source>
+        <translation>Naam van de voorstelling:</translation>
+    </message>
+    <message>
+        <source>DiaShow - Unbennannt</source>
+        <translation>Diavoorstelling - Naamloos</translation>
+    </message>
+    <message>
+        <source>Exportieren nach...</source>
+        <translation>Exporteren naar...</translation>
+    </message>
+    <message>
+        <source>Ordner erstellen</source>
+        <translation>Map maken</translation>
+    </message>
+    <message>
+        <source>Ordner löschen</source>
+        <translation>Map verwijderen</translation>
+    </message>
+    <message>
+        <source>Dateien werden kopiert..Bitte warten</source>
+        <translation>Bestanden worden gekopieerd... Even geduld</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Exporteren</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie den neuen Ordnernamen ein!</source>
+        <translation>Voer de naam van de nieuwe map in!</translation>
+    </message>
+    <message>
+        <source>Ordner konnte nicht gelöscht werden, da er Daten enthält!</source>
+        <translation>De map kon niet worden verwijderd, omdat ze gegevens bevat!</translation>
+    </message>
+    <message>
+        <source>Der Name der Show darf keinen Schrägstrich enthalten.</source>
+        <translation>De naam van de voorstelling mag geen schuine streep bevatten.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist die geöffnete Dia-Show. Bitte wählen Sie für den Export einen anderen Namen oder Ordner.</source>
+        <translation>Het bestand %1 is de geopende diavoorstelling. Kies een andere naam of map voor de export.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 gibt es schon. Soll sie ersetzt werden?</source>
+        <translation>Het bestand %1 bestaat al. Wilt u het vervangen?</translation>
+    </message>
+    <message>
+        <source>Folgende Dateien konnten nicht exportiert werden:
+</source>
+        <translation>De volgende bestanden konden niet worden geëxporteerd:
+</translation>
+    </message>
+</context>
+<context>
+    <name>Exporters</name>
+    <message>
+        <source>Exportieren</source>
+        <translation>Exporteren</translation>
+    </message>
+    <message>
+        <source>Kopiert die Show mit allen Bildern in den Zielordner, ohne Fenster.</source>
+        <translation>Kopieert de voorstelling met alle afbeeldingen naar de doelmap, zonder venster.</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Ordner.</source>
+        <translation>%1 is geen map.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 gibt es schon.</source>
+        <translation>Het bestand %1 bestaat al.</translation>
+    </message>
+    <message>
+        <source>Der Export wurde abgebrochen.</source>
+        <translation>De export is geannuleerd.</translation>
+    </message>
+    <message>
+        <source>Als Video exportieren...</source>
+        <translation>Exporteren als video...</translation>
+    </message>
+    <message>
+        <source>Schreibt die Show als Video in die Zieldatei, ohne Fenster.</source>
+        <translation>Schrijft de voorstelling als video naar het doelbestand, zonder venster.</translation>
+    </message>
+    <message>
+        <source>Video (*.mp4 *.webm)</source>
+        <translation>Video (*.mp4 *.webm)</translation>
+    </message>
+    <message>
+        <source>Als Webseite exportieren...</source>
+        <translation>Exporteren als webpagina...</translation>
+    </message>
+    <message>
+        <source>Schreibt die Show als Webseite in den Zielordner, ohne Fenster.</source>
+        <translation>Schrijft de voorstelling als webpagina naar de doelmap, zonder venster.</translation>
+    </message>
+    <message>
+        <source>Als PDF exportieren...</source>
+        <translation>Exporteren als PDF...</translation>
+    </message>
+    <message>
+        <source>Schreibt die Show als PDF-Datei in die Zieldatei, ohne Fenster.</source>
+        <translation>Schrijft de voorstelling als PDF-bestand naar het doelbestand, zonder venster.</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument (*.pdf)</source>
+        <translation>PDF-document (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz mehr.</source>
+        <translation>Er is geen ruimte meer op de schijf.</translation>
+    </message>
+    <message>
+        <source>Dafür fehlt die Berechtigung.</source>
+        <translation>Toegang geweigerd.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist schreibgeschützt.</source>
+        <translation>De schijf is tegen schrijven beveiligd.</translation>
+    </message>
+    <message>
+        <source>Die Datei oder der Ordner wurde nicht gefunden.</source>
+        <translation>Het bestand of de map is niet gevonden.</translation>
+    </message>
+    <message>
+        <source>Das ist ein Ordner.</source>
+        <translation>Dit is een map.</translation>
+    </message>
+    <message>
+        <source>Ein Teil des Pfades ist kein Ordner.</source>
+        <translation>Een deel van het pad is geen map.</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang.</source>
+        <translation>De naam is te lang.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß.</source>
+        <translation>Het bestand is te groot.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger meldet einen Lese- oder Schreibfehler.</source>
+        <translation>De schijf meldt een lees- of schrijffout.</translation>
+    </message>
+    <message>
+        <source>Es sind zu viele Dateien geöffnet.</source>
+        <translation>Er zijn te veel bestanden geopend.</translation>
+    </message>
+    <message>
+        <source>Die Datei wird gerade benutzt.</source>
+        <translation>Het bestand is in gebruik.</translation>
+    </message>
+    <message>
+        <source>Der Pfad enthält zu viele Verknüpfungen.</source>
+        <translation>Het pad bevat te veel symbolische koppelingen.</translation>
+    </message>
+    <message>
+        <source>Der Arbeitsspeicher reicht nicht aus.</source>
+        <translation>Er is niet genoeg geheugen.</translation>
+    </message>
+    <message>
+        <source>Die Datei gibt es schon.</source>
+        <translation>Het bestand bestaat al.</translation>
+    </message>
+    <message>
+        <source>Der Grund ist nicht bekannt.</source>
+        <translation>De oorzaak is niet bekend.</translation>
+    </message>
+    <message>
+        <source>Systemfehler Nummer %1.</source>
+        <translation>Systeemfout nummer %1.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderList</name>
+    <message>
+        <source>Ordner</source>
+        <translation>Mappen</translation>
+    </message>
+</context>
+<context>
+    <name>FontDialog</name>
+    <message>
+        <source>Schriftart wählen</source>
+        <translation>Lettertype kiezen</translation>
+    </message>
+    <message>
+        <source>Optionen</source>
+        <translation>Opties</translation>
+    </message>
+    <message>
+        <source>Fett</source>
+        <translation>Vet</translation>
+    </message>
+    <message>
+        <source>Kursiv</source>
+        <translation>Cursief</translation>
+    </message>
+    <message>
+        <source>Unterstrichen</source>
+        <translation>Onderstreept</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine gültige Schriftgröße ein!</source>
+        <translation>Voer een geldige lettergrootte in!</translation>
+    </message>
+    <message>
+        <source>Schriftart</source>
+        <translation>Lettertype</translation>
+    </message>
+</context>
+<context>
+    <name>ImportWindow</name>
+    <message>
+        <source>Folgende Dateien konnten nicht als Bild gelesen werden:
+</source>
+        <translation>De volgende bestanden konden niet als afbeelding worden gelezen:
+</translation>
+    </message>
+    <message>
+        <source>Die Dia-Show ist voll (höchstens %1 Dias). Folgende Dateien wurden nicht mehr eingefügt:
+</source>
+        <translation>De diavoorstelling is vol (hoogstens %1 dia&apos;s). De volgende bestanden zijn niet meer ingevoegd:
+</translation>
+    </message>
+    <message>
+        <source>Bilder importieren</source>
+        <translation>Afbeeldingen importeren</translation>
+    </message>
+    <message>
+        <source>Bilder:</source>
+        <translation>Afbeeldingen:</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Afbeelding verwijderen</translation>
+    </message>
+    <message>
+        <source>Bild(er) hinzufügen</source>
+        <translation>Afbeelding(en) toevoegen</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Voorbeeld</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe:</source>
+        <translation>Achtergrondkleur:</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Bilder einfügen</source>
+        <translation>Afbeeldingen invoegen</translation>
+    </message>
+    <message>
+        <source>Übergang:</source>
+        <translation>Overgang:</translation>
+    </message>
+    <message>
+        <source>Farbe wählen</source>
+        <translation>Kleur kiezen</translation>
+    </message>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Voortgang</translation>
+    </message>
+    <message>
+        <source>Anzeige-Dauer (in Sekunden)</source>
+        <translation>Weergaveduur (in seconden)</translation>
+    </message>
+</context>
+<context>
+    <name>MessageText</name>
+    <message>
+        <source>… und %1 weitere</source>
+        <translation>… en nog %1</translation>
+    </message>
+</context>
+<context>
+    <name>MusicLength</name>
+    <message>
+        <source>Die Länge der Musik „%1“ lässt sich nicht bestimmen.</source>
+        <translation>De lengte van de muziek ‘%1’ kan niet worden bepaald.</translation>
+    </message>
+    <message>
+        <source>Die Länge der Musik „%1“ lässt sich nicht bestimmen: %2.</source>
+        <translation>De lengte van de muziek ‘%1’ kan niet worden bepaald: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PdfExport</name>
+    <message>
+        <source>Die Show enthält keine Dias.</source>
+        <translation>De voorstelling bevat geen dia&apos;s.</translation>
+    </message>
+    <message>
+        <source>Die Bildschirmgröße der Show ist unbekannt.</source>
+        <translation>De schermgrootte van de voorstelling is onbekend.</translation>
+    </message>
+    <message>
+        <source>%1 konnte nicht geschrieben werden (%2).</source>
+        <translation>%1 kon niet worden geschreven (%2).</translation>
+    </message>
+    <message>
+        <source>Der Export wurde abgebrochen.</source>
+        <translation>De export is geannuleerd.</translation>
+    </message>
+    <message>
+        <source>Dia-Show</source>
+        <translation>Diavoorstelling</translation>
+    </message>
+</context>
+<context>
+    <name>PictureBrowser</name>
+    <message>
+        <source>Bilder auswählen</source>
+        <translation>Afbeeldingen kiezen</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Afbeeldingen</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerWindow</name>
+    <message>
+        <source>Dia-Show läuft</source>
+        <translation>Diavoorstelling loopt</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Vorführung beenden</source>
+        <translation>Voorstelling beëindigen</translation>
+    </message>
+    <message>
+        <source>Automatisch weiter</source>
+        <translation>Automatisch verder</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Verder</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Die Show „%1“ hat kein erstes Dia, das vorgeführt werden könnte.</source>
+        <translation>De voorstelling ‘%1’ heeft geen eerste dia die kan worden afgespeeld.</translation>
+    </message>
+    <message>
+        <source>Die Anzeigedauer von %1 Dias folgt der Musik.</source>
+        <translation>Weergaveduur aan de muziek aangepast. Betrokken dia&apos;s: %1.</translation>
+    </message>
+    <message>
+        <source>Es spielt die Musik %1</source>
+        <translation>De muziek %1 speelt</translation>
+    </message>
+    <message>
+        <source>Die Show hat keine Musik.</source>
+        <translation>De voorstelling heeft geen muziek.</translation>
+    </message>
+    <message>
+        <source>Bilder importieren</source>
+        <translation>Afbeeldingen importeren</translation>
+    </message>
+    <message>
+        <source>Anzeigedauer an Musik anpassen</source>
+        <translation>Weergaveduur aan muziek aanpassen</translation>
+    </message>
+    <message>
+        <source>Dias verschieben</source>
+        <translation>Dia&apos;s verplaatsen</translation>
+    </message>
+    <message>
+        <source>Dias entfernen</source>
+        <translation>Dia&apos;s verwijderen</translation>
+    </message>
+    <message>
+        <source>Kormel wurde nicht ordnungsgemäß beendet. Soll die zuletzt bearbeitete Dia-Show wiederhergestellt werden?</source>
+        <translation>Kormel is niet correct afgesloten. Wilt u de laatst bewerkte diavoorstelling herstellen?</translation>
+    </message>
+    <message>
+        <source>eine noch nicht gespeicherte Dia-Show</source>
+        <translation>een nog niet opgeslagen diavoorstelling</translation>
+    </message>
+    <message>
+        <source>Dia-Show: %1</source>
+        <translation>Diavoorstelling: %1</translation>
+    </message>
+    <message>
+        <source>Zuletzt geändert: %1</source>
+        <translation>Laatst gewijzigd: %1</translation>
+    </message>
+    <message>
+        <source>Die Kopie der Dia-Show ist unvollständig und konnte nicht wiederhergestellt werden.</source>
+        <translation>De kopie van de diavoorstelling is onvolledig en kon niet worden hersteld.</translation>
+    </message>
+    <message>
+        <source>Die Kopie der Dia-Show ist unvollständig und konnte nicht wiederhergestellt werden. Sie bleibt erhalten als:
+%1</source>
+        <translation>De kopie van de diavoorstelling is onvolledig en kon niet worden hersteld. Ze blijft bewaard als:
+%1</translation>
+    </message>
+    <message>
+        <source>Die gewählte Sprache gilt ab dem nächsten Start von Kormel.</source>
+        <translation>De gekozen taal geldt vanaf de volgende start van Kormel.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramModules</name>
+    <message>
+        <source>Das Modul „%1“ ist nicht installiert.</source>
+        <translation>De module ‘%1’ is niet geïnstalleerd.</translation>
+    </message>
+    <message>
+        <source>Das Modul „%1“ lässt sich nicht laden: %2</source>
+        <translation>De module ‘%1’ kan niet worden geladen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Toont hulp bij de opdrachtregelopties.</translation>
+    </message>
+</context>
+<context>
+    <name>QtPlatform</name>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>RecentShows</name>
+    <message>
+        <source>Die Show „%1“ gibt es nicht mehr. Sie wurde aus der Liste „Zuletzt geöffnet“ entfernt.</source>
+        <translation>De voorstelling ‘%1’ bestaat niet meer. Ze is uit de lijst ‘Recent geopend’ verwijderd.</translation>
+    </message>
+</context>
+<context>
+    <name>ShowFile</name>
+    <message>
+        <source>Die Dia-Show wurde außerhalb von Kormel geändert. Die Zusatzangaben wurden den Dias nach ihren Bildern zugeordnet.</source>
+        <translation>De diavoorstelling is buiten Kormel gewijzigd. De aanvullende gegevens zijn op basis van de afbeeldingen aan de dia&apos;s toegewezen.</translation>
+    </message>
+    <message>
+        <source>Die Dia-Show wurde außerhalb von Kormel geändert. Die Zusatzangaben wurden den Dias nach ihren Bildern zugeordnet; %1 passten zu keinem Dia mehr und wurden verworfen.</source>
+        <translation>De diavoorstelling is buiten Kormel gewijzigd. De aanvullende gegevens zijn op basis van de afbeeldingen aan de dia&apos;s toegewezen; gegevens zonder passende dia, verworpen: %1.</translation>
+    </message>
+    <message>
+        <source>Das ist ein Ordner.</source>
+        <translation>Dit is een map.</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei.</source>
+        <translation>Dit is geen gewoon bestand.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist größer als 1 GB.</source>
+        <translation>Het bestand is groter dan 1 GB.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält keine Dia-Show.</source>
+        <translation>Het bestand bevat geen diavoorstelling.</translation>
+    </message>
+</context>
+<context>
+    <name>ShowMusic</name>
+    <message>
+        <source>Die Musik „%1“ wurde nicht gefunden. Die Show läuft ohne Musik.</source>
+        <translation>De muziek ‘%1’ is niet gevonden. De voorstelling loopt zonder muziek.</translation>
+    </message>
+    <message>
+        <source>Die Musik „%1“ kann nicht abgespielt werden. Die Show läuft ohne Musik.</source>
+        <translation>De muziek ‘%1’ kan niet worden afgespeeld. De voorstelling loopt zonder muziek.</translation>
+    </message>
+    <message>
+        <source>Die Musik „%1“ kann nicht abgespielt werden: %2. Die Show läuft ohne Musik.</source>
+        <translation>De muziek ‘%1’ kan niet worden afgespeeld: %2. De voorstelling loopt zonder muziek.</translation>
+    </message>
+</context>
+<context>
+    <name>ShowSession</name>
+    <message>
+        <source>Musik</source>
+        <translation>Muziek</translation>
+    </message>
+</context>
+<context>
+    <name>SlideDescription</name>
+    <message>
+        <source>Bild %1 von %2: %3</source>
+        <translation>Afbeelding %1 van %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, Bildunterschrift: %2</source>
+        <translation>%1, onderschrift: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SlideDialog</name>
+    <message>
+        <source>Bitte Ausrichtung wählen!!</source>
+        <translation>Kies een plaatsing!</translation>
+    </message>
+    <message>
+        <source>Allgemeine Einstellungen</source>
+        <translation>Algemene instellingen</translation>
+    </message>
+    <message>
+        <source>Erweiterte Einstellungen</source>
+        <translation>Geavanceerde instellingen</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Datei auswählen</source>
+        <translation>Bestand kiezen</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Voorbeeld</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Schriftart</source>
+        <translation>Lettertype</translation>
+    </message>
+    <message>
+        <source>Schriftfarbe</source>
+        <translation>Tekstkleur</translation>
+    </message>
+    <message>
+        <source>Höhe:</source>
+        <translation>Hoogte:</translation>
+    </message>
+    <message>
+        <source>Breite:</source>
+        <translation>Breedte:</translation>
+    </message>
+    <message>
+        <source>Skalierung:</source>
+        <translation>Schaal:</translation>
+    </message>
+    <message>
+        <source>Farbe wählen</source>
+        <translation>Kleur kiezen</translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe für alle Dias übernehmen</source>
+        <translation>Achtergrondkleur voor alle dia&apos;s overnemen</translation>
+    </message>
+    <message>
+        <source>Dias automatisch zentrieren</source>
+        <translation>Dia&apos;s automatisch centreren</translation>
+    </message>
+    <message>
+        <source>Anzeige-Dauer automatisch für alle Dias übernehmen</source>
+        <translation>Weergaveduur automatisch voor alle dia&apos;s overnemen</translation>
+    </message>
+    <message>
+        <source>Anzeige-Dauer</source>
+        <translation>Weergaveduur</translation>
+    </message>
+    <message>
+        <source>Anzeigedauer:</source>
+        <translation>Weergaveduur:</translation>
+    </message>
+    <message>
+        <source>Seite bearbeiten</source>
+        <translation>Pagina bewerken</translation>
+    </message>
+    <message>
+        <source>Dia hinzufügen</source>
+        <translation>Dia toevoegen</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Toepassen</translation>
+    </message>
+    <message>
+        <source>Dia einfügen</source>
+        <translation>Dia invoegen</translation>
+    </message>
+    <message>
+        <source>Bild auswähllen</source>
+        <translation>Afbeelding kiezen</translation>
+    </message>
+    <message>
+        <source>Ungültiges Bildformat!</source>
+        <translation>Ongeldig afbeeldingsformaat!</translation>
+    </message>
+    <message>
+        <source>Bitte fügen Sie ein Bild ein!</source>
+        <translation>Voeg een afbeelding in!</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie eine Ausrichtung aus!</source>
+        <translation>Kies een plaatsing!</translation>
+    </message>
+    <message>
+        <source>Die Schriftfarbe ist gleich der Hintergrundfarbe und kann somit nicht gesehen werden!</source>
+        <translation>De tekstkleur is gelijk aan de achtergrondkleur en is dus niet te zien!</translation>
+    </message>
+    <message>
+        <source>Die Dia-Show ist voll: Es sind höchstens 10000 Dias möglich.</source>
+        <translation>De diavoorstelling is vol: er zijn hoogstens 10000 dia&apos;s mogelijk.</translation>
+    </message>
+    <message>
+        <source>Auf dieser Seite ist kein Dia, das bearbeitet werden kann.</source>
+        <translation>Op deze pagina staat geen dia die kan worden bewerkt.</translation>
+    </message>
+    <message>
+        <source>Bild Dateien (%1)</source>
+        <translation>Afbeeldingsbestanden (%1)</translation>
+    </message>
+    <message>
+        <source>Übergang</source>
+        <translation>Overgang</translation>
+    </message>
+    <message>
+        <source>für alle Dias</source>
+        <translation>voor alle dia&apos;s</translation>
+    </message>
+    <message>
+        <source>Dia bearbeiten</source>
+        <translation>Dia bewerken</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Boven</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Onder</translation>
+    </message>
+    <message>
+        <source>Bilddatei</source>
+        <translation>Afbeeldingsbestand</translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe</source>
+        <translation>Achtergrondkleur</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Plaatsing</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>seconden</translation>
+    </message>
+</context>
+<context>
+    <name>SlideSorter</name>
+    <message>
+        <source>Übersicht</source>
+        <translation>Overzicht</translation>
+    </message>
+    <message>
+        <source>Dias</source>
+        <translation>Dia&apos;s</translation>
+    </message>
+    <message>
+        <source>Dias: %1 · Dia-Show: %2 min</source>
+        <translation>Dia’s: %1 · Diavoorstelling: %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>Transition</name>
+    <message>
+        <source>Kein</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Überblenden</source>
+        <translation>Overvloeien</translation>
+    </message>
+    <message>
+        <source>Schieben</source>
+        <translation>Schuiven</translation>
+    </message>
+    <message>
+        <source>Wischen</source>
+        <translation>Vegen</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+</context>
+<context>
+    <name>UpDown</name>
+    <message>
+        <source>Erhöhen</source>
+        <translation>Verhogen</translation>
+    </message>
+    <message>
+        <source>Verringern</source>
+        <translation>Verlagen</translation>
+    </message>
+</context>
+<context>
+    <name>VideoExport</name>
+    <message>
+        <source>Der Video-Export ist nicht verfügbar. %1</source>
+        <translation>De video-export is niet beschikbaar. %1</translation>
+    </message>
+    <message>
+        <source>Das Videomodul passt nicht zu Kormel.</source>
+        <translation>De videomodule past niet bij deze Kormel.</translation>
+    </message>
+    <message>
+        <source>Das Videoformat von „%1“ ist unbekannt: Kormel schreibt .mp4 und .webm.</source>
+        <translation>Het videoformaat van ‘%1’ is onbekend: Kormel schrijft .mp4 en .webm.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Angabe „%1“.</source>
+        <translation>Onbekende optie ‘%1’.</translation>
+    </message>
+    <message>
+        <source>Nach „%1“ fehlt der Wert.</source>
+        <translation>Na ‘%1’ ontbreekt de waarde.</translation>
+    </message>
+    <message>
+        <source>Die Größe „%1“ ist ungültig; erwartet wird BREITExHÖHE, etwa 1920x1080.</source>
+        <translation>De grootte ‘%1’ is ongeldig; verwacht wordt BREEDTExHOOGTE, bijvoorbeeld 1920x1080.</translation>
+    </message>
+    <message>
+        <source>Die Bildrate „%1“ ist ungültig; erwartet wird eine ganze Zahl von 1 bis 120, etwa 25.</source>
+        <translation>De beeldsnelheid ‘%1’ is ongeldig; verwacht wordt een geheel getal van 1 tot 120, bijvoorbeeld 25.</translation>
+    </message>
+    <message>
+        <source>Video: %1 %</source>
+        <translation>Video: %1 %</translation>
+    </message>
+    <message>
+        <source>Video geschrieben: %1</source>
+        <translation>Video geschreven: %1</translation>
+    </message>
+    <message>
+        <source>Der Export wurde abgebrochen. Es wurde keine Datei geschrieben.</source>
+        <translation>De export is geannuleerd. Er is geen bestand geschreven.</translation>
+    </message>
+    <message>
+        <source>Die Show hat keine Dias, aus denen ein Video werden kann.</source>
+        <translation>De voorstelling heeft geen dia&apos;s waarvan een video kan worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>Die Dias der Show stehen zu kurz für ein einziges Bild des Videos.</source>
+        <translation>De dia&apos;s van de voorstelling staan te kort voor één beeld van de video.</translation>
+    </message>
+    <message>
+        <source>Die Videogröße %1 × %2 ist ungültig.</source>
+        <translation>De videogrootte %1 × %2 is ongeldig.</translation>
+    </message>
+    <message>
+        <source>Die Videogröße %1 × %2 ist für %3 zu groß: Abspielgeräte und Fernseher nehmen höchstens etwa %4 × %5.</source>
+        <translation>De videogrootte %1 × %2 is te groot voor %3: spelers en televisies nemen hoogstens ongeveer %4 × %5.</translation>
+    </message>
+    <message>
+        <source>Die Bildrate %1 ist ungültig.</source>
+        <translation>De beeldsnelheid %1 is ongeldig.</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ ist nicht vorhanden.</source>
+        <translation>De map ‘%1’ bestaat niet.</translation>
+    </message>
+    <message>
+        <source>Die Videodatei „%1“ kann nicht angelegt werden: %2</source>
+        <translation>Het videobestand ‘%1’ kan niet worden aangemaakt: %2</translation>
+    </message>
+    <message>
+        <source>Die Videodatei „%1“ kann nicht geschrieben werden: %2</source>
+        <translation>Het videobestand ‘%1’ kan niet worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>Der Kodierer „%1“ fehlt in der installierten FFmpeg-Bibliothek.</source>
+        <translation>De encoder ‘%1’ ontbreekt in de geïnstalleerde FFmpeg-bibliotheek.</translation>
+    </message>
+    <message>
+        <source>Das Video kann nicht kodiert werden: %1</source>
+        <translation>De video kan niet worden gecodeerd: %1</translation>
+    </message>
+    <message>
+        <source>Die Musikdatei „%1“ kann nicht gelesen werden: %2</source>
+        <translation>Het muziekbestand ‘%1’ kan niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei ist nicht vorhanden.</source>
+        <translation>Het bestand bestaat niet.</translation>
+    </message>
+    <message>
+        <source>Sie enthält keinen Ton, der sich abspielen lässt.</source>
+        <translation>Het bevat geen geluid dat kan worden afgespeeld.</translation>
+    </message>
+    <message>
+        <source>keine Musikdatei, die Kormel lesen kann</source>
+        <translation>geen muziekbestand dat Kormel kan lezen</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei.</source>
+        <translation>Dit is geen gewoon bestand.</translation>
+    </message>
+    <message>
+        <source>Die Daten sind beschädigt oder in einem unbekannten Format.</source>
+        <translation>De gegevens zijn beschadigd of in een onbekend formaat.</translation>
+    </message>
+    <message>
+        <source>Die Datei endet zu früh.</source>
+        <translation>Het bestand houdt te vroeg op.</translation>
+    </message>
+    <message>
+        <source>Ein dafür nötiger Teil fehlt in der installierten FFmpeg-Bibliothek.</source>
+        <translation>Een benodigd onderdeel ontbreekt in de geïnstalleerde FFmpeg-bibliotheek.</translation>
+    </message>
+    <message>
+        <source>FFmpeg kann mit diesen Daten nicht umgehen.</source>
+        <translation>FFmpeg kan deze gegevens niet verwerken.</translation>
+    </message>
+    <message>
+        <source>FFmpeg-Fehler %1.</source>
+        <translation>FFmpeg-fout %1.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoExportWindow</name>
+    <message>
+        <source>Als Video exportieren</source>
+        <translation>Exporteren als video</translation>
+    </message>
+    <message>
+        <source>Durchsuchen...</source>
+        <translation>Bladeren...</translation>
+    </message>
+    <message>
+        <source>MP4 (H.264 und AAC)</source>
+        <translation>MP4 (H.264 en AAC)</translation>
+    </message>
+    <message>
+        <source>WebM (VP9 und Opus)</source>
+        <translation>WebM (VP9 en Opus)</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>Bildschirm der Show (%1 × %2)</source>
+        <translation>Scherm van de voorstelling (%1 × %2)</translation>
+    </message>
+    <message>
+        <source>%1 Bilder/s</source>
+        <translation>%1 beelden/s</translation>
+    </message>
+    <message>
+        <source>Niedrig (kleine Datei)</source>
+        <translation>Laag (klein bestand)</translation>
+    </message>
+    <message>
+        <source>Mittel</source>
+        <translation>Middel</translation>
+    </message>
+    <message>
+        <source>Hoch</source>
+        <translation>Hoog</translation>
+    </message>
+    <message>
+        <source>Datei:</source>
+        <translation>Bestand:</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Formaat:</translation>
+    </message>
+    <message>
+        <source>Größe:</source>
+        <translation>Grootte:</translation>
+    </message>
+    <message>
+        <source>Bildrate:</source>
+        <translation>Beeldsnelheid:</translation>
+    </message>
+    <message>
+        <source>Qualität:</source>
+        <translation>Kwaliteit:</translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Exporteren</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>MP4-Video (*.mp4)</source>
+        <translation>MP4-video (*.mp4)</translation>
+    </message>
+    <message>
+        <source>WebM-Video (*.webm)</source>
+        <translation>WebM-video (*.webm)</translation>
+    </message>
+    <message>
+        <source>Video speichern unter</source>
+        <translation>Video opslaan als</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie an, wohin das Video geschrieben wird.</source>
+        <translation>Geef aan waar de video moet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ gibt es schon. Soll sie ersetzt werden?</source>
+        <translation>Het bestand ‘%1’ bestaat al. Wilt u het vervangen?</translation>
+    </message>
+    <message>
+        <source>Das Video wird geschrieben...</source>
+        <translation>De video wordt geschreven...</translation>
+    </message>
+    <message>
+        <source>Das Video ist fertig.</source>
+        <translation>De video is klaar.</translation>
+    </message>
+    <message>
+        <source>Das Video „%1“ ist fertig.</source>
+        <translation>De video ‘%1’ is klaar.</translation>
+    </message>
+    <message>
+        <source>Das Video „%1“ ist fertig, ohne diese Bilder (nicht gefunden):
+%2</source>
+        <translation>De video ‘%1’ is klaar, zonder deze afbeeldingen (niet gevonden):
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>WebExport</name>
+    <message>
+        <source>Die Show enthält keine Dias.</source>
+        <translation>De voorstelling bevat geen dia&apos;s.</translation>
+    </message>
+    <message>
+        <source>Die Bildschirmgröße der Show ist unbekannt.</source>
+        <translation>De schermgrootte van de voorstelling is onbekend.</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Ordner.</source>
+        <translation>%1 is geen map.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 konnte nicht angelegt werden.</source>
+        <translation>De map %1 kon niet worden aangemaakt.</translation>
+    </message>
+    <message>
+        <source>Der Export wurde abgebrochen.</source>
+        <translation>De export is geannuleerd.</translation>
+    </message>
+    <message>
+        <source>Datei nicht gefunden</source>
+        <translation>bestand niet gevonden</translation>
+    </message>
+    <message>
+        <source>%1 fehlt im Programm.</source>
+        <translation>%1 ontbreekt in het programma.</translation>
+    </message>
+    <message>
+        <source>index.html fehlt im Programm.</source>
+        <translation>index.html ontbreekt in het programma.</translation>
+    </message>
+    <message>
+        <source>Im Ordner %1 gibt es schon eine Webseite (%2).</source>
+        <translation>In de map %1 staat al een webpagina (%2).</translation>
+    </message>
+    <message>
+        <source>Dia-Show</source>
+        <translation>Diavoorstelling</translation>
+    </message>
+    <message>
+        <source>de</source>
+        <comment>the language code of the web page, as in &lt;html lang&gt;</comment>
+        <translation>nl</translation>
+    </message>
+    <message>
+        <source>Ende der Dia-Show</source>
+        <translation>Einde van de diavoorstelling</translation>
+    </message>
+</context>
+<context>
+    <name>WebExportWindow</name>
+    <message>
+        <source>Als Webseite exportieren</source>
+        <translation>Exporteren als webpagina</translation>
+    </message>
+    <message>
+        <source>Exportieren nach:</source>
+        <translation>Exporteren naar:</translation>
+    </message>
+    <message>
+        <source>Ordner erstellen</source>
+        <translation>Map maken</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Exporteren</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie den neuen Ordnernamen ein!</source>
+        <translation>Voer de naam van de nieuwe map in!</translation>
+    </message>
+    <message>
+        <source>Die Webseite konnte nicht geschrieben werden.
+%1</source>
+        <translation>De webpagina kon niet worden geschreven.
+%1</translation>
+    </message>
+    <message>
+        <source>Die Webseite %1 wurde geschrieben, ohne diese Dateien:
+%2</source>
+        <translation>De webpagina %1 is geschreven zonder deze bestanden:
+%2</translation>
+    </message>
+    <message>
+        <source>Die Webseite wurde geschrieben. Öffnen Sie %1 in einem Browser.</source>
+        <translation>De webpagina is geschreven. Open %1 in een browser.</translation>
+    </message>
+    <message>
+        <source>Im Ordner %1 gibt es schon eine Webseite. Soll sie ersetzt werden?</source>
+        <translation>In de map %1 staat al een webpagina. Wilt u die vervangen?</translation>
+    </message>
+</context>
+</TS>
