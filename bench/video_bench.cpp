@@ -140,7 +140,11 @@ void videoExport()
         fade.push_back(frame);
     }
     const auto encodePrepared = [&] {
-        video::VideoEncoder encoder;
+        QString unavailable;
+        const std::unique_ptr<video::Encoder> made = video::makeEncoder(unavailable);
+        if (!made)
+            qFatal("%s", qPrintable(unavailable));
+        video::Encoder& encoder = *made;
         if (!encoder.open(settings, total))
             qFatal("%s", qPrintable(encoder.errorString()));
         int standing = -1;

@@ -45,6 +45,25 @@ if(NOT not_executable EQUAL 0)
     fail("usr/bin/kormel is missing or not executable")
 endif()
 
+# The video module, where the installed program finds it: the program writes
+# a video with it (a show of one slide, the package's own icon).
+set(picture ${root}/usr/share/icons/hicolor/48x48/apps/kormel.png)
+if(NOT EXISTS ${root}/usr/${MODULE_DIR}/kormel_video.so)
+    fail("usr/${MODULE_DIR}/kormel_video.so is missing")
+elseif(EXISTS ${picture})
+    file(WRITE ${SCRATCH}/show.dia "800\r\n600\r\n\"C:\\Musik\"\r\n\"${picture}\"\r\n0\r\n0\r\n"
+        "\"0\"\r\n48\r\n48\r\n1\r\n1000\r\n\"Kein\"\r\n\"Dia\"\r\n12\r\n\"16777215\"\r\n"
+        "\"Unten\"\r\n\"Arial\"\r\n12\r\n0\r\n0\r\n0\r\n\"kormel.png\"\r\n")
+    execute_process(
+        COMMAND ${CMAKE_COMMAND} -E env --unset=KORMEL_MODULE_DIR
+            ${root}/usr/bin/kormel --export-video ${SCRATCH}/show.dia ${SCRATCH}/show.webm
+            --size 64x48 --fps 5
+        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    if(NOT rc EQUAL 0 OR NOT EXISTS ${SCRATCH}/show.webm)
+        fail("the installed program does not export a video with its module (${rc}): ${out}")
+    endif()
+endif()
+
 # The menu entry, and that what it names is in the package.
 set(desktop ${root}/usr/share/applications/${APP_ID}.desktop)
 if(EXISTS ${desktop})
@@ -125,7 +144,7 @@ execute_process(COMMAND dpkg-deb -f ${debs} Depends OUTPUT_VARIABLE depends)
 foreach(package libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 qt6-qpa-plugins
                 qt6-image-formats-plugins qt6-translations-l10n fonts-liberation libc6
                 libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-                gstreamer1.0-libav)
+                gstreamer1.0-libav libavcodec59 libavformat59 libswscale6)
     if(NOT depends MATCHES "(^|[ ,])${package}([ ,(]|$)")
         fail("the package does not depend on ${package}: ${depends}")
     endif()

@@ -96,7 +96,7 @@ public:
 
     // The slot defaults applied whenever the editor window loads (Form_Load).
     void initialiseSlots();
-    // Steps 3 and 4 of new show: empties the whole show. The window asks the
+    // "Neu": forgets the file name and empties every slot. The window asks the
     // question before and reloads itself after.
     void clearShow();
     // Remove slide on the given page (the page box's rounded number, or

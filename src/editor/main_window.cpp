@@ -575,19 +575,9 @@ QString EditorWindow::cdFileName() const
     return m_session.dialogChoice().fullPath;
 }
 
-QString EditorWindow::cdFileTitle() const
-{
-    return m_session.dialogChoice().bareName;
-}
-
 QString EditorWindow::showFolder() const
 {
     return m_session.showFolder();
-}
-
-void EditorWindow::rememberDialogChoice(const FileChoice& choice)
-{
-    m_session.setDialogChoice(choice);
 }
 
 void EditorWindow::mnuFileExit_Click()

@@ -113,9 +113,7 @@ public:
     // and after a reload). The show folder, where pictures are sought by
     // their bare name, is the folder of the show file. The session holds both.
     QString cdFileName() const;
-    QString cdFileTitle() const;
     QString showFolder() const;
-    void rememberDialogChoice(const FileChoice& choice);
 
     // The slide dialog's commit shows the committed slide's look on the page
     // before the page is drawn again: the background, the picture's size and

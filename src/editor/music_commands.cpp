@@ -79,7 +79,10 @@ void EditorWindow::setShowScreens(const QList<QPair<QString, QString>>& screens,
             entry->setChecked(true);
             anyChecked = true;
         }
-        connect(entry, &QAction::triggered, this, [this, name] { emit showScreenChosen(name); });
+        // A structured binding is copied by name: C++20 lets a lambda capture it,
+        // but clang 14 does not yet.
+        connect(entry, &QAction::triggered, this,
+                [this, name = name] { emit showScreenChosen(name); });
     }
     // Without a remembered screen that is still there the first (primary)
     // one plays.

@@ -28,7 +28,8 @@ bool EditorWindow::setPageBackground(qint64 colorNumber)
     return true;
 }
 
-// Steps 2 and 3 of the redraw. The picture is decoded once, at the size the
+// The redraw's picture: the one the page box's whole number names, else the
+// page's own picture found beside the show. It is decoded once, at the size the
 // picture control will have when the redraw is done. decodedFromPath gets
 // the picture when it came from PicturePath of the page's own slot, so the
 // thumbnail step need not decode the file again.
@@ -138,7 +139,8 @@ void EditorWindow::sizeCaptionToText()
     text->resize(natural);
 }
 
-// Steps 9 to 11: name, the three styles, then the size.
+// The caption's font as the slide gives it (name, the three styles, then the
+// size), and the caption's box sized to its text.
 void EditorWindow::applyCaptionFont(const DiaTextRecord& caption)
 {
     text->setFont(captionFont(text->font(), caption));

@@ -43,7 +43,7 @@ LoopedSound::LoopedSound(QObject* parent) : QIODevice(parent)
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }
 
-void LoopedSound::reset(int bytesPerFrame)
+void LoopedSound::restart(int bytesPerFrame)
 {
     m_samples.clear();
     m_at = 0;
@@ -160,7 +160,7 @@ bool ShowMusic::start(const QString& musicPath, const QString& showFolder)
     // Decoded afresh every time: the file may have changed, and a file that
     // failed before reports again instead of staying silent.
     m_format = QAudioFormat();
-    m_sound->reset(1);
+    m_sound->restart(1);
     m_decoder->setSource(QUrl::fromLocalFile(file));
     m_decoder->start();
     return true;
@@ -177,7 +177,7 @@ void ShowMusic::takeBuffer()
     if (!m_format.isValid()) {
         m_format = format;
         m_format.setSampleFormat(QAudioFormat::Int16);
-        m_sound->reset(m_format.bytesPerFrame());
+        m_sound->restart(m_format.bytesPerFrame());
     }
     if (format.sampleFormat() == QAudioFormat::Int16) {
         m_sound->append(QByteArray(buffer.constData<char>(), buffer.byteCount()));

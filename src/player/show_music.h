@@ -30,14 +30,15 @@ public:
     explicit LoopedSound(QObject* parent = nullptr);
 
     // Starts afresh with no samples; bytes per frame (all channels of one
-    // sample) keep a wrap from splitting a frame.
-    void reset(int bytesPerFrame);
+    // sample) keep a wrap from splitting a frame. (Not named reset(), which
+    // is QIODevice's own and would be hidden.)
+    void restart(int bytesPerFrame);
     void append(const QByteArray& samples);
     // Everything is decoded: reading now wraps round.
     void complete();
     bool isComplete() const { return m_complete; }
     const QByteArray& samples() const { return m_samples; }
-    // Bytes read since reset(), over every round.
+    // Bytes read since restart(), over every round.
     qint64 bytesRead() const { return m_read; }
 
     bool isSequential() const override { return true; }

@@ -14,8 +14,3 @@ std::optional<LoadedPicture> shownPicture(DecodeAhead* ahead, const PictureDecod
         picture->image = withDevicePixelRatio(std::move(picture->image), devicePixelRatio);
     return picture;
 }
-
-QSize logicalSizeOf(const QImage& image)
-{
-    return image.deviceIndependentSize().toSize();
-}

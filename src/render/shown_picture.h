@@ -17,6 +17,3 @@ class DecodeAhead;
 std::optional<LoadedPicture> shownPicture(DecodeAhead* ahead, const PictureDecoder& decodeNow,
                                           const QString& path, QSize logicalSize,
                                           qreal devicePixelRatio);
-
-// The image's size in logical pixels (its size divided by its ratio).
-QSize logicalSizeOf(const QImage& image);

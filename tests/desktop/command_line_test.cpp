@@ -102,6 +102,10 @@ private slots:
             << args({"--export-video", "/a.dia", "/v/a.mp4", "--size=1920X1080"})
             << StartAction::Export << "/a.dia"
             << "/v/a.mp4" << QSize(1920, 1080) << 0 << QString() << 0;
+        QTest::newRow("video size with a multiplication sign")
+            << args({"--export-video", "/a.dia", "/v/a.mp4", "--size", "3840×2160", "--fps", "60"})
+            << StartAction::Export << "/a.dia"
+            << "/v/a.mp4" << QSize(3840, 2160) << 60 << QString() << 0;
         QTest::newRow("video without a target")
             << args({"--export-video", "/a.dia"}) << StartAction::Fail << QString() << QString()
             << none << 0 << "--export-video braucht eine Show-Datei und eine Zieldatei." << usage;

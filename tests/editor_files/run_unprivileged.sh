@@ -12,4 +12,5 @@ chmod 0777 "$scratch"
 trap 'rm -rf "$scratch"' EXIT
 runuser -u nobody -- env HOME="$scratch" TMPDIR="$scratch" \
     QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" ASAN_OPTIONS="${ASAN_OPTIONS:-}" \
-    UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" "$program" "$@"
+    UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" KORMEL_MODULE_DIR="${KORMEL_MODULE_DIR:-}" \
+    "$program" "$@"

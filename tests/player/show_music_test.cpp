@@ -197,7 +197,7 @@ void ShowMusicTest::loopsWithoutAGap()
 
     // What the audio device pulls, in the odd-sized pieces it asks for.
     LoopedSound sound;
-    sound.reset(2);
+    sound.restart(2);
     sound.append(pcm);
     sound.complete();
     QByteArray read;
@@ -215,7 +215,7 @@ void ShowMusicTest::loopsWithoutAGap()
 
     // Before it is all decoded, reading stops where the samples end.
     LoopedSound partial;
-    partial.reset(2);
+    partial.restart(2);
     partial.append(pcm.left(100));
     char buffer[400];
     QCOMPARE(partial.read(buffer, sizeof buffer), 100);

@@ -34,59 +34,54 @@ class VideoCommandLineTest : public QObject
     Q_OBJECT
 
 private slots:
+    // What the command line has read (its own test checks how it reads the
+    // text) becomes the settings, with the defaults for what is not given.
     void options_data()
     {
         QTest::addColumn<QString>("file");
-        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QSize>("givenSize"); // invalid: not given
+        QTest::addColumn<int>("givenFps");    // 0: not given
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("fps");
         QTest::addColumn<int>("container");
         QTest::addColumn<QString>("complaint"); // empty: accepted
-        QTest::newRow("defaults") << "a.mp4" << QStringList{} << QSize(1920, 1080) << 25
+        QTest::newRow("defaults") << "a.mp4" << QSize() << 0 << QSize(1920, 1080) << 25
                                   << int(Container::Mp4) << "";
         QTest::newRow("size and frame rate")
-            << "b.webm" << QStringList{"--size", "1280x720", "--fps", "30"} << QSize(1280, 720)
-            << 30 << int(Container::WebM) << "";
-        QTest::newRow("multiplication sign, capital extension")
-            << "c.MP4" << QStringList{"--fps", "60", "--size", "3840×2160"} << QSize(3840, 2160)
-            << 60 << int(Container::Mp4) << "";
-        QTest::newRow("unknown format") << "d.avi" << QStringList{} << QSize() << 0 << 0 << "d.avi";
-        QTest::newRow("size without height")
-            << "a.mp4" << QStringList{"--size", "1280x"} << QSize() << 0 << 0 << "1280x";
-        QTest::newRow("size too small")
-            << "a.mp4" << QStringList{"--size", "8x8"} << QSize() << 0 << 0 << "8x8";
-        QTest::newRow("frame rate 0")
-            << "a.mp4" << QStringList{"--fps", "0"} << QSize() << 0 << 0 << "„0“";
-        QTest::newRow("frame rate not a number")
-            << "a.mp4" << QStringList{"--fps", "viele"} << QSize() << 0 << 0 << "viele";
-        QTest::newRow("value missing")
-            << "a.mp4" << QStringList{"--fps"} << QSize() << 0 << 0 << "--fps";
-        QTest::newRow("unknown option")
-            << "a.mp4" << QStringList{"--speed", "2"} << QSize() << 0 << 0 << "--speed";
+            << "b.webm" << QSize(1280, 720) << 30 << QSize(1280, 720) << 30 << int(Container::WebM)
+            << "";
+        QTest::newRow("frame rate alone, capital extension")
+            << "c.MP4" << QSize() << 60 << QSize(1920, 1080) << 60 << int(Container::Mp4) << "";
+        QTest::newRow("size alone") << "c.webm" << QSize(3840, 2160) << 0 << QSize(3840, 2160) << 25
+                                    << int(Container::WebM) << "";
+        QTest::newRow("unknown format") << "d.avi" << QSize() << 0 << QSize() << 0 << 0 << "d.avi";
         // Each codec's level 5.2: H.264 counts 16 x 16 blocks, VP9 pixels.
         QTest::newRow("H.264 at its largest")
-            << "a.mp4" << QStringList{"--size", "4096x2304"} << QSize(4096, 2304) << 25
-            << int(Container::Mp4) << "";
-        QTest::newRow("H.264 one block row more") << "a.mp4" << QStringList{"--size", "4096x2320"}
-                                                  << QSize() << 0 << 0 << "für H.264 zu groß";
-        QTest::newRow("H.264 wide and low") << "a.mp4" << QStringList{"--size", "8192x1024"}
+            << "a.mp4" << QSize(4096, 2304) << 0 << QSize(4096, 2304) << 25 << int(Container::Mp4)
+            << "";
+        QTest::newRow("H.264 one block row more")
+            << "a.mp4" << QSize(4096, 2320) << 0 << QSize() << 0 << 0 << "für H.264 zu groß";
+        QTest::newRow("H.264 wide and low") << "a.mp4" << QSize(8192, 1024) << 0
                                             << QSize(8192, 1024) << 25 << int(Container::Mp4) << "";
         QTest::newRow("H.264 square beyond its level")
-            << "a.mp4" << QStringList{"--size", "8192x8192"} << QSize() << 0 << 0 << "8192 × 8192";
-        QTest::newRow("VP9 at ultra HD") << "a.webm" << QStringList{"--size", "3840x2160"}
-                                         << QSize(3840, 2160) << 25 << int(Container::WebM) << "";
-        QTest::newRow("VP9 beyond its level") << "a.webm" << QStringList{"--size", "4096x2304"}
-                                              << QSize() << 0 << 0 << "für VP9 zu groß";
+            << "a.mp4" << QSize(8192, 8192) << 0 << QSize() << 0 << 0 << "8192 × 8192";
+        QTest::newRow("VP9 at ultra HD") << "a.webm" << QSize(3840, 2160) << 0 << QSize(3840, 2160)
+                                         << 25 << int(Container::WebM) << "";
+        QTest::newRow("VP9 beyond its level")
+            << "a.webm" << QSize(4096, 2304) << 0 << QSize() << 0 << 0 << "für VP9 zu groß";
     }
     void options()
     {
         QFETCH(QString, file);
-        QFETCH(QStringList, options);
+        QFETCH(QSize, givenSize);
+        QFETCH(int, givenFps);
         QFETCH(QSize, size);
         QFETCH(int, fps);
         QFETCH(int, container);
         QFETCH(QString, complaint);
-        const auto parsed = settingsFromCommandLine(file, options);
+        const auto parsed = settingsForCommandLine(
+            file, givenSize.isValid() ? std::optional(givenSize) : std::nullopt,
+            givenFps > 0 ? std::optional(givenFps) : std::nullopt);
         if (!complaint.isEmpty()) {
             QVERIFY(std::holds_alternative<QString>(parsed));
             QVERIFY2(std::get<QString>(parsed).contains(complaint),
@@ -116,8 +111,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(QString, said);
         QTemporaryDir folder;
-        const auto parsed =
-            settingsFromCommandLine(folder.filePath(target), {"--size", "160x90", "--fps", "25"});
+        const auto parsed = settingsForCommandLine(folder.filePath(target), QSize(160, 90), 25);
         QVERIFY(std::holds_alternative<VideoSettings>(parsed));
         std::FILE* err = std::tmpfile();
         QVERIFY(err);

@@ -1113,6 +1113,17 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
     </message>
 </context>
 <context>
+    <name>ProgramModules</name>
+    <message>
+        <source>Das Modul „%1“ ist nicht installiert.</source>
+        <translation>Modul „%1“ není nainstalován.</translation>
+    </message>
+    <message>
+        <source>Das Modul „%1“ lässt sich nicht laden: %2</source>
+        <translation>Modul „%1“ nelze načíst: %2</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
@@ -1423,6 +1434,14 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
 </context>
 <context>
     <name>VideoExport</name>
+    <message>
+        <source>Der Video-Export ist nicht verfügbar. %1</source>
+        <translation>Export videa není k dispozici. %1</translation>
+    </message>
+    <message>
+        <source>Das Videomodul passt nicht zu Kormel.</source>
+        <translation>Videomodul neodpovídá tomuto Kormelu.</translation>
+    </message>
     <message>
         <source>Das Videoformat von „%1“ ist unbekannt: Kormel schreibt .mp4 und .webm.</source>
         <translation>Formát videa „%1“ není známý: Kormel zapisuje .mp4 a .webm.</translation>

@@ -1113,6 +1113,17 @@ Best wishes and have fun with your slide shows!
     </message>
 </context>
 <context>
+    <name>ProgramModules</name>
+    <message>
+        <source>Das Modul „%1“ ist nicht installiert.</source>
+        <translation>The module “%1” is not installed.</translation>
+    </message>
+    <message>
+        <source>Das Modul „%1“ lässt sich nicht laden: %2</source>
+        <translation>The module “%1” cannot be loaded: %2</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
@@ -1424,24 +1435,16 @@ Best wishes and have fun with your slide shows!
 <context>
     <name>VideoExport</name>
     <message>
+        <source>Der Video-Export ist nicht verfügbar. %1</source>
+        <translation>The video export is not available. %1</translation>
+    </message>
+    <message>
+        <source>Das Videomodul passt nicht zu Kormel.</source>
+        <translation>The video module does not fit this Kormel.</translation>
+    </message>
+    <message>
         <source>Das Videoformat von „%1“ ist unbekannt: Kormel schreibt .mp4 und .webm.</source>
         <translation>The video format of “%1” is unknown: Kormel writes .mp4 and .webm.</translation>
-    </message>
-    <message>
-        <source>Unbekannte Angabe „%1“.</source>
-        <translation>Unknown option “%1”.</translation>
-    </message>
-    <message>
-        <source>Nach „%1“ fehlt der Wert.</source>
-        <translation>The value after “%1” is missing.</translation>
-    </message>
-    <message>
-        <source>Die Größe „%1“ ist ungültig; erwartet wird BREITExHÖHE, etwa 1920x1080.</source>
-        <translation>The size “%1” is invalid; expected is WIDTHxHEIGHT, such as 1920x1080.</translation>
-    </message>
-    <message>
-        <source>Die Bildrate „%1“ ist ungültig; erwartet wird eine ganze Zahl von 1 bis 120, etwa 25.</source>
-        <translation>The frame rate “%1” is invalid; expected is a whole number from 1 to 120, such as 25.</translation>
     </message>
     <message>
         <source>Video: %1 %</source>

@@ -1113,6 +1113,17 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
     </message>
 </context>
 <context>
+    <name>ProgramModules</name>
+    <message>
+        <source>Das Modul „%1“ ist nicht installiert.</source>
+        <translation>El módulo «%1» no está instalado.</translation>
+    </message>
+    <message>
+        <source>Das Modul „%1“ lässt sich nicht laden: %2</source>
+        <translation>No se puede cargar el módulo «%1»: %2</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
@@ -1423,6 +1434,14 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
 </context>
 <context>
     <name>VideoExport</name>
+    <message>
+        <source>Der Video-Export ist nicht verfügbar. %1</source>
+        <translation>La exportación de vídeo no está disponible. %1</translation>
+    </message>
+    <message>
+        <source>Das Videomodul passt nicht zu Kormel.</source>
+        <translation>El módulo de vídeo no corresponde a este Kormel.</translation>
+    </message>
     <message>
         <source>Das Videoformat von „%1“ ist unbekannt: Kormel schreibt .mp4 und .webm.</source>
         <translation>El formato de vídeo de «%1» es desconocido: Kormel escribe .mp4 y .webm.</translation>

@@ -1113,6 +1113,17 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
     </message>
 </context>
 <context>
+    <name>ProgramModules</name>
+    <message>
+        <source>Das Modul „%1“ ist nicht installiert.</source>
+        <translation>Le module «&#xa0;%1&#xa0;» n’est pas installé.</translation>
+    </message>
+    <message>
+        <source>Das Modul „%1“ lässt sich nicht laden: %2</source>
+        <translation>Le module «&#xa0;%1&#xa0;» ne peut pas être chargé&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
@@ -1423,6 +1434,14 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
 </context>
 <context>
     <name>VideoExport</name>
+    <message>
+        <source>Der Video-Export ist nicht verfügbar. %1</source>
+        <translation>L’export vidéo n’est pas disponible. %1</translation>
+    </message>
+    <message>
+        <source>Das Videomodul passt nicht zu Kormel.</source>
+        <translation>Le module vidéo ne correspond pas à ce Kormel.</translation>
+    </message>
     <message>
         <source>Das Videoformat von „%1“ ist unbekannt: Kormel schreibt .mp4 und .webm.</source>
         <translation>Le format vidéo de «&#xa0;%1&#xa0;» est inconnu&#xa0;: Kormel écrit des fichiers .mp4 et .webm.</translation>

@@ -1113,6 +1113,17 @@ Veel groeten en veel plezier met je diavoorstellingen!
     </message>
 </context>
 <context>
+    <name>ProgramModules</name>
+    <message>
+        <source>Das Modul „%1“ ist nicht installiert.</source>
+        <translation>De module ‘%1’ is niet geïnstalleerd.</translation>
+    </message>
+    <message>
+        <source>Das Modul „%1“ lässt sich nicht laden: %2</source>
+        <translation>De module ‘%1’ kan niet worden geladen: %2</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
@@ -1423,6 +1434,14 @@ Veel groeten en veel plezier met je diavoorstellingen!
 </context>
 <context>
     <name>VideoExport</name>
+    <message>
+        <source>Der Video-Export ist nicht verfügbar. %1</source>
+        <translation>De video-export is niet beschikbaar. %1</translation>
+    </message>
+    <message>
+        <source>Das Videomodul passt nicht zu Kormel.</source>
+        <translation>De videomodule past niet bij deze Kormel.</translation>
+    </message>
     <message>
         <source>Das Videoformat von „%1“ ist unbekannt: Kormel schreibt .mp4 und .webm.</source>
         <translation>Het videoformaat van ‘%1’ is onbekend: Kormel schrijft .mp4 en .webm.</translation>

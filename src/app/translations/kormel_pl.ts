@@ -1113,6 +1113,17 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
     </message>
 </context>
 <context>
+    <name>ProgramModules</name>
+    <message>
+        <source>Das Modul „%1“ ist nicht installiert.</source>
+        <translation>Moduł „%1” nie jest zainstalowany.</translation>
+    </message>
+    <message>
+        <source>Das Modul „%1“ lässt sich nicht laden: %2</source>
+        <translation>Nie można wczytać modułu „%1”: %2</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
@@ -1423,6 +1434,14 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
 </context>
 <context>
     <name>VideoExport</name>
+    <message>
+        <source>Der Video-Export ist nicht verfügbar. %1</source>
+        <translation>Eksport wideo jest niedostępny. %1</translation>
+    </message>
+    <message>
+        <source>Das Videomodul passt nicht zu Kormel.</source>
+        <translation>Moduł wideo nie pasuje do tej wersji Kormel.</translation>
+    </message>
     <message>
         <source>Das Videoformat von „%1“ ist unbekannt: Kormel schreibt .mp4 und .webm.</source>
         <translation>Format wideo „%1” jest nieznany: Kormel zapisuje .mp4 i .webm.</translation>

@@ -1113,6 +1113,17 @@ Um abraço e divirta-se com suas apresentações!
     </message>
 </context>
 <context>
+    <name>ProgramModules</name>
+    <message>
+        <source>Das Modul „%1“ ist nicht installiert.</source>
+        <translation>O módulo “%1” não está instalado.</translation>
+    </message>
+    <message>
+        <source>Das Modul „%1“ lässt sich nicht laden: %2</source>
+        <translation>Não é possível carregar o módulo “%1”: %2</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
@@ -1423,6 +1434,14 @@ Um abraço e divirta-se com suas apresentações!
 </context>
 <context>
     <name>VideoExport</name>
+    <message>
+        <source>Der Video-Export ist nicht verfügbar. %1</source>
+        <translation>A exportação de vídeo não está disponível. %1</translation>
+    </message>
+    <message>
+        <source>Das Videomodul passt nicht zu Kormel.</source>
+        <translation>O módulo de vídeo não corresponde a este Kormel.</translation>
+    </message>
     <message>
         <source>Das Videoformat von „%1“ ist unbekannt: Kormel schreibt .mp4 und .webm.</source>
         <translation>O formato de vídeo de “%1” é desconhecido: o Kormel grava .mp4 e .webm.</translation>

@@ -1113,6 +1113,17 @@ Många hälsningar och mycket nöje med dina bildspel!
     </message>
 </context>
 <context>
+    <name>ProgramModules</name>
+    <message>
+        <source>Das Modul „%1“ ist nicht installiert.</source>
+        <translation>Modulen ”%1” är inte installerad.</translation>
+    </message>
+    <message>
+        <source>Das Modul „%1“ lässt sich nicht laden: %2</source>
+        <translation>Modulen ”%1” kan inte läsas in: %2</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
@@ -1423,6 +1434,14 @@ Många hälsningar och mycket nöje med dina bildspel!
 </context>
 <context>
     <name>VideoExport</name>
+    <message>
+        <source>Der Video-Export ist nicht verfügbar. %1</source>
+        <translation>Videoexporten är inte tillgänglig. %1</translation>
+    </message>
+    <message>
+        <source>Das Videomodul passt nicht zu Kormel.</source>
+        <translation>Videomodulen passar inte till denna Kormel.</translation>
+    </message>
     <message>
         <source>Das Videoformat von „%1“ ist unbekannt: Kormel schreibt .mp4 und .webm.</source>
         <translation>Videoformatet för ”%1” är okänt: Kormel skriver .mp4 och .webm.</translation>

@@ -107,18 +107,11 @@ public:
     {
         return QCoreApplication::translate("Exporters", "Video (*.mp4 *.webm)");
     }
-    // The options the command line gave, handed to the video's own reading.
+    // The size and frame rate the command line has read.
     static std::variant<video::VideoSettings, QString> settingsFor(const ExportJob& job)
     {
-        QStringList options;
-        if (job.videoSize)
-            options
-                << QStringLiteral("--size")
-                << QStringLiteral("%1x%2").arg(job.videoSize->width()).arg(job.videoSize->height());
-        if (job.framesPerSecond)
-            options << QStringLiteral("--fps") << QString::number(*job.framesPerSecond);
         std::variant<video::VideoSettings, QString> chosen =
-            video::settingsFromCommandLine(job.target, options);
+            video::settingsForCommandLine(job.target, job.videoSize, job.framesPerSecond);
         if (auto* settings = std::get_if<video::VideoSettings>(&chosen))
             settings->musicPath = showMusicFile(*job.document, job.showFolder);
         return chosen;

@@ -1,4 +1,5 @@
 #include "music_track.h"
+#include "ffmpeg_texts.h"
 #include "video_texts.h"
 
 #include <QFile>

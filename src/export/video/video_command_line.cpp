@@ -2,30 +2,19 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QRegularExpression>
 
 #include <unistd.h>
 
 namespace video {
 
-namespace {
-std::optional<QSize> sizeFrom(const QString& text)
-{
-    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,5})[x×X](\\d{1,5})$"));
-    const QRegularExpressionMatch match = pattern.match(text.trimmed());
-    if (!match.hasMatch())
-        return std::nullopt;
-    return QSize(match.captured(1).toInt(), match.captured(2).toInt());
-}
-} // namespace
-
-std::variant<VideoSettings, QString> settingsFromCommandLine(const QString& file,
-                                                             const QStringList& options)
+std::variant<VideoSettings, QString> settingsForCommandLine(const QString& file,
+                                                            std::optional<QSize> size,
+                                                            std::optional<int> framesPerSecond)
 {
     VideoSettings settings;
     settings.fileName = file;
-    settings.size = commandLineDefaultSize;
-    settings.fps = commandLineDefaultFps;
+    settings.size = size.value_or(commandLineDefaultSize);
+    settings.fps = framesPerSecond.value_or(commandLineDefaultFps);
     settings.quality = Quality::High;
     const std::optional<Container> container = containerForFileName(file);
     if (!container)
@@ -34,41 +23,9 @@ std::variant<VideoSettings, QString> settingsFromCommandLine(const QString& file
                    "Das Videoformat von „%1“ ist unbekannt: Kormel schreibt .mp4 und .webm.")
             .arg(QDir::toNativeSeparators(file));
     settings.container = *container;
-
-    for (qsizetype i = 0; i < options.size(); ++i) {
-        const QString& option = options[i];
-        if (option != u"--size" && option != u"--fps")
-            return QCoreApplication::translate("VideoExport", "Unbekannte Angabe „%1“.")
-                .arg(option);
-        if (i + 1 >= options.size())
-            return QCoreApplication::translate("VideoExport", "Nach „%1“ fehlt der Wert.")
-                .arg(option);
-        const QString value = options[++i];
-        if (option == u"--size") {
-            const std::optional<QSize> size = sizeFrom(value);
-            if (!size || size->width() < 16 || size->height() < 16 || size->width() > 8192 ||
-                size->height() > 8192)
-                return QCoreApplication::translate(
-                           "VideoExport",
-                           "Die Größe „%1“ ist ungültig; erwartet wird BREITExHÖHE, etwa "
-                           "1920x1080.")
-                    .arg(value);
-            settings.size = *size;
-            if (const QString problem = frameLimitProblem(*container, encodedSize(*size));
-                !problem.isEmpty())
-                return problem;
-        } else {
-            bool ok = false;
-            const int fps = value.toInt(&ok);
-            if (!ok || fps < 1 || fps > 120)
-                return QCoreApplication::translate(
-                           "VideoExport",
-                           "Die Bildrate „%1“ ist ungültig; erwartet wird eine ganze Zahl "
-                           "von 1 bis 120, etwa 25.")
-                    .arg(value);
-            settings.fps = fps;
-        }
-    }
+    if (const QString problem = frameLimitProblem(*container, encodedSize(settings.size));
+        !problem.isEmpty())
+        return problem;
     return settings;
 }
 

@@ -1,8 +1,11 @@
 #include "video_encoder.h"
+#include "ffmpeg_texts.h"
 #include "music_track.h"
 #include "video_texts.h"
 
 #include "document/safe_write.h"
+
+#include <QObject>
 
 #include <QDir>
 #include <QFile>
@@ -23,15 +26,6 @@ namespace video {
 
 namespace {
 constexpr int audioRate = 48000;
-// Frames in flight in the H.264 encoder: eight threads keep a 1080p video
-// near the speed of all cores, ten frames ahead keep the rate control good
-// for slides, which change seldom.
-constexpr int x264Lookahead = 10;
-int x264Threads()
-{
-    return std::clamp(QThread::idealThreadCount(), 1, 8);
-}
-
 // The libraries' own lines (x264's statistics, a demuxer's complaint about
 // a file) are not for the user's terminal: every failure is reported in the
 // program's words. KORMEL_FFMPEG_LOG set to anything lets them through, for
@@ -77,47 +71,6 @@ QByteArray urlFor(const QString& path)
     return "file:" + QFile::encodeName(QFileInfo(path).absoluteFilePath());
 }
 } // namespace
-
-QSize encodedSize(QSize requested)
-{
-    return {requested.width() & ~1, requested.height() & ~1};
-}
-
-int encoderFramesInFlight()
-{
-    return x264Threads() + x264Lookahead;
-}
-
-FrameLimit frameLimitFor(Container container)
-{
-    if (container == Container::Mp4) {
-        constexpr qint64 blocks = 36864;
-        return {blocks * 16 * 16, 543 * 16, QSize(4096, 2304)};
-    }
-    return {8912896, 8384, QSize(3840, 2160)};
-}
-
-bool withinFrameLimit(Container container, QSize size)
-{
-    const FrameLimit limit = frameLimitFor(container);
-    if (size.width() > limit.side || size.height() > limit.side)
-        return false;
-    if (container == Container::Mp4) {
-        const auto blocks = [](int side) { return qint64(side + 15) / 16; };
-        return blocks(size.width()) * blocks(size.height()) * 256 <= limit.pixels;
-    }
-    return qint64(size.width()) * size.height() <= limit.pixels;
-}
-
-QString frameLimitProblem(Container container, QSize size)
-{
-    if (withinFrameLimit(container, size))
-        return {};
-    return texts::beyondFrameLimit(size.width(), size.height(),
-                                   container == Container::Mp4 ? QStringLiteral("H.264")
-                                                               : QStringLiteral("VP9"),
-                                   frameLimitFor(container).example);
-}
 
 struct VideoEncoder::Private
 {
@@ -525,3 +478,21 @@ QString VideoEncoder::errorString() const
 }
 
 } // namespace video
+
+namespace {
+// The module's root object, which QPluginLoader hands to the program.
+class VideoModule : public QObject, public video::EncoderFactory
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID KORMEL_VIDEO_ENCODER_FACTORY_IID)
+    Q_INTERFACES(video::EncoderFactory)
+
+public:
+    std::unique_ptr<video::Encoder> createEncoder() override
+    {
+        return std::make_unique<video::VideoEncoder>();
+    }
+};
+} // namespace
+
+#include "video_encoder.moc"

@@ -38,7 +38,11 @@ ExportResult exportVideo(const VideoSettings& settings, const std::vector<Timeli
     if (total == 0)
         return {false, false, texts::tooShort()};
 
-    VideoEncoder encoder;
+    QString unavailable;
+    const std::unique_ptr<Encoder> made = makeEncoder(unavailable);
+    if (!made)
+        return {false, false, unavailable};
+    Encoder& encoder = *made;
     if (!encoder.open(settings, total))
         return {false, false, encoder.errorString()};
     const auto failed = [&] { return ExportResult{false, false, encoder.errorString()}; };

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "encoder.h"
 #include "render/timeline.h"
-#include "video_encoder.h"
 
 #include <QImage>
 #include <QRect>

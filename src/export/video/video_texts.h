@@ -24,8 +24,5 @@ QString fileMissing();
 QString noAudioInFile();
 QString notMusic();
 QString notRegularFile();
-// An FFmpeg error code as a German cause (the program's own words for the
-// system's errors).
-QString ffmpegError(int code);
 
 } // namespace video::texts
