@@ -77,7 +77,7 @@ void EditorWindow::nameControls()
     // The picture sits in the page's own window, which hears nothing when
     // the focus goes to another control of the editor: the move ends when
     // the focus leaves the picture and the frame that shows it.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (m_pictureMoving && now != Image1 && now != m_pageFrame)
             endPictureMove();
     });
