@@ -2,6 +2,7 @@
 // a name, the page's picture says which slide it shows, the picture moves
 // with the arrow keys and the preview strip is walked with them.
 #include "main_window.h"
+#include "page_frame.h"
 
 #include "document/conversions.h"
 #include "document/document.h"
@@ -10,6 +11,7 @@
 #include "platform/picture_view.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -42,6 +44,8 @@ void EditorWindow::nameControls()
     Image3->setFocusPolicy(Qt::StrongFocus);
     Image3->installEventFilter(this);
     name(text, tr("Bildunterschrift"), QString());
+    name(m_pageFrame, tr("Seitenansicht"), QString());
+    name(m_pageFrame->viewport(), tr("Seitenansicht"), QString());
     name(Image1, tr("Bild"),
          tr("Mit den Pfeiltasten verschieben, mit Umschalt in Schritten von 10"));
     Image1->setFocusPolicy(Qt::StrongFocus);
@@ -51,12 +55,14 @@ void EditorWindow::nameControls()
         Image2[size_t(i)]->installEventFilter(this);
     }
     // Left to right, top to bottom; the window opens with the focus on
-    // "open", as before the picture took the focus.
+    // "open", as before the picture took the focus. The page is shown in
+    // a window of its own inside the page frame: Tab reaches the frame,
+    // which hands the focus on to the picture.
     const QList<QWidget*> order{Command6, Command8, Command1, Command3, Command5,
-                                Check1,   Command2, Text1,    Command4, Image1};
+                                Check1,   Command2, Text1,    Command4, m_pageFrame};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
-    QWidget* previous = Image1;
+    QWidget* previous = m_pageFrame;
     for (int i = 1; i < Document::PreviewSlots; ++i) {
         setTabOrder(previous, Image2[size_t(i)]);
         previous = Image2[size_t(i)];
@@ -68,6 +74,13 @@ void EditorWindow::nameControls()
     m_pictureBurst->setSingleShot(true);
     m_pictureBurst->setInterval(burstPauseMs);
     connect(m_pictureBurst, &QTimer::timeout, this, &EditorWindow::endPictureMove);
+    // The picture sits in the page's own window, which hears nothing when
+    // the focus goes to another control of the editor: the move ends when
+    // the focus leaves the picture and the frame that shows it.
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (m_pictureMoving && now != Image1 && now != m_pageFrame)
+            endPictureMove();
+    });
     describePage();
 }
 
@@ -109,6 +122,11 @@ bool EditorWindow::keyboardEvent(QObject* watched, QEvent* event)
                        (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right ||
                         key->key() == Qt::Key_Up || key->key() == Qt::Key_Down);
     if (watched == Image1) {
+        // The picture takes the focus inside the page's own window: the
+        // frame that shows it takes the window's focus along with it, so
+        // that keys reach it and leaving it is heard.
+        if (event->type() == QEvent::FocusIn && !m_pageFrame->hasFocus())
+            m_pageFrame->setFocus(static_cast<QFocusEvent*>(event)->reason());
         // The move ends at any other key or shortcut (Shift held or let go
         // between arrows keeps it going), and when the picture loses the focus.
         const bool modifierOnly =

@@ -93,7 +93,12 @@ EditorWindow::EditorWindow(ShowSession& session, Platform& platform, EditorOpene
     setWindowModified(m_session.isModified());
 }
 
-EditorWindow::~EditorWindow() = default;
+EditorWindow::~EditorWindow()
+{
+    // The focus moves while the widgets are taken down, when this window
+    // is no longer one.
+    disconnect(m_focusWatch);
+}
 
 void EditorWindow::buildControls()
 {

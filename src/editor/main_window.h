@@ -410,6 +410,8 @@ private:
     QTimer* m_clock = nullptr;
     // The arrow keys' move of the picture under way, one undo step.
     QTimer* m_pictureBurst = nullptr;
+    // The application's focus changes, heard until the window goes.
+    QMetaObject::Connection m_focusWatch;
     bool m_pictureMoving = false;
     QProgressBar* m_dropProgress = nullptr;
     // A drop is waiting to be taken or its pictures are being imported: no

@@ -1,11 +1,32 @@
 #include "page_frame.h"
 
+#include <QAccessibleWidget>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QResizeEvent>
 
+namespace {
+// A screen reader hears the page, and the area that shows it, as a
+// surface with a picture on it rather than as an empty filler.
+QAccessibleInterface* pageAccessible(const QString& key, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget)
+        return nullptr;
+    const auto* frame = qobject_cast<PageFrame*>(widget->parentWidget());
+    if (key == QLatin1String("PageFrame") || (frame && frame->viewport() == widget))
+        return new QAccessibleWidget(widget, QAccessible::Canvas);
+    return nullptr;
+}
+} // namespace
+
 PageFrame::PageFrame(QWidget* page, QWidget* parent) : QGraphicsView(parent)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(pageAccessible);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setObjectName(QStringLiteral("pageFrame"));
     setFrameShape(QFrame::NoFrame);
     setAlignment(Qt::AlignCenter);

@@ -102,7 +102,7 @@ void ImportWindow::buildControls()
     Command3 = new QPushButton(QStringLiteral("[...]"), settings);
     Command3->setGeometry(twips(1620, 540, 480, 330));
     connect(Command3, &QPushButton::clicked, this, &ImportWindow::Command3_Click);
-    auto* durationLabel = new QLabel(tr("Anzeige-Dauer (in Sekunden)"), settings);
+    auto* durationLabel = new QLabel(tr("Anzeige-Dauer (in s)"), settings);
     durationLabel->setGeometry(twips(90, 1020, 2100, 240));
     Text4 = new QLineEdit(defaults.duration, settings);
     Text4->setGeometry(twips(120, 1290, 1440, 330));

@@ -245,6 +245,27 @@ private slots:
         QCOMPARE(f.document().Dias(1)->Left, 200.f);
     }
 
+    // Tab from the page box reaches the picture on the page, whose arrow
+    // keys move it, and Tab goes on past the page.
+    void tabReachesPicture()
+    {
+        EditorFixture f;
+        f.addShow(3);
+        f.turnTo(QStringLiteral("2"));
+        EditorWindow& e = f.editor();
+        e.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&e));
+        e.Command4->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(f.document().Dias(2)->Left, 201.f);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* next = QApplication::focusWidget();
+        QVERIFY(next && next != e.findChild<QWidget*>(QStringLiteral("pageFrame")) &&
+                next->window() == &e);
+        QVERIFY(f.program.session().history().canUndo());
+    }
+
     // With a dark theme every label and check box stays readable: none
     // keeps a fixed light colour behind the theme's light text, or a fixed
     // dark text on the theme's dark background.

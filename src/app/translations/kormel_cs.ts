@@ -562,6 +562,10 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
         <source>Die Dia-Show kann hier nicht beginnen: Im Seitenfeld steht „%1“, und dort ist kein Dia. Bitte geben Sie eine Seite von 1 bis %2 ein.</source>
         <translation>Prezentace zde nemůže začít: v poli stránky je „%1“ a tam není žádný snímek. Zadejte stránku od 1 do %2.</translation>
     </message>
+    <message>
+        <source>Seitenansicht</source>
+        <translation>Zobrazení stránky</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -960,8 +964,8 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
         <translation>Průběh</translation>
     </message>
     <message>
-        <source>Anzeige-Dauer (in Sekunden)</source>
-        <translation>Doba zobrazení (v sekundách)</translation>
+        <source>Anzeige-Dauer (in s)</source>
+        <translation>Doba zobrazení (v s)</translation>
     </message>
 </context>
 <context>

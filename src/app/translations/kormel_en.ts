@@ -562,6 +562,10 @@ Best wishes and have fun with your slide shows!
         <source>Die Dia-Show kann hier nicht beginnen: Im Seitenfeld steht „%1“, und dort ist kein Dia. Bitte geben Sie eine Seite von 1 bis %2 ein.</source>
         <translation>The slide show cannot start here: the page box reads “%1”, and there is no slide there. Please enter a page from 1 to %2.</translation>
     </message>
+    <message>
+        <source>Seitenansicht</source>
+        <translation>Page view</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -960,8 +964,8 @@ Best wishes and have fun with your slide shows!
         <translation>Progress</translation>
     </message>
     <message>
-        <source>Anzeige-Dauer (in Sekunden)</source>
-        <translation>Display time (in seconds)</translation>
+        <source>Anzeige-Dauer (in s)</source>
+        <translation>Display time (in s)</translation>
     </message>
 </context>
 <context>

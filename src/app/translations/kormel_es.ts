@@ -562,6 +562,10 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
         <source>Die Dia-Show kann hier nicht beginnen: Im Seitenfeld steht „%1“, und dort ist kein Dia. Bitte geben Sie eine Seite von 1 bis %2 ein.</source>
         <translation>La presentación no puede empezar aquí: el campo de página dice «%1» y ahí no hay ninguna diapositiva. Introduzca una página del 1 al %2.</translation>
     </message>
+    <message>
+        <source>Seitenansicht</source>
+        <translation>Vista de la página</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -960,8 +964,8 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
         <translation>Progreso</translation>
     </message>
     <message>
-        <source>Anzeige-Dauer (in Sekunden)</source>
-        <translation>Tiempo de visualización (en segundos)</translation>
+        <source>Anzeige-Dauer (in s)</source>
+        <translation>Tiempo de visualización (en s)</translation>
     </message>
 </context>
 <context>

@@ -562,6 +562,10 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
         <source>Die Dia-Show kann hier nicht beginnen: Im Seitenfeld steht „%1“, und dort ist kein Dia. Bitte geben Sie eine Seite von 1 bis %2 ein.</source>
         <translation>Le diaporama ne peut pas commencer ici&#xa0;: le champ de page indique «&#xa0;%1&#xa0;», et il n’y a pas de diapositive à cet endroit. Veuillez saisir une page de 1 à %2.</translation>
     </message>
+    <message>
+        <source>Seitenansicht</source>
+        <translation>Vue de la page</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -960,8 +964,8 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
         <translation>Progression</translation>
     </message>
     <message>
-        <source>Anzeige-Dauer (in Sekunden)</source>
-        <translation>Durée d’affichage (en secondes)</translation>
+        <source>Anzeige-Dauer (in s)</source>
+        <translation>Durée d’affichage (en s)</translation>
     </message>
 </context>
 <context>

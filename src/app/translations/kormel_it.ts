@@ -562,6 +562,10 @@ Tanti saluti e buon divertimento con le tue presentazioni!
         <source>Die Dia-Show kann hier nicht beginnen: Im Seitenfeld steht „%1“, und dort ist kein Dia. Bitte geben Sie eine Seite von 1 bis %2 ein.</source>
         <translation>La presentazione non può iniziare qui: il campo pagina riporta «%1» e lì non c’è nessuna diapositiva. Inserisci una pagina da 1 a %2.</translation>
     </message>
+    <message>
+        <source>Seitenansicht</source>
+        <translation>Vista della pagina</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -960,8 +964,8 @@ Tanti saluti e buon divertimento con le tue presentazioni!
         <translation>Avanzamento</translation>
     </message>
     <message>
-        <source>Anzeige-Dauer (in Sekunden)</source>
-        <translation>Durata di visualizzazione (in secondi)</translation>
+        <source>Anzeige-Dauer (in s)</source>
+        <translation>Durata di visualizzazione (in s)</translation>
     </message>
 </context>
 <context>

@@ -562,6 +562,10 @@ Veel groeten en veel plezier met je diavoorstellingen!
         <source>Die Dia-Show kann hier nicht beginnen: Im Seitenfeld steht „%1“, und dort ist kein Dia. Bitte geben Sie eine Seite von 1 bis %2 ein.</source>
         <translation>De diavoorstelling kan hier niet beginnen: in het paginaveld staat „%1”, en daar is geen dia. Voer een pagina van 1 tot %2 in.</translation>
     </message>
+    <message>
+        <source>Seitenansicht</source>
+        <translation>Paginaweergave</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -960,8 +964,8 @@ Veel groeten en veel plezier met je diavoorstellingen!
         <translation>Voortgang</translation>
     </message>
     <message>
-        <source>Anzeige-Dauer (in Sekunden)</source>
-        <translation>Weergaveduur (in seconden)</translation>
+        <source>Anzeige-Dauer (in s)</source>
+        <translation>Weergaveduur (in s)</translation>
     </message>
 </context>
 <context>

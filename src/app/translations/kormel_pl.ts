@@ -562,6 +562,10 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
         <source>Die Dia-Show kann hier nicht beginnen: Im Seitenfeld steht „%1“, und dort ist kein Dia. Bitte geben Sie eine Seite von 1 bis %2 ein.</source>
         <translation>Pokaz nie może się tu zacząć: w polu strony jest „%1”, a tam nie ma slajdu. Wpisz stronę od 1 do %2.</translation>
     </message>
+    <message>
+        <source>Seitenansicht</source>
+        <translation>Widok strony</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -960,8 +964,8 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
         <translation>Postęp</translation>
     </message>
     <message>
-        <source>Anzeige-Dauer (in Sekunden)</source>
-        <translation>Czas wyświetlania (w sekundach)</translation>
+        <source>Anzeige-Dauer (in s)</source>
+        <translation>Czas wyświetlania (w s)</translation>
     </message>
 </context>
 <context>

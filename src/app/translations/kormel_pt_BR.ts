@@ -562,6 +562,10 @@ Um abraço e divirta-se com suas apresentações!
         <source>Die Dia-Show kann hier nicht beginnen: Im Seitenfeld steht „%1“, und dort ist kein Dia. Bitte geben Sie eine Seite von 1 bis %2 ein.</source>
         <translation>A apresentação não pode começar aqui: o campo de página diz “%1”, e não há slide ali. Digite uma página de 1 a %2.</translation>
     </message>
+    <message>
+        <source>Seitenansicht</source>
+        <translation>Visualização da página</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -960,8 +964,8 @@ Um abraço e divirta-se com suas apresentações!
         <translation>Progresso</translation>
     </message>
     <message>
-        <source>Anzeige-Dauer (in Sekunden)</source>
-        <translation>Tempo de exibição (em segundos)</translation>
+        <source>Anzeige-Dauer (in s)</source>
+        <translation>Tempo de exibição (em s)</translation>
     </message>
 </context>
 <context>

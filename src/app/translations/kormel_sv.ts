@@ -562,6 +562,10 @@ Många hälsningar och mycket nöje med dina bildspel!
         <source>Die Dia-Show kann hier nicht beginnen: Im Seitenfeld steht „%1“, und dort ist kein Dia. Bitte geben Sie eine Seite von 1 bis %2 ein.</source>
         <translation>Bildspelet kan inte börja här: i sidfältet står ”%1”, och där finns ingen diabild. Ange en sida från 1 till %2.</translation>
     </message>
+    <message>
+        <source>Seitenansicht</source>
+        <translation>Sidvy</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -960,8 +964,8 @@ Många hälsningar och mycket nöje med dina bildspel!
         <translation>Förlopp</translation>
     </message>
     <message>
-        <source>Anzeige-Dauer (in Sekunden)</source>
-        <translation>Visningstid (i sekunder)</translation>
+        <source>Anzeige-Dauer (in s)</source>
+        <translation>Visningstid (i s)</translation>
     </message>
 </context>
 <context>
