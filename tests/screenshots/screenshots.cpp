@@ -251,9 +251,9 @@ int main(int argc, char* argv[])
     program.start();
     EditorWindow& editor = program.editor();
 
-    // The show, after the editor's load has set its slot defaults. Slide 1
-    // sits inside the editor's page; the others are centred on the screen,
-    // as "Dia zentrieren" leaves them for the player.
+    // The show, after the editor's load has set its slot defaults. Every
+    // slide is centred on the screen, as "Dia zentrieren" leaves it; the
+    // editor shows the whole page scaled into its window.
     const QSize screen = platform.screenSizePixels();
     Document& document = program.document();
     const QList<Scene> all = scenes();
@@ -265,20 +265,18 @@ int main(int argc, char* argv[])
         dia.PictureName = all[i].fileName;
         dia.PictureWidth = 1600;
         dia.PictureHeight = 1200;
-        const QSizeF shown =
-            slot == 1 ? QSizeF(360, 270) : QSizeF(screen.width() * 0.6, screen.width() * 0.45);
+        const QSizeF shown(screen.width() * 0.6, screen.width() * 0.45);
         dia.Width = float(shown.width());
         dia.Height = float(shown.height());
         dia.Scale = float(100 * shown.width() / 1600);
-        dia.Left = slot == 1 ? float((735 - shown.width()) / 2)
-                             : float((screen.width() - shown.width()) / 2);
-        dia.Top = slot == 1 ? 70.0f : float((screen.height() - shown.height()) / 2 - 20);
+        dia.Left = float((screen.width() - shown.width()) / 2);
+        dia.Top = float((screen.height() - shown.height()) / 2 - 20);
         dia.BackColor = QString::number(numberFromColor(24, 30, 44));
         dia.Duration = 4000;
         dia.Effect = QStringLiteral("Kein");
         caption.Text = all[i].caption;
         caption.FontName = QStringLiteral("Arial");
-        caption.FontSize = slot == 1 ? 14 : 22;
+        caption.FontSize = 22;
         caption.ForeColor = QString::number(numberFromColor(255, 255, 255));
         caption.Alignment = QStringLiteral("Unten");
         caption.FontBold = QStringLiteral("True");
@@ -286,6 +284,8 @@ int main(int argc, char* argv[])
         caption.FontUnderline = QStringLiteral("0");
     }
     document.DiaCount = qint16(all.size());
+    // The windows learn of the show as of one that was opened.
+    program.session().notifyShowReplaced();
 
     editor.Text1->setText(QStringLiteral("1"));
     editor.Text1_Change();
