@@ -64,6 +64,11 @@ elseif(EXISTS ${picture})
     endif()
 endif()
 
+# The music module, beside it: the player loads it when a show's music plays.
+if(NOT EXISTS ${root}/usr/${MODULE_DIR}/kormel_music.so)
+    fail("usr/${MODULE_DIR}/kormel_music.so is missing")
+endif()
+
 # The menu entry, and that what it names is in the package.
 set(desktop ${root}/usr/share/applications/${APP_ID}.desktop)
 if(EXISTS ${desktop})

@@ -20,9 +20,9 @@
 #include "import/picture_browser.h"
 #include "import/picture_import.h"
 #include "platform/platform.h"
+#include "player/music_playback.h"
 #include "player/player.h"
 #include "player/screen_choice.h"
-#include "player/show_music.h"
 #include "render/decode_ahead.h"
 
 #include <QCoreApplication>
@@ -243,44 +243,39 @@ PlayerWindow* Program::makeForm3()
 }
 
 // Made on first use: the media framework loads only for a show that plays.
-ShowMusic& Program::music()
+MusicPlayback& Program::music()
 {
     if (!m_music) {
-        m_music = std::make_unique<ShowMusic>();
-        QObject::connect(m_music.get(), &ShowMusic::notice, m_music.get(),
-                         [this](const QString& text) {
-                             if (m_editor)
-                                 m_editor->showNotice(text);
-                         });
+        m_music = createMusicPlayback();
+        m_music->onNotice = [this](const QString& text) {
+            if (m_editor)
+                m_editor->showNotice(text);
+        };
     }
     return *m_music;
 }
 
-MusicLength& Program::musicLength()
+MusicMeasure& Program::musicLength()
 {
     if (!m_musicLength) {
-        m_musicLength = std::make_unique<MusicLength>();
-        QObject::connect(m_musicLength.get(), &MusicLength::failed, m_musicLength.get(),
-                         [this](const QString& text) {
-                             if (m_editor)
-                                 m_editor->showNotice(text);
-                         });
-        QObject::connect(
-            m_musicLength.get(), &MusicLength::measured, m_musicLength.get(),
-            [this](qint64 milliseconds) {
-                // One step that can be undone, over every slide.
-                const Show show = m_session.show();
-                const int changed =
-                    int(ShowEdits::displayTimesForMusic(milliseconds, show.count()).size());
-                m_session.apply(
-                    QCoreApplication::translate("Program", "Anzeigedauer an Musik anpassen"),
-                    ShowEdits::fitTimesToMusic(show, milliseconds));
-                if (m_editor)
-                    m_editor->showNotice(
-                        QCoreApplication::translate("Program",
-                                                    "Die Anzeigedauer von %1 Dias folgt der Musik.")
-                            .arg(changed));
-            });
+        m_musicLength = createMusicMeasure();
+        m_musicLength->onFailed = [this](const QString& text) {
+            if (m_editor)
+                m_editor->showNotice(text);
+        };
+        m_musicLength->onMeasured = [this](qint64 milliseconds) {
+            // One step that can be undone, over every slide.
+            const Show show = m_session.show();
+            const int changed =
+                int(ShowEdits::displayTimesForMusic(milliseconds, show.count()).size());
+            m_session.apply(
+                QCoreApplication::translate("Program", "Anzeigedauer an Musik anpassen"),
+                ShowEdits::fitTimesToMusic(show, milliseconds));
+            if (m_editor)
+                m_editor->showNotice(QCoreApplication::translate(
+                                         "Program", "Die Anzeigedauer von %1 Dias folgt der Musik.")
+                                         .arg(changed));
+        };
     }
     return *m_musicLength;
 }

@@ -29,8 +29,8 @@ class AboutBox;
 class VideoExportWindow;
 class WebExportWindow;
 struct VideoShow;
-class MusicLength;
-class ShowMusic;
+class MusicMeasure;
+class MusicPlayback;
 class SlideSorter;
 class RecoveryStore;
 class Exporter;
@@ -117,7 +117,7 @@ public:
 
     // The show's music: started when the player opens, faded out when it
     // closes. It outlives the player so the fade-out is heard to its end.
-    ShowMusic& music();
+    MusicPlayback& music();
     SlideSorter* sorter() const;
 
     // While the show is modified, a copy of it is written every `interval`
@@ -159,7 +159,7 @@ private:
     // starting values.
     void importDroppedPictures(const QStringList& pictures, const QStringList& notPictures,
                                const std::function<void(double)>& progress);
-    MusicLength& musicLength();
+    MusicMeasure& musicLength();
     void startMusic();
     void fitDisplayTimesToMusic();
     // The screens "Bildschirm für die Show" lists, with the remembered one.
@@ -191,10 +191,10 @@ private:
     std::unique_ptr<QTimer> m_recoveryTimer;
     std::vector<QPointer<QWidget>> m_openingOrder;
     bool m_quitting = false;
-    std::unique_ptr<ShowMusic> m_music;
+    std::unique_ptr<MusicPlayback> m_music;
     // The status bar's text before the music's notice replaced it, given
     // back when the show ends while the notice still stands.
     QString m_statusBeforeMusic;
     QString m_musicNotice;
-    std::unique_ptr<MusicLength> m_musicLength;
+    std::unique_ptr<MusicMeasure> m_musicLength;
 };

@@ -20,23 +20,6 @@
 #include <limits>
 #include <utility>
 
-bool isNoMusic(const QString& musicPath)
-{
-    return musicPath.isEmpty() || musicPath == u"C:\\Musik";
-}
-
-QString musicFile(const QString& musicPath, const QString& showFolder)
-{
-    if (isNoMusic(musicPath))
-        return {};
-    const QFileInfo stored(musicPath);
-    if (stored.isFile())
-        return stored.absoluteFilePath();
-    if (showFolder.isEmpty())
-        return {};
-    return pictureInShowFolder(showFolder, QString(), musicPath);
-}
-
 LoopedSound::LoopedSound(QObject* parent) : QIODevice(parent)
 {
     // Unbuffered: what was read is what the device took, for position().
@@ -107,6 +90,7 @@ ShowMusic::ShowMusic(QObject* parent)
     : QObject(parent), m_decoder(new QAudioDecoder(this)), m_sound(new LoopedSound(this)),
       m_fade(new QVariantAnimation(this))
 {
+    connect(this, &ShowMusic::notice, this, [this](const QString& text) { tell(text); });
     connect(m_decoder, &QAudioDecoder::bufferReady, this, &ShowMusic::takeBuffer);
     connect(m_decoder, &QAudioDecoder::finished, this, [this] {
         if (m_file.isEmpty())
@@ -316,6 +300,14 @@ void ShowMusic::finishStop()
 
 MusicLength::MusicLength(QObject* parent) : QObject(parent), m_player(new QMediaPlayer(this))
 {
+    connect(this, &MusicLength::measured, this, [this](qint64 milliseconds) {
+        if (onMeasured)
+            onMeasured(milliseconds);
+    });
+    connect(this, &MusicLength::failed, this, [this](const QString& text) {
+        if (onFailed)
+            onFailed(text);
+    });
     // Without an output the pipeline has nowhere to go and fails before it
     // knows the length; a muted one is heard nowhere.
     auto* output = new QAudioOutput(this);
@@ -370,4 +362,25 @@ void MusicLength::fail(const QString& text)
         reason.isEmpty()
             ? tr("Die Länge der Musik „%1“ lässt sich nicht bestimmen.").arg(file)
             : tr("Die Länge der Musik „%1“ lässt sich nicht bestimmen: %2.").arg(file, reason));
+}
+
+namespace {
+class ShowMusicFactory final : public MusicFactory
+{
+public:
+    std::unique_ptr<MusicPlayback> createPlayback() override
+    {
+        return std::make_unique<ShowMusic>();
+    }
+    std::unique_ptr<MusicMeasure> createMeasure() override
+    {
+        return std::make_unique<MusicLength>();
+    }
+};
+} // namespace
+
+MusicFactory& showMusicFactory()
+{
+    static ShowMusicFactory factory;
+    return factory;
 }

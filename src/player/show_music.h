@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/show_edits.h"
+#include "player/music_playback.h"
 
 #include <QAudioFormat>
 #include <QByteArray>
@@ -56,22 +57,13 @@ private:
     bool m_complete = false;
 };
 
-// "" and "C:\Musik" (what exports write for a show without music) mean that
-// the show has no music.
-bool isNoMusic(const QString& musicPath);
-
-// The file a show's music path names: the path itself when it is a file,
-// else a file of its bare name in the show folder (as for pictures, so an
-// exported or copied show finds its music). Empty when there is none.
-QString musicFile(const QString& musicPath, const QString& showFolder);
-
 // The show's background music while the player is open: from the beginning,
 // looped without a gap (it is decoded into memory and played round and
 // round), faded out when the show ends. Without an audio device it plays
 // silently and reports nothing; a file that is missing or cannot be played
 // gives one notice and silence. Keep the object alive beyond the player
 // window, or the fade-out is cut short.
-class ShowMusic : public QObject
+class ShowMusic : public QObject, public MusicPlayback
 {
     Q_OBJECT
 
@@ -85,15 +77,15 @@ public:
     // running is cut off first. False when nothing plays: no music (no
     // notice), or a missing file (notice()). A file that turns out not to
     // play gives its notice() later, once.
-    bool start(const QString& musicPath, const QString& showFolder = {});
+    bool start(const QString& musicPath, const QString& showFolder = {}) override;
     // Fades out over fadeOutMs, then stops and reports stopped(). Nothing when
     // no music plays.
-    void stop();
+    void stop() override;
     // Silent at once, no fade (the program ends).
-    void stopNow();
+    void stopNow() override;
 
     // The file that plays, empty when none.
-    QString playingFile() const { return m_file; }
+    QString playingFile() const override { return m_file; }
     QUrl source() const;
     QMediaPlayer::PlaybackState playbackState() const;
     // Always QMediaPlayer::Infinite: the music loops while the show runs.
@@ -141,14 +133,14 @@ private:
 
 // Measures a music file's length without playing it, for "Anzeigedauer an
 // Musik anpassen". Reports measured() or failed() once per measure().
-class MusicLength : public QObject
+class MusicLength : public QObject, public MusicMeasure
 {
     Q_OBJECT
 
 public:
     explicit MusicLength(QObject* parent = nullptr);
 
-    void measure(const QString& file);
+    void measure(const QString& file) override;
 
 signals:
     void measured(qint64 milliseconds);
@@ -163,3 +155,6 @@ private:
     QString m_file;
     bool m_pending = false;
 };
+
+// The music of this library, as its module gives it to the program.
+MusicFactory& showMusicFactory();

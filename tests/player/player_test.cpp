@@ -116,6 +116,9 @@ class PlayerTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The music of this test's own copy, whose signals it can hear.
+    void initTestCase() { useBuiltInMusic(&showMusicFactory()); }
+
     // The word of the slide being entered names what plays; every other
     // word cuts, exactly as before.
     void transitionByWord_data()
@@ -409,7 +412,7 @@ private slots:
         stage.program.session().setMusicPath(tone);
         PlayerWindow* player = stage.open(QStringLiteral("1"));
         QVERIFY(player);
-        ShowMusic& music = stage.program.music();
+        auto& music = dynamic_cast<ShowMusic&>(stage.program.music());
         QCOMPARE(music.source(), QUrl::fromLocalFile(tone));
         QCOMPARE(music.loops(), int(QMediaPlayer::Infinite));
         QCOMPARE(music.playbackState(), QMediaPlayer::PlayingState);
