@@ -97,18 +97,34 @@ void fillShow(Document& document, const QStringList& photos)
     document.DiaCount = slideCount;
 }
 
-void videoExport()
+// The show both video cases export: six large photos with cross-fades and
+// music, composed at the video's size, into a folder of its own.
+struct BenchShow
 {
+    BenchShow()
+    {
+        settings.fileName = folder.filePath(QStringLiteral("show.mp4"));
+        settings.size = videoSize;
+        settings.fps = fps;
+        settings.musicPath = writeMusic(folder.path());
+        Document document;
+        fillShow(document, bench::largePhotos(6));
+        frames = std::make_shared<const ShowFrames>(document, videoSize, folder.path());
+        slides = frames->timelineSlides();
+    }
+
     QTemporaryDir folder;
     video::VideoSettings settings;
-    settings.fileName = folder.filePath(QStringLiteral("show.mp4"));
-    settings.size = videoSize;
-    settings.fps = fps;
-    settings.musicPath = writeMusic(folder.path());
-    Document document;
-    fillShow(document, bench::largePhotos(6));
-    const auto frames = std::make_shared<const ShowFrames>(document, videoSize, folder.path());
-    const std::vector<TimelineSlide> slides = frames->timelineSlides();
+    std::shared_ptr<const ShowFrames> frames;
+    std::vector<TimelineSlide> slides;
+};
+
+void videoExport()
+{
+    const BenchShow show;
+    const video::VideoSettings& settings = show.settings;
+    const std::shared_ptr<const ShowFrames>& frames = show.frames;
+    const std::vector<TimelineSlide>& slides = show.slides;
     const Timeline timeline(slides);
     const int64_t total = timeline.frameCount(fps);
     const double minutes = double(total) / fps / 60.0;
@@ -182,16 +198,10 @@ namespace {
 // flight (12 bits a pixel).
 void videoExportMemory()
 {
-    QTemporaryDir folder;
-    video::VideoSettings settings;
-    settings.fileName = folder.filePath(QStringLiteral("show.mp4"));
-    settings.size = videoSize;
-    settings.fps = fps;
-    settings.musicPath = writeMusic(folder.path());
-    Document document;
-    fillShow(document, bench::largePhotos(6));
-    const auto frames = std::make_shared<const ShowFrames>(document, videoSize, folder.path());
-    const std::vector<TimelineSlide> slides = frames->timelineSlides();
+    const BenchShow show;
+    const video::VideoSettings& settings = show.settings;
+    const std::shared_ptr<const ShowFrames>& frames = show.frames;
+    const std::vector<TimelineSlide>& slides = show.slides;
     const double before = bench::residentMemoryMb();
     bench::resetPeakMemory();
     QElapsedTimer timer;
