@@ -3,11 +3,13 @@
 #include "document/show_edits.h"
 #include "document/show_file.h"
 #include "document/show_session.h"
+#include "document/slide_motion.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTest>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -150,6 +152,74 @@ private slots:
         QCOMPARE(reading->dropped, 0);
         QVERIFY(reading->show == show);
         QVERIFY(ShowCompanion::matchingNotice(*reading).isEmpty());
+    }
+
+    void easing_data()
+    {
+        QTest::addColumn<int>("easing");
+        QTest::addColumn<double>("share");
+        QTest::addColumn<double>("expected");
+        const int linear = int(SlideMotion::Easing::Linear);
+        const int inOut = int(SlideMotion::Easing::InOut);
+        QTest::newRow("linear start") << linear << 0.0 << 0.0;
+        QTest::newRow("linear quarter") << linear << 0.25 << 0.25;
+        QTest::newRow("linear end") << linear << 1.0 << 1.0;
+        QTest::newRow("inOut start") << inOut << 0.0 << 0.0;
+        QTest::newRow("inOut quarter is slower") << inOut << 0.25 << 0.15625;
+        QTest::newRow("inOut middle") << inOut << 0.5 << 0.5;
+        QTest::newRow("inOut end") << inOut << 1.0 << 1.0;
+        QTest::newRow("before the start") << inOut << -0.5 << 0.0;
+        QTest::newRow("past the end") << linear << 7.0 << 1.0;
+        QTest::newRow("not a number") << linear << std::nan("") << 0.0;
+    }
+    void easing()
+    {
+        QFETCH(int, easing);
+        QFETCH(double, share);
+        QFETCH(double, expected);
+        QCOMPARE(eased(SlideMotion::Easing(easing), share), expected);
+    }
+
+    // Motion lives in the companion: the .dia stays the same bytes, the
+    // frames come back, a still slide needs no companion, and frames that
+    // cannot be read leave the slide still.
+    void motionRoundTrip()
+    {
+        const Show plain = showOfPaths({"/b/1.jpg", "/b/2.jpg"});
+        Show show = plain;
+        Slide first = *show.slide(1);
+        SlideMotion motion;
+        motion.mode = SlideMotion::Mode::Custom;
+        motion.easing = SlideMotion::Easing::Linear;
+        motion.start = QRectF(0, 0, 1, 1);
+        motion.end = QRectF(0.25, 0.1, 0.5, 0.5);
+        setMotion(first, motion);
+        show.setSlide(1, first);
+        QCOMPARE(motionOf(*show.slide(1)), motion);
+        QCOMPARE(motion.frameAt(0.5), QRectF(0.125, 0.05, 0.75, 0.75));
+        QVERIFY(!motionOf(*show.slide(2)).moves());
+
+        const QByteArray dia = showFileBytes(show);
+        QCOMPARE(dia, showFileBytes(plain));
+        const auto reading =
+            ShowCompanion::apply(showFromFile(*parseShowFile(dia), screen),
+                                 ShowCompanion::identityOf(dia), ShowCompanion::bytes(show, dia));
+        QVERIFY(reading);
+        QCOMPARE(motionOf(*reading->show.slide(1)), motion);
+
+        setMotion(first, SlideMotion());
+        QVERIFY(!first.needsCompanion());
+
+        first.setExtra(QStringLiteral("motion"),
+                       QJsonObject{{"mode", "custom"}, {"start", QJsonArray{0, 0, 1}}});
+        QVERIFY(!motionOf(first).moves());
+        first.setExtra(QStringLiteral("motion"), QJsonObject{{"mode", "custom"},
+                                                             {"start", QJsonArray{0, 0, 1, 1}},
+                                                             {"end", QJsonArray{0, 0, -1, 1}}});
+        QVERIFY(!motionOf(first).moves());
+        // Automatic motion without frames yet: they are chosen when it plays.
+        first.setExtra(QStringLiteral("motion"), QJsonObject{{"mode", "auto"}});
+        QCOMPARE(motionOf(first).mode, SlideMotion::Mode::Automatic);
     }
 
     // A .dia changed elsewhere: the data follows its picture, what finds
