@@ -23,6 +23,7 @@ struct TimelineSlide
 {
     float displayTime = 0; // as the slide stores it
     QString effectWord;    // the transition that enters this slide
+    bool moving = false;   // its picture moves: no two frames of it are alike
 };
 
 // What is on view at one moment.

@@ -5,6 +5,7 @@
 #include "document/picture_search.h"
 #include "export/export_plan.h"
 #include "platform/picture_loader.h"
+#include "render/automatic_motion.h"
 #include "render/picture_source.h"
 
 #include <QFileInfo>
@@ -65,13 +66,20 @@ ShowFrames::ShowFrames(const Document& document, QSize screen, QString showFolde
             shownBefore = file;
         }
         look = composeSlideLook(look, *dia, *caption, &reference);
-        m_slides.push_back({look, file, dia->Effect, dia->Duration});
+        m_slides.push_back({look, file, dia->Effect, dia->Duration, motionOf(*dia)});
     }
 }
 
 const SlideLook& ShowFrames::look(int index) const
 {
     return m_slides.at(size_t(index)).look;
+}
+
+SlideMotion ShowFrames::motion(int index) const
+{
+    const Slide& slide = m_slides.at(size_t(index));
+    return playedMotion(slide.motion, slide.pictureFile, QSizeF(slide.look.pictureRect.size()),
+                        index);
 }
 
 QString ShowFrames::pictureFile(int index) const
@@ -84,7 +92,7 @@ std::vector<TimelineSlide> ShowFrames::timelineSlides() const
     std::vector<TimelineSlide> slides;
     slides.reserve(m_slides.size());
     for (const Slide& slide : m_slides)
-        slides.push_back({slide.duration, slide.effect});
+        slides.push_back({slide.duration, slide.effect, slide.motion.moves()});
     return slides;
 }
 
@@ -103,7 +111,9 @@ QSize ShowFrames::pictureSize(int index, const QTransform& toDevice, const QRect
     const auto side = [](qreal length) {
         return int(std::ceil(std::clamp(double(length), 1.0, largestDecodedSide)));
     };
-    QSize size(side(onDevice.width()), side(onDevice.height()));
+    // A moving picture as large as its smallest frame needs.
+    const QSizeF zoom = motionDecodeScale(motion(index));
+    QSize size(side(onDevice.width() * zoom.width()), side(onDevice.height() * zoom.height()));
     // A device that scales pictures itself (the PDF) takes them at their own
     // resolution when that is less: more pixels would only make the file larger.
     if (deviceScales) {
