@@ -1,4 +1,5 @@
 #include "render/frame_painter.h"
+#include "test_pictures.h"
 
 #include <QImage>
 #include <QPainter>
@@ -11,26 +12,6 @@ namespace {
 
 const QSize screenSize(320, 200);
 const QRect area(40, 20, 200, 120);
-
-// A picture whose every pixel says where in the picture it lies: red
-// across, green down (each 0 … 255 from edge to edge).
-QImage placeMarked(QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < size.width(); ++x)
-            line[x] = qRgb((x * 255 + size.width() / 2) / std::max(1, size.width() - 1),
-                           (y * 255 + size.height() / 2) / std::max(1, size.height() - 1), 128);
-    }
-    return image;
-}
-
-// Where in the picture a painted pixel came from, 0 … 1 each way.
-QPointF picturePlace(QRgb pixel)
-{
-    return QPointF(qRed(pixel) / 255.0, qGreen(pixel) / 255.0);
-}
 
 // One slide with a caption below its picture area, moving as asked.
 class MovingSlide : public FrameSource
@@ -55,7 +36,7 @@ public:
     {
         asked = devicePixels;
         ++decodes;
-        return placeMarked(devicePixels);
+        return placeMarkedPicture(devicePixels);
     }
     int captionDpi() const override { return 96; }
     SlideMotion motion(int) const override { return m_motion; }

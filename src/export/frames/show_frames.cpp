@@ -172,6 +172,7 @@ public:
         return slide == m_index ? m_picture : QImage();
     }
     int captionDpi() const override { return m_frames.captionDpi(); }
+    SlideMotion motion(int slide) const override { return m_frames.motion(slide); }
 
 private:
     const ShowFrames& m_frames;
