@@ -98,7 +98,13 @@ StartRequest CommandLine::parse(const QStringList& arguments,
                                   tr("BREITExHÖHE"));
     const QCommandLineOption fps(QStringLiteral("fps"), tr("Bilder je Sekunde des Videos."),
                                  tr("ANZAHL"));
+    const QCommandLineOption motion(
+        QStringLiteral("motion"),
+        tr("Mit „auto“ bewegt sich jedes Bild ohne eigene Bewegung, auf das Wichtige im Bild "
+           "ausgerichtet (beim Vorführen und bei jedem Export)."),
+        QStringLiteral("auto"));
     parser.addOption(play);
+    parser.addOption(motion);
     std::vector<QCommandLineOption> exportOptions;
     bool videoOptionsAdded = false;
     for (const CommandLineExportOption& offered : exports) {
@@ -206,6 +212,14 @@ StartRequest CommandLine::parse(const QStringList& arguments,
         if (parser.isSet(*videoOption) && !videoChosen)
             return fail(
                 tr("--%1 gilt nur zusammen mit --export-video.").arg(videoOption->names().first()));
+    }
+    if (parser.isSet(motion)) {
+        if (!chosen)
+            return fail(tr("--motion gilt nur beim Vorführen (--play) und bei einem Export."));
+        if (parser.value(motion) != QLatin1String("auto"))
+            return fail(
+                tr("„%1“ ist keine Bewegung: möglich ist „auto“.").arg(parser.value(motion)));
+        request.automaticMotion = true;
     }
     if (parser.isSet(size)) {
         const QString text = parser.value(size);

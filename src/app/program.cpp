@@ -7,6 +7,7 @@
 #include "dialogs/slide_dialog.h"
 #include "document/recovery_store.h"
 #include "document/show_edits.h"
+#include "document/slide_motion.h"
 #include "editor/main_window.h"
 #include "editor/slide_sorter.h"
 #include "export/commands/exporters.h"
@@ -125,7 +126,7 @@ void Program::makeEditor()
 std::optional<int> Program::begin(const StartRequest& request)
 {
     if (request.action == StartAction::Play)
-        return play(request.show) ? std::nullopt : std::optional(1);
+        return play(request.show, request.automaticMotion) ? std::nullopt : std::optional(1);
     start();
     // A show restored meanwhile is offered saving before the named one
     // replaces it.
@@ -134,13 +135,17 @@ std::optional<int> Program::begin(const StartRequest& request)
     return std::nullopt;
 }
 
-bool Program::play(const QString& showFile)
+bool Program::play(const QString& showFile, bool automaticMotion)
 {
     makeEditor();
     // The slots as the editor's start prepares them, without showing it.
     document().initialiseSlots();
     if (!m_editor->openShowFile(showFile))
         return false;
+    // The show is only played, never saved: the motion given here is the
+    // player's alone.
+    if (automaticMotion)
+        moveEveryStillSlide(document());
     m_session.setPageText(QStringLiteral("1"));
     PlayerWindow* player = showForm3();
     if (!player) {

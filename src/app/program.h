@@ -72,8 +72,9 @@ public:
     // cannot be read or has nothing to show), else std::nullopt: the event
     // loop runs. Help, version, mistakes and the exports are not its part.
     std::optional<int> begin(const StartRequest& request);
-    // `kormel --play SHOW`; false when it cannot play (after saying why).
-    bool play(const QString& showFile);
+    // `kormel --play SHOW [--motion auto]`; false when it cannot play (after
+    // saying why).
+    bool play(const QString& showFile, bool automaticMotion = false);
 
     // Each window exists once: the first call creates it and runs its
     // Form_Load(), later calls only bring it to the front. A Form_Load() that

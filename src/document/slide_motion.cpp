@@ -105,6 +105,22 @@ SlideMotion motionOf(const DiaRecord& dia)
     return motion;
 }
 
+void moveEveryStillSlide(Document& document)
+{
+    SlideMotion automatic;
+    automatic.mode = SlideMotion::Mode::Automatic;
+    const int count = document.occupiedCount();
+    for (int slot = 1; slot <= count; ++slot) {
+        DiaRecord* dia = document.Dias(slot);
+        const DiaTextRecord* caption = document.DiaTexts(slot);
+        if (!dia || !caption || motionOf(*dia).moves())
+            continue;
+        Slide slide(*dia, *caption);
+        setMotion(slide, automatic);
+        dia->Extras = slide.dia().Extras;
+    }
+}
+
 QSizeF motionDecodeScale(const SlideMotion& motion, double maxZoom)
 {
     if (!motion.moves())

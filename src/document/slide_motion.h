@@ -48,6 +48,10 @@ SlideMotion motionOf(const DiaRecord& dia);
 // still slide needs no companion.
 void setMotion(Slide& slide, const SlideMotion& motion);
 
+// --motion auto: every slide of the show without a motion of its own gets
+// automatic motion, its frames to be chosen from its picture.
+void moveEveryStillSlide(Document& document);
+
 // How much larger than its place the picture is to be decoded so that its
 // smallest frame still paints pixel for pixel: the place's width and height
 // divided by the frames' narrowest width and lowest height. (1, 1) for a

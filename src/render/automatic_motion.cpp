@@ -58,7 +58,7 @@ SlideMotion choose(const SlideMotion& own, const QString& key, const QString& pi
     Frames& all = frames();
     QMutexLocker lock(&all.mutex);
     if (!all.chooser)
-        return own;
+        return SlideMotion();
     for (;;) {
         const auto found = all.known.constFind(key);
         if (found == all.known.cend())
@@ -94,8 +94,11 @@ void setMotionChooser(MotionChooser chooser)
 SlideMotion playedMotion(const SlideMotion& own, const QString& pictureFile, QSizeF place,
                          int slideIndex)
 {
-    if (!wantsChoosing(own, pictureFile))
+    if (!needsAutomaticFrames(own))
         return own;
+    // Without frames to move through, the picture stands still.
+    if (pictureFile.isEmpty())
+        return SlideMotion();
     return choose(own, keyOf(pictureFile, place, slideIndex), pictureFile, place, slideIndex);
 }
 

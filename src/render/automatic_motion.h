@@ -20,7 +20,7 @@ using MotionChooser =
     std::function<SlideMotion(const QString& pictureFile, QSizeF place, int slideIndex)>;
 
 // The chooser every output uses. Until one is set, automatic motion without
-// frames of its own stands still.
+// frames of its own stands still (plays as no motion).
 void setMotionChooser(MotionChooser chooser);
 
 // The motion a slide plays: its own, except that automatic motion without

@@ -152,6 +152,18 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
         <source>Nur eine der Angaben %1 und %2 ist auf einmal möglich.</source>
         <translation>Najednou lze zadat jen jednu z voleb %1 a %2.</translation>
     </message>
+    <message>
+        <source>Mit „auto“ bewegt sich jedes Bild ohne eigene Bewegung, auf das Wichtige im Bild ausgerichtet (beim Vorführen und bei jedem Export).</source>
+        <translation>S „auto“ se pohybuje každý obrázek bez vlastního pohybu, zaměřený na to podstatné v obrázku (při promítání a při každém exportu).</translation>
+    </message>
+    <message>
+        <source>--motion gilt nur beim Vorführen (--play) und bei einem Export.</source>
+        <translation>--motion platí jen při promítání (--play) a při exportu.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Bewegung: möglich ist „auto“.</source>
+        <translation>„%1“ není pohyb: možné je jen „auto“.</translation>
+    </message>
 </context>
 <context>
     <name>DropClassification</name>
@@ -1449,22 +1461,6 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
     <message>
         <source>Das Videoformat von „%1“ ist unbekannt: Kormel schreibt .mp4 und .webm.</source>
         <translation>Formát videa „%1“ není známý: Kormel zapisuje .mp4 a .webm.</translation>
-    </message>
-    <message>
-        <source>Unbekannte Angabe „%1“.</source>
-        <translation>Neznámá volba „%1“.</translation>
-    </message>
-    <message>
-        <source>Nach „%1“ fehlt der Wert.</source>
-        <translation>Za „%1“ chybí hodnota.</translation>
-    </message>
-    <message>
-        <source>Die Größe „%1“ ist ungültig; erwartet wird BREITExHÖHE, etwa 1920x1080.</source>
-        <translation>Velikost „%1“ je neplatná; očekává se ŠÍŘKAxVÝŠKA, např. 1920x1080.</translation>
-    </message>
-    <message>
-        <source>Die Bildrate „%1“ ist ungültig; erwartet wird eine ganze Zahl von 1 bis 120, etwa 25.</source>
-        <translation>Snímková frekvence „%1“ je neplatná; očekává se celé číslo od 1 do 120, např. 25.</translation>
     </message>
     <message>
         <source>Video: %1 %</source>

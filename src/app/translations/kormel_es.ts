@@ -152,6 +152,18 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
         <source>Nur eine der Angaben %1 und %2 ist auf einmal möglich.</source>
         <translation>Solo se puede indicar una de las opciones %1 y %2 a la vez.</translation>
     </message>
+    <message>
+        <source>Mit „auto“ bewegt sich jedes Bild ohne eigene Bewegung, auf das Wichtige im Bild ausgerichtet (beim Vorführen und bei jedem Export).</source>
+        <translation>Con «auto», cada imagen sin movimiento propio se mueve, encuadrada en lo importante de la imagen (al proyectar y en cada exportación).</translation>
+    </message>
+    <message>
+        <source>--motion gilt nur beim Vorführen (--play) und bei einem Export.</source>
+        <translation>--motion solo vale al proyectar (--play) y en una exportación.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Bewegung: möglich ist „auto“.</source>
+        <translation>«%1» no es un movimiento: solo es posible «auto».</translation>
+    </message>
 </context>
 <context>
     <name>DropClassification</name>
@@ -1449,22 +1461,6 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
     <message>
         <source>Das Videoformat von „%1“ ist unbekannt: Kormel schreibt .mp4 und .webm.</source>
         <translation>El formato de vídeo de «%1» es desconocido: Kormel escribe .mp4 y .webm.</translation>
-    </message>
-    <message>
-        <source>Unbekannte Angabe „%1“.</source>
-        <translation>Opción desconocida «%1».</translation>
-    </message>
-    <message>
-        <source>Nach „%1“ fehlt der Wert.</source>
-        <translation>Falta el valor tras «%1».</translation>
-    </message>
-    <message>
-        <source>Die Größe „%1“ ist ungültig; erwartet wird BREITExHÖHE, etwa 1920x1080.</source>
-        <translation>El tamaño «%1» no es válido; se espera ANCHOxALTO, por ejemplo 1920x1080.</translation>
-    </message>
-    <message>
-        <source>Die Bildrate „%1“ ist ungültig; erwartet wird eine ganze Zahl von 1 bis 120, etwa 25.</source>
-        <translation>La velocidad de fotogramas «%1» no es válida; se espera un número entero de 1 a 120, por ejemplo 25.</translation>
     </message>
     <message>
         <source>Video: %1 %</source>

@@ -152,6 +152,18 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
         <source>Nur eine der Angaben %1 und %2 ist auf einmal möglich.</source>
         <translation>Une seule des options %1 et %2 est possible à la fois.</translation>
     </message>
+    <message>
+        <source>Mit „auto“ bewegt sich jedes Bild ohne eigene Bewegung, auf das Wichtige im Bild ausgerichtet (beim Vorführen und bei jedem Export).</source>
+        <translation>Avec « auto », chaque image sans mouvement propre se déplace, cadrée sur l’essentiel de l’image (lors de la projection et de chaque export).</translation>
+    </message>
+    <message>
+        <source>--motion gilt nur beim Vorführen (--play) und bei einem Export.</source>
+        <translation>--motion ne s’applique qu’à la projection (--play) et à un export.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Bewegung: möglich ist „auto“.</source>
+        <translation>« %1 » n’est pas un mouvement : seul « auto » est possible.</translation>
+    </message>
 </context>
 <context>
     <name>DropClassification</name>
@@ -1449,22 +1461,6 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
     <message>
         <source>Das Videoformat von „%1“ ist unbekannt: Kormel schreibt .mp4 und .webm.</source>
         <translation>Le format vidéo de «&#xa0;%1&#xa0;» est inconnu&#xa0;: Kormel écrit des fichiers .mp4 et .webm.</translation>
-    </message>
-    <message>
-        <source>Unbekannte Angabe „%1“.</source>
-        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
-        <source>Nach „%1“ fehlt der Wert.</source>
-        <translation>La valeur manque après «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
-        <source>Die Größe „%1“ ist ungültig; erwartet wird BREITExHÖHE, etwa 1920x1080.</source>
-        <translation>La taille «&#xa0;%1&#xa0;» n&apos;est pas valide&#xa0;; LARGEURxHAUTEUR est attendu, par exemple 1920x1080.</translation>
-    </message>
-    <message>
-        <source>Die Bildrate „%1“ ist ungültig; erwartet wird eine ganze Zahl von 1 bis 120, etwa 25.</source>
-        <translation>La fréquence d&apos;images «&#xa0;%1&#xa0;» n&apos;est pas valide&#xa0;; un nombre entier de 1 à 120 est attendu, par exemple 25.</translation>
     </message>
     <message>
         <source>Video: %1 %</source>

@@ -152,6 +152,18 @@ Tanti saluti e buon divertimento con le tue presentazioni!
         <source>Nur eine der Angaben %1 und %2 ist auf einmal möglich.</source>
         <translation>È possibile solo una delle opzioni %1 e %2 alla volta.</translation>
     </message>
+    <message>
+        <source>Mit „auto“ bewegt sich jedes Bild ohne eigene Bewegung, auf das Wichtige im Bild ausgerichtet (beim Vorführen und bei jedem Export).</source>
+        <translation>Con «auto» ogni immagine senza un movimento proprio si muove, inquadrata su ciò che conta nell’immagine (nella proiezione e in ogni esportazione).</translation>
+    </message>
+    <message>
+        <source>--motion gilt nur beim Vorführen (--play) und bei einem Export.</source>
+        <translation>--motion vale solo nella proiezione (--play) e in un’esportazione.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Bewegung: möglich ist „auto“.</source>
+        <translation>«%1» non è un movimento: è possibile solo «auto».</translation>
+    </message>
 </context>
 <context>
     <name>DropClassification</name>
@@ -1449,22 +1461,6 @@ Tanti saluti e buon divertimento con le tue presentazioni!
     <message>
         <source>Das Videoformat von „%1“ ist unbekannt: Kormel schreibt .mp4 und .webm.</source>
         <translation>Il formato video di «%1» è sconosciuto: Kormel scrive .mp4 e .webm.</translation>
-    </message>
-    <message>
-        <source>Unbekannte Angabe „%1“.</source>
-        <translation>Opzione sconosciuta «%1».</translation>
-    </message>
-    <message>
-        <source>Nach „%1“ fehlt der Wert.</source>
-        <translation>Manca il valore dopo «%1».</translation>
-    </message>
-    <message>
-        <source>Die Größe „%1“ ist ungültig; erwartet wird BREITExHÖHE, etwa 1920x1080.</source>
-        <translation>La dimensione «%1» non è valida; è atteso LARGHEZZAxALTEZZA, per esempio 1920x1080.</translation>
-    </message>
-    <message>
-        <source>Die Bildrate „%1“ ist ungültig; erwartet wird eine ganze Zahl von 1 bis 120, etwa 25.</source>
-        <translation>La frequenza dei fotogrammi «%1» non è valida; è atteso un numero intero da 1 a 120, per esempio 25.</translation>
     </message>
     <message>
         <source>Video: %1 %</source>

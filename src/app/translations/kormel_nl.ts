@@ -152,6 +152,18 @@ Veel groeten en veel plezier met je diavoorstellingen!
         <source>Nur eine der Angaben %1 und %2 ist auf einmal möglich.</source>
         <translation>Er kan maar één van de opties %1 en %2 tegelijk worden gegeven.</translation>
     </message>
+    <message>
+        <source>Mit „auto“ bewegt sich jedes Bild ohne eigene Bewegung, auf das Wichtige im Bild ausgerichtet (beim Vorführen und bei jedem Export).</source>
+        <translation>Met „auto” beweegt elke afbeelding zonder eigen beweging, gericht op wat in de afbeelding belangrijk is (bij het afspelen en bij elke export).</translation>
+    </message>
+    <message>
+        <source>--motion gilt nur beim Vorführen (--play) und bei einem Export.</source>
+        <translation>--motion geldt alleen bij het afspelen (--play) en bij een export.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Bewegung: möglich ist „auto“.</source>
+        <translation>„%1” is geen beweging: alleen „auto” is mogelijk.</translation>
+    </message>
 </context>
 <context>
     <name>DropClassification</name>
@@ -1449,22 +1461,6 @@ Veel groeten en veel plezier met je diavoorstellingen!
     <message>
         <source>Das Videoformat von „%1“ ist unbekannt: Kormel schreibt .mp4 und .webm.</source>
         <translation>Het videoformaat van ‘%1’ is onbekend: Kormel schrijft .mp4 en .webm.</translation>
-    </message>
-    <message>
-        <source>Unbekannte Angabe „%1“.</source>
-        <translation>Onbekende optie ‘%1’.</translation>
-    </message>
-    <message>
-        <source>Nach „%1“ fehlt der Wert.</source>
-        <translation>Na ‘%1’ ontbreekt de waarde.</translation>
-    </message>
-    <message>
-        <source>Die Größe „%1“ ist ungültig; erwartet wird BREITExHÖHE, etwa 1920x1080.</source>
-        <translation>De grootte ‘%1’ is ongeldig; verwacht wordt BREEDTExHOOGTE, bijvoorbeeld 1920x1080.</translation>
-    </message>
-    <message>
-        <source>Die Bildrate „%1“ ist ungültig; erwartet wird eine ganze Zahl von 1 bis 120, etwa 25.</source>
-        <translation>De beeldsnelheid ‘%1’ is ongeldig; verwacht wordt een geheel getal van 1 tot 120, bijvoorbeeld 25.</translation>
     </message>
     <message>
         <source>Video: %1 %</source>

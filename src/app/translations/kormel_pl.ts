@@ -152,6 +152,18 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
         <source>Nur eine der Angaben %1 und %2 ist auf einmal möglich.</source>
         <translation>Naraz można podać tylko jedną z opcji %1 i %2.</translation>
     </message>
+    <message>
+        <source>Mit „auto“ bewegt sich jedes Bild ohne eigene Bewegung, auf das Wichtige im Bild ausgerichtet (beim Vorführen und bei jedem Export).</source>
+        <translation>Z „auto” porusza się każdy obraz bez własnego ruchu, wykadrowany na tym, co w nim ważne (podczas pokazu i przy każdym eksporcie).</translation>
+    </message>
+    <message>
+        <source>--motion gilt nur beim Vorführen (--play) und bei einem Export.</source>
+        <translation>--motion działa tylko podczas pokazu (--play) i przy eksporcie.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Bewegung: möglich ist „auto“.</source>
+        <translation>„%1” nie jest ruchem: możliwe jest tylko „auto”.</translation>
+    </message>
 </context>
 <context>
     <name>DropClassification</name>
@@ -1449,22 +1461,6 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
     <message>
         <source>Das Videoformat von „%1“ ist unbekannt: Kormel schreibt .mp4 und .webm.</source>
         <translation>Format wideo „%1” jest nieznany: Kormel zapisuje .mp4 i .webm.</translation>
-    </message>
-    <message>
-        <source>Unbekannte Angabe „%1“.</source>
-        <translation>Nieznana opcja „%1”.</translation>
-    </message>
-    <message>
-        <source>Nach „%1“ fehlt der Wert.</source>
-        <translation>Brak wartości po „%1”.</translation>
-    </message>
-    <message>
-        <source>Die Größe „%1“ ist ungültig; erwartet wird BREITExHÖHE, etwa 1920x1080.</source>
-        <translation>Rozmiar „%1” jest nieprawidłowy; oczekiwano SZEROKOŚĆxWYSOKOŚĆ, np. 1920x1080.</translation>
-    </message>
-    <message>
-        <source>Die Bildrate „%1“ ist ungültig; erwartet wird eine ganze Zahl von 1 bis 120, etwa 25.</source>
-        <translation>Liczba klatek na sekundę „%1” jest nieprawidłowa; oczekiwano liczby całkowitej od 1 do 120, np. 25.</translation>
     </message>
     <message>
         <source>Video: %1 %</source>

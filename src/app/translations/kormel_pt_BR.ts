@@ -152,6 +152,18 @@ Um abraço e divirta-se com suas apresentações!
         <source>Nur eine der Angaben %1 und %2 ist auf einmal möglich.</source>
         <translation>Só é possível usar uma das opções %1 e %2 de cada vez.</translation>
     </message>
+    <message>
+        <source>Mit „auto“ bewegt sich jedes Bild ohne eigene Bewegung, auf das Wichtige im Bild ausgerichtet (beim Vorführen und bei jedem Export).</source>
+        <translation>Com “auto”, cada imagem sem movimento próprio se move, enquadrada no que importa na imagem (ao apresentar e em cada exportação).</translation>
+    </message>
+    <message>
+        <source>--motion gilt nur beim Vorführen (--play) und bei einem Export.</source>
+        <translation>--motion só vale ao apresentar (--play) e em uma exportação.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Bewegung: möglich ist „auto“.</source>
+        <translation>“%1” não é um movimento: só “auto” é possível.</translation>
+    </message>
 </context>
 <context>
     <name>DropClassification</name>
@@ -1449,22 +1461,6 @@ Um abraço e divirta-se com suas apresentações!
     <message>
         <source>Das Videoformat von „%1“ ist unbekannt: Kormel schreibt .mp4 und .webm.</source>
         <translation>O formato de vídeo de “%1” é desconhecido: o Kormel grava .mp4 e .webm.</translation>
-    </message>
-    <message>
-        <source>Unbekannte Angabe „%1“.</source>
-        <translation>Opção desconhecida “%1”.</translation>
-    </message>
-    <message>
-        <source>Nach „%1“ fehlt der Wert.</source>
-        <translation>Falta o valor depois de “%1”.</translation>
-    </message>
-    <message>
-        <source>Die Größe „%1“ ist ungültig; erwartet wird BREITExHÖHE, etwa 1920x1080.</source>
-        <translation>O tamanho “%1” é inválido; espera-se LARGURAxALTURA, por exemplo 1920x1080.</translation>
-    </message>
-    <message>
-        <source>Die Bildrate „%1“ ist ungültig; erwartet wird eine ganze Zahl von 1 bis 120, etwa 25.</source>
-        <translation>A taxa de quadros “%1” é inválida; espera-se um número inteiro de 1 a 120, por exemplo 25.</translation>
     </message>
     <message>
         <source>Video: %1 %</source>

@@ -152,6 +152,18 @@ Många hälsningar och mycket nöje med dina bildspel!
         <source>Nur eine der Angaben %1 und %2 ist auf einmal möglich.</source>
         <translation>Bara en av flaggorna %1 och %2 kan anges åt gången.</translation>
     </message>
+    <message>
+        <source>Mit „auto“ bewegt sich jedes Bild ohne eigene Bewegung, auf das Wichtige im Bild ausgerichtet (beim Vorführen und bei jedem Export).</source>
+        <translation>Med ”auto” rör sig varje bild utan egen rörelse, inriktad på det viktiga i bilden (vid visning och vid varje export).</translation>
+    </message>
+    <message>
+        <source>--motion gilt nur beim Vorführen (--play) und bei einem Export.</source>
+        <translation>--motion gäller bara vid visning (--play) och vid en export.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Bewegung: möglich ist „auto“.</source>
+        <translation>”%1” är ingen rörelse: det enda möjliga är ”auto”.</translation>
+    </message>
 </context>
 <context>
     <name>DropClassification</name>
@@ -1449,22 +1461,6 @@ Många hälsningar och mycket nöje med dina bildspel!
     <message>
         <source>Das Videoformat von „%1“ ist unbekannt: Kormel schreibt .mp4 und .webm.</source>
         <translation>Videoformatet för ”%1” är okänt: Kormel skriver .mp4 och .webm.</translation>
-    </message>
-    <message>
-        <source>Unbekannte Angabe „%1“.</source>
-        <translation>Okänd flagga ”%1”.</translation>
-    </message>
-    <message>
-        <source>Nach „%1“ fehlt der Wert.</source>
-        <translation>Värdet efter ”%1” saknas.</translation>
-    </message>
-    <message>
-        <source>Die Größe „%1“ ist ungültig; erwartet wird BREITExHÖHE, etwa 1920x1080.</source>
-        <translation>Storleken ”%1” är ogiltig; BREDDxHÖJD förväntas, till exempel 1920x1080.</translation>
-    </message>
-    <message>
-        <source>Die Bildrate „%1“ ist ungültig; erwartet wird eine ganze Zahl von 1 bis 120, etwa 25.</source>
-        <translation>Bildfrekvensen ”%1” är ogiltig; ett heltal från 1 till 120 förväntas, till exempel 25.</translation>
     </message>
     <message>
         <source>Video: %1 %</source>

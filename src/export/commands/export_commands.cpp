@@ -1,6 +1,7 @@
 #include "export_commands.h"
 
 #include "document/show_file.h"
+#include "document/slide_motion.h"
 #include "export/commands/exporters.h"
 #include "export/export_plan.h"
 
@@ -77,6 +78,8 @@ int runExportCommand(const CommandLineExport& request, QTextStream& errors,
     const std::optional<LoadedShow> show = loadShow(request.showFile, errors);
     if (!show || refused(*show, request.target, errors))
         return 1;
+    if (request.automaticMotion)
+        moveEveryStillSlide(*show->document);
     ExportJob job;
     job.document = show->document.get();
     job.screen = show->screen;

@@ -26,6 +26,8 @@ struct CommandLineExport
     // Only the video reads these: --size WxH, --fps N.
     std::optional<QSize> videoSize;
     std::optional<int> framesPerSecond;
+    // --motion auto: slides without a motion of their own move automatically.
+    bool automaticMotion = false;
 };
 
 int runExportCommand(const CommandLineExport& request, QTextStream& errors,
