@@ -2,6 +2,7 @@
 
 #include <QPaintDevice>
 #include <QPainter>
+#include <QRegion>
 #include <QTransform>
 
 #include <algorithm>
@@ -85,65 +86,96 @@ QImage framePage(const FrameSource& source, int slide, QSize size)
     return image;
 }
 
+FramePages::Page& FramePages::layers(const FrameSource& source, int slide, QSize size)
+{
+    for (Page& known : m_pages) {
+        if (known.slide == slide && known.size == size)
+            return known;
+    }
+    m_pages.push_back({slide, size, {}, {}, {}, {}, -1});
+    // The slide left and the slide entered are all a transition needs.
+    if (m_pages.size() > 2)
+        m_pages.pop_front();
+    Page& page = m_pages.back();
+    if (!source.motion(slide).moves())
+        return page;
+    const SlideLook& look = source.look(slide);
+    const QTransform toPage = screenToPage(source.screen(), size);
+    QImage probe(1, 1, QImage::Format_RGB32);
+    QPainter measuring(&probe);
+    measuring.setTransform(toPage);
+    page.picture = pictureFor(measuring, source, slide, look);
+    measuring.end();
+    // The caption's own layer: only the rectangle it may paint, with room
+    // for its outline.
+    if (look.captionShown && !look.captionText.isEmpty()) {
+        const int margin = look.captionRect.height() / 10 + 2;
+        const QRect area =
+            toPage.mapRect(QRectF(look.captionRect.adjusted(-margin, -margin, margin, margin)))
+                .toAlignedRect() &
+            QRect(QPoint(0, 0), size);
+        if (!area.isEmpty()) {
+            page.caption = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
+            page.caption.fill(Qt::transparent);
+            QPainter captionPainter(&page.caption);
+            captionPainter.translate(-area.topLeft());
+            captionPainter.setTransform(toPage, true);
+            paintSlideCaption(captionPainter, look);
+            page.captionAt = area.topLeft();
+        }
+    }
+    return page;
+}
+
+// A moving slide at `motion` from its kept layers, into target: the
+// background around the picture area, the picture through the frame of the
+// moment, the caption's layer over it.
+void FramePages::paintMoving(QPainter& painter, const FrameSource& source, const Page& page,
+                             const QRectF& target, double motion)
+{
+    const SlideLook& look = source.look(page.slide);
+    const QSize screen = source.screen();
+    const QRectF frame = source.motion(page.slide).frameAt(motion);
+    painter.save();
+    painter.setClipRect(target, Qt::IntersectClip);
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / screen.width(), target.height() / screen.height());
+    // A frame within the picture covers its area: only what lies around it
+    // needs the background.
+    QRegion background(QRect(QPoint(0, 0), look.screen));
+    if (!page.picture.isNull() && QRectF(0, 0, 1, 1).contains(frame))
+        background -= look.pictureRect;
+    for (const QRect& part : background)
+        painter.fillRect(part, look.background);
+    paintPictureArea(painter, QRectF(look.pictureRect), page.picture, frame);
+    painter.restore();
+    if (!page.caption.isNull()) {
+        // The layer's pixels are the page's device pixels.
+        const double across = target.width() / page.size.width();
+        const double down = target.height() / page.size.height();
+        const QRectF at(target.x() + page.captionAt.x() * across,
+                        target.y() + page.captionAt.y() * down, page.caption.width() * across,
+                        page.caption.height() * down);
+        painter.drawImage(at, page.caption);
+    }
+}
+
 QImage FramePages::page(const FrameSource& source, int slide, QSize size, double motion)
 {
-    const SlideMotion moving = source.motion(slide);
-    Page* page = nullptr;
-    for (Page& known : m_pages) {
-        if (known.slide == slide && known.image.size() == size)
-            page = &known;
+    Page& page = layers(source, slide, size);
+    if (!source.motion(slide).moves()) {
+        if (page.image.isNull())
+            page.image = framePage(source, slide, size);
+        return page.image;
     }
-    if (page && (!moving.moves() || page->shownMotion == motion))
-        return page->image;
-    if (!page) {
-        m_pages.push_back({slide, {}, {}, {}, {}, -1});
-        // The slide left and the slide entered are all a transition needs.
-        if (m_pages.size() > 2)
-            m_pages.pop_front();
-        page = &m_pages.back();
-        if (!moving.moves()) {
-            page->image = framePage(source, slide, size);
-            return page->image;
-        }
-        page->image = QImage(size, QImage::Format_RGB32);
-        if (page->image.isNull())
-            return page->image;
-        const SlideLook& look = source.look(slide);
-        const QTransform toPage = screenToPage(source.screen(), size);
-        QPainter measuring(&page->image);
-        measuring.setTransform(toPage);
-        page->picture = pictureFor(measuring, source, slide, look);
-        measuring.end();
-        // The caption's own layer: only the rectangle it may paint, with room
-        // for its outline.
-        if (look.captionShown && !look.captionText.isEmpty()) {
-            const int margin = look.captionRect.height() / 10 + 2;
-            const QRect area =
-                toPage.mapRect(QRectF(look.captionRect.adjusted(-margin, -margin, margin, margin)))
-                    .toAlignedRect() &
-                page->image.rect();
-            if (!area.isEmpty()) {
-                page->caption = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
-                page->caption.fill(Qt::transparent);
-                QPainter captionPainter(&page->caption);
-                captionPainter.translate(-area.topLeft());
-                captionPainter.setTransform(toPage, true);
-                paintSlideCaption(captionPainter, look);
-                page->captionAt = area.topLeft();
-            }
-        }
+    if (page.image.size() != size)
+        page.image = QImage(size, QImage::Format_RGB32);
+    if (page.shownMotion != motion && !page.image.isNull()) {
+        QPainter painter(&page.image);
+        paintMoving(painter, source, page, QRectF(page.image.rect()), motion);
+        page.shownMotion = motion;
     }
-    // Background, the picture through the frame of this moment, the caption.
-    const SlideLook& look = source.look(slide);
-    QPainter painter(&page->image);
-    painter.setTransform(screenToPage(source.screen(), size));
-    painter.fillRect(QRect(QPoint(0, 0), look.screen), look.background);
-    paintPictureArea(painter, QRectF(look.pictureRect), page->picture, moving.frameAt(motion));
-    painter.resetTransform();
-    if (!page->caption.isNull())
-        painter.drawImage(page->captionAt, page->caption);
-    page->shownMotion = motion;
-    return page->image;
+    return page.image;
 }
 
 void paintFrame(QPainter& painter, const FrameSource& source, const TimelinePosition& position,
@@ -164,6 +196,12 @@ void paintFrame(QPainter& painter, const FrameSource& source, const TimelinePosi
     FramePages ownPages;
     FramePages& kept = pages ? *pages : ownPages;
     const QSize size = devicePixelsOf(painter, target);
+    // A moving slide's frames are painted straight from its layers.
+    if (!blending && source.motion(position.slide).moves()) {
+        FramePages::paintMoving(painter, source, kept.layers(source, position.slide, size), target,
+                                position.motion);
+        return;
+    }
     const QImage to = kept.page(source, position.slide, size, position.motion);
     if (!blending) {
         painter.drawImage(target, to, QRectF(to.rect()));

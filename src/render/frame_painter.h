@@ -56,7 +56,8 @@ private:
     struct Page
     {
         int slide;
-        QImage image;
+        QSize size;
+        QImage image; // composed when a frame needs the whole page
         // A moving slide's: what its frames are drawn from, and the share of
         // its motion the image shows.
         QImage picture;
@@ -64,6 +65,9 @@ private:
         QPoint captionAt;
         double shownMotion = -1;
     };
+    Page& layers(const FrameSource& source, int slide, QSize size);
+    static void paintMoving(QPainter& painter, const FrameSource& source, const Page& page,
+                            const QRectF& target, double motion);
     QImage page(const FrameSource& source, int slide, QSize size, double motion);
     std::deque<Page> m_pages;
 };
