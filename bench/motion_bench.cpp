@@ -1,13 +1,23 @@
 #include "bench.h"
 
+#include "app/program.h"
 #include "document/document.h"
 #include "document/slide_motion.h"
+#include "editor/main_window.h"
 #include "export/frames/show_frames.h"
+#include "platform/qt_platform.h"
+#include "player/player.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImageWriter>
+#include <QLineEdit>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
 
 #include <memory>
 
@@ -33,15 +43,14 @@ SlideMotion benchMotion()
     return motion;
 }
 
-void motionFrame()
+// The moving photo on slide 1, fitted to the screen and captioned.
+void fillMovingShow(Document& document, const QString& folder)
 {
-    QTemporaryDir folder;
-    const QString photo = folder.filePath(QStringLiteral("foto.jpg"));
+    const QString photo = QDir(folder).filePath(QStringLiteral("foto.jpg"));
     QImageWriter writer(photo);
     writer.setQuality(90);
     writer.write(bench::photoLike(6000, 4000, 7));
 
-    Document document;
     DiaRecord& dia = *document.Dias(1);
     dia.PicturePath = photo;
     dia.PictureName = QStringLiteral("foto.jpg");
@@ -62,7 +71,13 @@ void motionFrame()
     Slide slide(dia, caption);
     setMotion(slide, benchMotion());
     dia.Extras = slide.dia().Extras;
+}
 
+void motionFrame()
+{
+    QTemporaryDir folder;
+    Document document;
+    fillMovingShow(document, folder.path());
     const ShowFrames frames(document, screen, folder.path());
     const QRectF target(QPointF(0, 0), QSizeF(screen));
     FramePages pages;
@@ -94,6 +109,38 @@ void motionFrame()
     bench::report(QStringLiteral("motion_frame"), medians[0], QStringLiteral("ms"));
     bench::report(QStringLiteral("motion_frame.floor"), medians[1], QStringLiteral("ms"));
 }
+
+// motion_fps: frames per second the real player paints while the photo
+// moves, full screen (run the bench under Xvfb with a 1920 × 1080 screen and
+// QT_QPA_PLATFORM=xcb for the figure that counts). It aims at the screen's
+// 60 frames a second.
+void motionFps()
+{
+    QTemporaryDir folder;
+    QtPlatform platform;
+    Program program{platform};
+    program.start();
+    fillMovingShow(program.document(), folder.path());
+    program.editor().Text1->setText(QStringLiteral("1"));
+    PlayerWindow* player = program.showForm3();
+    if (!player || !QTest::qWaitForWindowExposed(player)) {
+        std::printf("motion_fps: the player did not open\n");
+        return;
+    }
+    // Two seconds of the slide's five, from its first second on.
+    while (player->motionShare() < 0.2)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const int before = player->paintedFrames();
+    QElapsedTimer timer;
+    timer.start();
+    while (player->isMoving() && timer.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const double fps = (player->paintedFrames() - before) / (double(timer.nsecsElapsed()) / 1e9);
+    bench::report(QStringLiteral("motion_fps"), fps, QStringLiteral("fps"));
+    bench::report(QStringLiteral("motion_fps.screen"), 60, QStringLiteral("fps"));
+    player->close();
+}
 } // namespace
 
 KORMEL_BENCH("motion_frame", motionFrame);
+KORMEL_BENCH("motion_fps", motionFps);
