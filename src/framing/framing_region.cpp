@@ -1,5 +1,7 @@
 #include "framing_region.h"
 
+#include "face_detector.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -41,6 +43,17 @@ double centredStart(double length, Interval keep)
     const auto holding = startsHolding(length, keep);
     const Interval range = holding ? *holding : Interval{0, std::max(0.0, 1.0 - length)};
     return std::clamp(centred, range.low, range.high);
+}
+
+// The heads, not just the faces the detector boxes (eyes to mouth): hair
+// above, chin below, ears beside; all of them together.
+QRectF aroundFaces(const QList<QRectF>& faces)
+{
+    QRectF heads;
+    for (const QRectF& face : faces)
+        heads |= face.adjusted(-0.25 * face.width(), -0.5 * face.height(), 0.25 * face.width(),
+                               0.3 * face.height());
+    return heads & QRectF(0, 0, 1, 1);
 }
 
 } // namespace
@@ -174,6 +187,10 @@ QRectF detailRegion(const QImage& picture)
 
 ImportantRegion importantRegion(const QImage& picture)
 {
+    if (FaceDetector* detector = faceDetector(); detector && !picture.isNull()) {
+        if (const QList<QRectF> faces = detector->faces(picture); !faces.isEmpty())
+            return ImportantRegion{aroundFaces(faces), true};
+    }
     return ImportantRegion{detailRegion(picture), false};
 }
 

@@ -53,6 +53,8 @@ private slots:
     void panAxis();
     void directionAlternates();
     void pictureWithoutDetail();
+    void faceFramed();
+    void noFaceInADisc();
     void readSize_data();
     void readSize();
 };
@@ -171,6 +173,36 @@ void AutoFramingTest::pictureWithoutDetail()
     QCOMPARE(motion.start, QRectF(0, 0, 1, 1));
     QCOMPARE(motion.end.center(), QPointF(0.5, 0.5));
     QCOMPARE(motion.end.width(), 1 / Framing::largestZoom);
+}
+
+// A photograph of a person: the detector finds the face, the region is the
+// head (not the whole picture) and every moment of the motion shows it.
+void AutoFramingTest::faceFramed()
+{
+    const QImage photo(QStringLiteral(FRAMING_TEST_DATA "/astronaut.jpg"));
+    QVERIFY(!photo.isNull());
+    const Framing::ImportantRegion region = Framing::importantRegion(photo);
+    QVERIFY(region.faces);
+    const QPointF nose(0.44, 0.24);
+    QVERIFY2(region.box.contains(nose), qPrintable(QStringLiteral("%1 %2 %3 %4")
+                                                       .arg(region.box.x())
+                                                       .arg(region.box.y())
+                                                       .arg(region.box.width())
+                                                       .arg(region.box.height())));
+    QVERIFY(region.box.width() < 0.5 && region.box.height() < 0.5);
+    for (int slide : {0, 1}) {
+        const SlideMotion motion = automaticMotion(photo, QSizeF(4, 3), slide);
+        for (int step = 0; step <= 10; ++step)
+            QVERIFY(holds(motion.frameAt(step / 10.0), region.box));
+    }
+}
+
+void AutoFramingTest::noFaceInADisc()
+{
+    const QImage picture = discPicture(QSize(600, 400), QPointF(300, 200), 60);
+    const Framing::ImportantRegion region = Framing::importantRegion(picture);
+    QVERIFY(!region.faces);
+    QVERIFY(holds(region.box, discBox(QSize(600, 400), QPointF(300, 200), 60)));
 }
 
 void AutoFramingTest::readSize_data()
