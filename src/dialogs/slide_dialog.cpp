@@ -524,21 +524,11 @@ void SlideDialog::Command2_Click()
         return;
     Document& document = m_session.document();
     // One undo step for everything the commit changes: the slot, the slides
-    // an insertion moves, or every slot when a value is taken over for all.
+    // an insertion moves, or every slide when a value is taken over for all.
     const bool editing = document.EditMode == QLatin1String("BA");
-    int first = targetSlot(document, m_session.page()).value_or(0);
-    int last = first;
-    if (Check1->isChecked() || Check3->isChecked()) {
-        first = 1;
-        last = Document::Capacity;
-    } else if (!editing && m_insertAfter) {
-        first = *m_insertAfter + 1;
-        last = m_session.lastMovingSlot();
-    }
     m_session.beginChange(editing         ? tr("Dia bearbeiten")
                           : m_insertAfter ? tr("Dia einfügen")
-                                          : tr("Dia hinzufügen"),
-                          first, last);
+                                          : tr("Dia hinzufügen"));
     const std::optional<int> s = claimTargetSlot();
     if (!s) {
         m_session.endChange();
@@ -564,10 +554,7 @@ void SlideDialog::Command2_Click()
             document.Dias(i)->Effect = dia.Effect;
     document.AutoCenter = Check2->isChecked() ? QStringLiteral("111") : QString();
 
-    if (Check1->isChecked() || Check3->isChecked() || Check4->isChecked())
-        m_session.notifySlidesChanged(1, Document::Capacity);
-    else
-        m_session.notifySlidesChanged(*s, *s);
+    m_session.notifySlidesChanged();
     m_session.refreshPage();
     if (document.AutoCenter == QLatin1String("111"))
         emit centringRequested();
