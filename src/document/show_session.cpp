@@ -120,6 +120,12 @@ Slide ShowSession::slideToAdd() const
     return Slide(*m_document.Dias(slot), *m_document.DiaTexts(slot));
 }
 
+void ShowSession::editSlotsBehindShow(const std::function<void(DiaRecord&)>& edit)
+{
+    for (int slot = show().count() + 1; slot <= Document::Capacity; ++slot)
+        edit(*m_document.Dias(slot));
+}
+
 const Show& ShowSession::show() const
 {
     m_show = showOfDocument(m_document, m_screen, m_show);

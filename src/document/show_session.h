@@ -120,6 +120,8 @@ public:
     // alle Dias" its values. They belong to no slide, so no undo step keeps
     // them.
     Slide slideToAdd() const;
+    // Runs `edit` over the records of every slot behind the show.
+    void editSlotsBehindShow(const std::function<void(DiaRecord&)>& edit);
 
     // Undo and redo put the show back as the step found it (or left it) and
     // turn the page to the slide the step touched, clamped to the show.
