@@ -131,6 +131,11 @@ void SlideDialog::buildControls()
     SSTab1->setGeometry(6, 6, clientWidth - 12, 332);
     SSTab1->addTab(buildGeneralTab(), tr("Allgemeine Einstellungen"));
     SSTab1->addTab(buildAdvancedTab(), tr("Erweiterte Einstellungen"));
+    SSTab1->addTab(buildMotionTab(), tr("Bewegung"));
+    // Three tabs share the dialog's width: long titles are shortened, not
+    // scrolled out of sight.
+    SSTab1->setUsesScrollButtons(false);
+    SSTab1->setElideMode(Qt::ElideRight);
 
     Command3 = button(tr("Abbrechen"), this, QRect(218, 346, 94, 28));
     Command2 = button(QString(), this, QRect(316, 346, 94, 28));
@@ -240,7 +245,7 @@ QWidget* SlideDialog::buildAdvancedTab()
     for (const QString& word : transitionWords())
         Combo2->addItem(transitionDisplayName(word), word);
     Combo2->setGeometry(12, 28, 194, 24);
-    Check4 = new QCheckBox(tr("für alle Dias"), Frame5);
+    Check4 = new QCheckBox(forAllSlidesText(), Frame5);
     Check4->setObjectName(QStringLiteral("Check4"));
     Check4->setGeometry(220, 28, 156, 24);
 
@@ -277,6 +282,7 @@ bool SlideDialog::loadPicture(const QString& path)
     Image1->setImage(picture->image);
     if (picture->naturalSize.isValid())
         Image2 = picture->naturalSize;
+    motionPictureChosen(path);
     return true;
 }
 
@@ -298,9 +304,11 @@ bool SlideDialog::Form_Load()
             Text2->setText(dia->BackColor);
         m_captionColor = 16777215;
         // The new slide keeps the word its slot holds ("Kein" in a new show).
-        if (const auto slot = targetSlot(document, p))
+        if (const auto slot = targetSlot(document, p)) {
             if (const DiaRecord* target = document.Dias(*slot))
                 showTransitionWord(target->Effect);
+            m_motionPage = *slot;
+        }
         return true;
     }
 
@@ -335,6 +343,8 @@ bool SlideDialog::Form_Load()
             dia->PicturePath = Text1->text();
         }
     }
+
+    showSlideMotion(Slide(*dia, *caption), *p);
 
     const int before = Slider1->value();
     if (const auto position = rounded<int>(double(dia->Scale)))
@@ -554,6 +564,7 @@ void SlideDialog::Command2_Click()
         if (Check4->isChecked())
             slide.editDia().Effect = dia.Effect;
     });
+    next = withChosenMotion(next, page);
     next.setAutoCenter(Check2->isChecked() ? QStringLiteral("111") : QString());
 
     m_session.beginChange(step, page);

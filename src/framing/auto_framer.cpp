@@ -43,8 +43,8 @@ void AutoFramer::request(const QString& path)
                     emit failed(file);
                     return;
                 }
-                m_found.insert(file, Found{result->first, result->second});
-                emit framed(file, result->first, result->second);
+                m_found.insert(file, Found{result->stamp, result->region});
+                emit framed(file, *result);
             },
             Qt::QueuedConnection);
     });

@@ -28,8 +28,7 @@ public:
     void waitForIdle();
 
 signals:
-    void framed(const QString& path, const Framing::PictureStamp& stamp,
-                const Framing::ImportantRegion& region);
+    void framed(const QString& path, const Framing::FramedPicture& framed);
     // The file is no picture that can be read.
     void failed(const QString& path);
 

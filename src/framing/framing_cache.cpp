@@ -66,7 +66,7 @@ void keepRegion(Slide& slide, const PictureStamp& stamp, const ImportantRegion& 
                                          {QStringLiteral("faces"), region.faces}});
 }
 
-std::optional<std::pair<PictureStamp, ImportantRegion>> frame(const QString& path)
+std::optional<FramedPicture> frame(const QString& path)
 {
     const std::optional<PictureStamp> stamp = stampOf(path);
     if (!stamp)
@@ -75,7 +75,7 @@ std::optional<std::pair<PictureStamp, ImportantRegion>> frame(const QString& pat
         PictureLoader::load(path, framingReadSize(stamp->size));
     if (!picture || picture->image.isNull())
         return std::nullopt;
-    return std::pair(*stamp, importantRegion(picture->image));
+    return FramedPicture{*stamp, picture->image, importantRegion(picture->image)};
 }
 
 SlideMotion automaticMotionOf(const Slide& slide, int page, const PictureStamp& stamp,

@@ -4,6 +4,7 @@
 
 #include "document/show.h"
 
+#include <QImage>
 #include <QSize>
 #include <QString>
 
@@ -32,9 +33,17 @@ std::optional<ImportantRegion> keptRegion(const Slide& slide, const PictureStamp
 std::optional<std::pair<PictureStamp, ImportantRegion>> keptFraming(const Slide& slide);
 void keepRegion(Slide& slide, const PictureStamp& stamp, const ImportantRegion& region);
 
-// The region of the picture at `path`: decoded at framingReadSize() and
-// searched. Slow (a decode and the face detector): for worker threads.
-std::optional<std::pair<PictureStamp, ImportantRegion>> frame(const QString& path);
+// A picture framed: its stamp, the picture as decoded for framing, and the
+// region found in it.
+struct FramedPicture
+{
+    PictureStamp stamp;
+    QImage picture;
+    ImportantRegion region;
+};
+// The picture at `path` decoded at framingReadSize() and searched. Slow (a
+// decode and the face detector): for worker threads.
+std::optional<FramedPicture> frame(const QString& path);
 
 // The automatic motion of slide `page` (1-based, the direction alternates
 // with it) from a region found in a picture of `stamp`'s size, in the

@@ -88,6 +88,6 @@ void FramingKeeper::review()
     Document& document = m_session.document();
     for (const auto& [page, slide] : updates)
         document.Dias(page)->Extras = slide.dia().Extras;
-    m_session.notifySlidesChanged(updates.first().first, updates.last().first);
+    m_session.notifySlidesChanged();
     m_session.setModified(modified);
 }

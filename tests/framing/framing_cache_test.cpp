@@ -166,8 +166,8 @@ private slots:
         // The second slide goes the other way.
         QCOMPARE(motionOf(*session.show().slide(2)).start, motionOf(*session.show().slide(1)).end);
 
-        // Looking again at an unchanged picture frames nothing.
-        session.notifySlidesChanged(1, 2);
+        // Opening the show again with the picture unchanged frames nothing.
+        session.notifyShowReplaced();
         settle(keeper);
         QCOMPARE(framed.count(), 1);
 
@@ -178,7 +178,7 @@ private slots:
         QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(60),
                                  QFileDevice::FileModificationTime));
         file.close();
-        session.notifySlidesChanged(1, 2);
+        session.notifyShowReplaced();
         settle(keeper);
         QCOMPARE(framed.count(), 2);
         const QRectF moved(70.0 / 600, 270.0 / 400, 60.0 / 600, 60.0 / 400);
@@ -197,7 +197,7 @@ private slots:
         fillShow(session, {picture});
         settle(keeper);
         session.document().Dias(1)->Width = 400;
-        session.notifySlidesChanged(1, 1);
+        session.notifySlidesChanged();
         settle(keeper);
         const SlideMotion motion = motionOf(*session.show().slide(1));
         QCOMPARE(qRound(1000 * motion.start.width() * 600 / (motion.start.height() * 400)), 1000);
