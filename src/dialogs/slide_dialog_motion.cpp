@@ -6,6 +6,7 @@
 #include "document/conversions.h"
 #include "document/show_edits.h"
 #include "framing/auto_framer.h"
+#include "platform/text_room.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,6 +39,7 @@ QWidget* SlideDialog::buildMotionTab()
     m_motionForAll = new QCheckBox(forAllSlidesText(), tab);
     m_motionForAll->setObjectName(QStringLiteral("motionForAll"));
     m_motionForAll->setGeometry(252, 12, 140, 24);
+    fitTextsInRow({modeLabel, m_motionMode, m_motionForAll}, m_motionMode);
 
     m_motionFrames = new MotionFrameEditor(tab);
     m_motionFrames->setObjectName(QStringLiteral("motionFrames"));

@@ -967,6 +967,26 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
         <source>Anzeige-Dauer (in s)</source>
         <translation>Doba zobrazení (v s)</translation>
     </message>
+    <message>
+        <source>Bewegung</source>
+        <translation>Pohyb</translation>
+    </message>
+    <message>
+        <source>Bewegung aller importierten Bilder:</source>
+        <translation>Pohyb všech importovaných obrázků:</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Žádný</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatický</translation>
+    </message>
+    <message>
+        <source>„Automatisch“ bewegt jedes Bild langsam auf die Gesichter zu, in Bildern ohne Gesichter auf den Teil mit den meisten Einzelheiten. Eigene Rahmen setzen Sie danach im Dia-Dialog unter „Bewegung“.</source>
+        <translation>„Automatický“ posouvá každý obrázek pomalu k tvářím, u obrázků bez tváří k nejpodrobnější části. Vlastní rámečky pak nastavíte v dialogu snímku na kartě „Pohyb“.</translation>
+    </message>
 </context>
 <context>
     <name>MessageText</name>
@@ -1386,6 +1406,50 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
         <source>Sekunden</source>
         <translation>sekund</translation>
     </message>
+    <message>
+        <source>Bewegung</source>
+        <translation>Pohyb</translation>
+    </message>
+    <message>
+        <source>Bewegung:</source>
+        <translation>Pohyb:</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Žádný</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatický</translation>
+    </message>
+    <message>
+        <source>Eigene</source>
+        <translation>Vlastní</translation>
+    </message>
+    <message>
+        <source>Anfang und Ende der Bewegung</source>
+        <translation>Začátek a konec pohybu</translation>
+    </message>
+    <message>
+        <source>Vorschau der Bewegung</source>
+        <translation>Náhled pohybu</translation>
+    </message>
+    <message>
+        <source>Das Bild steht still.</source>
+        <translation>Obrázek stojí na místě.</translation>
+    </message>
+    <message>
+        <source>Die Bewegung folgt den Gesichtern im Bild.</source>
+        <translation>Pohyb sleduje tváře na obrázku.</translation>
+    </message>
+    <message>
+        <source>Die Bewegung folgt dem Teil des Bildes mit den meisten Einzelheiten.</source>
+        <translation>Pohyb sleduje nejpodrobnější část obrázku.</translation>
+    </message>
+    <message>
+        <source>Ziehen Sie den grünen Rahmen (Anfang) und den roten Rahmen (Ende); an den Ecken ändern Sie ihre Größe.</source>
+        <translation>Přetáhněte zelený rámeček (začátek) a červený rámeček (konec); rohy mění jejich velikost.</translation>
+    </message>
 </context>
 <context>
     <name>SlideSorter</name>
@@ -1449,22 +1513,6 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
     <message>
         <source>Das Videoformat von „%1“ ist unbekannt: Kormel schreibt .mp4 und .webm.</source>
         <translation>Formát videa „%1“ není známý: Kormel zapisuje .mp4 a .webm.</translation>
-    </message>
-    <message>
-        <source>Unbekannte Angabe „%1“.</source>
-        <translation>Neznámá volba „%1“.</translation>
-    </message>
-    <message>
-        <source>Nach „%1“ fehlt der Wert.</source>
-        <translation>Za „%1“ chybí hodnota.</translation>
-    </message>
-    <message>
-        <source>Die Größe „%1“ ist ungültig; erwartet wird BREITExHÖHE, etwa 1920x1080.</source>
-        <translation>Velikost „%1“ je neplatná; očekává se ŠÍŘKAxVÝŠKA, např. 1920x1080.</translation>
-    </message>
-    <message>
-        <source>Die Bildrate „%1“ ist ungültig; erwartet wird eine ganze Zahl von 1 bis 120, etwa 25.</source>
-        <translation>Snímková frekvence „%1“ je neplatná; očekává se celé číslo od 1 do 120, např. 25.</translation>
     </message>
     <message>
         <source>Video: %1 %</source>

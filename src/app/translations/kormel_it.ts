@@ -967,6 +967,26 @@ Tanti saluti e buon divertimento con le tue presentazioni!
         <source>Anzeige-Dauer (in s)</source>
         <translation>Durata di visualizzazione (in s)</translation>
     </message>
+    <message>
+        <source>Bewegung</source>
+        <translation>Movimento</translation>
+    </message>
+    <message>
+        <source>Bewegung aller importierten Bilder:</source>
+        <translation>Movimento di tutte le immagini importate:</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>„Automatisch“ bewegt jedes Bild langsam auf die Gesichter zu, in Bildern ohne Gesichter auf den Teil mit den meisten Einzelheiten. Eigene Rahmen setzen Sie danach im Dia-Dialog unter „Bewegung“.</source>
+        <translation>«Automatico» sposta lentamente ogni immagine verso i volti, nelle immagini senza volti verso la parte più ricca di dettagli. Le cornici personalizzate si impostano poi nella finestra della diapositiva, sotto «Movimento».</translation>
+    </message>
 </context>
 <context>
     <name>MessageText</name>
@@ -1386,6 +1406,50 @@ Tanti saluti e buon divertimento con le tue presentazioni!
         <source>Sekunden</source>
         <translation>secondi</translation>
     </message>
+    <message>
+        <source>Bewegung</source>
+        <translation>Movimento</translation>
+    </message>
+    <message>
+        <source>Bewegung:</source>
+        <translation>Movimento:</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>Eigene</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>Anfang und Ende der Bewegung</source>
+        <translation>Inizio e fine del movimento</translation>
+    </message>
+    <message>
+        <source>Vorschau der Bewegung</source>
+        <translation>Anteprima del movimento</translation>
+    </message>
+    <message>
+        <source>Das Bild steht still.</source>
+        <translation>L’immagine resta ferma.</translation>
+    </message>
+    <message>
+        <source>Die Bewegung folgt den Gesichtern im Bild.</source>
+        <translation>Il movimento segue i volti nell’immagine.</translation>
+    </message>
+    <message>
+        <source>Die Bewegung folgt dem Teil des Bildes mit den meisten Einzelheiten.</source>
+        <translation>Il movimento segue la parte più ricca di dettagli dell’immagine.</translation>
+    </message>
+    <message>
+        <source>Ziehen Sie den grünen Rahmen (Anfang) und den roten Rahmen (Ende); an den Ecken ändern Sie ihre Größe.</source>
+        <translation>Trascinate la cornice verde (inizio) e quella rossa (fine); gli angoli ne cambiano la dimensione.</translation>
+    </message>
 </context>
 <context>
     <name>SlideSorter</name>
@@ -1449,22 +1513,6 @@ Tanti saluti e buon divertimento con le tue presentazioni!
     <message>
         <source>Das Videoformat von „%1“ ist unbekannt: Kormel schreibt .mp4 und .webm.</source>
         <translation>Il formato video di «%1» è sconosciuto: Kormel scrive .mp4 e .webm.</translation>
-    </message>
-    <message>
-        <source>Unbekannte Angabe „%1“.</source>
-        <translation>Opzione sconosciuta «%1».</translation>
-    </message>
-    <message>
-        <source>Nach „%1“ fehlt der Wert.</source>
-        <translation>Manca il valore dopo «%1».</translation>
-    </message>
-    <message>
-        <source>Die Größe „%1“ ist ungültig; erwartet wird BREITExHÖHE, etwa 1920x1080.</source>
-        <translation>La dimensione «%1» non è valida; è atteso LARGHEZZAxALTEZZA, per esempio 1920x1080.</translation>
-    </message>
-    <message>
-        <source>Die Bildrate „%1“ ist ungültig; erwartet wird eine ganze Zahl von 1 bis 120, etwa 25.</source>
-        <translation>La frequenza dei fotogrammi «%1» non è valida; è atteso un numero intero da 1 a 120, per esempio 25.</translation>
     </message>
     <message>
         <source>Video: %1 %</source>

@@ -967,6 +967,26 @@ Veel groeten en veel plezier met je diavoorstellingen!
         <source>Anzeige-Dauer (in s)</source>
         <translation>Weergaveduur (in s)</translation>
     </message>
+    <message>
+        <source>Bewegung</source>
+        <translation>Beweging</translation>
+    </message>
+    <message>
+        <source>Bewegung aller importierten Bilder:</source>
+        <translation>Beweging van alle geïmporteerde afbeeldingen:</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>„Automatisch“ bewegt jedes Bild langsam auf die Gesichter zu, in Bildern ohne Gesichter auf den Teil mit den meisten Einzelheiten. Eigene Rahmen setzen Sie danach im Dia-Dialog unter „Bewegung“.</source>
+        <translation>‘Automatisch’ beweegt elke afbeelding langzaam naar de gezichten, in afbeeldingen zonder gezichten naar het meest gedetailleerde deel. Eigen kaders stelt u daarna in het diavenster in onder ‘Beweging’.</translation>
+    </message>
 </context>
 <context>
     <name>MessageText</name>
@@ -1386,6 +1406,50 @@ Veel groeten en veel plezier met je diavoorstellingen!
         <source>Sekunden</source>
         <translation>seconden</translation>
     </message>
+    <message>
+        <source>Bewegung</source>
+        <translation>Beweging</translation>
+    </message>
+    <message>
+        <source>Bewegung:</source>
+        <translation>Beweging:</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Eigene</source>
+        <translation>Eigen</translation>
+    </message>
+    <message>
+        <source>Anfang und Ende der Bewegung</source>
+        <translation>Begin en einde van de beweging</translation>
+    </message>
+    <message>
+        <source>Vorschau der Bewegung</source>
+        <translation>Voorbeeld van de beweging</translation>
+    </message>
+    <message>
+        <source>Das Bild steht still.</source>
+        <translation>De afbeelding staat stil.</translation>
+    </message>
+    <message>
+        <source>Die Bewegung folgt den Gesichtern im Bild.</source>
+        <translation>De beweging volgt de gezichten in de afbeelding.</translation>
+    </message>
+    <message>
+        <source>Die Bewegung folgt dem Teil des Bildes mit den meisten Einzelheiten.</source>
+        <translation>De beweging volgt het meest gedetailleerde deel van de afbeelding.</translation>
+    </message>
+    <message>
+        <source>Ziehen Sie den grünen Rahmen (Anfang) und den roten Rahmen (Ende); an den Ecken ändern Sie ihre Größe.</source>
+        <translation>Sleep het groene kader (begin) en het rode kader (einde); met de hoeken wijzigt u hun grootte.</translation>
+    </message>
 </context>
 <context>
     <name>SlideSorter</name>
@@ -1449,22 +1513,6 @@ Veel groeten en veel plezier met je diavoorstellingen!
     <message>
         <source>Das Videoformat von „%1“ ist unbekannt: Kormel schreibt .mp4 und .webm.</source>
         <translation>Het videoformaat van ‘%1’ is onbekend: Kormel schrijft .mp4 en .webm.</translation>
-    </message>
-    <message>
-        <source>Unbekannte Angabe „%1“.</source>
-        <translation>Onbekende optie ‘%1’.</translation>
-    </message>
-    <message>
-        <source>Nach „%1“ fehlt der Wert.</source>
-        <translation>Na ‘%1’ ontbreekt de waarde.</translation>
-    </message>
-    <message>
-        <source>Die Größe „%1“ ist ungültig; erwartet wird BREITExHÖHE, etwa 1920x1080.</source>
-        <translation>De grootte ‘%1’ is ongeldig; verwacht wordt BREEDTExHOOGTE, bijvoorbeeld 1920x1080.</translation>
-    </message>
-    <message>
-        <source>Die Bildrate „%1“ ist ungültig; erwartet wird eine ganze Zahl von 1 bis 120, etwa 25.</source>
-        <translation>De beeldsnelheid ‘%1’ is ongeldig; verwacht wordt een geheel getal van 1 tot 120, bijvoorbeeld 25.</translation>
     </message>
     <message>
         <source>Video: %1 %</source>

@@ -967,6 +967,26 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
         <source>Anzeige-Dauer (in s)</source>
         <translation>Czas wyświetlania (w s)</translation>
     </message>
+    <message>
+        <source>Bewegung</source>
+        <translation>Ruch</translation>
+    </message>
+    <message>
+        <source>Bewegung aller importierten Bilder:</source>
+        <translation>Ruch wszystkich importowanych obrazów:</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatyczny</translation>
+    </message>
+    <message>
+        <source>„Automatisch“ bewegt jedes Bild langsam auf die Gesichter zu, in Bildern ohne Gesichter auf den Teil mit den meisten Einzelheiten. Eigene Rahmen setzen Sie danach im Dia-Dialog unter „Bewegung“.</source>
+        <translation>„Automatyczny” powoli przesuwa każdy obraz w stronę twarzy, a w obrazach bez twarzy w stronę najbardziej szczegółowej części. Własne ramki ustawisz potem w oknie slajdu w zakładce „Ruch”.</translation>
+    </message>
 </context>
 <context>
     <name>MessageText</name>
@@ -1386,6 +1406,50 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
         <source>Sekunden</source>
         <translation>sekund</translation>
     </message>
+    <message>
+        <source>Bewegung</source>
+        <translation>Ruch</translation>
+    </message>
+    <message>
+        <source>Bewegung:</source>
+        <translation>Ruch:</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatyczny</translation>
+    </message>
+    <message>
+        <source>Eigene</source>
+        <translation>Własny</translation>
+    </message>
+    <message>
+        <source>Anfang und Ende der Bewegung</source>
+        <translation>Początek i koniec ruchu</translation>
+    </message>
+    <message>
+        <source>Vorschau der Bewegung</source>
+        <translation>Podgląd ruchu</translation>
+    </message>
+    <message>
+        <source>Das Bild steht still.</source>
+        <translation>Obraz stoi w miejscu.</translation>
+    </message>
+    <message>
+        <source>Die Bewegung folgt den Gesichtern im Bild.</source>
+        <translation>Ruch podąża za twarzami na obrazie.</translation>
+    </message>
+    <message>
+        <source>Die Bewegung folgt dem Teil des Bildes mit den meisten Einzelheiten.</source>
+        <translation>Ruch podąża za najbardziej szczegółową częścią obrazu.</translation>
+    </message>
+    <message>
+        <source>Ziehen Sie den grünen Rahmen (Anfang) und den roten Rahmen (Ende); an den Ecken ändern Sie ihre Größe.</source>
+        <translation>Przeciągnij zieloną ramkę (początek) i czerwoną ramkę (koniec); narożniki zmieniają ich rozmiar.</translation>
+    </message>
 </context>
 <context>
     <name>SlideSorter</name>
@@ -1449,22 +1513,6 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
     <message>
         <source>Das Videoformat von „%1“ ist unbekannt: Kormel schreibt .mp4 und .webm.</source>
         <translation>Format wideo „%1” jest nieznany: Kormel zapisuje .mp4 i .webm.</translation>
-    </message>
-    <message>
-        <source>Unbekannte Angabe „%1“.</source>
-        <translation>Nieznana opcja „%1”.</translation>
-    </message>
-    <message>
-        <source>Nach „%1“ fehlt der Wert.</source>
-        <translation>Brak wartości po „%1”.</translation>
-    </message>
-    <message>
-        <source>Die Größe „%1“ ist ungültig; erwartet wird BREITExHÖHE, etwa 1920x1080.</source>
-        <translation>Rozmiar „%1” jest nieprawidłowy; oczekiwano SZEROKOŚĆxWYSOKOŚĆ, np. 1920x1080.</translation>
-    </message>
-    <message>
-        <source>Die Bildrate „%1“ ist ungültig; erwartet wird eine ganze Zahl von 1 bis 120, etwa 25.</source>
-        <translation>Liczba klatek na sekundę „%1” jest nieprawidłowa; oczekiwano liczby całkowitej od 1 do 120, np. 25.</translation>
     </message>
     <message>
         <source>Video: %1 %</source>
