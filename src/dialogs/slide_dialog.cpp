@@ -22,11 +22,29 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSlider>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <algorithm>
+
+namespace {
+
+// The toolkit's style with half the room beside each tab's title.
+class CloserTabs : public QProxyStyle
+{
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override
+    {
+        const int value = QProxyStyle::pixelMetric(metric, option, widget);
+        return metric == PM_TabBarTabHSpace ? value / 2 : value;
+    }
+};
+
+} // namespace
 
 namespace {
 // The top a new slide's picture gets.
@@ -132,8 +150,12 @@ void SlideDialog::buildControls()
     SSTab1->addTab(buildGeneralTab(), tr("Allgemeine Einstellungen"));
     SSTab1->addTab(buildAdvancedTab(), tr("Erweiterte Einstellungen"));
     SSTab1->addTab(buildMotionTab(), tr("Bewegung"));
-    // Three tabs share the dialog's width: long titles are shortened, not
-    // scrolled out of sight.
+    // Three tabs share the dialog's width: a little less room beside each
+    // title lets the German ones stand whole; longer ones are shortened,
+    // never scrolled out of sight.
+    auto* closerTabs = new CloserTabs;
+    closerTabs->setParent(SSTab1->tabBar());
+    SSTab1->tabBar()->setStyle(closerTabs);
     SSTab1->setUsesScrollButtons(false);
     SSTab1->setElideMode(Qt::ElideRight);
 
