@@ -17,6 +17,7 @@
 struct StartRequest;
 
 class DecodeAhead;
+class FramingKeeper;
 class Platform;
 class EditorWindow;
 class SlideDialog;
@@ -176,6 +177,8 @@ private:
     ShowSession m_session;
     // Before the windows, so it outlives every window that asks it.
     std::unique_ptr<DecodeAhead> m_pictures;
+    // The frames of the slides that move automatically, kept true to their pictures.
+    std::unique_ptr<FramingKeeper> m_framing;
     std::unique_ptr<EditorWindow> m_editor;
     QPointer<SlideDialog> m_form1;
     QPointer<FontDialog> m_form2;

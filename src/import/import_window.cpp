@@ -120,6 +120,26 @@ void ImportWindow::buildControls()
         Combo1->addItem(transitionDisplayName(word), word);
     Combo1->setGeometry(twips(120, 2010, 1980, 330));
 
+    // Second tab: how the imported pictures move.
+    auto* motionTab = new QWidget;
+    SSTab1->addTab(motionTab, tr("Bewegung"));
+    auto* motionLabel = new QLabel(tr("Bewegung aller importierten Bilder:"), motionTab);
+    motionLabel->setGeometry(twips(120, 180, 5900, 240));
+    m_motionMode = new QComboBox(motionTab);
+    m_motionMode->setObjectName(QStringLiteral("motionMode"));
+    m_motionMode->addItem(tr("Keine"), int(SlideMotion::Mode::None));
+    m_motionMode->addItem(tr("Automatisch"), int(SlideMotion::Mode::Automatic));
+    m_motionMode->setGeometry(twips(120, 480, 2400, 330));
+    motionLabel->setBuddy(m_motionMode);
+    auto* motionHint = new QLabel(
+        tr("„Automatisch“ bewegt jedes Bild langsam auf die Gesichter zu, in Bildern ohne "
+           "Gesichter auf den Teil mit den meisten Einzelheiten. Eigene Rahmen setzen Sie "
+           "danach im Dia-Dialog unter „Bewegung“."),
+        motionTab);
+    motionHint->setWordWrap(true);
+    motionHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    motionHint->setGeometry(twips(120, 960, 5900, 1500));
+
     pb = new QProgressBar(tab);
     pb->setGeometry(twips(120, 4080, 6060, 240));
     pb->setRange(0, 100);
@@ -217,16 +237,17 @@ void ImportWindow::Command4_Click()
     ShowSession& session = m_session;
     const std::function<bool()> isQuitting = m_open.isQuitting;
     const QPointer<ImportWindow> self(this);
-    PictureImport job(
-        session.document(), platform,
-        {Text1->text(), durationMilliseconds(Text4->text()), Combo1->currentData().toString()});
+    PictureImport job(session, platform,
+                      {Text1->text(), durationMilliseconds(Text4->text()),
+                       Combo1->currentData().toString(),
+                       SlideMotion::Mode(m_motionMode->currentData().toInt())},
+                      tr("Bilder importieren"));
     job.progressChanged = [self](double percent) {
         if (self)
             self->pb->setValue(floored<int>(percent).value_or(0));
     };
-    job.slideFilled = [self, &session](int slot) {
-        session.notifySlidesChanged(slot, slot);
-        showImportedPage(session, slot);
+    job.slideFilled = [self, &session](int page) {
+        showImportedPage(session, page);
         if (self)
             emit self->centringRequested();
     };
@@ -249,16 +270,12 @@ void ImportWindow::Command4_Click()
 
     m_import = &job;
     setImporting(true);
-    // The whole import is one undo step; every picture goes behind the show.
-    const int first = session.document().DiaCount + 1;
-    session.beginChange(tr("Bilder importieren"), first, first + int(entries.size()) - 1, first);
     // The window answers while the first picture is decoded on a worker;
     // Abbrechen meanwhile ends the import before its first slide.
     if (ahead)
         ahead->letEventsRunUntilFirstIsReady();
     if (self && !isQuitting())
         job.run(entries);
-    session.endChange();
     if (!self)
         return;
     m_import = nullptr;

@@ -89,5 +89,6 @@ private:
     Opener m_open;
     DecodeAhead* m_pictures = nullptr;
     PictureImport* m_import = nullptr; // the import running now
+    QComboBox* m_motionMode = nullptr; // "Bewegung" of every imported picture
     bool m_deleteAfterImport = false;
 };

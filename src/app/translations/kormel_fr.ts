@@ -979,6 +979,26 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
         <source>Anzeige-Dauer (in s)</source>
         <translation>Durée d’affichage (en s)</translation>
     </message>
+    <message>
+        <source>Bewegung</source>
+        <translation>Mouvement</translation>
+    </message>
+    <message>
+        <source>Bewegung aller importierten Bilder:</source>
+        <translation>Mouvement de toutes les images importées :</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>„Automatisch“ bewegt jedes Bild langsam auf die Gesichter zu, in Bildern ohne Gesichter auf den Teil mit den meisten Einzelheiten. Eigene Rahmen setzen Sie danach im Dia-Dialog unter „Bewegung“.</source>
+        <translation>« Automatique » déplace lentement chaque image vers les visages, dans les images sans visage vers la partie la plus détaillée. Définissez ensuite vos propres cadres dans la boîte de dialogue de la diapositive, sous « Mouvement ».</translation>
+    </message>
 </context>
 <context>
     <name>MessageText</name>
@@ -1397,6 +1417,50 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
     <message>
         <source>Sekunden</source>
         <translation>secondes</translation>
+    </message>
+    <message>
+        <source>Bewegung</source>
+        <translation>Mouvement</translation>
+    </message>
+    <message>
+        <source>Bewegung:</source>
+        <translation>Mouvement :</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Eigene</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Anfang und Ende der Bewegung</source>
+        <translation>Début et fin du mouvement</translation>
+    </message>
+    <message>
+        <source>Vorschau der Bewegung</source>
+        <translation>Aperçu du mouvement</translation>
+    </message>
+    <message>
+        <source>Das Bild steht still.</source>
+        <translation>L’image reste immobile.</translation>
+    </message>
+    <message>
+        <source>Die Bewegung folgt den Gesichtern im Bild.</source>
+        <translation>Le mouvement suit les visages de l’image.</translation>
+    </message>
+    <message>
+        <source>Die Bewegung folgt dem Teil des Bildes mit den meisten Einzelheiten.</source>
+        <translation>Le mouvement suit la partie la plus détaillée de l’image.</translation>
+    </message>
+    <message>
+        <source>Ziehen Sie den grünen Rahmen (Anfang) und den roten Rahmen (Ende); an den Ecken ändern Sie ihre Größe.</source>
+        <translation>Faites glisser le cadre vert (début) et le cadre rouge (fin) ; leurs coins changent leur taille.</translation>
     </message>
 </context>
 <context>
