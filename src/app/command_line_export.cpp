@@ -1,5 +1,6 @@
 #include "command_line_export.h"
 
+#include "app/motion_framing.h"
 #include "app/translations.h"
 #include "export/commands/export_commands.h"
 #include "export/commands/exporters.h"
@@ -61,6 +62,7 @@ int runCommandLineExport(int& argc, char** argv)
     QCoreApplication::setApplicationName(programTitle());
     QCoreApplication::setOrganizationName(programTitle());
     installTranslations(app, startInterfaceLanguage(QSettings()));
+    chooseMotionByFraming();
 
     const StartRequest request =
         CommandLine::parse(QCoreApplication::arguments(), commandLineExports());

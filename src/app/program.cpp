@@ -21,6 +21,7 @@
 #include "import/import_window.h"
 #include "import/picture_browser.h"
 #include "import/picture_import.h"
+#include "motion_framing.h"
 #include "platform/platform.h"
 #include "player/music_playback.h"
 #include "player/player.h"
@@ -40,6 +41,7 @@ Program::Program(Platform& platform) : m_platform(platform)
     // The resources live in a static library, whose unreferenced objects the
     // linker would drop.
     Q_INIT_RESOURCE(app);
+    chooseMotionByFraming();
     m_session.setScreen(m_platform.screenSizePixels());
 
     // About six full-screen frames of the primary screen, in device pixels.
