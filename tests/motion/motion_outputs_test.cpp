@@ -1,4 +1,7 @@
+#include "app/motion_framing.h"
 #include "document/document.h"
+#include "document/show_file.h"
+#include "export/commands/export_commands.h"
 #include "export/frames/show_frames.h"
 #include "export/video/video_export.h"
 #include "motion_show.h"
@@ -6,7 +9,12 @@
 #include "test_pictures.h"
 #include "test_program.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QPainter>
 #include <QProcess>
@@ -170,6 +178,9 @@ private slots:
         QCOMPARE(player->paintedFrames(), painted);
     }
 
+    void motionAutoOnTheCommandLine_data();
+    void motionAutoOnTheCommandLine();
+
     // The PDF's page shows the start frame.
     void pdfShowsTheStartFrame()
     {
@@ -188,6 +199,75 @@ private slots:
         QVERIFY(near(shownFrame(page, QRectF(motionShow::place)), motionShow::motion().start));
     }
 };
+
+// --motion auto: a show of still slides exported as a web page moves every
+// picture, each by frames chosen from it that keep its bright disc in view,
+// every other slide the other way. Without it the page stands still.
+void MotionOutputsTest::motionAutoOnTheCommandLine_data()
+{
+    QTest::addColumn<bool>("automatic");
+    QTest::newRow("--motion auto") << true;
+    QTest::newRow("without") << false;
+}
+
+void MotionOutputsTest::motionAutoOnTheCommandLine()
+{
+    QFETCH(bool, automatic);
+    QTemporaryDir folder;
+    QImage field(1200, 800, QImage::Format_RGB32);
+    field.fill(QColor(40, 60, 40));
+    QPainter painter(&field);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    const QRectF disc(820, 180, 200, 200); // right, above the middle
+    painter.drawEllipse(disc);
+    painter.end();
+    const QString picture = folder.filePath(QStringLiteral("scheibe.png"));
+    field.save(picture);
+    Document document;
+    for (int slot = 1; slot <= 2; ++slot)
+        putPicture(document, slot, picture, QSizeF(600, 400));
+    const QString show = folder.filePath(QStringLiteral("scheibe.dia"));
+    QFile file(show);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(showFileBytes(document, QSize(800, 600)));
+    file.close();
+
+    chooseMotionByFraming();
+    QString messages;
+    QTextStream errors(&messages);
+    const QString page = folder.filePath(QStringLiteral("seite"));
+    QCOMPARE(runExportCommand({QStringLiteral("web"), show, page, {}, {}, automatic}, errors), 0);
+    QFile index(QDir(page).filePath(QStringLiteral("index.html")));
+    QVERIFY(index.open(QIODevice::ReadOnly));
+    const QByteArray html = index.readAll();
+    const qsizetype from = html.indexOf("id=\"show\">") + 10;
+    const QJsonArray slides =
+        QJsonDocument::fromJson(html.mid(from, html.indexOf("</script>", from) - from))
+            .object()
+            .value(QStringLiteral("slides"))
+            .toArray();
+    QCOMPARE(slides.size(), 2);
+    const QRectF discShare(disc.x() / field.width(), disc.y() / field.height(),
+                           disc.width() / field.width(), disc.height() / field.height());
+    QList<QRectF> starts;
+    for (const QJsonValue& slide : slides) {
+        const QJsonObject motion = slide.toObject().value(QStringLiteral("motion")).toObject();
+        QCOMPARE(!motion.isEmpty(), automatic);
+        if (!automatic)
+            continue;
+        const auto frame = [&](const char* key) {
+            const QJsonArray n = motion.value(QLatin1String(key)).toArray();
+            return QRectF(n[0].toDouble(), n[1].toDouble(), n[2].toDouble(), n[3].toDouble());
+        };
+        QVERIFY(frame("start") != frame("end"));
+        for (const char* key : {"start", "end"})
+            QVERIFY2(frame(key).contains(discShare.center()), key);
+        starts << frame("start");
+    }
+    if (automatic)
+        QVERIFY(starts[0] != starts[1]); // the other way round
+}
 
 QTEST_MAIN(MotionOutputsTest)
 #include "motion_outputs_test.moc"
