@@ -13,22 +13,13 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 import assert from "node:assert/strict";
-import { decodePng } from "./png.mjs";
-
-let chromium;
-try {
-  ({ chromium } = await import("playwright-core"));
-} catch {
-  console.error("playwright-core fehlt: scripts/install-deps ausführen (npm ci in tests/web).");
-  process.exit(1);
-}
+import { decodePng, launchChromium } from "./browser.mjs";
 
 const fixture = process.argv[2];
 if (!fixture) {
   console.error("Aufruf: node web_motion_test.mjs web_motion_fixture");
   process.exit(2);
 }
-const browserPath = process.env.KORMEL_CHROMIUM || "/usr/bin/chromium";
 
 function assertFrame(shown, expected, tolerance, what) {
   const close = shown.every((value, i) => Math.abs(value - expected[i]) <= tolerance);
@@ -58,9 +49,7 @@ try {
   const [screenWidth, screenHeight] = show.screen;
   const [left, top, width, height] = show.place;
 
-  const args = [];
-  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-  browser = await chromium.launch({ executablePath: browserPath, headless: true, args });
+  browser = await launchChromium();
   // The window is the show's screen: one page pixel is one window pixel.
   const page = await browser.newPage({ viewport: { width: screenWidth, height: screenHeight } });
   const problems = [];

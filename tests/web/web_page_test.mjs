@@ -14,22 +14,13 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 import assert from "node:assert/strict";
-import { decodePng } from "./png.mjs";
-
-let chromium;
-try {
-  ({ chromium } = await import("playwright-core"));
-} catch {
-  console.error("playwright-core fehlt: scripts/install-deps ausführen (npm ci in tests/web).");
-  process.exit(1);
-}
+import { decodePng, launchChromium } from "./browser.mjs";
 
 const fixture = process.argv[2];
 if (!fixture) {
   console.error("Aufruf: node web_page_test.mjs web_page_fixture");
   process.exit(2);
 }
-const browserPath = process.env.KORMEL_CHROMIUM || "/usr/bin/chromium";
 
 // The window is wider than the show's screen: the page scales it to the
 // height and centres it.
@@ -65,9 +56,7 @@ try {
   const folder = execFileSync(fixture, [root], { encoding: "utf8" }).trim();
   const folderUrl = pathToFileURL(folder).href + "/";
 
-  const args = [];
-  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-  browser = await chromium.launch({ executablePath: browserPath, headless: true, args });
+  browser = await launchChromium();
   const page = await browser.newPage({ viewport: windowSize });
 
   const problems = [];

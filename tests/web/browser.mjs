@@ -1,4 +1,5 @@
-// Reads Chromium's PNG screenshots for the browser tests.
+// What the browser tests share: the system's Chromium, started headless, and
+// its PNG screenshots read back.
 
 import { inflateSync } from "node:zlib";
 import assert from "node:assert/strict";
@@ -55,4 +56,23 @@ export function decodePng(buffer) {
     const i = y * stride + x * channels;
     return [pixels[i], pixels[i + 1], pixels[i + 2]];
   };
+}
+
+// The system's Chromium, headless (KORMEL_CHROMIUM names another), driven by
+// playwright-core; the test ends with a hint when that is not installed.
+export async function launchChromium() {
+  let chromium;
+  try {
+    ({ chromium } = await import("playwright-core"));
+  } catch {
+    console.error("playwright-core fehlt: scripts/install-deps ausführen (npm ci in tests/web).");
+    process.exit(1);
+  }
+  const args = [];
+  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+  return chromium.launch({
+    executablePath: process.env.KORMEL_CHROMIUM || "/usr/bin/chromium",
+    headless: true,
+    args,
+  });
 }
