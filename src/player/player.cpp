@@ -72,7 +72,9 @@ PlayerWindow::PlayerWindow(ShowSession& session, Platform& platform, QScreen* sc
     m_motionTimer->setTimerType(Qt::PreciseTimer);
     m_motionTimer->setInterval(1000 / 60);
     connect(m_motionTimer, &QTimer::timeout, this, [this] {
-        update();
+        // A black screen stays black; the motion's clock goes on meanwhile.
+        if (!isBlack())
+            update();
         updateMotionTimer();
     });
 
