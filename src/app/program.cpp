@@ -20,6 +20,7 @@
 #include "import/picture_browser.h"
 #include "import/picture_import.h"
 #include "platform/platform.h"
+#include "player/mpris_service.h"
 #include "player/music_playback.h"
 #include "player/player.h"
 #include "player/screen_choice.h"
@@ -232,6 +233,12 @@ PlayerWindow* Program::makeForm3()
     const QSettings settings;
     auto* window = new PlayerWindow(m_session, m_platform, showScreen(settings));
     window->setPictures(m_pictures.get());
+    // Media keys and desktop widgets step the show while the player is open.
+    auto* mpris = new MprisService(window->controller(), m_session, window);
+    mpris->onRaise = [window] {
+        window->raise();
+        window->activateWindow();
+    };
     QObject::connect(window, &PlayerWindow::showClosed, window, [this] {
         if (m_music)
             m_music->stop();
