@@ -23,6 +23,7 @@
 #include "player/mpris_service.h"
 #include "player/music_playback.h"
 #include "player/player.h"
+#include "player/presenter_window.h"
 #include "player/screen_choice.h"
 #include "render/decode_ahead.h"
 
@@ -117,6 +118,9 @@ void Program::makeEditor()
         for (auto signal : {&QGuiApplication::screenAdded, &QGuiApplication::screenRemoved})
             QObject::connect(qApp, signal, editor, [this] { offerShowScreens(); });
         offerShowScreens();
+        QObject::connect(editor, &EditorWindow::presenterViewChosen, editor,
+                         [this](bool on) { choosePresenterView(on); });
+        editor->setPresenterView(presenterViewOn());
         QObject::connect(editor, &EditorWindow::languageChosen, editor,
                          [this](const QString& code) { chooseLanguage(code); });
         offerLanguages();
@@ -329,6 +333,41 @@ void Program::chooseShowScreen(const QString& name)
     offerShowScreens();
 }
 
+namespace {
+const QString presenterViewKey = QStringLiteral("player/presenterView");
+}
+
+void Program::choosePresenterView(bool on)
+{
+    m_platform.settings().setValue(presenterViewKey, on);
+}
+
+bool Program::presenterViewOn()
+{
+    return m_platform.settings().value(presenterViewKey, false).toBool();
+}
+
+void Program::openPresenter(PlayerWindow& player)
+{
+    if (!presenterViewOn())
+        return;
+    QScreen* beside = PresenterWindow::screenBeside(player.screen());
+    if (!beside)
+        return;
+    auto* window = new PresenterWindow(player, m_session, m_platform, beside, m_pictures.get());
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    m_presenter = window;
+    window->show();
+    // The speaker's keys go to the speaker's screen; the player's work too.
+    window->raise();
+    window->activateWindow();
+}
+
+PresenterWindow* Program::presenter() const
+{
+    return openOrNull(m_presenter);
+}
+
 void Program::offerLanguages()
 {
     QList<QPair<QString, QString>> languages;
@@ -489,8 +528,10 @@ PlayerWindow* Program::showForm3()
 {
     const bool wasOpen = form3() != nullptr;
     PlayerWindow* player = showWindow(m_form3, &Program::makeForm3);
-    if (player && !wasOpen)
+    if (player && !wasOpen) {
         startMusic();
+        openPresenter(*player);
+    }
     return player;
 }
 
