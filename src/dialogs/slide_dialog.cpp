@@ -259,13 +259,13 @@ QWidget* SlideDialog::buildNotesTab()
     auto* tab = new QWidget;
     QLabel* hint = label(tr("Nur für Sie: Die Notizen stehen in der Referentenansicht und im PDF "
                             "„Mit Notizen“, nie auf dem Dia."),
-                         tab, QRect(8, 8, 386, 40));
+                         tab, QRect(8, 8, 386, 60));
     hint->setWordWrap(true);
     m_notes = new QPlainTextEdit(tab);
     m_notes->setObjectName(QStringLiteral("notesEdit"));
     m_notes->setAccessibleName(tr("Notizen"));
     m_notes->setTabChangesFocus(true);
-    m_notes->setGeometry(8, 52, 386, 236);
+    m_notes->setGeometry(8, 72, 386, 216);
     hint->setBuddy(m_notes);
     return tab;
 }
