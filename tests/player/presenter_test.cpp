@@ -258,26 +258,7 @@ private slots:
 
 int main(int argc, char* argv[])
 {
-    QTemporaryDir folder;
-    if (!folder.isValid())
-        return 1;
-    // The show's screen is remembered in settings of the test's own.
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.filePath(QStringLiteral("config"))));
-    const QString config = folder.filePath(QStringLiteral("screens.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    file.write(R"({"screens": [
-        {"name": "DP-1", "x": 0, "y": 0, "width": 1280, "height": 800},
-        {"name": "HDMI-1", "x": 1280, "y": 0, "width": 1920, "height": 1080}
-    ]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
-    QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("KormelTest"));
-    QCoreApplication::setApplicationName(QStringLiteral("presenter_test"));
-    PresenterTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runOnTwoScreens<PresenterTest>(argc, argv, "presenter_test");
 }
 
 #include "presenter_test.moc"
