@@ -119,6 +119,7 @@ PresenterWindow::PresenterWindow(PlayerWindow& player, ShowSession& session, Pla
             &QPushButton::setChecked);
     connect(&controller, &PlaybackController::blackChanged, m_blackButton,
             &QPushButton::setChecked);
+    connect(&controller, &PlaybackController::blackChanged, this, &PresenterWindow::showCurrent);
     connect(&m_player, &PlayerWindow::showClosed, this, &QWidget::close);
     // The session changes while the show plays: the next slide and the
     // times follow at once.
@@ -248,10 +249,13 @@ void PresenterWindow::buildControls()
     connect(m_endButton, &QPushButton::clicked, this, [this] { m_player.act(PlayerAction::End); });
 }
 
+// What the audience sees: the slide, or black while the screen is blacked.
 void PresenterWindow::showCurrent()
 {
     m_currentImage =
         pageImage(m_player.stage(), 1, m_current->size(), m_current->devicePixelRatioF());
+    if (m_player.isBlack())
+        m_currentImage.fill(Qt::black);
     m_current->setPixmap(QPixmap::fromImage(m_currentImage));
 }
 

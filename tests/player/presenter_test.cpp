@@ -191,8 +191,10 @@ private slots:
         QVERIFY(!button(presenter, "presenterAutomatic")->isChecked());
         button(presenter, "presenterBlack")->click();
         QVERIFY(player->isBlack());
+        QCOMPARE(pictureColour(presenter->currentSlideImage()), QColor(Qt::black));
         QTest::keyClick(presenter, Qt::Key_Space); // any key brings the slide back
         QVERIFY(!player->isBlack());
+        QCOMPARE(pictureColour(presenter->currentSlideImage()), QColor(Qt::green));
         QVERIFY(!button(presenter, "presenterBlack")->isChecked());
         button(presenter, "presenterLast")->click();
         QCOMPARE(player->slideNumber(), 3.0);
