@@ -103,13 +103,21 @@ StartRequest CommandLine::parse(const QStringList& arguments,
         tr("Mit „auto“ bewegt sich jedes Bild ohne eigene Bewegung, auf das Wichtige im Bild "
            "ausgerichtet (beim Vorführen und bei jedem Export)."),
         QStringLiteral("auto"));
+    const QCommandLineOption notes(
+        QStringLiteral("notes"),
+        tr("Mit Notizen: nach jedem Dia, das Notizen hat, eine Seite mit seinen Notizen."));
     parser.addOption(play);
     parser.addOption(motion);
     std::vector<QCommandLineOption> exportOptions;
     bool videoOptionsAdded = false;
+    QString notesExport;
     for (const CommandLineExportOption& offered : exports) {
         exportOptions.emplace_back(QStringLiteral("export-") + offered.name, offered.help);
         parser.addOption(exportOptions.back());
+        if (offered.takesNotes && notesExport.isEmpty()) {
+            parser.addOption(notes);
+            notesExport = QStringLiteral("--export-") + offered.name;
+        }
         // The video's own options follow it in the help.
         if (offered.takesVideoOptions && !videoOptionsAdded) {
             parser.addOption(size);
@@ -220,6 +228,11 @@ StartRequest CommandLine::parse(const QStringList& arguments,
             return fail(
                 tr("„%1“ ist keine Bewegung: möglich ist „auto“.").arg(parser.value(motion)));
         request.automaticMotion = true;
+    }
+    if (parser.isSet(notes)) {
+        if (!(chosen && chosen->offered && chosen->offered->takesNotes))
+            return fail(tr("--notes gilt nur zusammen mit %1.").arg(notesExport));
+        request.withNotes = true;
     }
     if (parser.isSet(size)) {
         const QString text = parser.value(size);

@@ -29,6 +29,8 @@ struct StartRequest
     // rate.
     std::optional<QSize> videoSize;
     std::optional<int> framesPerSecond;
+    // --notes, only with an export that writes notes (the PDF).
+    bool withNotes = false;
     // --motion auto: every slide without a motion of its own moves by the
     // frames chosen from its picture (with --play and the exports).
     bool automaticMotion = false;
@@ -42,7 +44,7 @@ struct StartRequest
 //   kormel --export-NAME SHOW TARGET [--motion auto], one option for each
 //     export given (the program's registry: --export-video SHOW FILE
 //     [--size WxH] [--fps N], --export-web SHOW FOLDER, --export-pdf SHOW
-//     FILE, …)
+//     FILE [--notes], …)
 //   kormel --help | --version
 // Nothing is opened or checked on disk: a show that cannot be read is the
 // caller's to report. Relative paths are taken from the working folder, and
@@ -55,6 +57,7 @@ struct CommandLineExportOption
     QString help; // the line of --help, in the program's language
     bool targetIsFolder = false;
     bool takesVideoOptions = false; // --size and --fps
+    bool takesNotes = false;        // --notes
 };
 
 class CommandLine

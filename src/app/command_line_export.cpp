@@ -44,7 +44,7 @@ std::vector<CommandLineExportOption> commandLineExports()
     for (const auto& exporter : standardExporters().all())
         options.push_back({exporter->name(), exporter->commandLineHelp(),
                            exporter->target() == Exporter::Target::Folder,
-                           exporter->name() == u"video"});
+                           exporter->name() == u"video", exporter->takesNotes()});
     return options;
 }
 
@@ -75,7 +75,7 @@ int runCommandLineExport(int& argc, char** argv)
     }
     const int exitCode =
         runExportCommand({request.exportName, request.show, request.target, request.videoSize,
-                          request.framesPerSecond, request.automaticMotion},
+                          request.framesPerSecond, request.withNotes, request.automaticMotion},
                          errors, stop);
     // As a shell reports a program a signal ended.
     if (stopSignal != 0)

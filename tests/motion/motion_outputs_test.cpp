@@ -237,7 +237,7 @@ void MotionOutputsTest::motionAutoOnTheCommandLine()
     QString messages;
     QTextStream errors(&messages);
     const QString page = folder.filePath(QStringLiteral("seite"));
-    QCOMPARE(runExportCommand({QStringLiteral("web"), show, page, {}, {}, automatic}, errors), 0);
+    QCOMPARE(runExportCommand({QStringLiteral("web"), show, page, {}, {}, false, automatic}, errors), 0);
     QFile index(QDir(page).filePath(QStringLiteral("index.html")));
     QVERIFY(index.open(QIODevice::ReadOnly));
     const QByteArray html = index.readAll();

@@ -26,6 +26,8 @@ struct CommandLineExport
     // Only the video reads these: --size WxH, --fps N.
     std::optional<QSize> videoSize;
     std::optional<int> framesPerSecond;
+    // Only the PDF reads this: --notes.
+    bool withNotes = false;
     // --motion auto: slides without a motion of their own move automatically.
     bool automaticMotion = false;
 };
