@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -180,6 +181,7 @@ private slots:
 
     void motionAutoOnTheCommandLine_data();
     void motionAutoOnTheCommandLine();
+    void motionAutoWhilePlaying();
 
     // The PDF's page shows the start frame.
     void pdfShowsTheStartFrame()
@@ -237,7 +239,8 @@ void MotionOutputsTest::motionAutoOnTheCommandLine()
     QString messages;
     QTextStream errors(&messages);
     const QString page = folder.filePath(QStringLiteral("seite"));
-    QCOMPARE(runExportCommand({QStringLiteral("web"), show, page, {}, {}, false, automatic}, errors), 0);
+    QCOMPARE(
+        runExportCommand({QStringLiteral("web"), show, page, {}, {}, false, automatic}, errors), 0);
     QFile index(QDir(page).filePath(QStringLiteral("index.html")));
     QVERIFY(index.open(QIODevice::ReadOnly));
     const QByteArray html = index.readAll();
@@ -267,6 +270,33 @@ void MotionOutputsTest::motionAutoOnTheCommandLine()
     }
     if (automatic)
         QVERIFY(starts[0] != starts[1]); // the other way round
+}
+
+// kormel --play SHOW --motion auto: the player moves a still slide's
+// picture by frames chosen from it; the show file stays as it was.
+void MotionOutputsTest::motionAutoWhilePlaying()
+{
+    TestProgram stage;
+    stage.platform.screen = motionShow::screen;
+    motionShow::write(stage.document(), stage.folder.path());
+    stage.document().Dias(1)->Extras = QJsonObject();
+    const QString show = stage.folder.filePath(QStringLiteral("verlauf.dia"));
+    QFile file(show);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(showFileBytes(stage.document(), motionShow::screen));
+    file.close();
+    const QByteArray written = showFileBytes(stage.document(), motionShow::screen);
+
+    QVERIFY(stage.program.play(show, true));
+    PlayerWindow* player = stage.program.form3();
+    QVERIFY(player);
+    QCOMPARE(player->motion().mode, SlideMotion::Mode::Automatic);
+    QVERIFY(player->motion().start != player->motion().end);
+    QVERIFY(player->isMoving());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), written);
+    QVERIFY(!QFileInfo::exists(show + QStringLiteral(".json"))); // no companion made
+    player->close();
 }
 
 QTEST_MAIN(MotionOutputsTest)
