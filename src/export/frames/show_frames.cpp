@@ -12,6 +12,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QSet>
+#include <QThreadPool>
 
 namespace {
 // No picture is decoded larger than this per side, whatever the slide asks.
@@ -67,6 +68,13 @@ ShowFrames::ShowFrames(const Document& document, QSize screen, QString showFolde
         }
         look = composeSlideLook(look, *dia, *caption, &reference);
         m_slides.push_back({look, file, dia->Effect, dia->Duration, motionOf(*dia)});
+    }
+    // Automatic frames still to be chosen are chosen on all cores while the
+    // export begins; a slide reached before its frames waits for them.
+    for (size_t i = 0; i < m_slides.size(); ++i) {
+        const Slide& slide = m_slides[i];
+        prepareMotion(slide.motion, slide.pictureFile, QSizeF(slide.look.pictureRect.size()),
+                      int(i), *QThreadPool::globalInstance());
     }
 }
 
