@@ -1,25 +1,12 @@
 #include "framing/auto_framing.h"
 #include "framing/framing_region.h"
+#include "test_pictures.h"
 
-#include <QPainter>
 #include <QTest>
 
 #include <cmath>
 
 namespace {
-
-// A bright disc on a plain dark field; `centre` and `radius` in pixels.
-QImage discPicture(QSize size, QPointF centre, double radius)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(QColor(40, 60, 50));
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(250, 240, 200));
-    painter.drawEllipse(centre, radius, radius);
-    return image;
-}
 
 QRectF discBox(QSize size, QPointF centre, double radius)
 {
