@@ -182,6 +182,16 @@ void AutoFramingTest::faceFramed()
         for (int step = 0; step <= 10; ++step)
             QVERIFY(holds(motion.frameAt(step / 10.0), region.box));
     }
+
+    // Cut upright, the photograph pans vertically and ends on the face.
+    const QImage upright = photo.copy(60, 0, 200, 320);
+    const Framing::ImportantRegion head = Framing::importantRegion(upright);
+    QVERIFY(head.faces);
+    const SlideMotion motion = automaticMotion(upright, QSizeF(upright.size()), 0);
+    QCOMPARE(motion.start.x(), motion.end.x());
+    QVERIFY(motion.end.y() < motion.start.y() - 0.05);
+    for (int step = 0; step <= 10; ++step)
+        QVERIFY(holds(motion.frameAt(step / 10.0), head.box));
 }
 
 void AutoFramingTest::noFaceInADisc()
