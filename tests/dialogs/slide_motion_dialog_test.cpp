@@ -142,6 +142,33 @@ private slots:
         QCOMPARE(motionOf(slide(3)), before);
     }
 
+    // Own frames for all slides keep each slide's place's proportions, also
+    // where a slide stretches an upright picture into a wide place.
+    void ownFramesFitEachSlide()
+    {
+        putShow();
+        QImage upright(200, 300, QImage::Format_RGB32);
+        upright.fill(Qt::darkGreen);
+        const QString path = m_test->folder.filePath(QStringLiteral("hoch.png"));
+        QVERIFY(upright.save(path));
+        DiaRecord& third = putPicture(document(), 3, path, QSizeF(300, 200));
+        third.PictureWidth = 200;
+        third.PictureHeight = 300;
+        m_test->program.session().notifySlidesChanged();
+        SlideDialog* form = openEdit(1);
+        modeBox(form)->setCurrentIndex(modeBox(form)->findData(int(SlideMotion::Mode::Custom)));
+        form->findChild<QCheckBox*>(QStringLiteral("motionForAll"))->setChecked(true);
+        form->Command2_Click();
+        const SlideMotion own = motionOf(slide(3));
+        QCOMPARE(own.mode, SlideMotion::Mode::Custom);
+        for (const QRectF& frame : {own.start, own.end}) {
+            // In picture pixels, as wide over high as the place's 300 × 200.
+            QCOMPARE(qRound(1000 * frame.width() * 200 / (frame.height() * 300)), 1500);
+            QVERIFY(QRectF(0, 0, 1, 1).contains(frame));
+        }
+        QCOMPARE(own.start.center(), motionOf(slide(1)).start.center());
+    }
+
     // "Automatisch" frames the slide around its detail at once, keeping what
     // was found with the slide.
     void automaticFramesKept()
