@@ -90,6 +90,18 @@ private:
             qWarning("the picture was not framed");
         return form;
     }
+    // Turns to the tab "Bewegung"; false when there is none.
+    static bool showMotionTab(SlideDialog* form)
+    {
+        auto* tabs = form->findChild<QTabWidget*>();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->tabText(i) == QLatin1String("Bewegung")) {
+                tabs->setCurrentIndex(i);
+                return true;
+            }
+        }
+        return false;
+    }
     static QComboBox* modeBox(SlideDialog* form)
     {
         return form->findChild<QComboBox*>(QStringLiteral("motionMode"));
@@ -120,7 +132,7 @@ private slots:
         const SlideMotion before = custom(QRectF(0, 0, 0.5, 0.5), QRectF(0.5, 0.5, 0.5, 0.5));
         setSlideMotion(3, before);
         SlideDialog* form = openEdit(2);
-        QCOMPARE(form->findChild<QTabWidget*>()->tabText(2), QStringLiteral("Bewegung"));
+        QVERIFY(showMotionTab(form));
         QCOMPARE(modeBox(form)->currentText(), QStringLiteral("Keine"));
         modeBox(form)->setCurrentIndex(modeBox(form)->findData(mode));
         form->findChild<QCheckBox*>(QStringLiteral("motionForAll"))->setChecked(forAll);
@@ -193,7 +205,7 @@ private slots:
     {
         putShow();
         SlideDialog* form = openEdit(1);
-        form->findChild<QTabWidget*>()->setCurrentIndex(2);
+        QVERIFY(showMotionTab(form));
         modeBox(form)->setCurrentIndex(modeBox(form)->findData(int(SlideMotion::Mode::Custom)));
         auto* frames = form->findChild<MotionFrameEditor*>(QStringLiteral("motionFrames"));
         const QRectF area = frames->pictureArea();
@@ -244,7 +256,7 @@ private slots:
         setSlideMotion(2, custom(QRectF(0, 0, 0.5, 0.5), QRectF(0.5, 0.5, 0.5, 0.5)));
         SlideDialog* form = openEdit(2);
         QCOMPARE(modeBox(form)->currentText(), QStringLiteral("Eigene"));
-        form->findChild<QTabWidget*>()->setCurrentIndex(2);
+        QVERIFY(showMotionTab(form));
         auto* preview = form->findChild<MotionPreview*>(QStringLiteral("motionPreview"));
         QVERIFY(preview->isPlaying());
         preview->showMoment(0);
