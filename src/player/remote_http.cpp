@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWebSocket>
+#include <QWebSocketServer>
 
 #include <qrencode.h>
 
@@ -24,10 +25,11 @@
 
 namespace {
 
-QString tr(const char* text)
+// The page's texts and the server's messages.
+class RemotePage
 {
-    return QCoreApplication::translate("RemotePage", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RemotePage)
+};
 
 // What a page request under /CODE/ names, the code itself checked.
 struct PagePath
@@ -73,6 +75,74 @@ void answer(QHttpServerResponder& responder, QHttpServerResponder::StatusCode st
 
 using Status = QHttpServerResponder::StatusCode;
 
+// Takes the connections of one address and sorts them by their first
+// request: a WebSocket handshake goes to the phones' socket server, every
+// other request to the HTTP server. (The HTTP server's own hand-over of
+// upgrades does not take a browser's handshake in every Qt version.)
+class Doorway : public QTcpServer
+{
+public:
+    Doorway(QWebSocketServer& sockets, QObject* parent) : QTcpServer(parent), m_sockets(sockets) {}
+
+protected:
+    void incomingConnection(qintptr handle) override
+    {
+        auto* socket = new QTcpSocket(this);
+        if (!socket->setSocketDescriptor(handle)) {
+            delete socket;
+            return;
+        }
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { sort(socket); });
+        connect(socket, &QTcpSocket::disconnected, this, [socket] {
+            if (socket->property(sortedKey).isNull())
+                socket->deleteLater();
+        });
+        // A connection that never finishes its request is not kept.
+        QTimer::singleShot(headTimeoutMs, socket, [socket] {
+            if (socket->property(sortedKey).isNull())
+                socket->abort();
+        });
+    }
+
+private:
+    static constexpr const char* sortedKey = "kormelSorted";
+    static constexpr qint64 largestHead = 8192;
+    static constexpr int headTimeoutMs = 10000;
+
+    void sort(QTcpSocket* socket)
+    {
+        const QByteArray head = socket->peek(largestHead);
+        const qsizetype end = head.indexOf("\r\n\r\n");
+        if (end < 0) {
+            if (head.size() >= largestHead)
+                socket->abort();
+            return;
+        }
+        socket->disconnect(this);
+        socket->setProperty(sortedKey, true);
+        if (isWebSocketHandshake(head.left(end)))
+            m_sockets.handleConnection(socket);
+        else
+            addPendingConnection(socket);
+        // What was read already is read again by its new owner.
+        QMetaObject::invokeMethod(
+            socket, [socket] { emit socket->readyRead(); }, Qt::QueuedConnection);
+    }
+
+    static bool isWebSocketHandshake(const QByteArray& head)
+    {
+        for (const QByteArray& line : head.split('\n')) {
+            const qsizetype colon = line.indexOf(':');
+            if (colon > 0 &&
+                line.left(colon).trimmed().compare("upgrade", Qt::CaseInsensitive) == 0)
+                return line.mid(colon + 1).trimmed().compare("websocket", Qt::CaseInsensitive) == 0;
+        }
+        return false;
+    }
+
+    QWebSocketServer& m_sockets;
+};
+
 // One run of the server: its code, its sockets, its phones. Stopping the
 // server deletes it, which closes everything it opened.
 class Listener : public QAbstractHttpServer
@@ -82,7 +152,7 @@ public:
         : m_owner(owner), m_code(newRemoteCode()), m_mostPhones(mostPhones)
     {
         m_clock.start();
-        connect(this, &QAbstractHttpServer::newWebSocketConnection, this, &Listener::admitPhones);
+        connect(&m_sockets, &QWebSocketServer::newConnection, this, &Listener::admitPhones);
     }
 
     ~Listener() override
@@ -94,6 +164,7 @@ public:
     }
 
     const QByteArray& code() const { return m_code; }
+    QWebSocketServer& sockets() { return m_sockets; }
     int phoneCount() const { return int(m_phones.size()); }
     void setMostPhones(int phones) { m_mostPhones = phones; }
 
@@ -139,6 +210,7 @@ protected:
 
     void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override
     {
+
         QHttpServerResponder responder = makeResponder(request, socket);
         answer(responder, Status::NotFound, "text/plain");
     }
@@ -152,8 +224,8 @@ private:
 
     void admitPhones()
     {
-        while (hasPendingWebSocketConnections()) {
-            std::unique_ptr<QWebSocket> socket = nextPendingWebSocketConnection();
+        while (m_sockets.hasPendingConnections()) {
+            std::unique_ptr<QWebSocket> socket(m_sockets.nextPendingConnection());
             if (!socket)
                 continue;
             const PagePath path = splitPath(socket->requestUrl().path(), m_code);
@@ -239,6 +311,7 @@ private:
     }
 
     RemoteServer& m_owner;
+    QWebSocketServer m_sockets{QStringLiteral("Kormel"), QWebSocketServer::NonSecureMode};
     QByteArray m_code;
     int m_mostPhones = 1;
     QByteArray m_state;
@@ -269,20 +342,22 @@ public:
     {
         stop();
         if (addresses.isEmpty())
-            return tr("Keine Adresse gewählt, an der die Fernbedienung erreichbar wäre.");
+            return RemotePage::tr(
+                "Keine Adresse gewählt, an der die Fernbedienung erreichbar wäre.");
         auto listener = std::make_unique<Listener>(*this, m_mostPhones);
         QStringList pages;
         for (const QString& text : addresses) {
             const QHostAddress address(text);
             if (address.isNull())
-                return tr("„%1“ ist keine IP-Adresse.").arg(text);
+                return RemotePage::tr("„%1“ ist keine IP-Adresse.").arg(text);
             if (isWildcard(address))
-                return tr("Die Fernbedienung lauscht nur an einzelnen Adressen, nicht an "
-                          "allen zugleich (%1).")
+                return RemotePage::tr(
+                           "Die Fernbedienung lauscht nur an einzelnen Adressen, nicht an "
+                           "allen zugleich (%1).")
                     .arg(text);
-            auto* socket = new QTcpServer(listener.get());
+            auto* socket = new Doorway(listener->sockets(), listener.get());
             if (!socket->listen(address, port))
-                return tr("Die Fernbedienung kann an %1, Port %2 nicht lauschen: %3")
+                return RemotePage::tr("Die Fernbedienung kann an %1, Port %2 nicht lauschen: %3")
                     .arg(text)
                     .arg(port)
                     .arg(socket->errorString());
@@ -425,24 +500,24 @@ QByteArray remotePage()
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QJsonObject texts{
-        {QStringLiteral("title"), tr("Fernbedienung")},
-        {QStringLiteral("next"), tr("Weiter")},
-        {QStringLiteral("previous"), tr("Zurück")},
-        {QStringLiteral("black"), tr("Schwarz")},
-        {QStringLiteral("end"), tr("Ende")},
-        {QStringLiteral("current"), tr("Jetzt")},
-        {QStringLiteral("nextSlide"), tr("Als Nächstes")},
-        {QStringLiteral("lastSlide"), tr("Das letzte Dia")},
-        {QStringLiteral("slideOf"), tr("Dia %1 von %2")},
-        {QStringLiteral("elapsed"), tr("Seit Beginn")},
-        {QStringLiteral("left"), tr("Noch")},
-        {QStringLiteral("noNotes"), tr("Keine Notizen")},
-        {QStringLiteral("connecting"), tr("Verbinde …")},
-        {QStringLiteral("waiting"), tr("Die Vorführung hat noch nicht begonnen.")},
-        {QStringLiteral("ended"), tr("Die Vorführung ist zu Ende.")},
-        {QStringLiteral("blackNow"), tr("Der Bildschirm ist schwarz.")},
-        {QStringLiteral("disconnected"), tr("Die Verbindung ist getrennt.")},
-        {QStringLiteral("busy"), tr("Ein anderes Telefon ist schon verbunden.")},
+        {QStringLiteral("title"), RemotePage::tr("Fernbedienung")},
+        {QStringLiteral("next"), RemotePage::tr("Weiter")},
+        {QStringLiteral("previous"), RemotePage::tr("Zurück")},
+        {QStringLiteral("black"), RemotePage::tr("Schwarz")},
+        {QStringLiteral("end"), RemotePage::tr("Ende")},
+        {QStringLiteral("current"), RemotePage::tr("Jetzt")},
+        {QStringLiteral("nextSlide"), RemotePage::tr("Als Nächstes")},
+        {QStringLiteral("lastSlide"), RemotePage::tr("Das letzte Dia")},
+        {QStringLiteral("slideOf"), RemotePage::tr("Dia %1 von %2")},
+        {QStringLiteral("elapsed"), RemotePage::tr("Seit Beginn")},
+        {QStringLiteral("left"), RemotePage::tr("Noch")},
+        {QStringLiteral("noNotes"), RemotePage::tr("Keine Notizen")},
+        {QStringLiteral("connecting"), RemotePage::tr("Verbinde …")},
+        {QStringLiteral("waiting"), RemotePage::tr("Die Vorführung hat noch nicht begonnen.")},
+        {QStringLiteral("ended"), RemotePage::tr("Die Vorführung ist zu Ende.")},
+        {QStringLiteral("blackNow"), RemotePage::tr("Der Bildschirm ist schwarz.")},
+        {QStringLiteral("disconnected"), RemotePage::tr("Die Verbindung ist getrennt.")},
+        {QStringLiteral("busy"), RemotePage::tr("Ein anderes Telefon ist schon verbunden.")},
     };
     // "<" written as an escape, so no text can end the script element.
     QByteArray json = QJsonDocument(texts).toJson(QJsonDocument::Compact);

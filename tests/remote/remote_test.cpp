@@ -269,6 +269,8 @@ private slots:
         QVERIFY(first.waitForState());
         Phone second(address);
         QVERIFY(second.waitForState());
+        if (mostPhones < 2)
+            QVERIFY(QTest::qWaitFor([&] { return second.closed; }));
         QCOMPARE(second.closed, mostPhones < 2);
         QCOMPARE(stage.remote.phoneCount(), std::min(mostPhones, 2));
         if (mostPhones < 2)
