@@ -155,15 +155,29 @@ public:
         connect(&m_sockets, &QWebSocketServer::newConnection, this, &Listener::admitPhones);
     }
 
-    ~Listener() override
+    ~Listener() override { closePhones(); }
+
+    void closePhones()
     {
+        // Later: the phone whose message is being heard may be among them.
         for (Phone& phone : m_phones) {
             phone.socket->disconnect(this);
             phone.socket->close(QWebSocketProtocol::CloseCodeGoingAway);
+            phone.socket.release()->deleteLater();
         }
+        m_phones.clear();
     }
 
     const QByteArray& code() const { return m_code; }
+
+    // Closes every connection and stops listening now; deleted later.
+    void stopAndDeleteLater()
+    {
+        closePhones();
+        for (QTcpServer* server : servers())
+            server->close();
+        deleteLater();
+    }
     QWebSocketServer& sockets() { return m_sockets; }
     int phoneCount() const { return int(m_phones.size()); }
     void setMostPhones(int phones) { m_mostPhones = phones; }
@@ -378,7 +392,10 @@ public:
 
     void stop() override
     {
-        m_listener.reset();
+        // A phone's own command may end the show and so stop the server:
+        // the run goes once that command has returned.
+        if (m_listener)
+            m_listener.release()->stopAndDeleteLater();
         m_pages.clear();
     }
 

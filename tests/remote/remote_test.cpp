@@ -7,6 +7,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -325,6 +326,70 @@ private slots:
         QVERIFY(after != before);
         QCOMPARE(get(before).status, 404);
         QCOMPARE(get(after).status, 200);
+    }
+
+    // `kormel --play SHOW --remote 127.0.0.1:0` names its page with the code
+    // on standard error, the module serves it, and "end" from the phone
+    // ends the show and the program.
+    void playWithRemote()
+    {
+        QTemporaryDir folder;
+        QImage picture(32, 24, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        const QString picturePath = QDir(folder.path()).filePath(QStringLiteral("rot.png"));
+        QVERIFY(picture.save(picturePath));
+        QStringList lines{QStringLiteral("1024"), QStringLiteral("768"),
+                          QStringLiteral("\"C:\\Musik\"")};
+        for (int slide = 1; slide <= 2; ++slide)
+            lines << u'"' + picturePath + u'"' << "10"
+                  << "20"
+                  << "\"0\""
+                  << "320"
+                  << "240"
+                  << "100"
+                  << "3000"
+                  << "\"Kein\"" << QStringLiteral("\"Dia %1\"").arg(slide) << "14"
+                  << "\"16777215\""
+                  << "\"Unten\""
+                  << "\"Arial\""
+                  << "14"
+                  << "\"0\""
+                  << "\"0\""
+                  << "\"0\""
+                  << "\"rot.png\"";
+        const QString show = QDir(folder.path()).filePath(QStringLiteral("show.dia"));
+        QFile file(show);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+        file.close();
+
+        QProcess program;
+        program.setReadChannel(QProcess::StandardError);
+        program.start(QStringLiteral(KORMEL_PROGRAM),
+                      {QStringLiteral("--play"), show, QStringLiteral("--remote"),
+                       QStringLiteral("127.0.0.1:0")});
+        QString page;
+        const QRegularExpression address(
+            QStringLiteral("(http://127\\.0\\.0\\.1:[0-9]+/[0-9a-f]{32}/)$"),
+            QRegularExpression::MultilineOption);
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                program.waitForReadyRead(50);
+                const auto found =
+                    address.match(QString::fromUtf8(program.peek(program.bytesAvailable())));
+                page = found.captured(1);
+                return !page.isEmpty() || program.state() == QProcess::NotRunning;
+            },
+            20000));
+        QVERIFY2(!page.isEmpty(), program.readAllStandardError().constData());
+        QCOMPARE(get(page).status, 200);
+        Phone phone(socketAddress(page));
+        QVERIFY(phone.waitForState());
+        QCOMPARE(phone.states.last().value(QStringLiteral("slide")).toInt(), 1);
+        phone.socket.sendTextMessage(QStringLiteral("end"));
+        // The test's own event loop sends the message.
+        QVERIFY(QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, 20000));
+        QCOMPARE(program.exitCode(), 0);
     }
 
     // What a phone's camera reads from the QR code is the page's address.
