@@ -19,6 +19,8 @@ RemoteWindow::RemoteWindow(RemoteLink& remote, RemoteFactory* factory, const QSt
     setObjectName(QStringLiteral("RemoteWindow"));
     setWindowTitle(tr("Fernbedienung"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // Room for an IPv6 address with its interface, and for the QR code.
+    setMinimumWidth(520);
 
     auto* intro = new QLabel(
         tr("Ein Telefon im selben Netz steuert die Vorführung über seinen Browser, ohne dass "

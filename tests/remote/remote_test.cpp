@@ -1,12 +1,16 @@
 #include "remote_stage.h"
 
 #include "player/remote_rules.h"
+#include "player/remote_window.h"
 
 #include <QEventLoop>
 #include <QJsonDocument>
+#include <QLabel>
+#include <QListWidget>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -392,21 +396,55 @@ private slots:
         QCOMPARE(program.exitCode(), 0);
     }
 
-    // What a phone's camera reads from the QR code is the page's address.
-    void qrCodeDecodes()
+    // The window: only local network addresses are ticked at first; with
+    // the computer's own address ticked, "Starten" shows the address, and
+    // what a phone's camera reads from the QR code is that address.
+    void windowStartsAndShowsTheCode()
     {
-        const QString zbarimg = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
-        if (zbarimg.isEmpty())
-            QSKIP("zbarimg (zbar-tools) is not installed: scripts/install-deps");
         RemoteStage stage(1);
-        QCOMPARE(stage.remote.start({QStringLiteral("127.0.0.1")}, 0), QString());
+        RemoteWindow window(stage.remote, &remoteHttpFactory(), QString());
+        auto* addresses = window.findChild<QListWidget*>(QStringLiteral("addressList"));
+        QVERIFY(addresses);
+        QListWidgetItem* loopback = nullptr;
+        const QList<RemoteAddress> known = remoteHttpFactory().addresses();
+        for (int i = 0; i < addresses->count(); ++i) {
+            QListWidgetItem* item = addresses->item(i);
+            const QString text = item->data(Qt::UserRole).toString();
+            const auto found = std::find_if(known.begin(), known.end(),
+                                            [&](const RemoteAddress& a) { return a.text == text; });
+            QVERIFY(found != known.end());
+            QCOMPARE(item->checkState() == Qt::Checked, found->local && !found->loopback);
+            item->setCheckState(Qt::Unchecked);
+            if (text == u"127.0.0.1")
+                loopback = item;
+        }
+        QVERIFY(loopback);
+        loopback->setCheckState(Qt::Checked);
+        auto* start = window.findChild<QPushButton*>(QStringLiteral("startButton"));
+        auto* stop = window.findChild<QPushButton*>(QStringLiteral("stopButton"));
+        QVERIFY(start && stop && !stop->isEnabled());
+        start->click();
+        QVERIFY(stage.remote.isRunning());
         const QString page = stage.remote.pageAddresses().value(0);
-        const QString file = QDir(stage.folder.path()).filePath(QStringLiteral("qr.png"));
-        QVERIFY(remoteHttpFactory().qrCode(page, 4).save(file));
-        QProcess reader;
-        reader.start(zbarimg, {QStringLiteral("--raw"), QStringLiteral("-q"), file});
-        QVERIFY(reader.waitForFinished());
-        QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput()).trimmed(), page);
+        QVERIFY(page.startsWith(QStringLiteral("http://127.0.0.1:")));
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("addressLabel"))->text(), page);
+
+        const QString zbarimg = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
+        if (!zbarimg.isEmpty()) {
+            const QString file = QDir(stage.folder.path()).filePath(QStringLiteral("qr.png"));
+            QVERIFY(window.qrCode().save(file));
+            QProcess reader;
+            reader.start(zbarimg, {QStringLiteral("--raw"), QStringLiteral("-q"), file});
+            QVERIFY(reader.waitForFinished());
+            QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput()).trimmed(), page);
+        }
+        stop->click();
+        QVERIFY(!stage.remote.isRunning());
+        QVERIFY(window.qrCode().isNull());
+        QVERIFY(start->isEnabled());
+        if (zbarimg.isEmpty())
+            QSKIP("zbarimg (zbar-tools) is not installed, the QR code was not read back: "
+                  "scripts/install-deps");
     }
 };
 
