@@ -24,6 +24,14 @@ QString exportNamed(const QStringList& arguments)
     return {};
 }
 
+// A command line of the program with these arguments.
+QStringList args(std::initializer_list<const char*> list)
+{
+    QStringList result{QStringLiteral("/usr/bin/kormel")};
+    for (const char* item : list)
+        result.append(QString::fromUtf8(item));
+    return result;
+}
 } // namespace
 
 class CommandLineTest : public QObject
@@ -48,12 +56,6 @@ private slots:
         QTest::addColumn<QString>("output");      // a part of the output
         QTest::addColumn<int>("exitCode");
 
-        const auto args = [](std::initializer_list<const char*> list) {
-            QStringList result{QStringLiteral("/usr/bin/kormel")};
-            for (const char* item : list)
-                result.append(QString::fromUtf8(item));
-            return result;
-        };
         const QSize none;
         const QString cwd = QDir::currentPath();
         constexpr int usage = CommandLine::usageExitCode;
@@ -208,12 +210,6 @@ private slots:
         QTest::addColumn<QString>("address"); // empty: refused
         QTest::addColumn<int>("port");
         QTest::addColumn<QString>("output");
-        const auto args = [](std::initializer_list<const char*> list) {
-            QStringList result{QStringLiteral("/usr/bin/kormel")};
-            for (const char* item : list)
-                result.append(QString::fromUtf8(item));
-            return result;
-        };
         QTest::newRow("IPv4 and a port")
             << args({"--play", "/a.dia", "--remote", "192.168.1.20:8080"}) << "192.168.1.20" << 8080
             << QString();
