@@ -1,7 +1,9 @@
 #include "remote_stage.h"
 
+#include "player/player.h"
 #include "player/remote_rules.h"
 #include "player/remote_window.h"
+#include "test_program.h"
 
 #include <QEventLoop>
 #include <QJsonDocument>
@@ -394,6 +396,30 @@ private slots:
         // The test's own event loop sends the message.
         QVERIFY(QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, 20000));
         QCOMPARE(program.exitCode(), 0);
+    }
+
+    // In the program: the phones step the player's show, and the remote
+    // stops when the player closes.
+    void followsThePlayer()
+    {
+        useBuiltInRemote(&remoteHttpFactory());
+        TestProgram test;
+        for (int slot = 1; slot <= 3; ++slot)
+            putPicture(test.document(), slot, test.picture(QStringLiteral("%1.png").arg(slot)));
+        RemoteLink& remote = test.program.remote();
+        QCOMPARE(remote.start({QStringLiteral("127.0.0.1")}, 0), QString());
+        test.editor().Text1->setText(QStringLiteral("1"));
+        PlayerWindow* player = test.program.showForm3();
+        QVERIFY(player);
+        Phone phone(socketAddress(remote.pageAddresses().value(0)));
+        QVERIFY(phone.waitForState());
+        phone.socket.sendTextMessage(QStringLiteral("next"));
+        QVERIFY(QTest::qWaitFor([&] { return player->slideNumber() == 2; }));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return phone.states.last().value(QStringLiteral("slide")).toInt() == 2; }));
+        player->Command3_Click();
+        QVERIFY(!remote.isRunning());
+        QVERIFY(QTest::qWaitFor([&] { return phone.closed; }));
     }
 
     // The window: only local network addresses are ticked at first; with
