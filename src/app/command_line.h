@@ -31,6 +31,14 @@ struct StartRequest
     std::optional<int> framesPerSecond;
     // --notes, only with an export that writes notes (the PDF).
     bool withNotes = false;
+    // Only with --play, and only when given: the address and port the phone
+    // remote listens on (port 0: a free one).
+    struct Remote
+    {
+        QString address;
+        quint16 port = 0;
+    };
+    std::optional<Remote> remote;
     // --motion auto: every slide without a motion of its own moves by the
     // frames chosen from its picture (with --play and the exports).
     bool automaticMotion = false;
@@ -40,7 +48,7 @@ struct StartRequest
 
 // Reads the program's command line (arguments()[0] is the program):
 //   kormel [SHOW]
-//   kormel --play SHOW [--motion auto]
+//   kormel --play SHOW [--remote ADDRESS:PORT] [--motion auto]
 //   kormel --export-NAME SHOW TARGET [--motion auto], one option for each
 //     export given (the program's registry: --export-video SHOW FILE
 //     [--size WxH] [--fps N], --export-web SHOW FOLDER, --export-pdf SHOW
@@ -65,6 +73,9 @@ class CommandLine
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 
 public:
+    // "ADDRESS:PORT", an IPv6 address in brackets ("[::1]:8080").
+    static std::optional<StartRequest::Remote> remoteEndpoint(const QString& text);
+
     static StartRequest parse(const QStringList& arguments,
                               const std::vector<CommandLineExportOption>& exports);
 

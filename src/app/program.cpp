@@ -27,6 +27,8 @@
 #include "player/music_playback.h"
 #include "player/player.h"
 #include "player/presenter_window.h"
+#include "player/remote_link.h"
+#include "player/remote_window.h"
 #include "player/screen_choice.h"
 #include "render/decode_ahead.h"
 
@@ -37,6 +39,8 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
+
+#include <cstdio>
 
 Program::Program(Platform& platform) : m_platform(platform)
 {
@@ -89,6 +93,7 @@ void Program::makeEditor()
                 dialog->setInsertAfter(after);
         };
         opener.sorter = [this] { showSorter(); };
+        opener.remote = [this] { showRemote(); };
         opener.player = [this] { showForm3(); };
         opener.import = [this] { showForm4(); };
         opener.exportWindow = [this] { showForm5(); };
@@ -134,8 +139,12 @@ void Program::makeEditor()
 
 std::optional<int> Program::begin(const StartRequest& request)
 {
-    if (request.action == StartAction::Play)
-        return play(request.show, request.automaticMotion) ? std::nullopt : std::optional(1);
+    if (request.action == StartAction::Play) {
+        const bool playing = request.remote ? play(request.show, request.remote->address,
+                                                   request.remote->port, request.automaticMotion)
+                                            : play(request.show, request.automaticMotion);
+        return playing ? std::nullopt : std::optional(1);
+    }
     start();
     // A show restored meanwhile is offered saving before the named one
     // replaces it.
@@ -145,6 +154,12 @@ std::optional<int> Program::begin(const StartRequest& request)
 }
 
 bool Program::play(const QString& showFile, bool automaticMotion)
+{
+    return play(showFile, QString(), 0, automaticMotion);
+}
+
+bool Program::play(const QString& showFile, const QString& remoteAddress, quint16 remotePort,
+                   bool automaticMotion)
 {
     makeEditor();
     // The slots as the editor's start prepares them, without showing it.
@@ -156,6 +171,16 @@ bool Program::play(const QString& showFile, bool automaticMotion)
     if (automaticMotion)
         moveEveryStillSlide(document());
     m_session.setPageText(QStringLiteral("1"));
+    if (!remoteAddress.isEmpty()) {
+        const QString problem = remote().start({remoteAddress}, remotePort);
+        if (!problem.isEmpty()) {
+            m_platform.showMessage(problem, MessageIcon::Exclamation, title());
+            return false;
+        }
+        for (const QString& page : remote().pageAddresses())
+            std::fputs(qPrintable(tr("Fernbedienung: %1").arg(page) + u'\n'), stderr);
+        std::fflush(stderr);
+    }
     PlayerWindow* player = showForm3();
     if (!player) {
         m_platform.showMessage(
@@ -248,7 +273,14 @@ PlayerWindow* Program::makeForm3()
         window->raise();
         window->activateWindow();
     };
+    // The phones step this show; the remote stops when it ends.
+    if (m_remote)
+        m_remote->follow(&window->controller());
     QObject::connect(window, &PlayerWindow::showClosed, window, [this] {
+        if (m_remote) {
+            m_remote->follow(nullptr);
+            m_remote->stop();
+        }
         if (m_music)
             m_music->stop();
         if (m_editor && !m_musicNotice.isEmpty() && m_editor->noticeText() == m_musicNotice)
@@ -256,6 +288,32 @@ PlayerWindow* Program::makeForm3()
         m_musicNotice.clear();
     });
     return window;
+}
+
+RemoteLink& Program::remote()
+{
+    if (!m_remote) {
+        m_remote = std::make_unique<RemoteLink>(m_session, m_platform);
+        if (PlayerWindow* player = form3())
+            m_remote->follow(&player->controller());
+    }
+    return *m_remote;
+}
+
+// The module is loaded here, when the user first asks for the remote.
+RemoteWindow* Program::showRemote()
+{
+    if (!m_remoteWindow) {
+        QString problem;
+        RemoteFactory* factory = remoteFactory(&problem);
+        m_remoteWindow = new RemoteWindow(remote(), factory, problem, m_editor.get());
+        std::erase_if(m_openingOrder, [](const QPointer<QWidget>& w) { return w.isNull(); });
+        m_openingOrder.emplace_back(m_remoteWindow.data());
+    }
+    m_remoteWindow->show();
+    m_remoteWindow->raise();
+    m_remoteWindow->activateWindow();
+    return m_remoteWindow;
 }
 
 // Made on first use: the media framework loads only for a show that plays.

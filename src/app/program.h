@@ -37,6 +37,8 @@ class SlideSorter;
 class RecoveryStore;
 class Exporter;
 class QTimer;
+class RemoteLink;
+class RemoteWindow;
 
 // The running program: the show session, the platform services and the one
 // instance of each window. It wires the windows together; a window gets only
@@ -74,9 +76,12 @@ public:
     // cannot be read or has nothing to show), else std::nullopt: the event
     // loop runs. Help, version, mistakes and the exports are not its part.
     std::optional<int> begin(const StartRequest& request);
-    // `kormel --play SHOW [--motion auto]`; false when it cannot play (after
-    // saying why).
+    // `kormel --play SHOW [--remote ADDRESS:PORT] [--motion auto]`; false
+    // when it cannot play (after saying why). With a remote, its page's
+    // address with the code goes to standard error.
     bool play(const QString& showFile, bool automaticMotion = false);
+    bool play(const QString& showFile, const QString& remoteAddress, quint16 remotePort,
+              bool automaticMotion = false);
 
     // Each window exists once: the first call creates it and runs its
     // Form_Load(), later calls only bring it to the front. A Form_Load() that
@@ -100,6 +105,10 @@ public:
     // "Übersicht", wired to the session: it shows what the show holds now,
     // and its moves and removals are undoable changes of the show.
     SlideSorter* showSorter();
+    // "Fernbedienung...": the phone remote's window.
+    RemoteWindow* showRemote();
+    // The phone remote, made on first use; off until started.
+    RemoteLink& remote();
 
     // The open instance, or nullptr. A window counts as open while it is
     // shown; one that has closed is gone even before Qt deletes it.
@@ -211,4 +220,6 @@ private:
     QString m_statusBeforeMusic;
     QString m_musicNotice;
     std::unique_ptr<MusicMeasure> m_musicLength;
+    std::unique_ptr<RemoteLink> m_remote;
+    QPointer<RemoteWindow> m_remoteWindow;
 };

@@ -1,5 +1,7 @@
 #include "motion_frames.h"
 
+#include "framing/framing_region.h"
+
 #include <QDateTime>
 #include <QMouseEvent>
 #include <QPainter>
@@ -69,14 +71,7 @@ QRectF MotionFrameEditor::centredFrame(double share) const
 // nor smaller than the smallest, moved into the picture.
 QRectF MotionFrameEditor::fitted(const QRectF& frame) const
 {
-    const QRectF widest = centredFrame(1);
-    const double width = std::clamp(frame.isValid() ? frame.width() : widest.width(),
-                                    widest.width() * smallestShare, widest.width());
-    QRectF result(QPointF(), QSizeF(width, width / unitAspect()));
-    result.moveCenter(frame.isValid() ? frame.center() : QPointF(0.5, 0.5));
-    result.moveLeft(std::clamp(result.left(), 0.0, 1.0 - result.width()));
-    result.moveTop(std::clamp(result.top(), 0.0, 1.0 - result.height()));
-    return result;
+    return Framing::fittedFrame(frame, unitAspect(), smallestShare);
 }
 
 void MotionFrameEditor::setFrames(const QRectF& start, const QRectF& end)

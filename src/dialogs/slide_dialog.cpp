@@ -33,7 +33,7 @@
 
 namespace {
 
-// The toolkit's style with half the room beside each tab's title.
+// The toolkit's style with a quarter of the room beside each tab's title.
 class CloserTabs : public QProxyStyle
 {
 public:
@@ -41,7 +41,7 @@ public:
                     const QWidget* widget) const override
     {
         const int value = QProxyStyle::pixelMetric(metric, option, widget);
-        return metric == PM_TabBarTabHSpace ? value / 2 : value;
+        return metric == PM_TabBarTabHSpace ? value / 4 : value;
     }
 };
 
@@ -150,14 +150,17 @@ void SlideDialog::buildControls()
     SSTab1->setGeometry(6, 6, clientWidth - 12, 332);
     SSTab1->addTab(buildGeneralTab(), tr("Allgemeine Einstellungen"));
     SSTab1->addTab(buildAdvancedTab(), tr("Erweiterte Einstellungen"));
-    SSTab1->addTab(buildMotionTab(), tr("Bewegung"));
     SSTab1->addTab(buildNotesTab(), tr("Notizen"));
-    // The tabs share the dialog's width: a little less room beside each
-    // title lets the German ones stand whole; longer ones are shortened,
-    // never scrolled out of sight.
+    SSTab1->addTab(buildMotionTab(), tr("Bewegung"));
+    // Four tabs share the dialog's width: less room beside each title and a
+    // slightly smaller type let the German ones stand whole; longer ones
+    // are shortened, never scrolled out of sight.
     auto* closerTabs = new CloserTabs;
     closerTabs->setParent(SSTab1->tabBar());
     SSTab1->tabBar()->setStyle(closerTabs);
+    QFont tabFont = SSTab1->tabBar()->font();
+    tabFont.setPointSizeF(tabFont.pointSizeF() * 0.85);
+    SSTab1->tabBar()->setFont(tabFont);
     SSTab1->setUsesScrollButtons(false);
     SSTab1->setElideMode(Qt::ElideRight);
 

@@ -196,6 +196,19 @@ Show SlideDialog::withChosenMotion(const Show& show, int page) const
 {
     const SlideMotion motion = chosenMotion();
     const auto apply = [&](Slide& slide, bool committed) {
+        if (motion.mode == SlideMotion::Mode::Custom && !committed) {
+            // The same frames, in each slide's own proportions.
+            const DiaRecord& dia = slide.dia();
+            SlideMotion own = motion;
+            if (dia.Width > 0 && dia.Height > 0 && dia.PictureWidth > 0 && dia.PictureHeight > 0) {
+                const double unitAspect = (double(dia.Width) / dia.Height) /
+                                          (double(dia.PictureWidth) / dia.PictureHeight);
+                own.start = Framing::fittedFrame(motion.start, unitAspect);
+                own.end = Framing::fittedFrame(motion.end, unitAspect);
+            }
+            setMotion(slide, own);
+            return;
+        }
         if (motion.mode != SlideMotion::Mode::Automatic) {
             setMotion(slide, motion);
             return;

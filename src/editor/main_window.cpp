@@ -368,6 +368,10 @@ void EditorWindow::buildMenus()
     sorterAction =
         action(mnuView, tr("Übersicht"), QKeySequence(Qt::Key_F6), &EditorWindow::sorter_Click);
     sorterAction->setStatusTip(tr("Zeigt alle Dias auf einen Blick"));
+    remoteAction =
+        action(mnuView, tr("Fernbedienung..."), QKeySequence(), &EditorWindow::remote_Click);
+    remoteAction->setObjectName(QStringLiteral("remoteAction"));
+    remoteAction->setStatusTip(tr("Steuert die Vorführung von einem Telefon aus"));
     mnuView->addSeparator();
     wholePageAction = action(mnuView, tr("Ganze Seite"), QKeySequence(Qt::CTRL | Qt::Key_0),
                              &EditorWindow::wholePage_Click);

@@ -43,6 +43,8 @@ struct EditorOpener
     std::function<void(int after)> insertSlideDialog;
     // "Übersicht": the slide sorter, opened once and brought to the front.
     std::function<void()> sorter;
+    // "Fernbedienung...": the phone remote's window.
+    std::function<void()> remote;
     std::function<void()> player;
     std::function<void()> import;
     std::function<void()> exportWindow;
@@ -186,6 +188,7 @@ public:
     QAction* insertHereAction = nullptr;
     QAction* duplicateAction = nullptr;
     QAction* sorterAction = nullptr;
+    QAction* remoteAction = nullptr;
     QAction* wholePageAction = nullptr;  // "Ganze Seite"
     QAction* actualSizeAction = nullptr; // "Originalgröße"
     QMenu* mnuView = nullptr;
@@ -259,6 +262,7 @@ public:
     void insertHere_Click();
     void duplicate_Click();
     void sorter_Click();
+    void remote_Click();
     void addPictures_Click();
     // The page scaled to fit the window, or at 100 % with scroll bars.
     void wholePage_Click();

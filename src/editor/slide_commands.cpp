@@ -137,6 +137,12 @@ void EditorWindow::sorter_Click()
         m_open.sorter();
 }
 
+void EditorWindow::remote_Click()
+{
+    if (m_open.remote)
+        m_open.remote();
+}
+
 bool EditorWindow::openRecoveredShow(const QByteArray& showBytes, const QString& showFolder,
                                      const QByteArray& companionBytes)
 {

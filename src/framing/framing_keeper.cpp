@@ -16,7 +16,13 @@ FramingKeeper::FramingKeeper(ShowSession& session, QObject* parent)
     connect(&m_session, &ShowSession::slidesChanged, this, &FramingKeeper::schedule);
     connect(&m_session, &ShowSession::showReplaced, this, [this] { schedule(1, INT_MAX); });
     connect(&m_session, &ShowSession::fileChanged, this, [this] { schedule(1, INT_MAX); });
-    connect(&m_framer, &AutoFramer::framed, this, [this] { schedule(1, INT_MAX); });
+    const auto framed = [this](const QString& path) {
+        for (int page : m_waiting.take(path))
+            schedule(page, page);
+    };
+    connect(&m_framer, &AutoFramer::framed, this, framed);
+    connect(&m_framer, &AutoFramer::failed, this,
+            [this](const QString& path) { m_waiting.remove(path); });
 }
 
 void FramingKeeper::schedule(int first, int last)
@@ -29,11 +35,16 @@ void FramingKeeper::schedule(int first, int last)
         QTimer::singleShot(0, this, &FramingKeeper::review);
 }
 
-std::optional<Framing::PictureStamp> FramingKeeper::stampOf(const QString& path)
+std::optional<Framing::PictureStamp> FramingKeeper::stampOf(const QString& path, const Slide& slide)
 {
     const QFileInfo file(path);
     const qint64 bytes = file.size();
     const qint64 modified = file.lastModified().toMSecsSinceEpoch();
+    // A file with the time it was framed at is the picture framed then: no
+    // header needs reading for it, so opening a long show costs a look at
+    // each file's time.
+    if (const auto kept = Framing::keptFraming(slide); kept && kept->first.modified == modified)
+        return kept->first;
     const auto known = m_files.constFind(path);
     if (known != m_files.cend() && known->bytes == bytes && known->modified == modified)
         return known->stamp;
@@ -62,7 +73,7 @@ void FramingKeeper::review()
         if (motion.mode != SlideMotion::Mode::Automatic)
             continue;
         const QString path = folder.find(slide.dia(), isFile);
-        const auto stamp = path.isEmpty() ? std::nullopt : stampOf(path);
+        const auto stamp = path.isEmpty() ? std::nullopt : stampOf(path, slide);
         if (!stamp)
             continue;
         Slide updated = slide;
@@ -70,7 +81,9 @@ void FramingKeeper::review()
         if (!region) {
             region = m_framer.known(path, *stamp);
             if (!region) {
-                m_framer.request(path);
+                const QString file = QFileInfo(path).absoluteFilePath();
+                m_waiting[file].append(page);
+                m_framer.request(file);
                 continue;
             }
             Framing::keepRegion(updated, *stamp, *region);

@@ -25,12 +25,15 @@ public:
 private:
     void schedule(int first, int last);
     void review();
-    std::optional<Framing::PictureStamp> stampOf(const QString& path);
+    std::optional<Framing::PictureStamp> stampOf(const QString& path, const Slide& slide);
 
     ShowSession& m_session;
     AutoFramer m_framer;
     int m_first = 0; // the slides to look at next; 0: none
     int m_last = 0;
+    // The pages waiting for each picture being framed: only they are looked
+    // at again when it is done, not the whole show.
+    QHash<QString, QList<int>> m_waiting;
     // A picture's stamp needs its header read; kept while the file's size
     // and time stay the same.
     struct KnownFile

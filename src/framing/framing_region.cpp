@@ -185,6 +185,19 @@ QRectF detailRegion(const QImage& picture)
                   double(bottom - top + 1) / h);
 }
 
+QRectF fittedFrame(const QRectF& frame, double unitAspect, double smallestShare)
+{
+    const double k = unitAspect > 0 && std::isfinite(unitAspect) ? unitAspect : 1.0;
+    const double widest = k >= 1 ? 1.0 : k;
+    const double width =
+        std::clamp(frame.isValid() ? frame.width() : widest, widest * smallestShare, widest);
+    QRectF result(QPointF(), QSizeF(width, width / k));
+    result.moveCenter(frame.isValid() ? frame.center() : QPointF(0.5, 0.5));
+    result.moveLeft(std::clamp(result.left(), 0.0, 1.0 - result.width()));
+    result.moveTop(std::clamp(result.top(), 0.0, 1.0 - result.height()));
+    return result;
+}
+
 ImportantRegion importantRegion(const QImage& picture)
 {
     if (FaceDetector* detector = faceDetector(); detector && !picture.isNull()) {

@@ -36,6 +36,12 @@ QRectF detailRegion(const QImage& picture);
 // count) shown in a place of `place`'s proportions.
 SlideMotion motionAround(QSizeF pictureSize, const QRectF& important, QSizeF place, int slideIndex);
 
+// `frame` given the proportions `unitAspect` (its width over its height in
+// the picture's 0 … 1 units: the place's proportions over the picture's),
+// around the same centre, at its width but at least `smallestShare` of the
+// widest such frame and at most the widest, moved into the picture.
+QRectF fittedFrame(const QRectF& frame, double unitAspect, double smallestShare = 0);
+
 // The zoom range: the closer frame shows at most 115 % of the widest.
 constexpr double largestZoom = 1.15;
 

@@ -90,6 +90,18 @@ private:
             qWarning("the picture was not framed");
         return form;
     }
+    // Turns to the tab "Bewegung"; false when there is none.
+    static bool showMotionTab(SlideDialog* form)
+    {
+        auto* tabs = form->findChild<QTabWidget*>();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->tabText(i) == QLatin1String("Bewegung")) {
+                tabs->setCurrentIndex(i);
+                return true;
+            }
+        }
+        return false;
+    }
     static QComboBox* modeBox(SlideDialog* form)
     {
         return form->findChild<QComboBox*>(QStringLiteral("motionMode"));
@@ -120,7 +132,7 @@ private slots:
         const SlideMotion before = custom(QRectF(0, 0, 0.5, 0.5), QRectF(0.5, 0.5, 0.5, 0.5));
         setSlideMotion(3, before);
         SlideDialog* form = openEdit(2);
-        QCOMPARE(form->findChild<QTabWidget*>()->tabText(2), QStringLiteral("Bewegung"));
+        QVERIFY(showMotionTab(form));
         QCOMPARE(modeBox(form)->currentText(), QStringLiteral("Keine"));
         modeBox(form)->setCurrentIndex(modeBox(form)->findData(mode));
         form->findChild<QCheckBox*>(QStringLiteral("motionForAll"))->setChecked(forAll);
@@ -140,6 +152,33 @@ private slots:
         QCOMPARE(motionOf(slide(1)).mode, SlideMotion::Mode::None);
         QCOMPARE(motionOf(slide(2)).mode, SlideMotion::Mode::None);
         QCOMPARE(motionOf(slide(3)), before);
+    }
+
+    // Own frames for all slides keep each slide's place's proportions, also
+    // where a slide stretches an upright picture into a wide place.
+    void ownFramesFitEachSlide()
+    {
+        putShow();
+        QImage upright(200, 300, QImage::Format_RGB32);
+        upright.fill(Qt::darkGreen);
+        const QString path = m_test->folder.filePath(QStringLiteral("hoch.png"));
+        QVERIFY(upright.save(path));
+        DiaRecord& third = putPicture(document(), 3, path, QSizeF(300, 200));
+        third.PictureWidth = 200;
+        third.PictureHeight = 300;
+        m_test->program.session().notifySlidesChanged();
+        SlideDialog* form = openEdit(1);
+        modeBox(form)->setCurrentIndex(modeBox(form)->findData(int(SlideMotion::Mode::Custom)));
+        form->findChild<QCheckBox*>(QStringLiteral("motionForAll"))->setChecked(true);
+        form->Command2_Click();
+        const SlideMotion own = motionOf(slide(3));
+        QCOMPARE(own.mode, SlideMotion::Mode::Custom);
+        for (const QRectF& frame : {own.start, own.end}) {
+            // In picture pixels, as wide over high as the place's 300 × 200.
+            QCOMPARE(qRound(1000 * frame.width() * 200 / (frame.height() * 300)), 1500);
+            QVERIFY(QRectF(0, 0, 1, 1).contains(frame));
+        }
+        QCOMPARE(own.start.center(), motionOf(slide(1)).start.center());
     }
 
     // "Automatisch" frames the slide around its detail at once, keeping what
@@ -166,7 +205,7 @@ private slots:
     {
         putShow();
         SlideDialog* form = openEdit(1);
-        form->findChild<QTabWidget*>()->setCurrentIndex(2);
+        QVERIFY(showMotionTab(form));
         modeBox(form)->setCurrentIndex(modeBox(form)->findData(int(SlideMotion::Mode::Custom)));
         auto* frames = form->findChild<MotionFrameEditor*>(QStringLiteral("motionFrames"));
         const QRectF area = frames->pictureArea();
@@ -217,7 +256,7 @@ private slots:
         setSlideMotion(2, custom(QRectF(0, 0, 0.5, 0.5), QRectF(0.5, 0.5, 0.5, 0.5)));
         SlideDialog* form = openEdit(2);
         QCOMPARE(modeBox(form)->currentText(), QStringLiteral("Eigene"));
-        form->findChild<QTabWidget*>()->setCurrentIndex(2);
+        QVERIFY(showMotionTab(form));
         auto* preview = form->findChild<MotionPreview*>(QStringLiteral("motionPreview"));
         QVERIFY(preview->isPlaying());
         preview->showMoment(0);

@@ -1,25 +1,12 @@
 #include "framing/auto_framing.h"
 #include "framing/framing_region.h"
+#include "test_pictures.h"
 
-#include <QPainter>
 #include <QTest>
 
 #include <cmath>
 
 namespace {
-
-// A bright disc on a plain dark field; `centre` and `radius` in pixels.
-QImage discPicture(QSize size, QPointF centre, double radius)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(QColor(40, 60, 50));
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(250, 240, 200));
-    painter.drawEllipse(centre, radius, radius);
-    return image;
-}
 
 QRectF discBox(QSize size, QPointF centre, double radius)
 {
@@ -195,6 +182,16 @@ void AutoFramingTest::faceFramed()
         for (int step = 0; step <= 10; ++step)
             QVERIFY(holds(motion.frameAt(step / 10.0), region.box));
     }
+
+    // Cut upright, the photograph pans vertically and ends on the face.
+    const QImage upright = photo.copy(60, 0, 200, 320);
+    const Framing::ImportantRegion head = Framing::importantRegion(upright);
+    QVERIFY(head.faces);
+    const SlideMotion motion = automaticMotion(upright, QSizeF(upright.size()), 0);
+    QCOMPARE(motion.start.x(), motion.end.x());
+    QVERIFY(motion.end.y() < motion.start.y() - 0.05);
+    for (int step = 0; step <= 10; ++step)
+        QVERIFY(holds(motion.frameAt(step / 10.0), head.box));
 }
 
 void AutoFramingTest::noFaceInADisc()

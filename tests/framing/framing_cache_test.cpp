@@ -2,29 +2,21 @@
 #include "document/show_session.h"
 #include "framing/framing_cache.h"
 #include "framing/framing_keeper.h"
+#include "test_pictures.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-// A bright disc on a dark field, saved as a PNG.
 void saveDisc(const QString& path, QSize size, QPointF centre)
 {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(QColor(30, 30, 40));
-    QPainter painter(&image);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::white);
-    painter.drawEllipse(centre, 30, 30);
-    painter.end();
-    QVERIFY(image.save(path));
+    QVERIFY(discPicture(size, centre, 30).save(path));
 }
 
 SlideMotion automatic()

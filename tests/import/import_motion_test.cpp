@@ -1,10 +1,10 @@
 #include "framing/framing_cache.h"
 #include "import/import_window.h"
+#include "test_pictures.h"
 #include "test_program.h"
 
 #include <QComboBox>
 #include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 
@@ -21,18 +21,10 @@ private:
 
     const Slide& slide(int page) { return *m_test->program.session().show().slide(page); }
 
-    // A dark picture with a bright disc at `centre`.
-    QString discPicture(const QString& name, QPoint centre)
+    QString discFile(const QString& name, QPoint centre)
     {
-        QImage image(320, 240, QImage::Format_RGB32);
-        image.fill(QColor(20, 40, 30));
-        QPainter painter(&image);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::white);
-        painter.drawEllipse(centre, 20, 20);
-        painter.end();
         const QString path = m_test->folder.filePath(name);
-        image.save(path);
+        discPicture(QSize(320, 240), centre, 20).save(path);
         return path;
     }
 
@@ -56,7 +48,7 @@ private slots:
         ImportWindow* window = m_test->program.showForm4();
         auto* motion = window->findChild<QComboBox*>(QStringLiteral("motionMode"));
         QCOMPARE(motion->currentText(), QStringLiteral("Keine"));
-        window->List1->addItems({discPicture(QStringLiteral("a.png"), QPoint(60, 60))});
+        window->List1->addItems({discFile(QStringLiteral("a.png"), QPoint(60, 60))});
         window->Command4->click();
         QCOMPARE(motionOf(slide(1)).mode, SlideMotion::Mode::None);
         QVERIFY(!slide(1).needsCompanion());
@@ -67,8 +59,8 @@ private slots:
         const QRectF discs[2] = {QRectF(40.0 / 320, 40.0 / 240, 40.0 / 320, 40.0 / 240),
                                  QRectF(240.0 / 320, 160.0 / 240, 40.0 / 320, 40.0 / 240)};
         import(int(SlideMotion::Mode::Automatic),
-               {discPicture(QStringLiteral("a.png"), QPoint(60, 60)),
-                discPicture(QStringLiteral("b.png"), QPoint(260, 180))});
+               {discFile(QStringLiteral("a.png"), QPoint(60, 60)),
+                discFile(QStringLiteral("b.png"), QPoint(260, 180))});
         QCOMPARE(m_test->program.session().show().count(), 2);
         for (int page : {1, 2}) {
             QCOMPARE(motionOf(slide(page)).mode, SlideMotion::Mode::Automatic);

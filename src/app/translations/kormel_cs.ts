@@ -172,6 +172,22 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
         <source>--notes gilt nur zusammen mit %1.</source>
         <translation>--notes platí jen spolu s %1.</translation>
     </message>
+    <message>
+        <source>Mit --play: startet die Fernbedienung an dieser Adresse und nennt ihre Seite samt Code auf der Standardfehlerausgabe.</source>
+        <translation>S --play: spustí dálkové ovládání na této adrese a vypíše jeho stránku s kódem na standardní chybový výstup.</translation>
+    </message>
+    <message>
+        <source>ADRESSE:PORT</source>
+        <translation>ADRESA:PORT</translation>
+    </message>
+    <message>
+        <source>--remote gilt nur zusammen mit --play.</source>
+        <translation>--remote platí jen spolu s --play.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Adresse mit Port: erwartet wird ADRESSE:PORT, etwa 192.168.1.20:8080.</source>
+        <translation>„%1“ není adresa s portem: očekává se ADRESA:PORT, například 192.168.1.20:8080.</translation>
+    </message>
 </context>
 <context>
     <name>DropClassification</name>
@@ -593,6 +609,14 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
     <message>
         <source>Zeigt bei zwei Bildschirmen auf dem anderen das Dia, das nächste, die Notizen und die Zeiten</source>
         <translation>Při dvou obrazovkách ukáže na druhé snímek, další snímek, poznámky a časy</translation>
+    </message>
+    <message>
+        <source>Fernbedienung...</source>
+        <translation>Dálkové ovládání...</translation>
+    </message>
+    <message>
+        <source>Steuert die Vorführung von einem Telefon aus</source>
+        <translation>Ovládá promítání z telefonu</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1284,10 @@ Za každým snímkem s poznámkami následuje stránka s jeho poznámkami.</tran
         <source>Die gewählte Sprache gilt ab dem nächsten Start von Kormel.</source>
         <translation>Zvolený jazyk platí od příštího spuštění Kormelu.</translation>
     </message>
+    <message>
+        <source>Fernbedienung: %1</source>
+        <translation>Dálkové ovládání: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgramModules</name>
@@ -1303,6 +1331,164 @@ Za každým snímkem s poznámkami následuje stránka s jeho poznámkami.</tran
     <message>
         <source>Die Show „%1“ gibt es nicht mehr. Sie wurde aus der Liste „Zuletzt geöffnet“ entfernt.</source>
         <translation>Prezentace „%1“ už neexistuje. Byla odebrána ze seznamu „Nedávno otevřené“.</translation>
+    </message>
+</context>
+<context>
+    <name>RemotePage</name>
+    <message>
+        <source>Keine Adresse gewählt, an der die Fernbedienung erreichbar wäre.</source>
+        <translation>Není vybrána žádná adresa, na které by bylo dálkové ovládání dosažitelné.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine IP-Adresse.</source>
+        <translation>„%1“ není IP adresa.</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung lauscht nur an einzelnen Adressen, nicht an allen zugleich (%1).</source>
+        <translation>Dálkové ovládání naslouchá jen na jednotlivých adresách, ne na všech najednou (%1).</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung kann an %1, Port %2 nicht lauschen: %3</source>
+        <translation>Dálkové ovládání nemůže naslouchat na %1, port %2: %3</translation>
+    </message>
+    <message>
+        <source>Fernbedienung</source>
+        <translation>Dálkové ovládání</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Dál</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Černá</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Konec</translation>
+    </message>
+    <message>
+        <source>Jetzt</source>
+        <translation>Teď</translation>
+    </message>
+    <message>
+        <source>Als Nächstes</source>
+        <translation>Jako další</translation>
+    </message>
+    <message>
+        <source>Das letzte Dia</source>
+        <translation>Poslední snímek</translation>
+    </message>
+    <message>
+        <source>Dia %1 von %2</source>
+        <translation>Snímek %1 z %2</translation>
+    </message>
+    <message>
+        <source>Seit Beginn</source>
+        <translation>Od začátku</translation>
+    </message>
+    <message>
+        <source>Noch</source>
+        <translation>Zbývá</translation>
+    </message>
+    <message>
+        <source>Keine Notizen</source>
+        <translation>Žádné poznámky</translation>
+    </message>
+    <message>
+        <source>Verbinde …</source>
+        <translation>Připojuji …</translation>
+    </message>
+    <message>
+        <source>Die Vorführung hat noch nicht begonnen.</source>
+        <translation>Promítání ještě nezačalo.</translation>
+    </message>
+    <message>
+        <source>Die Vorführung ist zu Ende.</source>
+        <translation>Promítání skončilo.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm ist schwarz.</source>
+        <translation>Obrazovka je černá.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung ist getrennt.</source>
+        <translation>Spojení je přerušeno.</translation>
+    </message>
+    <message>
+        <source>Ein anderes Telefon ist schon verbunden.</source>
+        <translation>Jiný telefon je už připojen.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteWindow</name>
+    <message>
+        <source>Fernbedienung</source>
+        <translation>Dálkové ovládání</translation>
+    </message>
+    <message>
+        <source>Ein Telefon im selben Netz steuert die Vorführung über seinen Browser, ohne dass etwas zu installieren ist. Nur wer die Adresse mit ihrem Code kennt, kommt hinein; jeder Start macht einen neuen Code.</source>
+        <translation>Telefon ve stejné síti ovládá promítání přes svůj prohlížeč, bez instalace čehokoli. Dovnitř se dostane jen ten, kdo zná adresu s jejím kódem; každé spuštění vytvoří nový kód.</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung ist nur an den angekreuzten Adressen erreichbar. Adressen außerhalb des lokalen Netzes sind nicht vorgewählt.</source>
+        <translation>Dálkové ovládání je dosažitelné jen na zaškrtnutých adresách. Adresy mimo místní síť nejsou předem zaškrtnuté.</translation>
+    </message>
+    <message>
+        <source>nur dieser Computer</source>
+        <translation>jen tento počítač</translation>
+    </message>
+    <message>
+        <source>lokales Netz</source>
+        <translation>místní síť</translation>
+    </message>
+    <message>
+        <source>auch von außen erreichbar</source>
+        <translation>dosažitelné i zvenčí</translation>
+    </message>
+    <message>
+        <source>frei wählen</source>
+        <translation>zvolit volně</translation>
+    </message>
+    <message>
+        <source>Mehrere Telefone zugleich erlauben</source>
+        <translation>Povolit více telefonů najednou</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Spustit</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Zastavit</translation>
+    </message>
+    <message>
+        <source>Erreichbar an:</source>
+        <translation>Dosažitelné na:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung ist aus.</source>
+        <translation>Dálkové ovládání je vypnuté.</translation>
+    </message>
+    <message>
+        <source>Wartet auf ein Telefon: den Code mit der Kamera des Telefons lesen oder die Adresse eingeben.</source>
+        <translation>Čeká se na telefon: načtěte kód fotoaparátem telefonu nebo zadejte adresu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Telefon(e) verbunden.</source>
+        <translation>
+            <numerusform>%n telefon připojen.</numerusform>
+            <numerusform>%n telefony připojeny.</numerusform>
+            <numerusform>%n telefonů připojeno.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1532,6 +1718,14 @@ Za každým snímkem s poznámkami následuje stránka s jeho poznámkami.</tran
         <translation>sekund</translation>
     </message>
     <message>
+        <source>Notizen</source>
+        <translation>Poznámky</translation>
+    </message>
+    <message>
+        <source>Nur für Sie: Die Notizen stehen in der Referentenansicht und im PDF „Mit Notizen“, nie auf dem Dia.</source>
+        <translation>Jen pro vás: poznámky jsou v zobrazení přednášejícího a v PDF „s poznámkami“, nikdy na snímku.</translation>
+    </message>
+    <message>
         <source>Bewegung</source>
         <translation>Pohyb</translation>
     </message>
@@ -1574,14 +1768,6 @@ Za každým snímkem s poznámkami následuje stránka s jeho poznámkami.</tran
     <message>
         <source>Ziehen Sie den grünen Rahmen (Anfang) und den roten Rahmen (Ende); an den Ecken ändern Sie ihre Größe.</source>
         <translation>Přetáhněte zelený rámeček (začátek) a červený rámeček (konec); rohy mění jejich velikost.</translation>
-    </message>
-    <message>
-        <source>Notizen</source>
-        <translation>Poznámky</translation>
-    </message>
-    <message>
-        <source>Nur für Sie: Die Notizen stehen in der Referentenansicht und im PDF „Mit Notizen“, nie auf dem Dia.</source>
-        <translation>Jen pro vás: poznámky jsou v zobrazení přednášejícího a v PDF „s poznámkami“, nikdy na snímku.</translation>
     </message>
 </context>
 <context>

@@ -172,6 +172,22 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
         <source>--notes gilt nur zusammen mit %1.</source>
         <translation>--notes solo vale junto con %1.</translation>
     </message>
+    <message>
+        <source>Mit --play: startet die Fernbedienung an dieser Adresse und nennt ihre Seite samt Code auf der Standardfehlerausgabe.</source>
+        <translation>Con --play: inicia el mando a distancia en esta dirección e indica su página con el código en la salida de error estándar.</translation>
+    </message>
+    <message>
+        <source>ADRESSE:PORT</source>
+        <translation>DIRECCIÓN:PUERTO</translation>
+    </message>
+    <message>
+        <source>--remote gilt nur zusammen mit --play.</source>
+        <translation>--remote solo vale junto con --play.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Adresse mit Port: erwartet wird ADRESSE:PORT, etwa 192.168.1.20:8080.</source>
+        <translation>«%1» no es una dirección con puerto: se espera DIRECCIÓN:PUERTO, por ejemplo 192.168.1.20:8080.</translation>
+    </message>
 </context>
 <context>
     <name>DropClassification</name>
@@ -593,6 +609,14 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
     <message>
         <source>Zeigt bei zwei Bildschirmen auf dem anderen das Dia, das nächste, die Notizen und die Zeiten</source>
         <translation>Con dos pantallas, muestra en la otra la diapositiva, la siguiente, las notas y los tiempos</translation>
+    </message>
+    <message>
+        <source>Fernbedienung...</source>
+        <translation>Mando a distancia...</translation>
+    </message>
+    <message>
+        <source>Steuert die Vorführung von einem Telefon aus</source>
+        <translation>Controla la presentación desde un teléfono</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1284,10 @@ Tras cada diapositiva que tenga notas sigue una página con sus notas.</translat
         <source>Die gewählte Sprache gilt ab dem nächsten Start von Kormel.</source>
         <translation>El idioma elegido se aplica en el próximo inicio de Kormel.</translation>
     </message>
+    <message>
+        <source>Fernbedienung: %1</source>
+        <translation>Mando a distancia: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgramModules</name>
@@ -1303,6 +1331,163 @@ Tras cada diapositiva que tenga notas sigue una página con sus notas.</translat
     <message>
         <source>Die Show „%1“ gibt es nicht mehr. Sie wurde aus der Liste „Zuletzt geöffnet“ entfernt.</source>
         <translation>La presentación «%1» ya no existe. Se ha quitado de la lista «Abrir reciente».</translation>
+    </message>
+</context>
+<context>
+    <name>RemotePage</name>
+    <message>
+        <source>Keine Adresse gewählt, an der die Fernbedienung erreichbar wäre.</source>
+        <translation>No se ha elegido ninguna dirección en la que se pueda alcanzar el mando a distancia.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine IP-Adresse.</source>
+        <translation>«%1» no es una dirección IP.</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung lauscht nur an einzelnen Adressen, nicht an allen zugleich (%1).</source>
+        <translation>El mando a distancia solo escucha en direcciones concretas, no en todas a la vez (%1).</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung kann an %1, Port %2 nicht lauschen: %3</source>
+        <translation>El mando a distancia no puede escuchar en %1, puerto %2: %3</translation>
+    </message>
+    <message>
+        <source>Fernbedienung</source>
+        <translation>Mando a distancia</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Jetzt</source>
+        <translation>Ahora</translation>
+    </message>
+    <message>
+        <source>Als Nächstes</source>
+        <translation>A continuación</translation>
+    </message>
+    <message>
+        <source>Das letzte Dia</source>
+        <translation>La última diapositiva</translation>
+    </message>
+    <message>
+        <source>Dia %1 von %2</source>
+        <translation>Diapositiva %1 de %2</translation>
+    </message>
+    <message>
+        <source>Seit Beginn</source>
+        <translation>Desde el inicio</translation>
+    </message>
+    <message>
+        <source>Noch</source>
+        <translation>Quedan</translation>
+    </message>
+    <message>
+        <source>Keine Notizen</source>
+        <translation>Sin notas</translation>
+    </message>
+    <message>
+        <source>Verbinde …</source>
+        <translation>Conectando …</translation>
+    </message>
+    <message>
+        <source>Die Vorführung hat noch nicht begonnen.</source>
+        <translation>La presentación aún no ha empezado.</translation>
+    </message>
+    <message>
+        <source>Die Vorführung ist zu Ende.</source>
+        <translation>La presentación ha terminado.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm ist schwarz.</source>
+        <translation>La pantalla está en negro.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung ist getrennt.</source>
+        <translation>La conexión se ha cortado.</translation>
+    </message>
+    <message>
+        <source>Ein anderes Telefon ist schon verbunden.</source>
+        <translation>Ya hay otro teléfono conectado.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteWindow</name>
+    <message>
+        <source>Fernbedienung</source>
+        <translation>Mando a distancia</translation>
+    </message>
+    <message>
+        <source>Ein Telefon im selben Netz steuert die Vorführung über seinen Browser, ohne dass etwas zu installieren ist. Nur wer die Adresse mit ihrem Code kennt, kommt hinein; jeder Start macht einen neuen Code.</source>
+        <translation>Un teléfono de la misma red controla la presentación desde su navegador, sin instalar nada. Solo entra quien conoce la dirección con su código; cada inicio crea un código nuevo.</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung ist nur an den angekreuzten Adressen erreichbar. Adressen außerhalb des lokalen Netzes sind nicht vorgewählt.</source>
+        <translation>El mando a distancia solo se puede alcanzar en las direcciones marcadas. Las direcciones fuera de la red local no vienen marcadas.</translation>
+    </message>
+    <message>
+        <source>nur dieser Computer</source>
+        <translation>solo este ordenador</translation>
+    </message>
+    <message>
+        <source>lokales Netz</source>
+        <translation>red local</translation>
+    </message>
+    <message>
+        <source>auch von außen erreichbar</source>
+        <translation>accesible también desde fuera</translation>
+    </message>
+    <message>
+        <source>frei wählen</source>
+        <translation>elegir libremente</translation>
+    </message>
+    <message>
+        <source>Mehrere Telefone zugleich erlauben</source>
+        <translation>Permitir varios teléfonos a la vez</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Erreichbar an:</source>
+        <translation>Accesible en:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung ist aus.</source>
+        <translation>El mando a distancia está apagado.</translation>
+    </message>
+    <message>
+        <source>Wartet auf ein Telefon: den Code mit der Kamera des Telefons lesen oder die Adresse eingeben.</source>
+        <translation>Esperando un teléfono: lea el código con la cámara del teléfono o escriba la dirección.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Telefon(e) verbunden.</source>
+        <translation>
+            <numerusform>%n teléfono conectado.</numerusform>
+            <numerusform>%n teléfonos conectados.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1532,6 +1717,14 @@ Tras cada diapositiva que tenga notas sigue una página con sus notas.</translat
         <translation>segundos</translation>
     </message>
     <message>
+        <source>Notizen</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Nur für Sie: Die Notizen stehen in der Referentenansicht und im PDF „Mit Notizen“, nie auf dem Dia.</source>
+        <translation>Solo para usted: las notas aparecen en la vista del presentador y en el PDF «con notas», nunca en la diapositiva.</translation>
+    </message>
+    <message>
         <source>Bewegung</source>
         <translation>Movimiento</translation>
     </message>
@@ -1574,14 +1767,6 @@ Tras cada diapositiva que tenga notas sigue una página con sus notas.</translat
     <message>
         <source>Ziehen Sie den grünen Rahmen (Anfang) und den roten Rahmen (Ende); an den Ecken ändern Sie ihre Größe.</source>
         <translation>Arrastre el marco verde (inicio) y el marco rojo (fin); sus esquinas cambian su tamaño.</translation>
-    </message>
-    <message>
-        <source>Notizen</source>
-        <translation>Notas</translation>
-    </message>
-    <message>
-        <source>Nur für Sie: Die Notizen stehen in der Referentenansicht und im PDF „Mit Notizen“, nie auf dem Dia.</source>
-        <translation>Solo para usted: las notas aparecen en la vista del presentador y en el PDF «con notas», nunca en la diapositiva.</translation>
     </message>
 </context>
 <context>

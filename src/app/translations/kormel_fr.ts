@@ -166,11 +166,27 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
     </message>
     <message>
         <source>Mit Notizen: nach jedem Dia, das Notizen hat, eine Seite mit seinen Notizen.</source>
-        <translation>Avec notes : après chaque diapositive qui a des notes, une page avec ses notes.</translation>
+        <translation>Avec notes&#xa0;: après chaque diapositive qui a des notes, une page avec ses notes.</translation>
     </message>
     <message>
         <source>--notes gilt nur zusammen mit %1.</source>
         <translation>--notes ne s’utilise qu’avec %1.</translation>
+    </message>
+    <message>
+        <source>Mit --play: startet die Fernbedienung an dieser Adresse und nennt ihre Seite samt Code auf der Standardfehlerausgabe.</source>
+        <translation>Avec --play : démarre la télécommande à cette adresse et indique sa page avec le code sur la sortie d&apos;erreur standard.</translation>
+    </message>
+    <message>
+        <source>ADRESSE:PORT</source>
+        <translation>ADRESSE:PORT</translation>
+    </message>
+    <message>
+        <source>--remote gilt nur zusammen mit --play.</source>
+        <translation>--remote ne vaut qu&apos;avec --play.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Adresse mit Port: erwartet wird ADRESSE:PORT, etwa 192.168.1.20:8080.</source>
+        <translation>« %1 » n&apos;est pas une adresse avec port : ADRESSE:PORT est attendu, par exemple 192.168.1.20:8080.</translation>
     </message>
 </context>
 <context>
@@ -594,6 +610,14 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
         <source>Zeigt bei zwei Bildschirmen auf dem anderen das Dia, das nächste, die Notizen und die Zeiten</source>
         <translation>Avec deux écrans, montre sur l’autre la diapositive, la suivante, les notes et les durées</translation>
     </message>
+    <message>
+        <source>Fernbedienung...</source>
+        <translation>Télécommande...</translation>
+    </message>
+    <message>
+        <source>Steuert die Vorführung von einem Telefon aus</source>
+        <translation>Pilote la présentation depuis un téléphone</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -631,7 +655,7 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
     </message>
     <message>
         <source>Die Zusatzdatei %1 konnte nicht gelesen werden; die Show wird ohne sie exportiert.</source>
-        <translation>Le fichier compagnon %1 n’a pas pu être lu ; le diaporama est exporté sans lui.</translation>
+        <translation>Le fichier compagnon %1 n’a pas pu être lu&#xa0;; le diaporama est exporté sans lui.</translation>
     </message>
 </context>
 <context>
@@ -659,7 +683,7 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
     <message>
         <source>Mit Notizen exportieren?
 Nach jedem Dia, das Notizen hat, folgt eine Seite mit seinen Notizen.</source>
-        <translation>Exporter avec les notes ?
+        <translation>Exporter avec les notes&#xa0;?
 Chaque diapositive qui a des notes est suivie d’une page avec ses notes.</translation>
     </message>
 </context>
@@ -1072,7 +1096,7 @@ Chaque diapositive qui a des notes est suivie d’une page avec ses notes.</tran
     </message>
     <message>
         <source>Notizen zu Dia %1: %2</source>
-        <translation>Notes de la diapositive %1 : %2</translation>
+        <translation>Notes de la diapositive %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1284,10 @@ Chaque diapositive qui a des notes est suivie d’une page avec ses notes.</tran
         <source>Die gewählte Sprache gilt ab dem nächsten Start von Kormel.</source>
         <translation>La langue choisie prend effet au prochain démarrage de Kormel.</translation>
     </message>
+    <message>
+        <source>Fernbedienung: %1</source>
+        <translation>Télécommande : %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgramModules</name>
@@ -1303,6 +1331,163 @@ Chaque diapositive qui a des notes est suivie d’une page avec ses notes.</tran
     <message>
         <source>Die Show „%1“ gibt es nicht mehr. Sie wurde aus der Liste „Zuletzt geöffnet“ entfernt.</source>
         <translation>Le diaporama «&#xa0;%1&#xa0;» n&apos;existe plus. Il a été retiré de la liste «&#xa0;Documents récents&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>RemotePage</name>
+    <message>
+        <source>Keine Adresse gewählt, an der die Fernbedienung erreichbar wäre.</source>
+        <translation>Aucune adresse choisie à laquelle la télécommande serait joignable.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine IP-Adresse.</source>
+        <translation>« %1 » n&apos;est pas une adresse IP.</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung lauscht nur an einzelnen Adressen, nicht an allen zugleich (%1).</source>
+        <translation>La télécommande n&apos;écoute qu&apos;à des adresses précises, pas à toutes à la fois (%1).</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung kann an %1, Port %2 nicht lauschen: %3</source>
+        <translation>La télécommande ne peut pas écouter à %1, port %2 : %3</translation>
+    </message>
+    <message>
+        <source>Fernbedienung</source>
+        <translation>Télécommande</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Suivante</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Précédente</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Jetzt</source>
+        <translation>Maintenant</translation>
+    </message>
+    <message>
+        <source>Als Nächstes</source>
+        <translation>Ensuite</translation>
+    </message>
+    <message>
+        <source>Das letzte Dia</source>
+        <translation>La dernière diapositive</translation>
+    </message>
+    <message>
+        <source>Dia %1 von %2</source>
+        <translation>Diapositive %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Seit Beginn</source>
+        <translation>Depuis le début</translation>
+    </message>
+    <message>
+        <source>Noch</source>
+        <translation>Reste</translation>
+    </message>
+    <message>
+        <source>Keine Notizen</source>
+        <translation>Aucune note</translation>
+    </message>
+    <message>
+        <source>Verbinde …</source>
+        <translation>Connexion …</translation>
+    </message>
+    <message>
+        <source>Die Vorführung hat noch nicht begonnen.</source>
+        <translation>La présentation n&apos;a pas encore commencé.</translation>
+    </message>
+    <message>
+        <source>Die Vorführung ist zu Ende.</source>
+        <translation>La présentation est terminée.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm ist schwarz.</source>
+        <translation>L&apos;écran est noir.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung ist getrennt.</source>
+        <translation>La connexion est coupée.</translation>
+    </message>
+    <message>
+        <source>Ein anderes Telefon ist schon verbunden.</source>
+        <translation>Un autre téléphone est déjà connecté.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteWindow</name>
+    <message>
+        <source>Fernbedienung</source>
+        <translation>Télécommande</translation>
+    </message>
+    <message>
+        <source>Ein Telefon im selben Netz steuert die Vorführung über seinen Browser, ohne dass etwas zu installieren ist. Nur wer die Adresse mit ihrem Code kennt, kommt hinein; jeder Start macht einen neuen Code.</source>
+        <translation>Un téléphone du même réseau pilote la présentation depuis son navigateur, sans rien installer. Seul celui qui connaît l&apos;adresse avec son code peut entrer ; chaque démarrage crée un nouveau code.</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung ist nur an den angekreuzten Adressen erreichbar. Adressen außerhalb des lokalen Netzes sind nicht vorgewählt.</source>
+        <translation>La télécommande n&apos;est joignable qu&apos;aux adresses cochées. Les adresses hors du réseau local ne sont pas cochées au départ.</translation>
+    </message>
+    <message>
+        <source>nur dieser Computer</source>
+        <translation>cet ordinateur seulement</translation>
+    </message>
+    <message>
+        <source>lokales Netz</source>
+        <translation>réseau local</translation>
+    </message>
+    <message>
+        <source>auch von außen erreichbar</source>
+        <translation>joignable aussi de l&apos;extérieur</translation>
+    </message>
+    <message>
+        <source>frei wählen</source>
+        <translation>au choix</translation>
+    </message>
+    <message>
+        <source>Mehrere Telefone zugleich erlauben</source>
+        <translation>Autoriser plusieurs téléphones à la fois</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Erreichbar an:</source>
+        <translation>Joignable à :</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung ist aus.</source>
+        <translation>La télécommande est arrêtée.</translation>
+    </message>
+    <message>
+        <source>Wartet auf ein Telefon: den Code mit der Kamera des Telefons lesen oder die Adresse eingeben.</source>
+        <translation>En attente d&apos;un téléphone : lire le code avec l&apos;appareil photo du téléphone ou saisir l&apos;adresse.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Telefon(e) verbunden.</source>
+        <translation>
+            <numerusform>%n téléphone connecté.</numerusform>
+            <numerusform>%n téléphones connectés.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1532,6 +1717,14 @@ Chaque diapositive qui a des notes est suivie d’une page avec ses notes.</tran
         <translation>secondes</translation>
     </message>
     <message>
+        <source>Notizen</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Nur für Sie: Die Notizen stehen in der Referentenansicht und im PDF „Mit Notizen“, nie auf dem Dia.</source>
+        <translation>Pour vous seul&#xa0;: les notes apparaissent dans la vue présentateur et dans le PDF «&#xa0;avec notes&#xa0;», jamais sur la diapositive.</translation>
+    </message>
+    <message>
         <source>Bewegung</source>
         <translation>Mouvement</translation>
     </message>
@@ -1574,14 +1767,6 @@ Chaque diapositive qui a des notes est suivie d’une page avec ses notes.</tran
     <message>
         <source>Ziehen Sie den grünen Rahmen (Anfang) und den roten Rahmen (Ende); an den Ecken ändern Sie ihre Größe.</source>
         <translation>Faites glisser le cadre vert (début) et le cadre rouge (fin) ; leurs coins changent leur taille.</translation>
-    </message>
-    <message>
-        <source>Notizen</source>
-        <translation>Notes</translation>
-    </message>
-    <message>
-        <source>Nur für Sie: Die Notizen stehen in der Referentenansicht und im PDF „Mit Notizen“, nie auf dem Dia.</source>
-        <translation>Pour vous seul : les notes apparaissent dans la vue présentateur et dans le PDF « avec notes », jamais sur la diapositive.</translation>
     </message>
 </context>
 <context>

@@ -172,6 +172,22 @@ Tanti saluti e buon divertimento con le tue presentazioni!
         <source>--notes gilt nur zusammen mit %1.</source>
         <translation>--notes vale solo insieme a %1.</translation>
     </message>
+    <message>
+        <source>Mit --play: startet die Fernbedienung an dieser Adresse und nennt ihre Seite samt Code auf der Standardfehlerausgabe.</source>
+        <translation>Con --play: avvia il telecomando a questo indirizzo e indica la sua pagina con il codice sullo standard error.</translation>
+    </message>
+    <message>
+        <source>ADRESSE:PORT</source>
+        <translation>INDIRIZZO:PORTA</translation>
+    </message>
+    <message>
+        <source>--remote gilt nur zusammen mit --play.</source>
+        <translation>--remote vale solo insieme a --play.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Adresse mit Port: erwartet wird ADRESSE:PORT, etwa 192.168.1.20:8080.</source>
+        <translation>«%1» non è un indirizzo con porta: è atteso INDIRIZZO:PORTA, per esempio 192.168.1.20:8080.</translation>
+    </message>
 </context>
 <context>
     <name>DropClassification</name>
@@ -593,6 +609,14 @@ Tanti saluti e buon divertimento con le tue presentazioni!
     <message>
         <source>Zeigt bei zwei Bildschirmen auf dem anderen das Dia, das nächste, die Notizen und die Zeiten</source>
         <translation>Con due schermi, mostra sull’altro la diapositiva, la successiva, le note e i tempi</translation>
+    </message>
+    <message>
+        <source>Fernbedienung...</source>
+        <translation>Telecomando...</translation>
+    </message>
+    <message>
+        <source>Steuert die Vorführung von einem Telefon aus</source>
+        <translation>Comanda la presentazione da un telefono</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1284,10 @@ Ogni diapositiva che ha note è seguita da una pagina con le sue note.</translat
         <source>Die gewählte Sprache gilt ab dem nächsten Start von Kormel.</source>
         <translation>La lingua scelta vale dal prossimo avvio di Kormel.</translation>
     </message>
+    <message>
+        <source>Fernbedienung: %1</source>
+        <translation>Telecomando: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgramModules</name>
@@ -1303,6 +1331,163 @@ Ogni diapositiva che ha note è seguita da una pagina con le sue note.</translat
     <message>
         <source>Die Show „%1“ gibt es nicht mehr. Sie wurde aus der Liste „Zuletzt geöffnet“ entfernt.</source>
         <translation>La presentazione «%1» non esiste più. È stata rimossa dall&apos;elenco «Apri recenti».</translation>
+    </message>
+</context>
+<context>
+    <name>RemotePage</name>
+    <message>
+        <source>Keine Adresse gewählt, an der die Fernbedienung erreichbar wäre.</source>
+        <translation>Nessun indirizzo scelto a cui il telecomando sarebbe raggiungibile.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine IP-Adresse.</source>
+        <translation>«%1» non è un indirizzo IP.</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung lauscht nur an einzelnen Adressen, nicht an allen zugleich (%1).</source>
+        <translation>Il telecomando ascolta solo su singoli indirizzi, non su tutti insieme (%1).</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung kann an %1, Port %2 nicht lauschen: %3</source>
+        <translation>Il telecomando non può ascoltare su %1, porta %2: %3</translation>
+    </message>
+    <message>
+        <source>Fernbedienung</source>
+        <translation>Telecomando</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Nero</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Jetzt</source>
+        <translation>Adesso</translation>
+    </message>
+    <message>
+        <source>Als Nächstes</source>
+        <translation>Prossima</translation>
+    </message>
+    <message>
+        <source>Das letzte Dia</source>
+        <translation>L&apos;ultima diapositiva</translation>
+    </message>
+    <message>
+        <source>Dia %1 von %2</source>
+        <translation>Diapositiva %1 di %2</translation>
+    </message>
+    <message>
+        <source>Seit Beginn</source>
+        <translation>Dall&apos;inizio</translation>
+    </message>
+    <message>
+        <source>Noch</source>
+        <translation>Mancano</translation>
+    </message>
+    <message>
+        <source>Keine Notizen</source>
+        <translation>Nessuna nota</translation>
+    </message>
+    <message>
+        <source>Verbinde …</source>
+        <translation>Connessione …</translation>
+    </message>
+    <message>
+        <source>Die Vorführung hat noch nicht begonnen.</source>
+        <translation>La presentazione non è ancora iniziata.</translation>
+    </message>
+    <message>
+        <source>Die Vorführung ist zu Ende.</source>
+        <translation>La presentazione è finita.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm ist schwarz.</source>
+        <translation>Lo schermo è nero.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung ist getrennt.</source>
+        <translation>La connessione è interrotta.</translation>
+    </message>
+    <message>
+        <source>Ein anderes Telefon ist schon verbunden.</source>
+        <translation>Un altro telefono è già collegato.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteWindow</name>
+    <message>
+        <source>Fernbedienung</source>
+        <translation>Telecomando</translation>
+    </message>
+    <message>
+        <source>Ein Telefon im selben Netz steuert die Vorführung über seinen Browser, ohne dass etwas zu installieren ist. Nur wer die Adresse mit ihrem Code kennt, kommt hinein; jeder Start macht einen neuen Code.</source>
+        <translation>Un telefono nella stessa rete comanda la presentazione dal suo browser, senza installare nulla. Entra solo chi conosce l&apos;indirizzo con il suo codice; ogni avvio crea un nuovo codice.</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung ist nur an den angekreuzten Adressen erreichbar. Adressen außerhalb des lokalen Netzes sind nicht vorgewählt.</source>
+        <translation>Il telecomando è raggiungibile solo agli indirizzi spuntati. Gli indirizzi fuori dalla rete locale non sono spuntati all&apos;inizio.</translation>
+    </message>
+    <message>
+        <source>nur dieser Computer</source>
+        <translation>solo questo computer</translation>
+    </message>
+    <message>
+        <source>lokales Netz</source>
+        <translation>rete locale</translation>
+    </message>
+    <message>
+        <source>auch von außen erreichbar</source>
+        <translation>raggiungibile anche dall&apos;esterno</translation>
+    </message>
+    <message>
+        <source>frei wählen</source>
+        <translation>scelta libera</translation>
+    </message>
+    <message>
+        <source>Mehrere Telefone zugleich erlauben</source>
+        <translation>Consenti più telefoni insieme</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Erreichbar an:</source>
+        <translation>Raggiungibile a:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Porta:</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung ist aus.</source>
+        <translation>Il telecomando è spento.</translation>
+    </message>
+    <message>
+        <source>Wartet auf ein Telefon: den Code mit der Kamera des Telefons lesen oder die Adresse eingeben.</source>
+        <translation>In attesa di un telefono: leggere il codice con la fotocamera del telefono o digitare l&apos;indirizzo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Telefon(e) verbunden.</source>
+        <translation>
+            <numerusform>%n telefono collegato.</numerusform>
+            <numerusform>%n telefoni collegati.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1532,6 +1717,14 @@ Ogni diapositiva che ha note è seguita da una pagina con le sue note.</translat
         <translation>secondi</translation>
     </message>
     <message>
+        <source>Notizen</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Nur für Sie: Die Notizen stehen in der Referentenansicht und im PDF „Mit Notizen“, nie auf dem Dia.</source>
+        <translation>Solo per te: le note compaiono nella vista relatore e nel PDF «con note», mai sulla diapositiva.</translation>
+    </message>
+    <message>
         <source>Bewegung</source>
         <translation>Movimento</translation>
     </message>
@@ -1574,14 +1767,6 @@ Ogni diapositiva che ha note è seguita da una pagina con le sue note.</translat
     <message>
         <source>Ziehen Sie den grünen Rahmen (Anfang) und den roten Rahmen (Ende); an den Ecken ändern Sie ihre Größe.</source>
         <translation>Trascinate la cornice verde (inizio) e quella rossa (fine); gli angoli ne cambiano la dimensione.</translation>
-    </message>
-    <message>
-        <source>Notizen</source>
-        <translation>Note</translation>
-    </message>
-    <message>
-        <source>Nur für Sie: Die Notizen stehen in der Referentenansicht und im PDF „Mit Notizen“, nie auf dem Dia.</source>
-        <translation>Solo per te: le note compaiono nella vista relatore e nel PDF «con note», mai sulla diapositiva.</translation>
     </message>
 </context>
 <context>
