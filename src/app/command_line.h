@@ -37,6 +37,7 @@ struct StartRequest
 //   kormel [SHOW]
 //   kormel --play SHOW
 //   kormel --export-NAME SHOW TARGET, one option for each export given
+//     (or the export's own option: --pack SHOW FILE)
 //     (the program's registry: --export-video SHOW FILE [--size WxH] [--fps N],
 //     --export-web SHOW FOLDER, --export-pdf SHOW FILE, …)
 //   kormel --help | --version
@@ -51,6 +52,11 @@ struct CommandLineExportOption
     QString help; // the line of --help, in the program's language
     bool targetIsFolder = false;
     bool takesVideoOptions = false; // --size and --fps
+    QString option;                 // without dashes; empty: "export-" and the name
+    QString optionName() const
+    {
+        return option.isEmpty() ? QStringLiteral("export-") + name : option;
+    }
 };
 
 class CommandLine

@@ -1,4 +1,5 @@
 #include "program.h"
+#include "export/pack/show_bundle.h"
 
 #include "about/about_box.h"
 #include "app/command_line.h"
@@ -139,7 +140,23 @@ bool Program::play(const QString& showFile)
     makeEditor();
     // The slots as the editor's start prepares them, without showing it.
     document().initialiseSlots();
-    if (!m_editor->openShowFile(showFile))
+    QString toOpen = showFile;
+    // A packed show plays from a folder of its own that goes with the program.
+    if (ShowBundle::isBundle(showFile)) {
+        m_unpackedForPlay = std::make_unique<QTemporaryDir>();
+        const ShowBundle::Unpacked unpacked =
+            m_unpackedForPlay->isValid()
+                ? ShowBundle::unpack(showFile, m_unpackedForPlay->path())
+                : ShowBundle::Unpacked{{}, m_unpackedForPlay->errorString()};
+        if (!unpacked.ok()) {
+            m_platform.showMessage(tr("Die gepackte Show konnte nicht geöffnet werden:") + u'\n' +
+                                       showFile + u'\n' + unpacked.error,
+                                   MessageIcon::Stop, title());
+            return false;
+        }
+        toOpen = unpacked.showFile;
+    }
+    if (!m_editor->openShowFile(toOpen))
         return false;
     m_session.setPageText(QStringLiteral("1"));
     PlayerWindow* player = showForm3();

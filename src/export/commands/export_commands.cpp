@@ -1,12 +1,16 @@
 #include "export_commands.h"
 
+#include "document/show.h"
+#include "document/show_companion.h"
 #include "document/show_file.h"
 #include "export/commands/exporters.h"
 #include "export/export_plan.h"
+#include "export/pack/show_bundle.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <memory>
@@ -59,6 +63,12 @@ std::optional<LoadedShow> loadShow(const QString& path, QTextStream& errors)
                     info.completeBaseName(), info.absoluteFilePath()};
     show.document->initialiseSlots();
     applyShowFile(*show.document, *content, show.screen);
+    // What only the companion holds travels with the show, as "Öffnen"
+    // reads it; a companion that cannot be read is left out, as there.
+    if (const std::optional<ShowCompanion::Reading> companion =
+            ShowCompanion::readBeside(path, showOfDocument(*show.document, show.screen),
+                                      ShowCompanion::DiaIdentity{reading.size, reading.sha256}))
+        putShowIntoDocument(*show.document, companion->show);
     return show;
 }
 
@@ -74,9 +84,31 @@ int runExportCommand(const CommandLineExport& request, QTextStream& errors,
                << Qt::endl;
         return 1;
     }
-    const std::optional<LoadedShow> show = loadShow(request.showFile, errors);
+    // A packed show is unpacked into a folder of its own that goes again
+    // when the export has ended.
+    std::optional<QTemporaryDir> unpackedInto;
+    QString showFile = request.showFile;
+    if (ShowBundle::isBundle(showFile)) {
+        unpackedInto.emplace();
+        const ShowBundle::Unpacked unpacked =
+            unpackedInto->isValid() ? ShowBundle::unpack(showFile, unpackedInto->path())
+                                    : ShowBundle::Unpacked{{}, unpackedInto->errorString()};
+        if (!unpacked.ok()) {
+            errors << unpacked.error << Qt::endl;
+            return 1;
+        }
+        showFile = unpacked.showFile;
+    }
+    const std::optional<LoadedShow> show = loadShow(showFile, errors);
     if (!show || refused(*show, request.target, errors))
         return 1;
+    if (unpackedInto) {
+        if (const std::optional<QString> refusal =
+                refusedTarget(request.target, {request.showFile})) {
+            errors << *refusal << Qt::endl;
+            return 1;
+        }
+    }
     ExportJob job;
     job.document = show->document.get();
     job.screen = show->screen;
