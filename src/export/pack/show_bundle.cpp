@@ -51,13 +51,14 @@ QString key(const QString& name)
 }
 
 // A name the bundle may hold: a bare file name that stays in the folder it
-// is unpacked into, on Linux and on a memory stick formatted for Windows.
+// is unpacked into. A backslash is a folder's separator where the bundle may
+// have been made, so it is refused too.
 bool isBareName(const QString& name)
 {
     if (name.isEmpty() || name == u"." || name == u".." || name.size() > 255)
         return false;
     for (const QChar c : name) {
-        if (c == u'/' || c == u'\\' || c == u':' || c.unicode() < 0x20 || c.unicode() == 0x7f)
+        if (c == u'/' || c == u'\\' || c.unicode() < 0x20 || c.unicode() == 0x7f)
             return false;
     }
     return true;
