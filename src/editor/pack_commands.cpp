@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QProgressDialog>
 
 namespace {
 
@@ -55,8 +56,24 @@ QString EditorWindow::unpackForOpening(const QString& bundle)
             return {};
         folder = *chosen;
     }
+    // A large show takes a while to unpack: its progress is shown, and
+    // "Abbrechen" takes back what was written.
+    QProgressDialog progress(tr("Die gepackte Show wird entpackt..."), tr("Abbrechen"), 0, 1000,
+                             this);
+    progress.setObjectName(QStringLiteral("unpackProgress"));
+    progress.setWindowTitle(programTitle());
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
     const ShowBundle::Unpacked unpacked =
-        waiting([&] { return ShowBundle::unpack(bundle, folder); });
+        ShowBundle::unpack(bundle, folder, [&progress](qint64 done, qint64 total) {
+            const int permille = total > 0 ? int(done * 1000 / total) : 1000;
+            if (permille != progress.value())
+                progress.setValue(permille);
+            return !progress.wasCanceled();
+        });
+    progress.reset();
+    if (unpacked.cancelled)
+        return {};
     if (!unpacked.ok()) {
         m_platform.showMessage(tr("Die gepackte Show konnte nicht geöffnet werden:") + u'\n' +
                                    native(bundle) + u'\n' + unpacked.error,

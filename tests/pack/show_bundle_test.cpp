@@ -328,8 +328,9 @@ private slots:
         QCOMPARE(filesBelow(root.path()), QStringList{"kaputt.kormel"});
     }
 
-    // A cancelled pack leaves neither the file nor its temporary one.
-    void cancelledPackLeavesNothing()
+    // A cancelled pack leaves neither the file nor its temporary one; a
+    // cancelled unpack takes back the files and the folder it made.
+    void cancelledWorkLeavesNothing()
     {
         QTemporaryDir root;
         const QString picture = writeTestPicture(root.path(), "a.jpg", {640, 480});
@@ -340,6 +341,23 @@ private slots:
         QVERIFY(!result.complete);
         QVERIFY(result.cancelled);
         QCOMPARE(filesBelow(root.path()), QStringList{"a.jpg"});
+
+        const QString bundle = root.filePath(QStringLiteral("da.kormel"));
+        const QString other = writeTestPicture(root.path(), "b.jpg", {640, 480});
+        QVERIFY(ShowBundle::write(
+                    bundle,
+                    {{"show.dia", {}, tinyShow()}, {"a.jpg", picture, {}}, {"b.jpg", other, {}}})
+                    .complete);
+        int calls = 0;
+        const ShowBundle::Unpacked unpacked = ShowBundle::unpack(
+            bundle, root.filePath(QStringLiteral("ziel")), [&calls](qint64 done, qint64 total) {
+                ++calls;
+                return done <= total / 2; // the second picture is never finished
+            });
+        QVERIFY(!unpacked.ok());
+        QVERIFY(unpacked.cancelled);
+        QVERIFY(calls > 1);
+        QCOMPARE(filesBelow(root.path()), (QStringList{"a.jpg", "b.jpg", "da.kormel"}));
     }
 };
 

@@ -626,6 +626,14 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
         <source>… und %1 weitere.</source>
         <translation>… a %1 dalších.</translation>
     </message>
+    <message>
+        <source>Die gepackte Show wird entpackt...</source>
+        <translation>Rozbaluje se zabalená prezentace...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Zrušit</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>

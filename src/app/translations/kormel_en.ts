@@ -626,6 +626,14 @@ Best wishes and have fun with your slide shows!
         <source>… und %1 weitere.</source>
         <translation>… and %1 more.</translation>
     </message>
+    <message>
+        <source>Die gepackte Show wird entpackt...</source>
+        <translation>Unpacking the packed show...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>

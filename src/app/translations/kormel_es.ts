@@ -626,6 +626,14 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
         <source>… und %1 weitere.</source>
         <translation>… y %1 más.</translation>
     </message>
+    <message>
+        <source>Die gepackte Show wird entpackt...</source>
+        <translation>Desempaquetando la presentación...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>

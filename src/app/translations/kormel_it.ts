@@ -626,6 +626,14 @@ Tanti saluti e buon divertimento con le tue presentazioni!
         <source>… und %1 weitere.</source>
         <translation>… e altre %1.</translation>
     </message>
+    <message>
+        <source>Die gepackte Show wird entpackt...</source>
+        <translation>Estrazione della presentazione impacchettata...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>

@@ -626,6 +626,14 @@ Veel groeten en veel plezier met je diavoorstellingen!
         <source>… und %1 weitere.</source>
         <translation>… en nog %1.</translation>
     </message>
+    <message>
+        <source>Die gepackte Show wird entpackt...</source>
+        <translation>De ingepakte diavoorstelling wordt uitgepakt...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuleren</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>

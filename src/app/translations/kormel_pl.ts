@@ -626,6 +626,14 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
         <source>… und %1 weitere.</source>
         <translation>… i %1 więcej.</translation>
     </message>
+    <message>
+        <source>Die gepackte Show wird entpackt...</source>
+        <translation>Rozpakowywanie spakowanego pokazu...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anuluj</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>

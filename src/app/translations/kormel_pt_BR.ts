@@ -626,6 +626,14 @@ Um abraço e divirta-se com suas apresentações!
         <source>… und %1 weitere.</source>
         <translation>… e mais %1.</translation>
     </message>
+    <message>
+        <source>Die gepackte Show wird entpackt...</source>
+        <translation>Desempacotando a apresentação...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>

@@ -626,6 +626,14 @@ Många hälsningar och mycket nöje med dina bildspel!
         <source>… und %1 weitere.</source>
         <translation>… och %1 till.</translation>
     </message>
+    <message>
+        <source>Die gepackte Show wird entpackt...</source>
+        <translation>Det packade bildspelet packas upp...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Avbryt</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
