@@ -240,6 +240,14 @@ private slots:
         QCOMPARE(readAll(opened.musicPath()), readAll(music));
         QCOMPARE(QFileInfo(opened.musicPath()).absolutePath(), folder);
 
+        // The command line's exports take the packed show as it is.
+        const QString exported = root.filePath(QStringLiteral("stick"));
+        QCOMPARE(runExportCommand({QStringLiteral("folder"), bundle, exported, {}, {}}, errors), 0);
+        QCOMPARE(readAll(QDir(exported).filePath(QStringLiteral("see.png"))), readAll(png));
+        QVERIFY(QFileInfo(QDir(exported).filePath(QStringLiteral("urlaub.dia"))).isFile());
+        QCOMPARE(runExportCommand({QStringLiteral("pack"), bundle, bundle, {}, {}}, errors), 1);
+        QCOMPARE(readAll(bundle), packed);
+
         // Opened again, it finds its folder as it left it; once the show there
         // was changed, it goes beside it instead of over it.
         QCOMPARE(ShowBundle::defaultFolder(bundle), folder);
