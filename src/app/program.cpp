@@ -1,5 +1,4 @@
 #include "program.h"
-#include "export/pack/show_bundle.h"
 
 #include "about/about_box.h"
 #include "app/command_line.h"
@@ -9,11 +8,13 @@
 #include "document/recovery_store.h"
 #include "document/show_edits.h"
 #include "editor/main_window.h"
+#include "editor/recent_shows.h"
 #include "editor/slide_sorter.h"
 #include "export/commands/exporters.h"
 #include "export/export_menu.h"
 #include "export/export_window.h"
 #include "export/frames/show_frames.h"
+#include "export/pack/show_bundle.h"
 #include "export/video_export_window.h"
 #include "export/web/web_export_window.h"
 #include "import/import_ahead.h"
@@ -158,6 +159,9 @@ bool Program::play(const QString& showFile)
     }
     if (!m_editor->openShowFile(toOpen))
         return false;
+    // The temporary folder goes with the program: its show is no recent one.
+    if (m_unpackedForPlay)
+        RecentShows(m_platform.settings()).remove(toOpen);
     m_session.setPageText(QStringLiteral("1"));
     PlayerWindow* player = showForm3();
     if (!player) {

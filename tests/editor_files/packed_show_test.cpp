@@ -1,6 +1,8 @@
+#include "app/command_line.h"
 #include "document/show.h"
 #include "document/show_file.h"
 #include "document/show_session.h"
+#include "editor/recent_shows.h"
 #include "export/commands/export_commands.h"
 #include "test_pictures.h"
 #include "test_program.h"
@@ -82,6 +84,42 @@ private slots:
         QCOMPARE(QFileInfo(pathOf(test, 1)).absolutePath(), QFileInfo(unpacked).absolutePath());
         QCOMPARE(readAll(bundle), packed);
         QVERIFY(!test.program.session().isModified());
+    }
+
+    // --play plays a packed show from a temporary folder, which is no recent
+    // show and goes with the program.
+    void playingAPackedShow()
+    {
+        QTemporaryDir folder;
+        const QString picture = writeTestPicture(folder.path(), "see.jpg", {64, 48}, Qt::blue);
+        const QString show = writeShowOf(folder.path(), {QStringLiteral("see.jpg")});
+        const QString bundle = folder.filePath(QStringLiteral("reise.kormel"));
+        QString messages;
+        QTextStream errors(&messages);
+        QCOMPARE(runExportCommand({QStringLiteral("pack"), show, bundle, {}, {}}, errors), 0);
+        QVERIFY(QFile::remove(picture));
+
+        QString playedFrom;
+        {
+            FakePlatform platform;
+            Program program(platform);
+            StartRequest request;
+            request.action = StartAction::Play;
+            request.show = bundle;
+            QCOMPARE(program.begin(request), std::nullopt);
+            QVERIFY(program.form3());
+            QVERIFY(platform.messages.isEmpty());
+            playedFrom = program.session().show().slide(1)->dia().PicturePath;
+            QVERIFY(QFileInfo(playedFrom).isFile());
+            QVERIFY(!playedFrom.startsWith(folder.path()));
+            QVERIFY(
+                !RecentShows(platform.settings())
+                     .files()
+                     .contains(QFileInfo(playedFrom).dir().filePath(QStringLiteral("reise.dia"))));
+        }
+        QVERIFY(!QFileInfo::exists(QFileInfo(playedFrom).absolutePath()));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files),
+                 (QStringList{"reise.dia", "reise.kormel"}));
     }
 
     // "Nein" chooses the folder; a cancelled choice opens nothing and keeps
