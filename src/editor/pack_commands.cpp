@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProgressDialog>
@@ -118,8 +119,29 @@ void EditorWindow::findMissingPictures_Click()
                                 showFolder.isEmpty() ? QDir::homePath() : showFolder);
     if (!folder)
         return;
+    // A large tree (a whole disk) takes a while: the window says so and
+    // "Abbrechen" ends the search without relinking anything.
+    QProgressDialog progress(tr("Die fehlenden Bilder werden gesucht..."), tr("Abbrechen"), 0, 0,
+                             this);
+    progress.setObjectName(QStringLiteral("missingSearchProgress"));
+    progress.setWindowTitle(programTitle());
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    progress.setValue(0);
+    int walked = 0;
     const MissingPictures::Outcome outcome =
-        waiting([&] { return PictureSource::findMissing(show, showFolder, *folder); });
+        PictureSource::findMissing(show, showFolder, *folder, [&progress, &walked] {
+            // The dialog shows up after its delay and answers "Abbrechen";
+            // being modal, it lets nothing else in.
+            constexpr int filesBetweenLooks = 1000;
+            if (++walked % filesBetweenLooks == 0)
+                QCoreApplication::processEvents();
+            return progress.wasCanceled();
+        });
+    const bool cancelled = progress.wasCanceled();
+    progress.reset();
+    if (cancelled)
+        return;
     if (!outcome.relinked.isEmpty())
         m_session.apply(tr("Fehlende Bilder suchen"), outcome.show);
     if (outcome.stillMissing.isEmpty()) {

@@ -634,6 +634,10 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
         <source>Abbrechen</source>
         <translation>Zrušit</translation>
     </message>
+    <message>
+        <source>Die fehlenden Bilder werden gesucht...</source>
+        <translation>Hledají se chybějící obrázky...</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>

@@ -634,6 +634,10 @@ Best wishes and have fun with your slide shows!
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Die fehlenden Bilder werden gesucht...</source>
+        <translation>Looking for the missing pictures...</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>

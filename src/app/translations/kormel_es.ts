@@ -634,6 +634,10 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Die fehlenden Bilder werden gesucht...</source>
+        <translation>Buscando las imágenes que faltan...</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>

@@ -634,6 +634,10 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
         <source>Abbrechen</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Die fehlenden Bilder werden gesucht...</source>
+        <translation>Recherche des images manquantes...</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>

@@ -634,6 +634,10 @@ Tanti saluti e buon divertimento con le tue presentazioni!
         <source>Abbrechen</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>Die fehlenden Bilder werden gesucht...</source>
+        <translation>Ricerca delle immagini mancanti...</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>

@@ -634,6 +634,10 @@ Veel groeten en veel plezier met je diavoorstellingen!
         <source>Abbrechen</source>
         <translation>Annuleren</translation>
     </message>
+    <message>
+        <source>Die fehlenden Bilder werden gesucht...</source>
+        <translation>De ontbrekende afbeeldingen worden gezocht...</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>

@@ -634,6 +634,10 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
         <source>Abbrechen</source>
         <translation>Anuluj</translation>
     </message>
+    <message>
+        <source>Die fehlenden Bilder werden gesucht...</source>
+        <translation>Wyszukiwanie brakujących obrazów...</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>

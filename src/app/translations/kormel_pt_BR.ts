@@ -634,6 +634,10 @@ Um abraço e divirta-se com suas apresentações!
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Die fehlenden Bilder werden gesucht...</source>
+        <translation>Procurando as imagens ausentes...</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>

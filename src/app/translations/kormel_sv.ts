@@ -634,6 +634,10 @@ Många hälsningar och mycket nöje med dina bildspel!
         <source>Abbrechen</source>
         <translation>Avbryt</translation>
     </message>
+    <message>
+        <source>Die fehlenden Bilder werden gesucht...</source>
+        <translation>De saknade bilderna söks...</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
