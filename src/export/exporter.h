@@ -30,6 +30,8 @@ struct ExportJob
     // Only the video reads these; not given, it takes its defaults.
     std::optional<QSize> videoSize;
     std::optional<int> framesPerSecond;
+    // Only an export that takesNotes() reads it: "Mit Notizen".
+    bool withNotes = false;
 };
 
 struct ExportOutcome
@@ -73,6 +75,8 @@ public:
     // The command line's option without its dashes: "export-NAME" unless
     // the export has a word of its own.
     virtual QString commandLineOption() const { return QStringLiteral("export-") + name(); }
+    // Whether it can write the slides' notes too ("Mit Notizen", --notes).
+    virtual bool takesNotes() const { return false; }
     // The word the command line's progress lines begin with.
     virtual QString progressWord() const { return name(); }
 };

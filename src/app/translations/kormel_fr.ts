@@ -152,6 +152,14 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
         <source>Nur eine der Angaben %1 und %2 ist auf einmal möglich.</source>
         <translation>Une seule des options %1 et %2 est possible à la fois.</translation>
     </message>
+    <message>
+        <source>Mit Notizen: nach jedem Dia, das Notizen hat, eine Seite mit seinen Notizen.</source>
+        <translation>Avec notes&#xa0;: après chaque diapositive qui a des notes, une page avec ses notes.</translation>
+    </message>
+    <message>
+        <source>--notes gilt nur zusammen mit %1.</source>
+        <translation>--notes ne s’utilise qu’avec %1.</translation>
+    </message>
 </context>
 <context>
     <name>DropClassification</name>
@@ -567,6 +575,14 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
         <translation>Vue de la page</translation>
     </message>
     <message>
+        <source>Referentenansicht</source>
+        <translation>Vue présentateur</translation>
+    </message>
+    <message>
+        <source>Zeigt bei zwei Bildschirmen auf dem anderen das Dia, das nächste, die Notizen und die Zeiten</source>
+        <translation>Avec deux écrans, montre sur l’autre la diapositive, la suivante, les notes et les durées</translation>
+    </message>
+    <message>
         <source>Dia-Show (*.dia *.kormel);;Dia-Show (*.dia);;Gepackte Dia-Show (*.kormel)</source>
         <translation>Diaporama (*.dia *.kormel);;Diaporama (*.dia);;Diaporama empaqueté (*.kormel)</translation>
     </message>
@@ -578,53 +594,13 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
         <source>Die gepackte Show „%1“ wird in den Ordner „%2“ entpackt und von dort geöffnet; die gepackte Datei bleibt, wie sie ist.
 
 „Ja“ entpackt sie dorthin, „Nein“ lässt Sie einen anderen Ordner wählen.</source>
-        <translation>Le diaporama empaqueté «&#xa0;%1&#xa0;» est décompressé dans le dossier «&#xa0;%2&#xa0;» et ouvert depuis celui-ci&#xa0;; le fichier empaqueté reste tel quel.
+        <translation>Le diaporama empaqueté « %1 » est décompressé dans le dossier « %2 » et ouvert depuis celui-ci ; le fichier empaqueté reste tel quel.
 
-«&#xa0;Oui&#xa0;» le décompresse à cet endroit, «&#xa0;Non&#xa0;» vous laisse choisir un autre dossier.</translation>
+« Oui » le décompresse à cet endroit, « Non » vous laisse choisir un autre dossier.</translation>
     </message>
     <message>
         <source>Ordner für die gepackte Show</source>
         <translation>Dossier pour le diaporama empaqueté</translation>
-    </message>
-    <message>
-        <source>Die gepackte Show konnte nicht geöffnet werden:</source>
-        <translation>Le diaporama empaqueté n’a pas pu être ouvert&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Fehlende Bilder suchen</source>
-        <translation>Rechercher les images manquantes</translation>
-    </message>
-    <message>
-        <source>Fehlende Bilder: %1. „Datei“ → „Fehlende Bilder suchen...“ findet sie.</source>
-        <translation>Images manquantes&#xa0;: %1. «&#xa0;Fichier&#xa0;» → «&#xa0;Rechercher les images manquantes...&#xa0;» les retrouve.</translation>
-    </message>
-    <message>
-        <source>Bilder im Ordner der Show gefunden: %1.</source>
-        <translation>Images retrouvées dans le dossier du diaporama&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>Alle Bilder der Show sind da.</source>
-        <translation>Toutes les images du diaporama sont présentes.</translation>
-    </message>
-    <message>
-        <source>Ordner mit den fehlenden Bildern</source>
-        <translation>Dossier contenant les images manquantes</translation>
-    </message>
-    <message>
-        <source>Alle fehlenden Bilder wurden gefunden: %1.</source>
-        <translation>Toutes les images manquantes ont été retrouvées&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>Gefunden: %1 von %2 fehlenden Bildern. Noch nicht gefunden:</source>
-        <translation>Retrouvées&#xa0;: %1 sur %2 images manquantes. Pas encore retrouvées&#xa0;:</translation>
-    </message>
-    <message>
-        <source>(mehrere Dateien dieses Namens, keine passt eindeutig)</source>
-        <translation>(plusieurs fichiers de ce nom, aucun ne correspond clairement)</translation>
-    </message>
-    <message>
-        <source>… und %1 weitere.</source>
-        <translation>… et %1 autres.</translation>
     </message>
     <message>
         <source>Die gepackte Show wird entpackt...</source>
@@ -635,8 +611,48 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
         <translation>Annuler</translation>
     </message>
     <message>
+        <source>Die gepackte Show konnte nicht geöffnet werden:</source>
+        <translation>Le diaporama empaqueté n’a pas pu être ouvert :</translation>
+    </message>
+    <message>
+        <source>Fehlende Bilder suchen</source>
+        <translation>Rechercher les images manquantes</translation>
+    </message>
+    <message>
+        <source>Fehlende Bilder: %1. „Datei“ → „Fehlende Bilder suchen...“ findet sie.</source>
+        <translation>Images manquantes : %1. « Fichier » → « Rechercher les images manquantes... » les retrouve.</translation>
+    </message>
+    <message>
+        <source>Bilder im Ordner der Show gefunden: %1.</source>
+        <translation>Images retrouvées dans le dossier du diaporama : %1.</translation>
+    </message>
+    <message>
+        <source>Alle Bilder der Show sind da.</source>
+        <translation>Toutes les images du diaporama sont présentes.</translation>
+    </message>
+    <message>
+        <source>Ordner mit den fehlenden Bildern</source>
+        <translation>Dossier contenant les images manquantes</translation>
+    </message>
+    <message>
         <source>Die fehlenden Bilder werden gesucht...</source>
         <translation>Recherche des images manquantes...</translation>
+    </message>
+    <message>
+        <source>Alle fehlenden Bilder wurden gefunden: %1.</source>
+        <translation>Toutes les images manquantes ont été retrouvées : %1.</translation>
+    </message>
+    <message>
+        <source>Gefunden: %1 von %2 fehlenden Bildern. Noch nicht gefunden:</source>
+        <translation>Retrouvées : %1 sur %2 images manquantes. Pas encore retrouvées :</translation>
+    </message>
+    <message>
+        <source>(mehrere Dateien dieses Namens, keine passt eindeutig)</source>
+        <translation>(plusieurs fichiers de ce nom, aucun ne correspond clairement)</translation>
+    </message>
+    <message>
+        <source>… und %1 weitere.</source>
+        <translation>… et %1 autres.</translation>
     </message>
 </context>
 <context>
@@ -673,6 +689,10 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
         <source>Kormel kennt keinen Export „%1“.</source>
         <translation>Kormel ne connaît pas d&apos;export «&#xa0;%1&#xa0;».</translation>
     </message>
+    <message>
+        <source>Die Zusatzdatei %1 konnte nicht gelesen werden; die Show wird ohne sie exportiert.</source>
+        <translation>Le fichier compagnon %1 n’a pas pu être lu&#xa0;; le diaporama est exporté sans lui.</translation>
+    </message>
 </context>
 <context>
     <name>ExportMenu</name>
@@ -695,6 +715,12 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
 %2</source>
         <translation>%1 a été écrit sans ces fichiers&#xa0;:
 %2</translation>
+    </message>
+    <message>
+        <source>Mit Notizen exportieren?
+Nach jedem Dia, das Notizen hat, folgt eine Seite mit seinen Notizen.</source>
+        <translation>Exporter avec les notes&#xa0;?
+Chaque diapositive qui a des notes est suivie d’une page avec ses notes.</translation>
     </message>
 </context>
 <context>
@@ -1096,6 +1122,14 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
         <source>Dia-Show</source>
         <translation>Diaporama</translation>
     </message>
+    <message>
+        <source>Notizen zu Dia %1</source>
+        <translation>Notes de la diapositive %1</translation>
+    </message>
+    <message>
+        <source>Notizen zu Dia %1: %2</source>
+        <translation>Notes de la diapositive %1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>PictureBrowser</name>
@@ -1137,6 +1171,85 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
     <message>
         <source>Weiter</source>
         <translation>Suivante</translation>
+    </message>
+</context>
+<context>
+    <name>PresenterWindow</name>
+    <message>
+        <source>Referentenansicht</source>
+        <translation>Vue présentateur</translation>
+    </message>
+    <message>
+        <source>Jetzt zu sehen</source>
+        <translation>Affichée maintenant</translation>
+    </message>
+    <message>
+        <source>Dia, das zu sehen ist</source>
+        <translation>Diapositive affichée</translation>
+    </message>
+    <message>
+        <source>Als Nächstes</source>
+        <translation>Ensuite</translation>
+    </message>
+    <message>
+        <source>Nächstes Dia</source>
+        <translation>Diapositive suivante</translation>
+    </message>
+    <message>
+        <source>Notizen</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Dia</source>
+        <translation>Diapositive</translation>
+    </message>
+    <message>
+        <source>Seit Beginn</source>
+        <translation>Depuis le début</translation>
+    </message>
+    <message>
+        <source>Verbleibend</source>
+        <translation>Restant</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Précédente</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Suivante</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Erstes Dia</source>
+        <translation>Première diapositive</translation>
+    </message>
+    <message>
+        <source>Letztes Dia</source>
+        <translation>Dernière diapositive</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>%1 von %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Das ist das letzte Dia.</source>
+        <translation>C’est la dernière diapositive.</translation>
     </message>
 </context>
 <context>
@@ -1205,7 +1318,7 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
     </message>
     <message>
         <source>Die gepackte Show konnte nicht geöffnet werden:</source>
-        <translation>Le diaporama empaqueté n’a pas pu être ouvert&#xa0;:</translation>
+        <translation>Le diaporama empaqueté n’a pas pu être ouvert :</translation>
     </message>
 </context>
 <context>
@@ -1256,7 +1369,7 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
     <name>ShowBundle</name>
     <message>
         <source>„%1“ ist keine gepackte Show, die Kormel öffnen kann: %2</source>
-        <translation>«&#xa0;%1&#xa0;» n’est pas un diaporama empaqueté que Kormel peut ouvrir&#xa0;: %2</translation>
+        <translation>« %1 » n’est pas un diaporama empaqueté que Kormel peut ouvrir : %2</translation>
     </message>
     <message>
         <source>Die Datei gibt es nicht.</source>
@@ -1280,31 +1393,31 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
     </message>
     <message>
         <source>Der Name „%1“ ist kein einfacher Dateiname; er könnte außerhalb des Zielordners schreiben.</source>
-        <translation>Le nom «&#xa0;%1&#xa0;» n’est pas un simple nom de fichier&#xa0;; il pourrait écrire hors du dossier cible.</translation>
+        <translation>Le nom « %1 » n’est pas un simple nom de fichier ; il pourrait écrire hors du dossier cible.</translation>
     </message>
     <message>
         <source>Der Name „%1“ kommt zweimal vor.</source>
-        <translation>Le nom «&#xa0;%1&#xa0;» apparaît deux fois.</translation>
+        <translation>Le nom « %1 » apparaît deux fois.</translation>
     </message>
     <message>
         <source>„%1“ ist verschlüsselt.</source>
-        <translation>«&#xa0;%1&#xa0;» est chiffré.</translation>
+        <translation>« %1 » est chiffré.</translation>
     </message>
     <message>
         <source>„%1“ ist auf eine Art gepackt, die Kormel nicht liest.</source>
-        <translation>«&#xa0;%1&#xa0;» est compressé d’une manière que Kormel ne lit pas.</translation>
+        <translation>« %1 » est compressé d’une manière que Kormel ne lit pas.</translation>
     </message>
     <message>
         <source>„%1“ ist keine gewöhnliche Datei (ein Link, ein Ordner oder ein Gerät).</source>
-        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier ordinaire (un lien, un dossier ou un périphérique).</translation>
+        <translation>« %1 » n’est pas un fichier ordinaire (un lien, un dossier ou un périphérique).</translation>
     </message>
     <message>
         <source>„%1“ wäre größer als 2 GB.</source>
-        <translation>«&#xa0;%1&#xa0;» dépasserait 2&#xa0;Go.</translation>
+        <translation>« %1 » dépasserait 2 Go.</translation>
     </message>
     <message>
         <source>Der Inhalt wäre größer als 64 GB.</source>
-        <translation>Le contenu dépasserait 64&#xa0;Go.</translation>
+        <translation>Le contenu dépasserait 64 Go.</translation>
     </message>
     <message>
         <source>Das Archiv enthält mehr als eine Show-Datei.</source>
@@ -1316,7 +1429,7 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
     </message>
     <message>
         <source>Die Show-Datei ist größer als 1 GB.</source>
-        <translation>Le fichier de diaporama dépasse 1&#xa0;Go.</translation>
+        <translation>Le fichier de diaporama dépasse 1 Go.</translation>
     </message>
     <message>
         <source>Die Zusatzdatei ist zu groß.</source>
@@ -1324,19 +1437,19 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
     </message>
     <message>
         <source>„%1“ im Archiv kann nicht gelesen werden: %2</source>
-        <translation>«&#xa0;%1&#xa0;» dans l’archive ne peut pas être lu&#xa0;: %2</translation>
+        <translation>« %1 » dans l’archive ne peut pas être lu : %2</translation>
     </message>
     <message>
         <source>„%1“ im Archiv ist beschädigt: %2</source>
-        <translation>«&#xa0;%1&#xa0;» dans l’archive est endommagé&#xa0;: %2</translation>
+        <translation>« %1 » dans l’archive est endommagé : %2</translation>
     </message>
     <message>
         <source>„%1“ im Archiv ist länger, als es angibt.</source>
-        <translation>«&#xa0;%1&#xa0;» dans l’archive est plus long qu’il ne l’indique.</translation>
+        <translation>« %1 » dans l’archive est plus long qu’il ne l’indique.</translation>
     </message>
     <message>
         <source>„%1“ im Archiv ist unvollständig.</source>
-        <translation>«&#xa0;%1&#xa0;» dans l’archive est incomplet.</translation>
+        <translation>« %1 » dans l’archive est incomplet.</translation>
     </message>
     <message>
         <source>Die Show-Datei darin ist keine Dia-Show.</source>
@@ -1344,11 +1457,11 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
     </message>
     <message>
         <source>Im Ordner „%1“ gibt es schon andere Dateien mit den Namen der gepackten Show: %2. Es wurde nichts entpackt.</source>
-        <translation>Le dossier «&#xa0;%1&#xa0;» contient déjà d’autres fichiers portant les noms du diaporama empaqueté&#xa0;: %2. Rien n’a été décompressé.</translation>
+        <translation>Le dossier « %1 » contient déjà d’autres fichiers portant les noms du diaporama empaqueté : %2. Rien n’a été décompressé.</translation>
     </message>
     <message>
         <source>„%1“ kann nicht in die gepackte Show aufgenommen werden: %2</source>
-        <translation>«&#xa0;%1&#xa0;» ne peut pas être ajouté au diaporama empaqueté&#xa0;: %2</translation>
+        <translation>« %1 » ne peut pas être ajouté au diaporama empaqueté : %2</translation>
     </message>
     <message>
         <source>Das Packen wurde abgebrochen.</source>
@@ -1356,15 +1469,15 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
     </message>
     <message>
         <source>Die gepackte Show %1 konnte nicht geschrieben werden: %2</source>
-        <translation>Le diaporama empaqueté %1 n’a pas pu être écrit&#xa0;: %2</translation>
+        <translation>Le diaporama empaqueté %1 n’a pas pu être écrit : %2</translation>
     </message>
     <message>
         <source>„%1“ ist kein Ordner.</source>
-        <translation>«&#xa0;%1&#xa0;» n’est pas un dossier.</translation>
+        <translation>« %1 » n’est pas un dossier.</translation>
     </message>
     <message>
         <source>Im Ordner „%1“ ist nicht genug Platz: die gepackte Show braucht %2 MB.</source>
-        <translation>Il n’y a pas assez de place dans le dossier «&#xa0;%1&#xa0;»&#xa0;: le diaporama empaqueté a besoin de %2&#xa0;Mo.</translation>
+        <translation>Il n’y a pas assez de place dans le dossier « %1 » : le diaporama empaqueté a besoin de %2 Mo.</translation>
     </message>
     <message>
         <source>Das Entpacken wurde abgebrochen.</source>
@@ -1596,6 +1709,21 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
     <message>
         <source>Sekunden</source>
         <translation>secondes</translation>
+    </message>
+    <message>
+        <source>Notizen</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Nur für Sie: Die Notizen stehen in der Referentenansicht und im PDF „Mit Notizen“, nie auf dem Dia.</source>
+        <translation>Pour vous seul&#xa0;: les notes apparaissent dans la vue présentateur et dans le PDF «&#xa0;avec notes&#xa0;», jamais sur la diapositive.</translation>
+    </message>
+</context>
+<context>
+    <name>SlideListModel</name>
+    <message>
+        <source>Notizen</source>
+        <translation>Notes</translation>
     </message>
 </context>
 <context>
