@@ -70,7 +70,7 @@ TextSlideDialog::TextSlideDialog(ShowSession& session, Platform& platform, QWidg
     fontRow->addWidget(m_bold);
     form->addRow(tr("&Schriftart:"), fontRow);
 
-    m_textColorButton = new QPushButton(tr("&Textfarbe..."), this);
+    m_textColorButton = new QPushButton(tr("Te&xtfarbe..."), this);
     m_textColorButton->setObjectName(QStringLiteral("textSlideTextColor"));
     m_backColorButton = new QPushButton(tr("&Hintergrund..."), this);
     m_backColorButton->setObjectName(QStringLiteral("textSlideBackColor"));
@@ -79,9 +79,9 @@ TextSlideDialog::TextSlideDialog(ShowSession& session, Platform& platform, QWidg
     colourRow->addWidget(m_backColorButton);
     form->addRow(tr("Farben:"), colourRow);
 
-    m_gradient = new QCheckBox(tr("Farb&verlauf nach unten zu"), this);
+    m_gradient = new QCheckBox(tr("Farb&verlauf nach unten"), this);
     m_gradient->setObjectName(QStringLiteral("textSlideGradient"));
-    m_gradientColorButton = new QPushButton(tr("Farbe &unten..."), this);
+    m_gradientColorButton = new QPushButton(tr("Farbe u&nten..."), this);
     m_gradientColorButton->setObjectName(QStringLiteral("textSlideGradientColor"));
     auto* gradientRow = new QHBoxLayout;
     gradientRow->addWidget(m_gradient);

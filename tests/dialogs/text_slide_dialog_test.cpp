@@ -78,8 +78,7 @@ private slots:
         QCOMPARE(made->place, TextSlide::Place::Bottom);
         QCOMPARE(show.slides().at(1).caption().Text, QStringLiteral("Toskana 2026\nFlorenz"));
         // Its picture is there at once, the show's screen large.
-        QCOMPARE(QImageReader(show.slides().at(1).picturePath()).size(),
-                 m_test->platform.screen);
+        QCOMPARE(QImageReader(show.slides().at(1).picturePath()).size(), m_test->platform.screen);
         QCOMPARE(session().page(), std::optional(2));
         QCOMPARE(session().history().undoText(), QStringLiteral("Textdia einfügen"));
         // The page shows the picture alone: its text is painted in it.

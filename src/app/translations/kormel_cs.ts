@@ -566,6 +566,14 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
         <source>Seitenansicht</source>
         <translation>Zobrazení stránky</translation>
     </message>
+    <message>
+        <source>Textdia einfügen...</source>
+        <translation>Vložit textový snímek...</translation>
+    </message>
+    <message>
+        <source>Fügt ein Dia nur mit Text an, etwa einen Titel</source>
+        <translation>Přidá snímek pouze s textem, například titulek</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -966,6 +974,10 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
     <message>
         <source>Anzeige-Dauer (in s)</source>
         <translation>Doba zobrazení (v s)</translation>
+    </message>
+    <message>
+        <source>Bildunterschrift aus Aufnahmedatum</source>
+        <translation>Popisek z data pořízení</translation>
     </message>
 </context>
 <context>
@@ -1403,6 +1415,101 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
     </message>
 </context>
 <context>
+    <name>TextSlideDialog</name>
+    <message>
+        <source>&amp;Titel:</source>
+        <translation>&amp;Titulek:</translation>
+    </message>
+    <message>
+        <source>&amp;Untertitel:</source>
+        <translation>&amp;Podtitulek:</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> b</translation>
+    </message>
+    <message>
+        <source>&amp;Fett</source>
+        <translation>&amp;Tučné</translation>
+    </message>
+    <message>
+        <source>&amp;Schriftart:</source>
+        <translation>&amp;Písmo:</translation>
+    </message>
+    <message>
+        <source>Te&amp;xtfarbe...</source>
+        <translation>Barva te&amp;xtu...</translation>
+    </message>
+    <message>
+        <source>&amp;Hintergrund...</source>
+        <translation>Po&amp;zadí...</translation>
+    </message>
+    <message>
+        <source>Farben:</source>
+        <translation>Barvy:</translation>
+    </message>
+    <message>
+        <source>Farbe u&amp;nten...</source>
+        <translation>Barva &amp;dole...</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Nahoře</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>Uprostřed</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Dole</translation>
+    </message>
+    <message>
+        <source>&amp;Platz:</source>
+        <translation>&amp;Umístění:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>&amp;Anzeigedauer:</source>
+        <translation>Doba &amp;zobrazení:</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Textdia einfügen</source>
+        <translation>Vložit textový snímek</translation>
+    </message>
+    <message>
+        <source>Textdia &amp;einfügen</source>
+        <translation>&amp;Vložit snímek</translation>
+    </message>
+    <message>
+        <source>Textdia bearbeiten</source>
+        <translation>Upravit textový snímek</translation>
+    </message>
+    <message>
+        <source>Ü&amp;bernehmen</source>
+        <translation>Po&amp;užít</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Titel ein.</source>
+        <translation>Zadejte prosím titulek.</translation>
+    </message>
+    <message>
+        <source>Das Bild des Textdias konnte nicht gespeichert werden:</source>
+        <translation>Obrázek textového snímku se nepodařilo uložit:</translation>
+    </message>
+    <message>
+        <source>Farb&amp;verlauf nach unten</source>
+        <translation>Pře&amp;chod barev dolů</translation>
+    </message>
+</context>
+<context>
     <name>Transition</name>
     <message>
         <source>Kein</source>
@@ -1449,22 +1556,6 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
     <message>
         <source>Das Videoformat von „%1“ ist unbekannt: Kormel schreibt .mp4 und .webm.</source>
         <translation>Formát videa „%1“ není známý: Kormel zapisuje .mp4 a .webm.</translation>
-    </message>
-    <message>
-        <source>Unbekannte Angabe „%1“.</source>
-        <translation>Neznámá volba „%1“.</translation>
-    </message>
-    <message>
-        <source>Nach „%1“ fehlt der Wert.</source>
-        <translation>Za „%1“ chybí hodnota.</translation>
-    </message>
-    <message>
-        <source>Die Größe „%1“ ist ungültig; erwartet wird BREITExHÖHE, etwa 1920x1080.</source>
-        <translation>Velikost „%1“ je neplatná; očekává se ŠÍŘKAxVÝŠKA, např. 1920x1080.</translation>
-    </message>
-    <message>
-        <source>Die Bildrate „%1“ ist ungültig; erwartet wird eine ganze Zahl von 1 bis 120, etwa 25.</source>
-        <translation>Snímková frekvence „%1“ je neplatná; očekává se celé číslo od 1 do 120, např. 25.</translation>
     </message>
     <message>
         <source>Video: %1 %</source>

@@ -566,6 +566,14 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
         <source>Seitenansicht</source>
         <translation>Vista de la página</translation>
     </message>
+    <message>
+        <source>Textdia einfügen...</source>
+        <translation>Insertar diapositiva de texto...</translation>
+    </message>
+    <message>
+        <source>Fügt ein Dia nur mit Text an, etwa einen Titel</source>
+        <translation>Añade una diapositiva solo de texto, por ejemplo un título</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -966,6 +974,10 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
     <message>
         <source>Anzeige-Dauer (in s)</source>
         <translation>Tiempo de visualización (en s)</translation>
+    </message>
+    <message>
+        <source>Bildunterschrift aus Aufnahmedatum</source>
+        <translation>Pie de foto: fecha de captura</translation>
     </message>
 </context>
 <context>
@@ -1403,6 +1415,101 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
     </message>
 </context>
 <context>
+    <name>TextSlideDialog</name>
+    <message>
+        <source>&amp;Titel:</source>
+        <translation>&amp;Título:</translation>
+    </message>
+    <message>
+        <source>&amp;Untertitel:</source>
+        <translation>&amp;Subtítulo:</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>&amp;Fett</source>
+        <translation>&amp;Negrita</translation>
+    </message>
+    <message>
+        <source>&amp;Schriftart:</source>
+        <translation>&amp;Fuente:</translation>
+    </message>
+    <message>
+        <source>Te&amp;xtfarbe...</source>
+        <translation>Color del te&amp;xto...</translation>
+    </message>
+    <message>
+        <source>&amp;Hintergrund...</source>
+        <translation>Fon&amp;do...</translation>
+    </message>
+    <message>
+        <source>Farben:</source>
+        <translation>Colores:</translation>
+    </message>
+    <message>
+        <source>Farbe u&amp;nten...</source>
+        <translation>Color &amp;inferior...</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>En el centro</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>&amp;Platz:</source>
+        <translation>&amp;Posición:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>&amp;Anzeigedauer:</source>
+        <translation>&amp;Tiempo de visualización:</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Textdia einfügen</source>
+        <translation>Insertar diapositiva de texto</translation>
+    </message>
+    <message>
+        <source>Textdia &amp;einfügen</source>
+        <translation>&amp;Insertar diapositiva</translation>
+    </message>
+    <message>
+        <source>Textdia bearbeiten</source>
+        <translation>Editar diapositiva de texto</translation>
+    </message>
+    <message>
+        <source>Ü&amp;bernehmen</source>
+        <translation>A&amp;plicar</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Titel ein.</source>
+        <translation>Escriba un título, por favor.</translation>
+    </message>
+    <message>
+        <source>Das Bild des Textdias konnte nicht gespeichert werden:</source>
+        <translation>No se pudo guardar la imagen de la diapositiva de texto:</translation>
+    </message>
+    <message>
+        <source>Farb&amp;verlauf nach unten</source>
+        <translation>Degradado &amp;hacia abajo</translation>
+    </message>
+</context>
+<context>
     <name>Transition</name>
     <message>
         <source>Kein</source>
@@ -1449,22 +1556,6 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
     <message>
         <source>Das Videoformat von „%1“ ist unbekannt: Kormel schreibt .mp4 und .webm.</source>
         <translation>El formato de vídeo de «%1» es desconocido: Kormel escribe .mp4 y .webm.</translation>
-    </message>
-    <message>
-        <source>Unbekannte Angabe „%1“.</source>
-        <translation>Opción desconocida «%1».</translation>
-    </message>
-    <message>
-        <source>Nach „%1“ fehlt der Wert.</source>
-        <translation>Falta el valor tras «%1».</translation>
-    </message>
-    <message>
-        <source>Die Größe „%1“ ist ungültig; erwartet wird BREITExHÖHE, etwa 1920x1080.</source>
-        <translation>El tamaño «%1» no es válido; se espera ANCHOxALTO, por ejemplo 1920x1080.</translation>
-    </message>
-    <message>
-        <source>Die Bildrate „%1“ ist ungültig; erwartet wird eine ganze Zahl von 1 bis 120, etwa 25.</source>
-        <translation>La velocidad de fotogramas «%1» no es válida; se espera un número entero de 1 a 120, por ejemplo 25.</translation>
     </message>
     <message>
         <source>Video: %1 %</source>

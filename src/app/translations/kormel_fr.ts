@@ -566,6 +566,14 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
         <source>Seitenansicht</source>
         <translation>Vue de la page</translation>
     </message>
+    <message>
+        <source>Textdia einfügen...</source>
+        <translation>Insérer une diapositive de texte...</translation>
+    </message>
+    <message>
+        <source>Fügt ein Dia nur mit Text an, etwa einen Titel</source>
+        <translation>Ajoute une diapositive contenant seulement du texte, par exemple un titre</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -966,6 +974,10 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
     <message>
         <source>Anzeige-Dauer (in s)</source>
         <translation>Durée d’affichage (en s)</translation>
+    </message>
+    <message>
+        <source>Bildunterschrift aus Aufnahmedatum</source>
+        <translation>Légende : date de prise de vue</translation>
     </message>
 </context>
 <context>
@@ -1403,6 +1415,101 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
     </message>
 </context>
 <context>
+    <name>TextSlideDialog</name>
+    <message>
+        <source>&amp;Titel:</source>
+        <translation>&amp;Titre :</translation>
+    </message>
+    <message>
+        <source>&amp;Untertitel:</source>
+        <translation>&amp;Sous-titre :</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>&amp;Fett</source>
+        <translation>&amp;Gras</translation>
+    </message>
+    <message>
+        <source>&amp;Schriftart:</source>
+        <translation>&amp;Police :</translation>
+    </message>
+    <message>
+        <source>Te&amp;xtfarbe...</source>
+        <translation>Couleur du te&amp;xte...</translation>
+    </message>
+    <message>
+        <source>&amp;Hintergrund...</source>
+        <translation>&amp;Arrière-plan...</translation>
+    </message>
+    <message>
+        <source>Farben:</source>
+        <translation>Couleurs :</translation>
+    </message>
+    <message>
+        <source>Farbe u&amp;nten...</source>
+        <translation>Couleur en &amp;bas...</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>En haut</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>Au milieu</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>En bas</translation>
+    </message>
+    <message>
+        <source>&amp;Platz:</source>
+        <translation>&amp;Emplacement :</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>&amp;Anzeigedauer:</source>
+        <translation>&amp;Durée d&apos;affichage :</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Textdia einfügen</source>
+        <translation>Insérer une diapositive de texte</translation>
+    </message>
+    <message>
+        <source>Textdia &amp;einfügen</source>
+        <translation>&amp;Insérer la diapositive</translation>
+    </message>
+    <message>
+        <source>Textdia bearbeiten</source>
+        <translation>Modifier la diapositive de texte</translation>
+    </message>
+    <message>
+        <source>Ü&amp;bernehmen</source>
+        <translation>A&amp;ppliquer</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Titel ein.</source>
+        <translation>Veuillez saisir un titre.</translation>
+    </message>
+    <message>
+        <source>Das Bild des Textdias konnte nicht gespeichert werden:</source>
+        <translation>L&apos;image de la diapositive de texte n&apos;a pas pu être enregistrée :</translation>
+    </message>
+    <message>
+        <source>Farb&amp;verlauf nach unten</source>
+        <translation>&amp;Dégradé vers le bas</translation>
+    </message>
+</context>
+<context>
     <name>Transition</name>
     <message>
         <source>Kein</source>
@@ -1449,22 +1556,6 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
     <message>
         <source>Das Videoformat von „%1“ ist unbekannt: Kormel schreibt .mp4 und .webm.</source>
         <translation>Le format vidéo de «&#xa0;%1&#xa0;» est inconnu&#xa0;: Kormel écrit des fichiers .mp4 et .webm.</translation>
-    </message>
-    <message>
-        <source>Unbekannte Angabe „%1“.</source>
-        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
-        <source>Nach „%1“ fehlt der Wert.</source>
-        <translation>La valeur manque après «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
-        <source>Die Größe „%1“ ist ungültig; erwartet wird BREITExHÖHE, etwa 1920x1080.</source>
-        <translation>La taille «&#xa0;%1&#xa0;» n&apos;est pas valide&#xa0;; LARGEURxHAUTEUR est attendu, par exemple 1920x1080.</translation>
-    </message>
-    <message>
-        <source>Die Bildrate „%1“ ist ungültig; erwartet wird eine ganze Zahl von 1 bis 120, etwa 25.</source>
-        <translation>La fréquence d&apos;images «&#xa0;%1&#xa0;» n&apos;est pas valide&#xa0;; un nombre entier de 1 à 120 est attendu, par exemple 25.</translation>
     </message>
     <message>
         <source>Video: %1 %</source>

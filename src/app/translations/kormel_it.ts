@@ -566,6 +566,14 @@ Tanti saluti e buon divertimento con le tue presentazioni!
         <source>Seitenansicht</source>
         <translation>Vista della pagina</translation>
     </message>
+    <message>
+        <source>Textdia einfügen...</source>
+        <translation>Inserisci diapositiva di testo...</translation>
+    </message>
+    <message>
+        <source>Fügt ein Dia nur mit Text an, etwa einen Titel</source>
+        <translation>Aggiunge una diapositiva di solo testo, ad esempio un titolo</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -966,6 +974,10 @@ Tanti saluti e buon divertimento con le tue presentazioni!
     <message>
         <source>Anzeige-Dauer (in s)</source>
         <translation>Durata di visualizzazione (in s)</translation>
+    </message>
+    <message>
+        <source>Bildunterschrift aus Aufnahmedatum</source>
+        <translation>Didascalia dalla data di scatto</translation>
     </message>
 </context>
 <context>
@@ -1403,6 +1415,101 @@ Tanti saluti e buon divertimento con le tue presentazioni!
     </message>
 </context>
 <context>
+    <name>TextSlideDialog</name>
+    <message>
+        <source>&amp;Titel:</source>
+        <translation>&amp;Titolo:</translation>
+    </message>
+    <message>
+        <source>&amp;Untertitel:</source>
+        <translation>&amp;Sottotitolo:</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>&amp;Fett</source>
+        <translation>&amp;Grassetto</translation>
+    </message>
+    <message>
+        <source>&amp;Schriftart:</source>
+        <translation>&amp;Carattere:</translation>
+    </message>
+    <message>
+        <source>Te&amp;xtfarbe...</source>
+        <translation>Colore del te&amp;sto...</translation>
+    </message>
+    <message>
+        <source>&amp;Hintergrund...</source>
+        <translation>Sfon&amp;do...</translation>
+    </message>
+    <message>
+        <source>Farben:</source>
+        <translation>Colori:</translation>
+    </message>
+    <message>
+        <source>Farbe u&amp;nten...</source>
+        <translation>Colore in &amp;basso...</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>In alto</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>Al centro</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>In basso</translation>
+    </message>
+    <message>
+        <source>&amp;Platz:</source>
+        <translation>&amp;Posizione:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>&amp;Anzeigedauer:</source>
+        <translation>&amp;Durata di visualizzazione:</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Textdia einfügen</source>
+        <translation>Inserisci diapositiva di testo</translation>
+    </message>
+    <message>
+        <source>Textdia &amp;einfügen</source>
+        <translation>&amp;Inserisci diapositiva</translation>
+    </message>
+    <message>
+        <source>Textdia bearbeiten</source>
+        <translation>Modifica diapositiva di testo</translation>
+    </message>
+    <message>
+        <source>Ü&amp;bernehmen</source>
+        <translation>A&amp;pplica</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Titel ein.</source>
+        <translation>Inserire un titolo.</translation>
+    </message>
+    <message>
+        <source>Das Bild des Textdias konnte nicht gespeichert werden:</source>
+        <translation>Impossibile salvare l&apos;immagine della diapositiva di testo:</translation>
+    </message>
+    <message>
+        <source>Farb&amp;verlauf nach unten</source>
+        <translation>Sfumat&amp;ura verso il basso</translation>
+    </message>
+</context>
+<context>
     <name>Transition</name>
     <message>
         <source>Kein</source>
@@ -1449,22 +1556,6 @@ Tanti saluti e buon divertimento con le tue presentazioni!
     <message>
         <source>Das Videoformat von „%1“ ist unbekannt: Kormel schreibt .mp4 und .webm.</source>
         <translation>Il formato video di «%1» è sconosciuto: Kormel scrive .mp4 e .webm.</translation>
-    </message>
-    <message>
-        <source>Unbekannte Angabe „%1“.</source>
-        <translation>Opzione sconosciuta «%1».</translation>
-    </message>
-    <message>
-        <source>Nach „%1“ fehlt der Wert.</source>
-        <translation>Manca il valore dopo «%1».</translation>
-    </message>
-    <message>
-        <source>Die Größe „%1“ ist ungültig; erwartet wird BREITExHÖHE, etwa 1920x1080.</source>
-        <translation>La dimensione «%1» non è valida; è atteso LARGHEZZAxALTEZZA, per esempio 1920x1080.</translation>
-    </message>
-    <message>
-        <source>Die Bildrate „%1“ ist ungültig; erwartet wird eine ganze Zahl von 1 bis 120, etwa 25.</source>
-        <translation>La frequenza dei fotogrammi «%1» non è valida; è atteso un numero intero da 1 a 120, per esempio 25.</translation>
     </message>
     <message>
         <source>Video: %1 %</source>

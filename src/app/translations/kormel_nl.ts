@@ -566,6 +566,14 @@ Veel groeten en veel plezier met je diavoorstellingen!
         <source>Seitenansicht</source>
         <translation>Paginaweergave</translation>
     </message>
+    <message>
+        <source>Textdia einfügen...</source>
+        <translation>Tekstdia invoegen...</translation>
+    </message>
+    <message>
+        <source>Fügt ein Dia nur mit Text an, etwa einen Titel</source>
+        <translation>Voegt een dia met alleen tekst toe, zoals een titel</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -966,6 +974,10 @@ Veel groeten en veel plezier met je diavoorstellingen!
     <message>
         <source>Anzeige-Dauer (in s)</source>
         <translation>Weergaveduur (in s)</translation>
+    </message>
+    <message>
+        <source>Bildunterschrift aus Aufnahmedatum</source>
+        <translation>Bijschrift uit opnamedatum</translation>
     </message>
 </context>
 <context>
@@ -1403,6 +1415,101 @@ Veel groeten en veel plezier met je diavoorstellingen!
     </message>
 </context>
 <context>
+    <name>TextSlideDialog</name>
+    <message>
+        <source>&amp;Titel:</source>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <source>&amp;Untertitel:</source>
+        <translation>&amp;Ondertitel:</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>&amp;Fett</source>
+        <translation>&amp;Vet</translation>
+    </message>
+    <message>
+        <source>&amp;Schriftart:</source>
+        <translation>&amp;Lettertype:</translation>
+    </message>
+    <message>
+        <source>Te&amp;xtfarbe...</source>
+        <translation>Te&amp;kstkleur...</translation>
+    </message>
+    <message>
+        <source>&amp;Hintergrund...</source>
+        <translation>&amp;Achtergrond...</translation>
+    </message>
+    <message>
+        <source>Farben:</source>
+        <translation>Kleuren:</translation>
+    </message>
+    <message>
+        <source>Farbe u&amp;nten...</source>
+        <translation>Kleur o&amp;nder...</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Boven</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>Midden</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Onder</translation>
+    </message>
+    <message>
+        <source>&amp;Platz:</source>
+        <translation>&amp;Plaats:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>&amp;Anzeigedauer:</source>
+        <translation>&amp;Weergavetijd:</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Textdia einfügen</source>
+        <translation>Tekstdia invoegen</translation>
+    </message>
+    <message>
+        <source>Textdia &amp;einfügen</source>
+        <translation>Tekstdia &amp;invoegen</translation>
+    </message>
+    <message>
+        <source>Textdia bearbeiten</source>
+        <translation>Tekstdia bewerken</translation>
+    </message>
+    <message>
+        <source>Ü&amp;bernehmen</source>
+        <translation>&amp;Toepassen</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Titel ein.</source>
+        <translation>Voer een titel in.</translation>
+    </message>
+    <message>
+        <source>Das Bild des Textdias konnte nicht gespeichert werden:</source>
+        <translation>De afbeelding van de tekstdia kon niet worden opgeslagen:</translation>
+    </message>
+    <message>
+        <source>Farb&amp;verlauf nach unten</source>
+        <translation>&amp;Verloop naar beneden</translation>
+    </message>
+</context>
+<context>
     <name>Transition</name>
     <message>
         <source>Kein</source>
@@ -1449,22 +1556,6 @@ Veel groeten en veel plezier met je diavoorstellingen!
     <message>
         <source>Das Videoformat von „%1“ ist unbekannt: Kormel schreibt .mp4 und .webm.</source>
         <translation>Het videoformaat van ‘%1’ is onbekend: Kormel schrijft .mp4 en .webm.</translation>
-    </message>
-    <message>
-        <source>Unbekannte Angabe „%1“.</source>
-        <translation>Onbekende optie ‘%1’.</translation>
-    </message>
-    <message>
-        <source>Nach „%1“ fehlt der Wert.</source>
-        <translation>Na ‘%1’ ontbreekt de waarde.</translation>
-    </message>
-    <message>
-        <source>Die Größe „%1“ ist ungültig; erwartet wird BREITExHÖHE, etwa 1920x1080.</source>
-        <translation>De grootte ‘%1’ is ongeldig; verwacht wordt BREEDTExHOOGTE, bijvoorbeeld 1920x1080.</translation>
-    </message>
-    <message>
-        <source>Die Bildrate „%1“ ist ungültig; erwartet wird eine ganze Zahl von 1 bis 120, etwa 25.</source>
-        <translation>De beeldsnelheid ‘%1’ is ongeldig; verwacht wordt een geheel getal van 1 tot 120, bijvoorbeeld 25.</translation>
     </message>
     <message>
         <source>Video: %1 %</source>

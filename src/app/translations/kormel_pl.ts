@@ -566,6 +566,14 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
         <source>Seitenansicht</source>
         <translation>Widok strony</translation>
     </message>
+    <message>
+        <source>Textdia einfügen...</source>
+        <translation>Wstaw slajd tekstowy...</translation>
+    </message>
+    <message>
+        <source>Fügt ein Dia nur mit Text an, etwa einen Titel</source>
+        <translation>Dodaje slajd zawierający tylko tekst, na przykład tytuł</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -966,6 +974,10 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
     <message>
         <source>Anzeige-Dauer (in s)</source>
         <translation>Czas wyświetlania (w s)</translation>
+    </message>
+    <message>
+        <source>Bildunterschrift aus Aufnahmedatum</source>
+        <translation>Podpis z daty wykonania</translation>
     </message>
 </context>
 <context>
@@ -1403,6 +1415,101 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
     </message>
 </context>
 <context>
+    <name>TextSlideDialog</name>
+    <message>
+        <source>&amp;Titel:</source>
+        <translation>&amp;Tytuł:</translation>
+    </message>
+    <message>
+        <source>&amp;Untertitel:</source>
+        <translation>&amp;Podtytuł:</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>&amp;Fett</source>
+        <translation>Po&amp;grubienie</translation>
+    </message>
+    <message>
+        <source>&amp;Schriftart:</source>
+        <translation>&amp;Czcionka:</translation>
+    </message>
+    <message>
+        <source>Te&amp;xtfarbe...</source>
+        <translation>Kolor te&amp;kstu...</translation>
+    </message>
+    <message>
+        <source>&amp;Hintergrund...</source>
+        <translation>&amp;Tło...</translation>
+    </message>
+    <message>
+        <source>Farben:</source>
+        <translation>Kolory:</translation>
+    </message>
+    <message>
+        <source>Farbe u&amp;nten...</source>
+        <translation>Kolor na &amp;dole...</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Góra</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>Środek</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Dół</translation>
+    </message>
+    <message>
+        <source>&amp;Platz:</source>
+        <translation>&amp;Miejsce:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>&amp;Anzeigedauer:</source>
+        <translation>&amp;Czas wyświetlania:</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Textdia einfügen</source>
+        <translation>Wstaw slajd tekstowy</translation>
+    </message>
+    <message>
+        <source>Textdia &amp;einfügen</source>
+        <translation>&amp;Wstaw slajd</translation>
+    </message>
+    <message>
+        <source>Textdia bearbeiten</source>
+        <translation>Edytuj slajd tekstowy</translation>
+    </message>
+    <message>
+        <source>Ü&amp;bernehmen</source>
+        <translation>Za&amp;stosuj</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Titel ein.</source>
+        <translation>Proszę wpisać tytuł.</translation>
+    </message>
+    <message>
+        <source>Das Bild des Textdias konnte nicht gespeichert werden:</source>
+        <translation>Nie można zapisać obrazu slajdu tekstowego:</translation>
+    </message>
+    <message>
+        <source>Farb&amp;verlauf nach unten</source>
+        <translation>&amp;Gradient w dół</translation>
+    </message>
+</context>
+<context>
     <name>Transition</name>
     <message>
         <source>Kein</source>
@@ -1449,22 +1556,6 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
     <message>
         <source>Das Videoformat von „%1“ ist unbekannt: Kormel schreibt .mp4 und .webm.</source>
         <translation>Format wideo „%1” jest nieznany: Kormel zapisuje .mp4 i .webm.</translation>
-    </message>
-    <message>
-        <source>Unbekannte Angabe „%1“.</source>
-        <translation>Nieznana opcja „%1”.</translation>
-    </message>
-    <message>
-        <source>Nach „%1“ fehlt der Wert.</source>
-        <translation>Brak wartości po „%1”.</translation>
-    </message>
-    <message>
-        <source>Die Größe „%1“ ist ungültig; erwartet wird BREITExHÖHE, etwa 1920x1080.</source>
-        <translation>Rozmiar „%1” jest nieprawidłowy; oczekiwano SZEROKOŚĆxWYSOKOŚĆ, np. 1920x1080.</translation>
-    </message>
-    <message>
-        <source>Die Bildrate „%1“ ist ungültig; erwartet wird eine ganze Zahl von 1 bis 120, etwa 25.</source>
-        <translation>Liczba klatek na sekundę „%1” jest nieprawidłowa; oczekiwano liczby całkowitej od 1 do 120, np. 25.</translation>
     </message>
     <message>
         <source>Video: %1 %</source>

@@ -566,6 +566,14 @@ Um abraço e divirta-se com suas apresentações!
         <source>Seitenansicht</source>
         <translation>Visualização da página</translation>
     </message>
+    <message>
+        <source>Textdia einfügen...</source>
+        <translation>Inserir slide de texto...</translation>
+    </message>
+    <message>
+        <source>Fügt ein Dia nur mit Text an, etwa einen Titel</source>
+        <translation>Adiciona um slide só de texto, como um título</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -966,6 +974,10 @@ Um abraço e divirta-se com suas apresentações!
     <message>
         <source>Anzeige-Dauer (in s)</source>
         <translation>Tempo de exibição (em s)</translation>
+    </message>
+    <message>
+        <source>Bildunterschrift aus Aufnahmedatum</source>
+        <translation>Legenda com a data da foto</translation>
     </message>
 </context>
 <context>
@@ -1403,6 +1415,101 @@ Um abraço e divirta-se com suas apresentações!
     </message>
 </context>
 <context>
+    <name>TextSlideDialog</name>
+    <message>
+        <source>&amp;Titel:</source>
+        <translation>&amp;Título:</translation>
+    </message>
+    <message>
+        <source>&amp;Untertitel:</source>
+        <translation>&amp;Subtítulo:</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>&amp;Fett</source>
+        <translation>&amp;Negrito</translation>
+    </message>
+    <message>
+        <source>&amp;Schriftart:</source>
+        <translation>&amp;Fonte:</translation>
+    </message>
+    <message>
+        <source>Te&amp;xtfarbe...</source>
+        <translation>Cor do te&amp;xto...</translation>
+    </message>
+    <message>
+        <source>&amp;Hintergrund...</source>
+        <translation>Fun&amp;do...</translation>
+    </message>
+    <message>
+        <source>Farben:</source>
+        <translation>Cores:</translation>
+    </message>
+    <message>
+        <source>Farbe u&amp;nten...</source>
+        <translation>Cor &amp;inferior...</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Em cima</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>No meio</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Embaixo</translation>
+    </message>
+    <message>
+        <source>&amp;Platz:</source>
+        <translation>&amp;Posição:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>&amp;Anzeigedauer:</source>
+        <translation>&amp;Tempo de exibição:</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Textdia einfügen</source>
+        <translation>Inserir slide de texto</translation>
+    </message>
+    <message>
+        <source>Textdia &amp;einfügen</source>
+        <translation>&amp;Inserir slide</translation>
+    </message>
+    <message>
+        <source>Textdia bearbeiten</source>
+        <translation>Editar slide de texto</translation>
+    </message>
+    <message>
+        <source>Ü&amp;bernehmen</source>
+        <translation>A&amp;plicar</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Titel ein.</source>
+        <translation>Digite um título.</translation>
+    </message>
+    <message>
+        <source>Das Bild des Textdias konnte nicht gespeichert werden:</source>
+        <translation>Não foi possível salvar a imagem do slide de texto:</translation>
+    </message>
+    <message>
+        <source>Farb&amp;verlauf nach unten</source>
+        <translation>&amp;Gradiente para baixo</translation>
+    </message>
+</context>
+<context>
     <name>Transition</name>
     <message>
         <source>Kein</source>
@@ -1449,22 +1556,6 @@ Um abraço e divirta-se com suas apresentações!
     <message>
         <source>Das Videoformat von „%1“ ist unbekannt: Kormel schreibt .mp4 und .webm.</source>
         <translation>O formato de vídeo de “%1” é desconhecido: o Kormel grava .mp4 e .webm.</translation>
-    </message>
-    <message>
-        <source>Unbekannte Angabe „%1“.</source>
-        <translation>Opção desconhecida “%1”.</translation>
-    </message>
-    <message>
-        <source>Nach „%1“ fehlt der Wert.</source>
-        <translation>Falta o valor depois de “%1”.</translation>
-    </message>
-    <message>
-        <source>Die Größe „%1“ ist ungültig; erwartet wird BREITExHÖHE, etwa 1920x1080.</source>
-        <translation>O tamanho “%1” é inválido; espera-se LARGURAxALTURA, por exemplo 1920x1080.</translation>
-    </message>
-    <message>
-        <source>Die Bildrate „%1“ ist ungültig; erwartet wird eine ganze Zahl von 1 bis 120, etwa 25.</source>
-        <translation>A taxa de quadros “%1” é inválida; espera-se um número inteiro de 1 a 120, por exemplo 25.</translation>
     </message>
     <message>
         <source>Video: %1 %</source>

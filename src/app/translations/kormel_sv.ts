@@ -566,6 +566,14 @@ Många hälsningar och mycket nöje med dina bildspel!
         <source>Seitenansicht</source>
         <translation>Sidvy</translation>
     </message>
+    <message>
+        <source>Textdia einfügen...</source>
+        <translation>Infoga textbild...</translation>
+    </message>
+    <message>
+        <source>Fügt ein Dia nur mit Text an, etwa einen Titel</source>
+        <translation>Lägger till en bild med enbart text, till exempel en titel</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -966,6 +974,10 @@ Många hälsningar och mycket nöje med dina bildspel!
     <message>
         <source>Anzeige-Dauer (in s)</source>
         <translation>Visningstid (i s)</translation>
+    </message>
+    <message>
+        <source>Bildunterschrift aus Aufnahmedatum</source>
+        <translation>Bildtext från tagningsdatum</translation>
     </message>
 </context>
 <context>
@@ -1403,6 +1415,101 @@ Många hälsningar och mycket nöje med dina bildspel!
     </message>
 </context>
 <context>
+    <name>TextSlideDialog</name>
+    <message>
+        <source>&amp;Titel:</source>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <source>&amp;Untertitel:</source>
+        <translation>&amp;Undertitel:</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>&amp;Fett</source>
+        <translation>&amp;Fet</translation>
+    </message>
+    <message>
+        <source>&amp;Schriftart:</source>
+        <translation>&amp;Teckensnitt:</translation>
+    </message>
+    <message>
+        <source>Te&amp;xtfarbe...</source>
+        <translation>Te&amp;xtfärg...</translation>
+    </message>
+    <message>
+        <source>&amp;Hintergrund...</source>
+        <translation>&amp;Bakgrund...</translation>
+    </message>
+    <message>
+        <source>Farben:</source>
+        <translation>Färger:</translation>
+    </message>
+    <message>
+        <source>Farbe u&amp;nten...</source>
+        <translation>Färg &amp;nederst...</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Överst</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>Mitten</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Nederst</translation>
+    </message>
+    <message>
+        <source>&amp;Platz:</source>
+        <translation>&amp;Plats:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>&amp;Anzeigedauer:</source>
+        <translation>&amp;Visningstid:</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Textdia einfügen</source>
+        <translation>Infoga textbild</translation>
+    </message>
+    <message>
+        <source>Textdia &amp;einfügen</source>
+        <translation>&amp;Infoga textbild</translation>
+    </message>
+    <message>
+        <source>Textdia bearbeiten</source>
+        <translation>Redigera textbild</translation>
+    </message>
+    <message>
+        <source>Ü&amp;bernehmen</source>
+        <translation>&amp;Verkställ</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Titel ein.</source>
+        <translation>Ange en titel.</translation>
+    </message>
+    <message>
+        <source>Das Bild des Textdias konnte nicht gespeichert werden:</source>
+        <translation>Textbildens bild kunde inte sparas:</translation>
+    </message>
+    <message>
+        <source>Farb&amp;verlauf nach unten</source>
+        <translation>&amp;Toning nedåt</translation>
+    </message>
+</context>
+<context>
     <name>Transition</name>
     <message>
         <source>Kein</source>
@@ -1449,22 +1556,6 @@ Många hälsningar och mycket nöje med dina bildspel!
     <message>
         <source>Das Videoformat von „%1“ ist unbekannt: Kormel schreibt .mp4 und .webm.</source>
         <translation>Videoformatet för ”%1” är okänt: Kormel skriver .mp4 och .webm.</translation>
-    </message>
-    <message>
-        <source>Unbekannte Angabe „%1“.</source>
-        <translation>Okänd flagga ”%1”.</translation>
-    </message>
-    <message>
-        <source>Nach „%1“ fehlt der Wert.</source>
-        <translation>Värdet efter ”%1” saknas.</translation>
-    </message>
-    <message>
-        <source>Die Größe „%1“ ist ungültig; erwartet wird BREITExHÖHE, etwa 1920x1080.</source>
-        <translation>Storleken ”%1” är ogiltig; BREDDxHÖJD förväntas, till exempel 1920x1080.</translation>
-    </message>
-    <message>
-        <source>Die Bildrate „%1“ ist ungültig; erwartet wird eine ganze Zahl von 1 bis 120, etwa 25.</source>
-        <translation>Bildfrekvensen ”%1” är ogiltig; ett heltal från 1 till 120 förväntas, till exempel 25.</translation>
     </message>
     <message>
         <source>Video: %1 %</source>
