@@ -16,30 +16,56 @@
 
 #include <cmath>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace {
 
+// The keys looked up in every photo, made once: making a key looks it up
+// in exiv2's tables.
+struct Keys
+{
+    Exiv2::ExifKey taken{"Exif.Photo.DateTimeOriginal"};
+    Exiv2::ExifKey digitized{"Exif.Photo.DateTimeDigitized"};
+    Exiv2::ExifKey changed{"Exif.Image.DateTime"};
+    Exiv2::ExifKey latitude{"Exif.GPSInfo.GPSLatitude"};
+    Exiv2::ExifKey latitudeRef{"Exif.GPSInfo.GPSLatitudeRef"};
+    Exiv2::ExifKey longitude{"Exif.GPSInfo.GPSLongitude"};
+    Exiv2::ExifKey longitudeRef{"Exif.GPSInfo.GPSLongitudeRef"};
+    Exiv2::ExifKey make{"Exif.Image.Make"};
+    Exiv2::ExifKey model{"Exif.Image.Model"};
+};
+const Keys& keys()
+{
+    static const Keys made;
+    return made;
+}
+
 // "2026:07:14 18:30:05", as Exif writes times (no zone: the camera's clock).
 QDateTime exifTime(const std::string& text)
 {
-    return QDateTime::fromString(QString::fromStdString(text).trimmed(),
-                                 QStringLiteral("yyyy:MM:dd HH:mm:ss"));
+    const QString time = QString::fromStdString(text).trimmed();
+    if (time.size() != 19 || time[4] != u':' || time[7] != u':' || time[10] != u' ' ||
+        time[13] != u':' || time[16] != u':')
+        return {};
+    const auto part = [&](int from, int length) { return time.mid(from, length).toInt(); };
+    return QDateTime(QDate(part(0, 4), part(5, 2), part(8, 2)),
+                     QTime(part(11, 2), part(14, 2), part(17, 2)));
 }
 
-QString exifText(const Exiv2::ExifData& exif, const char* key)
+QString exifText(const Exiv2::ExifData& exif, const Exiv2::ExifKey& key)
 {
-    const auto it = exif.findKey(Exiv2::ExifKey(key));
+    const auto it = exif.findKey(key);
     if (it == exif.end())
         return {};
     return QString::fromStdString(it->toString()).trimmed();
 }
 
 // Degrees, minutes and seconds as three rationals, and its N/S or E/W word.
-std::optional<double> exifDegrees(const Exiv2::ExifData& exif, const char* key, const char* refKey,
-                                  char negative)
+std::optional<double> exifDegrees(const Exiv2::ExifData& exif, const Exiv2::ExifKey& key,
+                                  const Exiv2::ExifKey& refKey, char negative)
 {
-    const auto it = exif.findKey(Exiv2::ExifKey(key));
+    const auto it = exif.findKey(key);
     if (it == exif.end() || it->count() < 3)
         return std::nullopt;
     double degrees = 0;
@@ -61,12 +87,32 @@ std::optional<double> exifDegrees(const Exiv2::ExifData& exif, const char* key, 
 
 QString cameraOf(const Exiv2::ExifData& exif)
 {
-    const QString make = exifText(exif, "Exif.Image.Make");
-    const QString model = exifText(exif, "Exif.Image.Model");
+    const QString make = exifText(exif, keys().make);
+    const QString model = exifText(exif, keys().model);
     // Most models already begin with their maker's name ("Canon EOS R6").
     if (make.isEmpty() || model.startsWith(make.section(u' ', 0, 0), Qt::CaseInsensitive))
         return model;
     return model.isEmpty() ? make : make + u' ' + model;
+}
+
+// A JPEG keeps its Exif data in one segment of at most 64 KB right after
+// the file's start; the head read with a little room covers it.
+constexpr qint64 jpegHeadBytes = 72 * 1024;
+
+// A JPEG opened from its head, its metadata read in memory: letting exiv2
+// read the file itself costs about three times as much, mostly in the system
+// calls it makes to look at the file (exif_read in kormel_bench). Null for a
+// file that is no JPEG; an exception when the head ends before the metadata
+// does.
+Exiv2::Image::AutoPtr jpegOfHead(const QByteArray& head)
+{
+    const auto* bytes = reinterpret_cast<const Exiv2::byte*>(head.constData());
+    if (Exiv2::ImageFactory::getType(bytes, long(head.size())) != Exiv2::ImageType::jpeg)
+        return Exiv2::Image::AutoPtr();
+    Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(bytes, long(head.size()));
+    if (image.get())
+        image->readMetadata();
+    return image;
 }
 
 void initialiseOnce()
@@ -186,37 +232,49 @@ PhotoFacts readPhotoFacts(const QString& file)
 {
     PhotoFacts facts;
     facts.fileName = QFileInfo(file).fileName();
-    if (!QFileInfo(file).isFile())
+    QFile photo(file);
+    if (!QFileInfo(file).isFile() || !photo.open(QIODevice::ReadOnly))
         return facts;
     initialiseOnce();
+    // The head is a copy in memory: the image reads it, not the file.
+    const QByteArray head = photo.read(jpegHeadBytes);
+    photo.close();
+    Exiv2::Image::AutoPtr image;
     try {
-        const auto image = Exiv2::ImageFactory::open(QFile::encodeName(file).toStdString());
-        if (!image.get())
-            return facts;
-        image->readMetadata();
-        const Exiv2::ExifData& exif = image->exifData();
-        if (exif.empty())
-            return facts;
-        for (const char* key : {"Exif.Photo.DateTimeOriginal", "Exif.Photo.DateTimeDigitized",
-                                "Exif.Image.DateTime"}) {
-            const auto it = exif.findKey(Exiv2::ExifKey(key));
-            if (it != exif.end()) {
-                facts.taken = exifTime(it->toString());
-                if (facts.taken.isValid())
-                    break;
-            }
+        image = jpegOfHead(head);
+    } catch (const Exiv2::AnyError&) {
+        // The head ends inside the metadata: the file is read below.
+    }
+    try {
+        if (!image.get()) {
+            image = Exiv2::ImageFactory::open(QFile::encodeName(file).toStdString());
+            if (!image.get())
+                return facts;
+            image->readMetadata();
         }
-        const std::optional<double> latitude =
-            exifDegrees(exif, "Exif.GPSInfo.GPSLatitude", "Exif.GPSInfo.GPSLatitudeRef", 'S');
-        const std::optional<double> longitude =
-            exifDegrees(exif, "Exif.GPSInfo.GPSLongitude", "Exif.GPSInfo.GPSLongitudeRef", 'W');
-        if (latitude && longitude && std::abs(*latitude) <= 90 && std::abs(*longitude) <= 180)
-            facts.position = PhotoFacts::Position{*latitude, *longitude};
-        facts.camera = cameraOf(exif);
     } catch (const Exiv2::AnyError&) {
         // Not a picture exiv2 knows, or damaged metadata: the photo says nothing.
-    } catch (const std::exception&) {
+        return facts;
     }
+    const Exiv2::ExifData* exif = &image->exifData();
+    if (exif->empty())
+        return facts;
+
+    for (const Exiv2::ExifKey* key : {&keys().taken, &keys().digitized, &keys().changed}) {
+        const auto it = exif->findKey(*key);
+        if (it != exif->end()) {
+            facts.taken = exifTime(it->toString());
+            if (facts.taken.isValid())
+                break;
+        }
+    }
+    const std::optional<double> latitude =
+        exifDegrees(*exif, keys().latitude, keys().latitudeRef, 'S');
+    const std::optional<double> longitude =
+        exifDegrees(*exif, keys().longitude, keys().longitudeRef, 'W');
+    if (latitude && longitude && std::abs(*latitude) <= 90 && std::abs(*longitude) <= 180)
+        facts.position = PhotoFacts::Position{*latitude, *longitude};
+    facts.camera = cameraOf(*exif);
     return facts;
 }
 
