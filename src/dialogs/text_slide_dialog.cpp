@@ -68,7 +68,9 @@ TextSlideDialog::TextSlideDialog(ShowSession& session, Platform& platform, QWidg
     fontRow->addWidget(m_font, 1);
     fontRow->addWidget(m_size);
     fontRow->addWidget(m_bold);
-    form->addRow(tr("&Schriftart:"), fontRow);
+    auto* fontLabel = new QLabel(tr("&Schriftart:"), this);
+    fontLabel->setBuddy(m_font);
+    form->addRow(fontLabel, fontRow);
 
     m_textColorButton = new QPushButton(tr("Te&xtfarbe..."), this);
     m_textColorButton->setObjectName(QStringLiteral("textSlideTextColor"));
@@ -106,7 +108,7 @@ TextSlideDialog::TextSlideDialog(ShowSession& session, Platform& platform, QWidg
     m_preview = new QLabel(this);
     m_preview->setObjectName(QStringLiteral("textSlidePreview"));
     m_preview->setFixedSize(previewSize);
-    m_preview->setFrameShape(QFrame::Box);
+    m_preview->setAlignment(Qt::AlignCenter);
 
     m_commit = new QPushButton(this);
     m_commit->setObjectName(QStringLiteral("textSlideCommit"));
