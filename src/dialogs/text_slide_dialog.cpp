@@ -3,6 +3,7 @@
 #include "document/show_edits.h"
 #include "document/show_session.h"
 #include "platform/program_title.h"
+#include "render/slide_look.h"
 #include "render/text_slide_picture.h"
 
 #include <QCheckBox>
@@ -24,11 +25,6 @@
 namespace {
 
 constexpr QSize previewSize(320, 180);
-
-QColor colourOf(qint64 number)
-{
-    return QColor(int(number & 0xFF), int((number >> 8) & 0xFF), int((number >> 16) & 0xFF));
-}
 
 // What the dialog opens with for a new text slide: the settings last
 // committed in this run, else white on black in the middle.
@@ -124,10 +120,12 @@ TextSlideDialog::TextSlideDialog(ShowSession& session, Platform& platform, QWidg
     layout->addWidget(m_preview, 0, Qt::AlignHCenter);
     layout->addWidget(buttons);
 
-    connect(m_textColorButton, &QPushButton::clicked, this, &TextSlideDialog::chooseTextColor);
-    connect(m_backColorButton, &QPushButton::clicked, this, &TextSlideDialog::chooseBackColor);
+    connect(m_textColorButton, &QPushButton::clicked, this,
+            [this] { chooseColor(m_textColor, m_textColorButton); });
+    connect(m_backColorButton, &QPushButton::clicked, this,
+            [this] { chooseColor(m_backColor, m_backColorButton); });
     connect(m_gradientColorButton, &QPushButton::clicked, this,
-            &TextSlideDialog::chooseGradientColor);
+            [this] { chooseColor(m_gradientColor, m_gradientColorButton); });
     connect(m_commit, &QPushButton::clicked, this, &TextSlideDialog::commit);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::close);
     for (QLineEdit* edit : {m_title, m_subtitle})
@@ -210,33 +208,17 @@ TextSlide TextSlideDialog::settings() const
 void TextSlideDialog::showColor(QPushButton* button, qint64 number)
 {
     QPixmap swatch(16, 16);
-    swatch.fill(colourOf(number));
+    swatch.fill(colorOf(number).value_or(Qt::black));
     button->setIcon(QIcon(swatch));
 }
 
-void TextSlideDialog::chooseTextColor()
+// The colour dialog, starting at `colour`; a choice is shown on `button`
+// and in the preview.
+void TextSlideDialog::chooseColor(qint64& colour, QPushButton* button)
 {
-    if (const std::optional<qint64> chosen = m_platform.chooseColor(m_textColor)) {
-        m_textColor = *chosen;
-        showColor(m_textColorButton, m_textColor);
-        updatePreview();
-    }
-}
-
-void TextSlideDialog::chooseBackColor()
-{
-    if (const std::optional<qint64> chosen = m_platform.chooseColor(m_backColor)) {
-        m_backColor = *chosen;
-        showColor(m_backColorButton, m_backColor);
-        updatePreview();
-    }
-}
-
-void TextSlideDialog::chooseGradientColor()
-{
-    if (const std::optional<qint64> chosen = m_platform.chooseColor(m_gradientColor)) {
-        m_gradientColor = *chosen;
-        showColor(m_gradientColorButton, m_gradientColor);
+    if (const std::optional<qint64> chosen = m_platform.chooseColor(colour)) {
+        colour = *chosen;
+        showColor(button, colour);
         updatePreview();
     }
 }

@@ -38,9 +38,7 @@ public:
 
 private:
     void showSettings(const TextSlide& text, double seconds);
-    void chooseTextColor();
-    void chooseBackColor();
-    void chooseGradientColor();
+    void chooseColor(qint64& colour, QPushButton* button);
     void updatePreview();
     void commit();
     void showColor(QPushButton* button, qint64 number);

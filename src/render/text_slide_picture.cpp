@@ -22,7 +22,7 @@ namespace {
 
 QColor colourOf(qint64 number)
 {
-    return QColor(int(number & 0xFF), int((number >> 8) & 0xFF), int((number >> 16) & 0xFF));
+    return colorOf(number).value_or(Qt::black);
 }
 
 QFont textFont(const TextSlide& text, double points)
