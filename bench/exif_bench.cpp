@@ -14,6 +14,7 @@
 #include <exiv2/exiv2.hpp>
 
 #include <cstdio>
+#include <memory>
 
 #include <unistd.h>
 
@@ -41,7 +42,8 @@ bool writeCameraPhoto(const QString& path)
     if (!image.scaled(160, 120).save(thumbnailPath, "JPEG", 80))
         return false;
     try {
-        const auto photo = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
+        const std::unique_ptr<Exiv2::Image> photo(
+            Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString()).release());
         photo->readMetadata();
         Exiv2::ExifData& exif = photo->exifData();
         exif["Exif.Image.Make"] = "Canon";

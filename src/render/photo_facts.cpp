@@ -15,6 +15,7 @@
 #include <exiv2/exiv2.hpp>
 
 #include <cmath>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -104,12 +105,13 @@ constexpr qint64 jpegHeadBytes = 72 * 1024;
 // calls it makes to look at the file (exif_read in kormel_bench). Null for a
 // file that is no JPEG; an exception when the head ends before the metadata
 // does.
-Exiv2::Image::AutoPtr jpegOfHead(const QByteArray& head)
+std::unique_ptr<Exiv2::Image> jpegOfHead(const QByteArray& head)
 {
     const auto* bytes = reinterpret_cast<const Exiv2::byte*>(head.constData());
     if (Exiv2::ImageFactory::getType(bytes, long(head.size())) != Exiv2::ImageType::jpeg)
-        return Exiv2::Image::AutoPtr();
-    Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(bytes, long(head.size()));
+        return nullptr;
+    std::unique_ptr<Exiv2::Image> image(
+        Exiv2::ImageFactory::open(bytes, long(head.size())).release());
     if (image.get())
         image->readMetadata();
     return image;
@@ -239,7 +241,7 @@ PhotoFacts readPhotoFacts(const QString& file)
     // The head is a copy in memory: the image reads it, not the file.
     const QByteArray head = photo.read(jpegHeadBytes);
     photo.close();
-    Exiv2::Image::AutoPtr image;
+    std::unique_ptr<Exiv2::Image> image;
     try {
         image = jpegOfHead(head);
     } catch (const Exiv2::AnyError&) {
@@ -247,7 +249,7 @@ PhotoFacts readPhotoFacts(const QString& file)
     }
     try {
         if (!image.get()) {
-            image = Exiv2::ImageFactory::open(QFile::encodeName(file).toStdString());
+            image.reset(Exiv2::ImageFactory::open(QFile::encodeName(file).toStdString()).release());
             if (!image.get())
                 return facts;
             image->readMetadata();

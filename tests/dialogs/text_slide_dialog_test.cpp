@@ -6,6 +6,7 @@
 #include "document/show_file.h"
 #include "document/show_session.h"
 #include "document/text_slide.h"
+#include "export/export_plan.h"
 #include "test_program.h"
 
 #include <QAction>
@@ -135,6 +136,32 @@ private slots:
         QCOMPARE(QImageReader(QDir(m_test->folder.path()).filePath(name)).size(),
                  m_test->platform.screen);
         QVERIFY(QFileInfo::exists(ShowCompanion::pathFor(path)));
+    }
+
+    // The export folder gets a copy of its picture, as of any picture.
+    void exportedLikeAnyPicture()
+    {
+        makeTextSlide(QStringLiteral("Florenz"), QString());
+        const QString folder = m_test->folder.filePath(QStringLiteral("stick"));
+        QVERIFY(QDir().mkpath(folder));
+        ExportRequest request;
+        request.folder = folder;
+        request.showName = QStringLiteral("urlaub");
+        request.screenPixels = m_test->platform.screen;
+        const ExportPlan plan = planExport(m_test->document(), request);
+        QVERIFY(plan.failures.empty());
+        QVERIFY(runExportPlan(plan).empty());
+
+        const ShowFileReading reading = readShowFile(plan.showFilePath);
+        QVERIFY(reading.content);
+        const QString copy = QDir(folder).filePath(reading.content->records.at(0).items.at(18));
+        QCOMPARE(QImageReader(copy).size(), m_test->platform.screen);
+        QCOMPARE(reading.content->records.at(0).items.at(0), copy);
+        const Show exported = showFromFile(*reading.content, m_test->platform.screen);
+        const auto read = ShowCompanion::readBeside(plan.showFilePath, exported,
+                                                    {reading.size, reading.sha256});
+        QVERIFY(read);
+        QCOMPARE(textSlideOf(read->show.slides().at(0))->title, QStringLiteral("Florenz"));
     }
 };
 

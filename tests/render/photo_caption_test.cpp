@@ -105,7 +105,11 @@ private slots:
         QFETCH(Exif, exif);
         QFETCH(QString, caption);
         QFETCH(QString, shown);
-        const QString file = photo(QStringLiteral("foto.jpg"), exif);
+        // A folder of its own per row: the facts are kept by file, size and
+        // time, and two rows may write photos of one size within a tick.
+        const QString row = QString::fromUtf8(QTest::currentDataTag());
+        QVERIFY(QDir(m_folder.path()).mkpath(row));
+        const QString file = photo(row + QStringLiteral("/foto.jpg"), exif);
         QVERIFY(!file.isEmpty());
         QCOMPARE(shownCaptionText(caption, file), shown);
     }

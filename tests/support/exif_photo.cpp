@@ -4,11 +4,14 @@
 
 #include <exiv2/exiv2.hpp>
 
+#include <memory>
+
 bool writeExif(const QString& file, const QList<QPair<QString, QString>>& values)
 {
     try {
-        const auto image = Exiv2::ImageFactory::open(QFile::encodeName(file).toStdString());
-        if (!image.get())
+        const std::unique_ptr<Exiv2::Image> image(
+            Exiv2::ImageFactory::open(QFile::encodeName(file).toStdString()).release());
+        if (!image)
             return false;
         image->readMetadata();
         Exiv2::ExifData& exif = image->exifData();
