@@ -1,9 +1,10 @@
 // A caption with placeholders is stored as typed and shown filled in from
-// the photo on every output: the editor's page, the player, the frames of
-// the video and the PDF, and the web page.
+// the photo on every output: the editor's page (and what a screen reader says
+// of it), the player, the frames of the video and the PDF, and the web page.
 #include "document/show_session.h"
 #include "export/frames/show_frames.h"
 #include "export/web/web_export.h"
+#include "platform/picture_view.h"
 #include "player/player.h"
 #include "test_program.h"
 
@@ -38,6 +39,8 @@ private slots:
         test.program.session().turnTo(1);
 
         QCOMPARE(test.editor().text->text(), shown);
+        QVERIFY(test.editor().Image1->accessibleDescription().endsWith(
+            QStringLiteral("Bildunterschrift: ") + shown));
         QCOMPARE(test.program.session().show().slides().at(0).caption().Text, stored);
 
         QPointer<PlayerWindow> player = test.program.showForm3();
