@@ -259,7 +259,11 @@ void TextSlideDialog::commit()
         return;
     }
 
+    // The dialog does not block the editor: a slide moved or removed
+    // meanwhile is not replaced, the text becomes a new slide instead.
     const Slide* before = m_page > 0 ? show.slide(m_page) : nullptr;
+    if (before && !textSlideOf(*before))
+        before = nullptr;
     Slide slide;
     if (before) {
         slide = *before;

@@ -3,6 +3,7 @@
 // beside the show.
 #include "dialogs/text_slide_dialog.h"
 #include "document/show_companion.h"
+#include "document/show_edits.h"
 #include "document/show_file.h"
 #include "document/show_session.h"
 #include "document/text_slide.h"
@@ -109,6 +110,26 @@ private slots:
         QCOMPARE(textSlideOf(session().show().slides().at(0)), std::nullopt);
     }
 
+    // The editor stays usable meanwhile: a picture slide that took the
+    // text slide's page is never overwritten.
+    void slideGoneMeanwhile()
+    {
+        makeTextSlide(QStringLiteral("Florenz"), QString());
+        m_test->editor().bearbtn->trigger();
+        QCOMPARE(control<QLineEdit>("textSlideTitle")->text(), QStringLiteral("Florenz"));
+        DiaRecord photo;
+        photo.PicturePath = m_test->picture(QStringLiteral("see.png"));
+        QVERIFY(session().apply(
+            QStringLiteral("Bild"),
+            ShowEdits::replaceSlide(session().show(), 1, Slide(photo, DiaTextRecord()))->show));
+        control<QLineEdit>("textSlideTitle")->setText(QStringLiteral("Siena"));
+        QTest::mouseClick(control<QPushButton>("textSlideCommit"), Qt::LeftButton);
+        const Show show = session().show();
+        QCOMPARE(show.count(), 2);
+        QCOMPARE(textSlideOf(show.slides().at(0)), std::nullopt);
+        QCOMPARE(textSlideOf(show.slides().at(1))->title, QStringLiteral("Siena"));
+    }
+
     void titleIsNeeded()
     {
         makeTextSlide(QStringLiteral("  "), QStringLiteral("Florenz"));
@@ -158,8 +179,8 @@ private slots:
         QCOMPARE(QImageReader(copy).size(), m_test->platform.screen);
         QCOMPARE(reading.content->records.at(0).items.at(0), copy);
         const Show exported = showFromFile(*reading.content, m_test->platform.screen);
-        const auto read = ShowCompanion::readBeside(plan.showFilePath, exported,
-                                                    {reading.size, reading.sha256});
+        const auto read =
+            ShowCompanion::readBeside(plan.showFilePath, exported, {reading.size, reading.sha256});
         QVERIFY(read);
         QCOMPARE(textSlideOf(read->show.slides().at(0))->title, QStringLiteral("Florenz"));
     }
