@@ -143,6 +143,7 @@ TextSlideDialog::TextSlideDialog(ShowSession& session, Platform& platform, QWidg
 bool TextSlideDialog::Form_Load()
 {
     m_page = 0;
+    m_editing.reset();
     setWindowTitle(tr("Textdia einfügen"));
     m_commit->setText(tr("Textdia &einfügen"));
     showSettings(lastSettings(), lastSeconds);
@@ -156,6 +157,7 @@ bool TextSlideDialog::editSlide(int page)
     if (!text)
         return false;
     m_page = page;
+    m_editing = *slide;
     setWindowTitle(tr("Textdia bearbeiten"));
     m_commit->setText(tr("Ü&bernehmen"));
     showSettings(*text, std::max(0.0, double(slide->dia().Duration) / 1000));
@@ -259,11 +261,18 @@ void TextSlideDialog::commit()
         return;
     }
 
-    // The dialog does not block the editor: a slide moved or removed
-    // meanwhile is not replaced, the text becomes a new slide instead.
-    const Slide* before = m_page > 0 ? show.slide(m_page) : nullptr;
-    if (before && !textSlideOf(*before))
-        before = nullptr;
+    // The dialog does not block the editor: the slide it opened on is sought
+    // where it is now; moved it is still found, changed or removed it is not
+    // overwritten, and the text becomes a new slide instead.
+    int page = 0;
+    if (m_editing) {
+        for (int i = 1; i <= show.count() && page == 0; ++i)
+            if (*show.slide(i) == *m_editing)
+                page = i;
+        if (m_page <= show.count() && *show.slide(m_page) == *m_editing)
+            page = m_page;
+    }
+    const Slide* before = page > 0 ? show.slide(page) : nullptr;
     Slide slide;
     if (before) {
         slide = *before;
@@ -273,9 +282,9 @@ void TextSlideDialog::commit()
     slide.editDia().Duration = float(std::round(m_seconds->value() * 1000));
     slide = withTextSlide(slide, text, screen, path);
 
-    const std::optional<ShowEdits::Edited> edited =
-        before ? ShowEdits::replaceSlide(show, m_page, slide)
-               : ShowEdits::appendSlides(show, {slide});
+    const std::optional<ShowEdits::Edited> edited = before
+                                                        ? ShowEdits::replaceSlide(show, page, slide)
+                                                        : ShowEdits::appendSlides(show, {slide});
     if (!edited)
         return;
     const ShowEdits::Edited result = *edited;

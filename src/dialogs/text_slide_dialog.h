@@ -45,7 +45,8 @@ private:
 
     ShowSession& m_session;
     Platform& m_platform;
-    int m_page = 0; // the slide being changed; 0 for a new one
+    int m_page = 0;                 // the slide being changed; 0 for a new one
+    std::optional<Slide> m_editing; // that slide as the dialog opened on it
     qint64 m_textColor = 0xFFFFFF;
     qint64 m_backColor = 0;
     qint64 m_gradientColor = 0x7F3F00;

@@ -110,24 +110,40 @@ private slots:
         QCOMPARE(textSlideOf(session().show().slides().at(0)), std::nullopt);
     }
 
-    // The editor stays usable meanwhile: a picture slide that took the
-    // text slide's page is never overwritten.
-    void slideGoneMeanwhile()
+    // The editor stays usable meanwhile: the slide the dialog opened on is
+    // changed where it is now, and a slide that took its place is never
+    // overwritten.
+    void slideChangedMeanwhile_data()
     {
+        QTest::addColumn<bool>("moved");         // else replaced by a picture slide
+        QTest::addColumn<QStringList>("titles"); // afterwards; "" for a picture slide
+        QTest::newRow("moved to the front") << true << QStringList{"Siena", "Rom"};
+        QTest::newRow("replaced") << false << QStringList{"Rom", "", "Siena"};
+    }
+    void slideChangedMeanwhile()
+    {
+        QFETCH(bool, moved);
+        QFETCH(QStringList, titles);
+        makeTextSlide(QStringLiteral("Rom"), QString());
         makeTextSlide(QStringLiteral("Florenz"), QString());
         m_test->editor().bearbtn->trigger();
         QCOMPARE(control<QLineEdit>("textSlideTitle")->text(), QStringLiteral("Florenz"));
-        DiaRecord photo;
-        photo.PicturePath = m_test->picture(QStringLiteral("see.png"));
-        QVERIFY(session().apply(
-            QStringLiteral("Bild"),
-            ShowEdits::replaceSlide(session().show(), 1, Slide(photo, DiaTextRecord()))->show));
+        if (moved) {
+            QVERIFY(session().apply(QStringLiteral("Verschieben"),
+                                    ShowEdits::moveSlide(session().show(), 2, -1)->show));
+        } else {
+            DiaRecord photo;
+            photo.PicturePath = m_test->picture(QStringLiteral("see.png"));
+            QVERIFY(session().apply(
+                QStringLiteral("Bild"),
+                ShowEdits::replaceSlide(session().show(), 2, Slide(photo, DiaTextRecord()))->show));
+        }
         control<QLineEdit>("textSlideTitle")->setText(QStringLiteral("Siena"));
         QTest::mouseClick(control<QPushButton>("textSlideCommit"), Qt::LeftButton);
-        const Show show = session().show();
-        QCOMPARE(show.count(), 2);
-        QCOMPARE(textSlideOf(show.slides().at(0)), std::nullopt);
-        QCOMPARE(textSlideOf(show.slides().at(1))->title, QStringLiteral("Siena"));
+        QStringList shown;
+        for (const Slide& slide : session().show().slides())
+            shown << (textSlideOf(slide) ? textSlideOf(slide)->title : QString());
+        QCOMPARE(shown, titles);
     }
 
     void titleIsNeeded()
