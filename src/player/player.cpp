@@ -247,7 +247,7 @@ void PlayerWindow::composeSlide(qint64 slot)
     }
     update();
     announce(this, slideDescription(int(slot), document.occupiedCount(), dia->PicturePath,
-                                    caption->Text));
+                                    shownCaption.Text));
     emit slideShown(m_shownSlide);
 
     // Once this slide is painted, the slides the user steps to next are
