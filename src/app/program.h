@@ -27,6 +27,7 @@ class ImportWindow;
 class ExportWindow;
 class PictureBrowser;
 class AboutBox;
+class TextSlideDialog;
 class VideoExportWindow;
 class WebExportWindow;
 struct VideoShow;
@@ -92,6 +93,8 @@ public:
     ExportWindow* showForm5();
     PictureBrowser* showForm6();
     AboutBox* showAbout();
+    // "Textdia einfügen..." (page 0) and "Dia bearbeiten" on a text slide.
+    void showTextSlideDialog(int page);
     // "Als Video exportieren..." and "Als Webseite exportieren...": windows
     // like the others.
     VideoExportWindow* showVideoExport();
@@ -119,6 +122,7 @@ public:
     ExportWindow* form5() const;
     PictureBrowser* form6() const;
     AboutBox* about() const;
+    TextSlideDialog* textSlideDialog() const;
     VideoExportWindow* videoExport() const;
     WebExportWindow* webExport() const;
 
@@ -164,6 +168,7 @@ private:
     ExportWindow* makeForm5();
     PictureBrowser* makeForm6();
     AboutBox* makeAbout();
+    TextSlideDialog* makeTextSlideDialog();
     VideoExportWindow* makeVideoExport();
     WebExportWindow* makeWebExport();
     void makeEditor();
@@ -202,6 +207,7 @@ private:
     QPointer<ExportWindow> m_form5;
     QPointer<PictureBrowser> m_form6;
     QPointer<AboutBox> m_about;
+    QPointer<TextSlideDialog> m_textSlideDialog;
     QPointer<VideoExportWindow> m_videoExport;
     QPointer<WebExportWindow> m_webExport;
     bool m_menuExporting = false;
