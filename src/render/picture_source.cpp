@@ -1,8 +1,8 @@
 #include "picture_source.h"
 
 #include "document/document.h"
-#include "document/exif_date.h"
 #include "document/picture_search.h"
+#include "photo_facts.h"
 
 #include <QImageReader>
 
@@ -43,7 +43,8 @@ MissingPictures::PictureFacts factsOf(const QString& path)
     if (facts.pixels.isValid() &&
         reader.transformation().testFlag(QImageIOHandler::TransformationRotate90))
         facts.pixels.transpose();
-    facts.taken = exifDateTakenOf(path);
+    if (const QDateTime taken = photoFactsOf(path).taken; taken.isValid())
+        facts.taken = taken;
     return facts;
 }
 

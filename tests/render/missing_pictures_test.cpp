@@ -1,4 +1,3 @@
-#include "document/exif_date.h"
 #include "document/missing_pictures.h"
 #include "render/picture_source.h"
 #include "test_pictures.h"
@@ -99,32 +98,6 @@ class MissingPicturesTest : public QObject
     Q_OBJECT
 
 private slots:
-    void exifDates_data()
-    {
-        QTest::addColumn<QByteArray>("head");
-        QTest::addColumn<QDateTime>("expected");
-        const QByteArray date("2021:07:14 18:30:05");
-        const QDateTime taken(QDate(2021, 7, 14), QTime(18, 30, 5));
-        QTest::newRow("taken, little-endian") << exifBlock(date, false, 0x9003) << taken;
-        QTest::newRow("taken, big-endian") << exifBlock(date, true, 0x9003) << taken;
-        QTest::newRow("only the file's date") << exifBlock(date, false, 0x0132) << taken;
-        QTest::newRow("in a JPEG") << photoTaken(date) << taken;
-        QTest::newRow("cut short") << exifBlock(date, false, 0x9003).left(40) << QDateTime();
-        QTest::newRow("not a date")
-            << exifBlock("0000:00:00 00:00:00", false, 0x9003) << QDateTime();
-        QByteArray wild = exifBlock(date, false, 0x9003);
-        wild[4] = '\xFF'; // IFD0 far outside the block
-        QTest::newRow("an offset outside") << wild << QDateTime();
-        QTest::newRow("no Exif") << QByteArray("\xFF\xD8\xFF\xDA", 4) << QDateTime();
-    }
-
-    void exifDates()
-    {
-        QFETCH(QByteArray, head);
-        QFETCH(QDateTime, expected);
-        QCOMPARE(exifDateTaken(head).value_or(QDateTime()), expected);
-    }
-
     // One folder chosen: each missing picture found by its name anywhere in
     // the tree; among files of one name the stored size decides, then the
     // date nearest the neighbouring slide's; what stays open is said.
