@@ -50,9 +50,10 @@ struct StartRequest
 //   kormel [SHOW]
 //   kormel --play SHOW [--remote ADDRESS:PORT] [--motion auto]
 //   kormel --export-NAME SHOW TARGET [--motion auto], one option for each
-//     export given (the program's registry: --export-video SHOW FILE
-//     [--size WxH] [--fps N], --export-web SHOW FOLDER, --export-pdf SHOW
-//     FILE [--notes], …)
+//     export given (or the export's own option: --pack SHOW FILE)
+//     (the program's registry: --export-video SHOW FILE [--size WxH]
+//     [--fps N], --export-web SHOW FOLDER, --export-pdf SHOW FILE [--notes],
+//     …)
 //   kormel --help | --version
 // Nothing is opened or checked on disk: a show that cannot be read is the
 // caller's to report. Relative paths are taken from the working folder, and
@@ -66,6 +67,11 @@ struct CommandLineExportOption
     bool targetIsFolder = false;
     bool takesVideoOptions = false; // --size and --fps
     bool takesNotes = false;        // --notes
+    QString option;                 // without dashes; empty: "export-" and the name
+    QString optionName() const
+    {
+        return option.isEmpty() ? QStringLiteral("export-") + name : option;
+    }
 };
 
 class CommandLine

@@ -5,15 +5,18 @@
 #include "app/translations.h"
 #include "dialogs/font_dialog.h"
 #include "dialogs/slide_dialog.h"
+#include "dialogs/text_slide_dialog.h"
 #include "document/recovery_store.h"
 #include "document/show_edits.h"
 #include "document/slide_motion.h"
 #include "editor/main_window.h"
+#include "editor/recent_shows.h"
 #include "editor/slide_sorter.h"
 #include "export/commands/exporters.h"
 #include "export/export_menu.h"
 #include "export/export_window.h"
 #include "export/frames/show_frames.h"
+#include "export/pack/show_bundle.h"
 #include "export/video_export_window.h"
 #include "export/web/web_export_window.h"
 #include "framing/framing_keeper.h"
@@ -92,6 +95,7 @@ void Program::makeEditor()
             if (SlideDialog* dialog = showForm1())
                 dialog->setInsertAfter(after);
         };
+        opener.textSlideDialog = [this](int page) { showTextSlideDialog(page); };
         opener.sorter = [this] { showSorter(); };
         opener.remote = [this] { showRemote(); };
         opener.player = [this] { showForm3(); };
@@ -164,12 +168,31 @@ bool Program::play(const QString& showFile, const QString& remoteAddress, quint1
     makeEditor();
     // The slots as the editor's start prepares them, without showing it.
     document().initialiseSlots();
-    if (!m_editor->openShowFile(showFile))
+    QString toOpen = showFile;
+    // A packed show plays from a folder of its own that goes with the program.
+    if (ShowBundle::isBundle(showFile)) {
+        m_unpackedForPlay = std::make_unique<QTemporaryDir>();
+        const ShowBundle::Unpacked unpacked =
+            m_unpackedForPlay->isValid()
+                ? ShowBundle::unpack(showFile, m_unpackedForPlay->path())
+                : ShowBundle::Unpacked{{}, m_unpackedForPlay->errorString()};
+        if (!unpacked.ok()) {
+            m_platform.showMessage(tr("Die gepackte Show konnte nicht geöffnet werden:") + u'\n' +
+                                       showFile + u'\n' + unpacked.error,
+                                   MessageIcon::Stop, title());
+            return false;
+        }
+        toOpen = unpacked.showFile;
+    }
+    if (!m_editor->openShowFile(toOpen))
         return false;
     // The show is only played, never saved: the motion given here is the
     // player's alone.
     if (automaticMotion)
         moveEveryStillSlide(document());
+    // The temporary folder goes with the program: its show is no recent one.
+    if (m_unpackedForPlay)
+        RecentShows(m_platform.settings()).remove(toOpen);
     m_session.setPageText(QStringLiteral("1"));
     if (!remoteAddress.isEmpty()) {
         const QString problem = remote().start({remoteAddress}, remotePort);
@@ -473,6 +496,25 @@ PictureBrowser* Program::makeForm6()
                              importWindow->addPictures(paths);
                      });
     return window;
+}
+
+TextSlideDialog* Program::makeTextSlideDialog()
+{
+    return new TextSlideDialog(m_session, m_platform, m_editor.get());
+}
+
+void Program::showTextSlideDialog(int page)
+{
+    TextSlideDialog* dialog = showWindow(m_textSlideDialog, &Program::makeTextSlideDialog);
+    if (dialog && page > 0)
+        dialog->editSlide(page);
+    else if (dialog)
+        dialog->Form_Load();
+}
+
+TextSlideDialog* Program::textSlideDialog() const
+{
+    return openOrNull(m_textSlideDialog);
 }
 
 AboutBox* Program::makeAbout()

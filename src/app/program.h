@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QString>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <functional>
@@ -28,6 +29,7 @@ class ImportWindow;
 class ExportWindow;
 class PictureBrowser;
 class AboutBox;
+class TextSlideDialog;
 class VideoExportWindow;
 class WebExportWindow;
 struct VideoShow;
@@ -94,6 +96,8 @@ public:
     ExportWindow* showForm5();
     PictureBrowser* showForm6();
     AboutBox* showAbout();
+    // "Textdia einfügen..." (page 0) and "Dia bearbeiten" on a text slide.
+    void showTextSlideDialog(int page);
     // "Als Video exportieren..." and "Als Webseite exportieren...": windows
     // like the others.
     VideoExportWindow* showVideoExport();
@@ -121,6 +125,7 @@ public:
     ExportWindow* form5() const;
     PictureBrowser* form6() const;
     AboutBox* about() const;
+    TextSlideDialog* textSlideDialog() const;
     VideoExportWindow* videoExport() const;
     WebExportWindow* webExport() const;
 
@@ -166,6 +171,7 @@ private:
     ExportWindow* makeForm5();
     PictureBrowser* makeForm6();
     AboutBox* makeAbout();
+    TextSlideDialog* makeTextSlideDialog();
     VideoExportWindow* makeVideoExport();
     WebExportWindow* makeWebExport();
     void makeEditor();
@@ -198,6 +204,8 @@ private:
     // The frames of the slides that move automatically, kept true to their pictures.
     std::unique_ptr<FramingKeeper> m_framing;
     std::unique_ptr<EditorWindow> m_editor;
+    // Where `--play` unpacked a packed show; removed when the program ends.
+    std::unique_ptr<QTemporaryDir> m_unpackedForPlay;
     QPointer<SlideDialog> m_form1;
     QPointer<FontDialog> m_form2;
     QPointer<PlayerWindow> m_form3;
@@ -206,6 +214,7 @@ private:
     QPointer<ExportWindow> m_form5;
     QPointer<PictureBrowser> m_form6;
     QPointer<AboutBox> m_about;
+    QPointer<TextSlideDialog> m_textSlideDialog;
     QPointer<VideoExportWindow> m_videoExport;
     QPointer<WebExportWindow> m_webExport;
     bool m_menuExporting = false;

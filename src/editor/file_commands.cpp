@@ -7,6 +7,8 @@
 #include "document/show_file.h"
 #include "document/show_history.h"
 #include "document/show_session.h"
+#include "export/pack/show_bundle.h"
+#include "render/text_slide_picture.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -21,6 +23,14 @@ namespace {
 QString showFilter()
 {
     return QCoreApplication::translate("EditorWindow", "Dia-Show (*.dia)");
+}
+
+// "Öffnen" takes packed shows too.
+QString openFilter()
+{
+    return QCoreApplication::translate("EditorWindow",
+                                       "Dia-Show (*.dia *.kormel);;Dia-Show (*.dia);;Gepackte "
+                                       "Dia-Show (*.kormel)");
 }
 
 QString failureText(const QString& what, const QString& path, const QString& reason)
@@ -53,7 +63,7 @@ void EditorWindow::mnuFileOpen_Click()
 {
     if (!mayReplaceShow())
         return;
-    m_session.setDialogChoice(m_platform.openFileDialog(tr("Öffnen"), showFilter(), QString()));
+    m_session.setDialogChoice(m_platform.openFileDialog(tr("Öffnen"), openFilter(), QString()));
     if (m_session.dialogChoice().isEmpty()) {
         putBackAfterOpen();
         return;
@@ -91,6 +101,17 @@ bool EditorWindow::openShowFile(const QString& path)
     Platform& platform = m_platform;
     Document& document = m_session.document();
 
+    // A packed show opens from the folder it is unpacked into; the packed
+    // file stays as it is.
+    if (ShowBundle::isBundle(path)) {
+        const QString unpacked = unpackForOpening(path);
+        if (unpacked.isEmpty()) {
+            putBackAfterOpen();
+            return false;
+        }
+        return openShowFile(unpacked);
+    }
+
     // The whole file is read and parsed before the show is touched.
     const ShowFileReading reading = readShowFile(path);
     if (!reading.content) {
@@ -117,6 +138,7 @@ bool EditorWindow::openShowFile(const QString& path)
     m_session.notifyShowReplaced();
     rememberRecentShow(path);
     Text1_Change();
+    lookForMissingPictures();
     if (content.recordsLeftOut)
         platform.showMessage(tr("Die Datei enthält mehr als 10000 Dias. Gelesen wurden "
                                 "die ersten 10000, der Rest wurde ausgelassen."),
@@ -216,6 +238,15 @@ void EditorWindow::Diaentfernen_Click()
 
 bool EditorWindow::writeShowFile(const QString& path)
 {
+    // A text slide's picture goes beside the show first, so the show file
+    // never names a picture that is not there.
+    if (const auto failure =
+            writeTextSlidePictures(m_session.show(), QFileInfo(path).absolutePath())) {
+        m_platform.showMessage(failureText(tr("Die Datei konnte nicht gespeichert werden:"),
+                                           failure->path, failure->reason),
+                               MessageIcon::Stop, programTitle());
+        return false;
+    }
     // A failed save never destroys the show it would have replaced.
     const QByteArray show = showFileBytes(m_session.document(), m_platform.screenSizePixels());
     const QByteArray companion = ShowCompanion::bytes(m_session.show(), show);

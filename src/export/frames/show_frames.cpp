@@ -6,6 +6,7 @@
 #include "export/export_plan.h"
 #include "platform/picture_loader.h"
 #include "render/automatic_motion.h"
+#include "render/photo_facts.h"
 #include "render/picture_source.h"
 
 #include <QFileInfo>
@@ -55,6 +56,8 @@ ShowFrames::ShowFrames(const Document& document, QSize screen, QString showFolde
         if (!dia || !caption)
             break;
         QString file = pictures.find(*dia, loadable);
+        DiaTextRecord shownCaption = *caption;
+        shownCaption.Text = shownCaptionText(caption->Text, file);
         if (file.isEmpty()) {
             const QString named = dia->PictureName.isEmpty() ? dia->PicturePath : dia->PictureName;
             if (!reported.contains(named)) {
@@ -66,7 +69,7 @@ ShowFrames::ShowFrames(const Document& document, QSize screen, QString showFolde
             file = QFileInfo(file).absoluteFilePath();
             shownBefore = file;
         }
-        look = composeSlideLook(look, *dia, *caption, &reference);
+        look = composeSlideLook(look, *dia, shownCaption, &reference);
         m_slides.push_back({look, file, dia->Effect, dia->Duration, motionOf(*dia)});
     }
     // Automatic frames still to be chosen are chosen on all cores while the

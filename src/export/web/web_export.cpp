@@ -1,9 +1,11 @@
 #include "web_export.h"
 
 #include "document/conversions.h"
+#include "document/text_slide.h"
 #include "platform/picture_loader.h"
 #include "render/automatic_motion.h"
 #include "render/ordered_run.h"
+#include "render/photo_facts.h"
 #include "render/picture_source.h"
 #include "render/slide_look.h"
 #include "render/timeline.h"
@@ -560,6 +562,7 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
         const DiaRecord* dia;
         const DiaTextRecord* caption;
         std::optional<PictureKey> picture;
+        QString captionText; // placeholders filled from the photo
         SlideMotion motion;
     };
     std::vector<Slide> slides;
@@ -613,6 +616,9 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
                 }
             }
         }
+        // A text slide's picture shows its text, as in the player.
+        if (!isTextSlide(*dia))
+            slide.captionText = shownCaptionText(slide.caption->Text, source);
         slides.push_back(slide);
     }
 
@@ -716,12 +722,14 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
         const TransitionPlan entering = timeline.transitionInto(int(slideArray.size()));
         object.insert(QStringLiteral("transition"), WebExport::transitionOf(slide.dia->Effect));
         object.insert(QStringLiteral("transitionMs"), entering.durationMs);
-        object.insert(QStringLiteral("caption"), captionObject(*slide.caption));
+        DiaTextRecord caption = *slide.caption;
+        caption.Text = slide.captionText;
+        object.insert(QStringLiteral("caption"), captionObject(caption));
         // Only a moving slide says so: a still show's page stays as it was.
         if (slide.motion.moves())
-            object.insert(QStringLiteral("motion"),
-                          WebExport::motionObject(slide.motion,
-                                                  timeline.motionMs(int(slideArray.size()))));
+            object.insert(
+                QStringLiteral("motion"),
+                WebExport::motionObject(slide.motion, timeline.motionMs(int(slideArray.size()))));
         slideArray.append(object);
     }
     const QString title = request.title.isEmpty()
