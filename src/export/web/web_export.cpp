@@ -578,7 +578,7 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
     };
     for (int slot = 1; slot <= slideCount; ++slot) {
         const DiaRecord* dia = document.Dias(slot);
-        Slide slide{dia, document.DiaTexts(slot), std::nullopt, {}};
+        Slide slide{dia, document.DiaTexts(slot), std::nullopt, {}, {}};
         if (const std::optional<QColor> colour = colorOf(pageColorNumber(dia->BackColor)))
             pageColour = *colour;
         QString source;
