@@ -5,6 +5,7 @@
 #include "app/translations.h"
 #include "dialogs/font_dialog.h"
 #include "dialogs/slide_dialog.h"
+#include "dialogs/text_slide_dialog.h"
 #include "document/recovery_store.h"
 #include "document/show_edits.h"
 #include "editor/main_window.h"
@@ -89,6 +90,7 @@ void Program::makeEditor()
             if (SlideDialog* dialog = showForm1())
                 dialog->setInsertAfter(after);
         };
+        opener.textSlideDialog = [this](int page) { showTextSlideDialog(page); };
         opener.sorter = [this] { showSorter(); };
         opener.remote = [this] { showRemote(); };
         opener.player = [this] { showForm3(); };
@@ -465,6 +467,25 @@ PictureBrowser* Program::makeForm6()
                              importWindow->addPictures(paths);
                      });
     return window;
+}
+
+TextSlideDialog* Program::makeTextSlideDialog()
+{
+    return new TextSlideDialog(m_session, m_platform, m_editor.get());
+}
+
+void Program::showTextSlideDialog(int page)
+{
+    TextSlideDialog* dialog = showWindow(m_textSlideDialog, &Program::makeTextSlideDialog);
+    if (dialog && page > 0)
+        dialog->editSlide(page);
+    else if (dialog)
+        dialog->Form_Load();
+}
+
+TextSlideDialog* Program::textSlideDialog() const
+{
+    return openOrNull(m_textSlideDialog);
 }
 
 AboutBox* Program::makeAbout()

@@ -28,6 +28,7 @@ class ImportWindow;
 class ExportWindow;
 class PictureBrowser;
 class AboutBox;
+class TextSlideDialog;
 class VideoExportWindow;
 class WebExportWindow;
 struct VideoShow;
@@ -93,6 +94,8 @@ public:
     ExportWindow* showForm5();
     PictureBrowser* showForm6();
     AboutBox* showAbout();
+    // "Textdia einfügen..." (page 0) and "Dia bearbeiten" on a text slide.
+    void showTextSlideDialog(int page);
     // "Als Video exportieren..." and "Als Webseite exportieren...": windows
     // like the others.
     VideoExportWindow* showVideoExport();
@@ -120,6 +123,7 @@ public:
     ExportWindow* form5() const;
     PictureBrowser* form6() const;
     AboutBox* about() const;
+    TextSlideDialog* textSlideDialog() const;
     VideoExportWindow* videoExport() const;
     WebExportWindow* webExport() const;
 
@@ -165,6 +169,7 @@ private:
     ExportWindow* makeForm5();
     PictureBrowser* makeForm6();
     AboutBox* makeAbout();
+    TextSlideDialog* makeTextSlideDialog();
     VideoExportWindow* makeVideoExport();
     WebExportWindow* makeWebExport();
     void makeEditor();
@@ -205,6 +210,7 @@ private:
     QPointer<ExportWindow> m_form5;
     QPointer<PictureBrowser> m_form6;
     QPointer<AboutBox> m_about;
+    QPointer<TextSlideDialog> m_textSlideDialog;
     QPointer<VideoExportWindow> m_videoExport;
     QPointer<WebExportWindow> m_webExport;
     bool m_menuExporting = false;

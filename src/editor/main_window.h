@@ -41,6 +41,9 @@ struct EditorOpener
     // The slide dialog in add mode whose commit puts the new slide right
     // after slot `after` rather than at the end.
     std::function<void(int after)> insertSlideDialog;
+    // "Textdia einfügen...": the text slide dialog for a new text slide
+    // (page 0), or on the text slide of `page`.
+    std::function<void(int page)> textSlideDialog;
     // "Übersicht": the slide sorter, opened once and brought to the front.
     std::function<void()> sorter;
     // "Fernbedienung...": the phone remote's window.
@@ -260,6 +263,7 @@ public:
     void moveForward_Click();
     void moveBackward_Click();
     void insertHere_Click();
+    void insertTextSlide_Click(); // "Textdia einfügen..."
     void duplicate_Click();
     void sorter_Click();
     void remote_Click();

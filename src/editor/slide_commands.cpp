@@ -90,6 +90,14 @@ void EditorWindow::insertHere_Click()
         m_open.insertSlideDialog(after);
 }
 
+void EditorWindow::insertTextSlide_Click()
+{
+    if (refuseWhenFull())
+        return;
+    if (m_open.textSlideDialog)
+        m_open.textSlideDialog(0);
+}
+
 void EditorWindow::duplicate_Click()
 {
     const std::optional<int> page = currentPage();

@@ -10,6 +10,7 @@ class Platform;
 class ShowSession;
 class PictureImport;
 class PictureView;
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
@@ -91,4 +92,5 @@ private:
     PictureImport* m_import = nullptr; // the import running now
     QComboBox* m_motionMode = nullptr; // "Bewegung" of every imported picture
     bool m_deleteAfterImport = false;
+    QCheckBox* m_captionFromDate = nullptr; // "Bildunterschrift aus Aufnahmedatum"
 };

@@ -20,6 +20,7 @@ struct ImportSettings
     QString backColor; // colour number; its leading number counts
     QString duration;  // display time in ms; its leading number counts
     QString effect;    // the transition word; empty keeps the slot's own
+    QString caption;   // the caption text ("{Datum}"); empty keeps the slot's own
     // How every new slide's picture moves; "Automatisch" is framed by the
     // program once the slides are there.
     SlideMotion::Mode motion = SlideMotion::Mode::None;
@@ -28,7 +29,7 @@ struct ImportSettings
     // are imported with it too.
     static ImportSettings windowDefaults()
     {
-        return {QStringLiteral("0"), QString(), QStringLiteral("Kein")};
+        return {QStringLiteral("0"), QString(), QStringLiteral("Kein"), QString()};
     }
 };
 

@@ -606,6 +606,14 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
         <source>Steuert die Vorführung von einem Telefon aus</source>
         <translation>Ovládá promítání z telefonu</translation>
     </message>
+    <message>
+        <source>Textdia einfügen...</source>
+        <translation>Vložit textový snímek...</translation>
+    </message>
+    <message>
+        <source>Fügt ein Dia nur mit Text an, etwa einen Titel</source>
+        <translation>Přidá snímek pouze s textem, například titulek</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -1016,6 +1024,10 @@ Za každým snímkem s poznámkami následuje stránka s jeho poznámkami.</tran
     <message>
         <source>Anzeige-Dauer (in s)</source>
         <translation>Doba zobrazení (v s)</translation>
+    </message>
+    <message>
+        <source>Bildunterschrift aus Aufnahmedatum</source>
+        <translation>Popisek z data pořízení</translation>
     </message>
     <message>
         <source>Bewegung</source>
@@ -1778,6 +1790,101 @@ Za každým snímkem s poznámkami následuje stránka s jeho poznámkami.</tran
     <message>
         <source>Dias: %1 · Dia-Show: %2 min</source>
         <translation>Snímky: %1 · Prezentace: %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>TextSlideDialog</name>
+    <message>
+        <source>&amp;Titel:</source>
+        <translation>&amp;Titulek:</translation>
+    </message>
+    <message>
+        <source>&amp;Untertitel:</source>
+        <translation>&amp;Podtitulek:</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> b</translation>
+    </message>
+    <message>
+        <source>&amp;Fett</source>
+        <translation>&amp;Tučné</translation>
+    </message>
+    <message>
+        <source>&amp;Schriftart:</source>
+        <translation>&amp;Písmo:</translation>
+    </message>
+    <message>
+        <source>Te&amp;xtfarbe...</source>
+        <translation>Barva te&amp;xtu...</translation>
+    </message>
+    <message>
+        <source>&amp;Hintergrund...</source>
+        <translation>Po&amp;zadí...</translation>
+    </message>
+    <message>
+        <source>Farben:</source>
+        <translation>Barvy:</translation>
+    </message>
+    <message>
+        <source>Farb&amp;verlauf nach unten</source>
+        <translation>Pře&amp;chod barev dolů</translation>
+    </message>
+    <message>
+        <source>Farbe u&amp;nten...</source>
+        <translation>Barva &amp;dole...</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Nahoře</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>Uprostřed</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Dole</translation>
+    </message>
+    <message>
+        <source>&amp;Platz:</source>
+        <translation>&amp;Umístění:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>&amp;Anzeigedauer:</source>
+        <translation>Doba &amp;zobrazení:</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Textdia einfügen</source>
+        <translation>Vložit textový snímek</translation>
+    </message>
+    <message>
+        <source>Textdia &amp;einfügen</source>
+        <translation>&amp;Vložit snímek</translation>
+    </message>
+    <message>
+        <source>Textdia bearbeiten</source>
+        <translation>Upravit textový snímek</translation>
+    </message>
+    <message>
+        <source>Ü&amp;bernehmen</source>
+        <translation>Po&amp;užít</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Titel ein.</source>
+        <translation>Zadejte prosím titulek.</translation>
+    </message>
+    <message>
+        <source>Das Bild des Textdias konnte nicht gespeichert werden:</source>
+        <translation>Obrázek textového snímku se nepodařilo uložit:</translation>
     </message>
 </context>
 <context>

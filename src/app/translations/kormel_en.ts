@@ -606,6 +606,14 @@ Best wishes and have fun with your slide shows!
         <source>Steuert die Vorführung von einem Telefon aus</source>
         <translation>Controls the presentation from a phone</translation>
     </message>
+    <message>
+        <source>Textdia einfügen...</source>
+        <translation>Insert Text Slide...</translation>
+    </message>
+    <message>
+        <source>Fügt ein Dia nur mit Text an, etwa einen Titel</source>
+        <translation>Adds a slide of text only, such as a title</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -1016,6 +1024,10 @@ Each slide that has notes is followed by a page with its notes.</translation>
     <message>
         <source>Anzeige-Dauer (in s)</source>
         <translation>Display time (in s)</translation>
+    </message>
+    <message>
+        <source>Bildunterschrift aus Aufnahmedatum</source>
+        <translation>Caption from date taken</translation>
     </message>
     <message>
         <source>Bewegung</source>
@@ -1777,6 +1789,101 @@ Each slide that has notes is followed by a page with its notes.</translation>
     <message>
         <source>Dias: %1 · Dia-Show: %2 min</source>
         <translation>Slides: %1 · Slide show: %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>TextSlideDialog</name>
+    <message>
+        <source>&amp;Titel:</source>
+        <translation>&amp;Title:</translation>
+    </message>
+    <message>
+        <source>&amp;Untertitel:</source>
+        <translation>&amp;Subtitle:</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>&amp;Fett</source>
+        <translation>&amp;Bold</translation>
+    </message>
+    <message>
+        <source>&amp;Schriftart:</source>
+        <translation>&amp;Font:</translation>
+    </message>
+    <message>
+        <source>Te&amp;xtfarbe...</source>
+        <translation>Te&amp;xt Colour...</translation>
+    </message>
+    <message>
+        <source>&amp;Hintergrund...</source>
+        <translation>Bac&amp;kground...</translation>
+    </message>
+    <message>
+        <source>Farben:</source>
+        <translation>Colours:</translation>
+    </message>
+    <message>
+        <source>Farb&amp;verlauf nach unten</source>
+        <translation>&amp;Gradient towards the bottom</translation>
+    </message>
+    <message>
+        <source>Farbe u&amp;nten...</source>
+        <translation>Botto&amp;m Colour...</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>&amp;Platz:</source>
+        <translation>&amp;Place:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>&amp;Anzeigedauer:</source>
+        <translation>&amp;Display time:</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Textdia einfügen</source>
+        <translation>Insert Text Slide</translation>
+    </message>
+    <message>
+        <source>Textdia &amp;einfügen</source>
+        <translation>&amp;Insert Text Slide</translation>
+    </message>
+    <message>
+        <source>Textdia bearbeiten</source>
+        <translation>Edit Text Slide</translation>
+    </message>
+    <message>
+        <source>Ü&amp;bernehmen</source>
+        <translation>&amp;Apply</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Titel ein.</source>
+        <translation>Please enter a title.</translation>
+    </message>
+    <message>
+        <source>Das Bild des Textdias konnte nicht gespeichert werden:</source>
+        <translation>The picture of the text slide could not be saved:</translation>
     </message>
 </context>
 <context>

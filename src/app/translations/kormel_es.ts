@@ -606,6 +606,14 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
         <source>Steuert die Vorführung von einem Telefon aus</source>
         <translation>Controla la presentación desde un teléfono</translation>
     </message>
+    <message>
+        <source>Textdia einfügen...</source>
+        <translation>Insertar diapositiva de texto...</translation>
+    </message>
+    <message>
+        <source>Fügt ein Dia nur mit Text an, etwa einen Titel</source>
+        <translation>Añade una diapositiva solo de texto, por ejemplo un título</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -1016,6 +1024,10 @@ Tras cada diapositiva que tenga notas sigue una página con sus notas.</translat
     <message>
         <source>Anzeige-Dauer (in s)</source>
         <translation>Tiempo de visualización (en s)</translation>
+    </message>
+    <message>
+        <source>Bildunterschrift aus Aufnahmedatum</source>
+        <translation>Pie de foto: fecha de captura</translation>
     </message>
     <message>
         <source>Bewegung</source>
@@ -1777,6 +1789,101 @@ Tras cada diapositiva que tenga notas sigue una página con sus notas.</translat
     <message>
         <source>Dias: %1 · Dia-Show: %2 min</source>
         <translation>Diapositivas: %1 · Presentación: %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>TextSlideDialog</name>
+    <message>
+        <source>&amp;Titel:</source>
+        <translation>&amp;Título:</translation>
+    </message>
+    <message>
+        <source>&amp;Untertitel:</source>
+        <translation>&amp;Subtítulo:</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>&amp;Fett</source>
+        <translation>&amp;Negrita</translation>
+    </message>
+    <message>
+        <source>&amp;Schriftart:</source>
+        <translation>&amp;Fuente:</translation>
+    </message>
+    <message>
+        <source>Te&amp;xtfarbe...</source>
+        <translation>Color del te&amp;xto...</translation>
+    </message>
+    <message>
+        <source>&amp;Hintergrund...</source>
+        <translation>Fon&amp;do...</translation>
+    </message>
+    <message>
+        <source>Farben:</source>
+        <translation>Colores:</translation>
+    </message>
+    <message>
+        <source>Farb&amp;verlauf nach unten</source>
+        <translation>Degradado &amp;hacia abajo</translation>
+    </message>
+    <message>
+        <source>Farbe u&amp;nten...</source>
+        <translation>Color &amp;inferior...</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>En el centro</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>&amp;Platz:</source>
+        <translation>&amp;Posición:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>&amp;Anzeigedauer:</source>
+        <translation>&amp;Tiempo de visualización:</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Textdia einfügen</source>
+        <translation>Insertar diapositiva de texto</translation>
+    </message>
+    <message>
+        <source>Textdia &amp;einfügen</source>
+        <translation>&amp;Insertar diapositiva</translation>
+    </message>
+    <message>
+        <source>Textdia bearbeiten</source>
+        <translation>Editar diapositiva de texto</translation>
+    </message>
+    <message>
+        <source>Ü&amp;bernehmen</source>
+        <translation>A&amp;plicar</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Titel ein.</source>
+        <translation>Escriba un título, por favor.</translation>
+    </message>
+    <message>
+        <source>Das Bild des Textdias konnte nicht gespeichert werden:</source>
+        <translation>No se pudo guardar la imagen de la diapositiva de texto:</translation>
     </message>
 </context>
 <context>

@@ -606,6 +606,14 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
         <source>Steuert die Vorführung von einem Telefon aus</source>
         <translation>Pilote la présentation depuis un téléphone</translation>
     </message>
+    <message>
+        <source>Textdia einfügen...</source>
+        <translation>Insérer une diapositive de texte...</translation>
+    </message>
+    <message>
+        <source>Fügt ein Dia nur mit Text an, etwa einen Titel</source>
+        <translation>Ajoute une diapositive contenant seulement du texte, par exemple un titre</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -1016,6 +1024,10 @@ Chaque diapositive qui a des notes est suivie d’une page avec ses notes.</tran
     <message>
         <source>Anzeige-Dauer (in s)</source>
         <translation>Durée d’affichage (en s)</translation>
+    </message>
+    <message>
+        <source>Bildunterschrift aus Aufnahmedatum</source>
+        <translation>Légende : date de prise de vue</translation>
     </message>
     <message>
         <source>Bewegung</source>
@@ -1777,6 +1789,101 @@ Chaque diapositive qui a des notes est suivie d’une page avec ses notes.</tran
     <message>
         <source>Dias: %1 · Dia-Show: %2 min</source>
         <translation>Diapositives&#xa0;: %1 · Diaporama&#xa0;: %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>TextSlideDialog</name>
+    <message>
+        <source>&amp;Titel:</source>
+        <translation>&amp;Titre :</translation>
+    </message>
+    <message>
+        <source>&amp;Untertitel:</source>
+        <translation>&amp;Sous-titre :</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>&amp;Fett</source>
+        <translation>&amp;Gras</translation>
+    </message>
+    <message>
+        <source>&amp;Schriftart:</source>
+        <translation>&amp;Police :</translation>
+    </message>
+    <message>
+        <source>Te&amp;xtfarbe...</source>
+        <translation>Couleur du te&amp;xte...</translation>
+    </message>
+    <message>
+        <source>&amp;Hintergrund...</source>
+        <translation>&amp;Arrière-plan...</translation>
+    </message>
+    <message>
+        <source>Farben:</source>
+        <translation>Couleurs :</translation>
+    </message>
+    <message>
+        <source>Farb&amp;verlauf nach unten</source>
+        <translation>&amp;Dégradé vers le bas</translation>
+    </message>
+    <message>
+        <source>Farbe u&amp;nten...</source>
+        <translation>Couleur en &amp;bas...</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>En haut</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>Au milieu</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>En bas</translation>
+    </message>
+    <message>
+        <source>&amp;Platz:</source>
+        <translation>&amp;Emplacement :</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>&amp;Anzeigedauer:</source>
+        <translation>&amp;Durée d&apos;affichage :</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Textdia einfügen</source>
+        <translation>Insérer une diapositive de texte</translation>
+    </message>
+    <message>
+        <source>Textdia &amp;einfügen</source>
+        <translation>&amp;Insérer la diapositive</translation>
+    </message>
+    <message>
+        <source>Textdia bearbeiten</source>
+        <translation>Modifier la diapositive de texte</translation>
+    </message>
+    <message>
+        <source>Ü&amp;bernehmen</source>
+        <translation>A&amp;ppliquer</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Titel ein.</source>
+        <translation>Veuillez saisir un titre.</translation>
+    </message>
+    <message>
+        <source>Das Bild des Textdias konnte nicht gespeichert werden:</source>
+        <translation>L&apos;image de la diapositive de texte n&apos;a pas pu être enregistrée :</translation>
     </message>
 </context>
 <context>

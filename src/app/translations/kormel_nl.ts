@@ -606,6 +606,14 @@ Veel groeten en veel plezier met je diavoorstellingen!
         <source>Steuert die Vorführung von einem Telefon aus</source>
         <translation>Bestuurt de voorstelling vanaf een telefoon</translation>
     </message>
+    <message>
+        <source>Textdia einfügen...</source>
+        <translation>Tekstdia invoegen...</translation>
+    </message>
+    <message>
+        <source>Fügt ein Dia nur mit Text an, etwa einen Titel</source>
+        <translation>Voegt een dia met alleen tekst toe, zoals een titel</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -1016,6 +1024,10 @@ Na elke dia met notities volgt een pagina met die notities.</translation>
     <message>
         <source>Anzeige-Dauer (in s)</source>
         <translation>Weergaveduur (in s)</translation>
+    </message>
+    <message>
+        <source>Bildunterschrift aus Aufnahmedatum</source>
+        <translation>Bijschrift uit opnamedatum</translation>
     </message>
     <message>
         <source>Bewegung</source>
@@ -1777,6 +1789,101 @@ Na elke dia met notities volgt een pagina met die notities.</translation>
     <message>
         <source>Dias: %1 · Dia-Show: %2 min</source>
         <translation>Dia’s: %1 · Diavoorstelling: %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>TextSlideDialog</name>
+    <message>
+        <source>&amp;Titel:</source>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <source>&amp;Untertitel:</source>
+        <translation>&amp;Ondertitel:</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>&amp;Fett</source>
+        <translation>&amp;Vet</translation>
+    </message>
+    <message>
+        <source>&amp;Schriftart:</source>
+        <translation>&amp;Lettertype:</translation>
+    </message>
+    <message>
+        <source>Te&amp;xtfarbe...</source>
+        <translation>Te&amp;kstkleur...</translation>
+    </message>
+    <message>
+        <source>&amp;Hintergrund...</source>
+        <translation>&amp;Achtergrond...</translation>
+    </message>
+    <message>
+        <source>Farben:</source>
+        <translation>Kleuren:</translation>
+    </message>
+    <message>
+        <source>Farb&amp;verlauf nach unten</source>
+        <translation>&amp;Verloop naar beneden</translation>
+    </message>
+    <message>
+        <source>Farbe u&amp;nten...</source>
+        <translation>Kleur o&amp;nder...</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Boven</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>Midden</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Onder</translation>
+    </message>
+    <message>
+        <source>&amp;Platz:</source>
+        <translation>&amp;Plaats:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>&amp;Anzeigedauer:</source>
+        <translation>&amp;Weergavetijd:</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Textdia einfügen</source>
+        <translation>Tekstdia invoegen</translation>
+    </message>
+    <message>
+        <source>Textdia &amp;einfügen</source>
+        <translation>Tekstdia &amp;invoegen</translation>
+    </message>
+    <message>
+        <source>Textdia bearbeiten</source>
+        <translation>Tekstdia bewerken</translation>
+    </message>
+    <message>
+        <source>Ü&amp;bernehmen</source>
+        <translation>&amp;Toepassen</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Titel ein.</source>
+        <translation>Voer een titel in.</translation>
+    </message>
+    <message>
+        <source>Das Bild des Textdias konnte nicht gespeichert werden:</source>
+        <translation>De afbeelding van de tekstdia kon niet worden opgeslagen:</translation>
     </message>
 </context>
 <context>

@@ -606,6 +606,14 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
         <source>Steuert die Vorführung von einem Telefon aus</source>
         <translation>Steruje pokazem z telefonu</translation>
     </message>
+    <message>
+        <source>Textdia einfügen...</source>
+        <translation>Wstaw slajd tekstowy...</translation>
+    </message>
+    <message>
+        <source>Fügt ein Dia nur mit Text an, etwa einen Titel</source>
+        <translation>Dodaje slajd zawierający tylko tekst, na przykład tytuł</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -1016,6 +1024,10 @@ Po każdym slajdzie z notatkami następuje strona z jego notatkami.</translation
     <message>
         <source>Anzeige-Dauer (in s)</source>
         <translation>Czas wyświetlania (w s)</translation>
+    </message>
+    <message>
+        <source>Bildunterschrift aus Aufnahmedatum</source>
+        <translation>Podpis z daty wykonania</translation>
     </message>
     <message>
         <source>Bewegung</source>
@@ -1778,6 +1790,101 @@ Po każdym slajdzie z notatkami następuje strona z jego notatkami.</translation
     <message>
         <source>Dias: %1 · Dia-Show: %2 min</source>
         <translation>Slajdy: %1 · Pokaz: %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>TextSlideDialog</name>
+    <message>
+        <source>&amp;Titel:</source>
+        <translation>&amp;Tytuł:</translation>
+    </message>
+    <message>
+        <source>&amp;Untertitel:</source>
+        <translation>&amp;Podtytuł:</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>&amp;Fett</source>
+        <translation>Po&amp;grubienie</translation>
+    </message>
+    <message>
+        <source>&amp;Schriftart:</source>
+        <translation>&amp;Czcionka:</translation>
+    </message>
+    <message>
+        <source>Te&amp;xtfarbe...</source>
+        <translation>Kolor te&amp;kstu...</translation>
+    </message>
+    <message>
+        <source>&amp;Hintergrund...</source>
+        <translation>&amp;Tło...</translation>
+    </message>
+    <message>
+        <source>Farben:</source>
+        <translation>Kolory:</translation>
+    </message>
+    <message>
+        <source>Farb&amp;verlauf nach unten</source>
+        <translation>&amp;Gradient w dół</translation>
+    </message>
+    <message>
+        <source>Farbe u&amp;nten...</source>
+        <translation>Kolor na &amp;dole...</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Góra</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>Środek</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Dół</translation>
+    </message>
+    <message>
+        <source>&amp;Platz:</source>
+        <translation>&amp;Miejsce:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>&amp;Anzeigedauer:</source>
+        <translation>&amp;Czas wyświetlania:</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Textdia einfügen</source>
+        <translation>Wstaw slajd tekstowy</translation>
+    </message>
+    <message>
+        <source>Textdia &amp;einfügen</source>
+        <translation>&amp;Wstaw slajd</translation>
+    </message>
+    <message>
+        <source>Textdia bearbeiten</source>
+        <translation>Edytuj slajd tekstowy</translation>
+    </message>
+    <message>
+        <source>Ü&amp;bernehmen</source>
+        <translation>Za&amp;stosuj</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Titel ein.</source>
+        <translation>Proszę wpisać tytuł.</translation>
+    </message>
+    <message>
+        <source>Das Bild des Textdias konnte nicht gespeichert werden:</source>
+        <translation>Nie można zapisać obrazu slajdu tekstowego:</translation>
     </message>
 </context>
 <context>

@@ -606,6 +606,14 @@ Um abraço e divirta-se com suas apresentações!
         <source>Steuert die Vorführung von einem Telefon aus</source>
         <translation>Controla a apresentação a partir de um celular</translation>
     </message>
+    <message>
+        <source>Textdia einfügen...</source>
+        <translation>Inserir slide de texto...</translation>
+    </message>
+    <message>
+        <source>Fügt ein Dia nur mit Text an, etwa einen Titel</source>
+        <translation>Adiciona um slide só de texto, como um título</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -1016,6 +1024,10 @@ Após cada slide que tem notas vem uma página com suas notas.</translation>
     <message>
         <source>Anzeige-Dauer (in s)</source>
         <translation>Tempo de exibição (em s)</translation>
+    </message>
+    <message>
+        <source>Bildunterschrift aus Aufnahmedatum</source>
+        <translation>Legenda com a data da foto</translation>
     </message>
     <message>
         <source>Bewegung</source>
@@ -1777,6 +1789,101 @@ Após cada slide que tem notas vem uma página com suas notas.</translation>
     <message>
         <source>Dias: %1 · Dia-Show: %2 min</source>
         <translation>Slides: %1 · Apresentação: %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>TextSlideDialog</name>
+    <message>
+        <source>&amp;Titel:</source>
+        <translation>&amp;Título:</translation>
+    </message>
+    <message>
+        <source>&amp;Untertitel:</source>
+        <translation>&amp;Subtítulo:</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>&amp;Fett</source>
+        <translation>&amp;Negrito</translation>
+    </message>
+    <message>
+        <source>&amp;Schriftart:</source>
+        <translation>&amp;Fonte:</translation>
+    </message>
+    <message>
+        <source>Te&amp;xtfarbe...</source>
+        <translation>Cor do te&amp;xto...</translation>
+    </message>
+    <message>
+        <source>&amp;Hintergrund...</source>
+        <translation>Fun&amp;do...</translation>
+    </message>
+    <message>
+        <source>Farben:</source>
+        <translation>Cores:</translation>
+    </message>
+    <message>
+        <source>Farb&amp;verlauf nach unten</source>
+        <translation>&amp;Gradiente para baixo</translation>
+    </message>
+    <message>
+        <source>Farbe u&amp;nten...</source>
+        <translation>Cor &amp;inferior...</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Em cima</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>No meio</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Embaixo</translation>
+    </message>
+    <message>
+        <source>&amp;Platz:</source>
+        <translation>&amp;Posição:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>&amp;Anzeigedauer:</source>
+        <translation>&amp;Tempo de exibição:</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Textdia einfügen</source>
+        <translation>Inserir slide de texto</translation>
+    </message>
+    <message>
+        <source>Textdia &amp;einfügen</source>
+        <translation>&amp;Inserir slide</translation>
+    </message>
+    <message>
+        <source>Textdia bearbeiten</source>
+        <translation>Editar slide de texto</translation>
+    </message>
+    <message>
+        <source>Ü&amp;bernehmen</source>
+        <translation>A&amp;plicar</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Titel ein.</source>
+        <translation>Digite um título.</translation>
+    </message>
+    <message>
+        <source>Das Bild des Textdias konnte nicht gespeichert werden:</source>
+        <translation>Não foi possível salvar a imagem do slide de texto:</translation>
     </message>
 </context>
 <context>

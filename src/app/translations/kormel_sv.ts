@@ -606,6 +606,14 @@ Många hälsningar och mycket nöje med dina bildspel!
         <source>Steuert die Vorführung von einem Telefon aus</source>
         <translation>Styr visningen från en telefon</translation>
     </message>
+    <message>
+        <source>Textdia einfügen...</source>
+        <translation>Infoga textbild...</translation>
+    </message>
+    <message>
+        <source>Fügt ein Dia nur mit Text an, etwa einen Titel</source>
+        <translation>Lägger till en bild med enbart text, till exempel en titel</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -1016,6 +1024,10 @@ Efter varje diabild som har anteckningar följer en sida med dess anteckningar.<
     <message>
         <source>Anzeige-Dauer (in s)</source>
         <translation>Visningstid (i s)</translation>
+    </message>
+    <message>
+        <source>Bildunterschrift aus Aufnahmedatum</source>
+        <translation>Bildtext från tagningsdatum</translation>
     </message>
     <message>
         <source>Bewegung</source>
@@ -1777,6 +1789,101 @@ Efter varje diabild som har anteckningar följer en sida med dess anteckningar.<
     <message>
         <source>Dias: %1 · Dia-Show: %2 min</source>
         <translation>Diabilder: %1 · Bildspel: %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>TextSlideDialog</name>
+    <message>
+        <source>&amp;Titel:</source>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <source>&amp;Untertitel:</source>
+        <translation>&amp;Undertitel:</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>&amp;Fett</source>
+        <translation>&amp;Fet</translation>
+    </message>
+    <message>
+        <source>&amp;Schriftart:</source>
+        <translation>&amp;Teckensnitt:</translation>
+    </message>
+    <message>
+        <source>Te&amp;xtfarbe...</source>
+        <translation>Te&amp;xtfärg...</translation>
+    </message>
+    <message>
+        <source>&amp;Hintergrund...</source>
+        <translation>&amp;Bakgrund...</translation>
+    </message>
+    <message>
+        <source>Farben:</source>
+        <translation>Färger:</translation>
+    </message>
+    <message>
+        <source>Farb&amp;verlauf nach unten</source>
+        <translation>&amp;Toning nedåt</translation>
+    </message>
+    <message>
+        <source>Farbe u&amp;nten...</source>
+        <translation>Färg &amp;nederst...</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Överst</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>Mitten</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Nederst</translation>
+    </message>
+    <message>
+        <source>&amp;Platz:</source>
+        <translation>&amp;Plats:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>&amp;Anzeigedauer:</source>
+        <translation>&amp;Visningstid:</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Textdia einfügen</source>
+        <translation>Infoga textbild</translation>
+    </message>
+    <message>
+        <source>Textdia &amp;einfügen</source>
+        <translation>&amp;Infoga textbild</translation>
+    </message>
+    <message>
+        <source>Textdia bearbeiten</source>
+        <translation>Redigera textbild</translation>
+    </message>
+    <message>
+        <source>Ü&amp;bernehmen</source>
+        <translation>&amp;Verkställ</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Titel ein.</source>
+        <translation>Ange en titel.</translation>
+    </message>
+    <message>
+        <source>Das Bild des Textdias konnte nicht gespeichert werden:</source>
+        <translation>Textbildens bild kunde inte sparas:</translation>
     </message>
 </context>
 <context>
