@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QString>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <functional>
@@ -202,6 +203,8 @@ private:
     // The frames of the slides that move automatically, kept true to their pictures.
     std::unique_ptr<FramingKeeper> m_framing;
     std::unique_ptr<EditorWindow> m_editor;
+    // Where `--play` unpacked a packed show; removed when the program ends.
+    std::unique_ptr<QTemporaryDir> m_unpackedForPlay;
     QPointer<SlideDialog> m_form1;
     QPointer<FontDialog> m_form2;
     QPointer<PlayerWindow> m_form3;
