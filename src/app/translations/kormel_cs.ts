@@ -1126,6 +1126,13 @@ Za každým snímkem s poznámkami následuje stránka s jeho poznámkami.</tran
         <translation>Doba zobrazení (v s)</translation>
     </message>
     <message>
+<<<<<<< HEAD
+=======
+        <source>Bildunterschrift aus Aufnahmedatum</source>
+        <translation>Popisek z data pořízení</translation>
+    </message>
+    <message>
+>>>>>>> main
         <source>Bewegung</source>
         <translation>Pohyb</translation>
     </message>
@@ -1144,10 +1151,13 @@ Za každým snímkem s poznámkami následuje stránka s jeho poznámkami.</tran
     <message>
         <source>„Automatisch“ bewegt jedes Bild langsam auf die Gesichter zu, in Bildern ohne Gesichter auf den Teil mit den meisten Einzelheiten. Eigene Rahmen setzen Sie danach im Dia-Dialog unter „Bewegung“.</source>
         <translation>„Automatický“ posouvá každý obrázek pomalu k tvářím, u obrázků bez tváří k nejpodrobnější části. Vlastní rámečky pak nastavíte v dialogu snímku na kartě „Pohyb“.</translation>
+<<<<<<< HEAD
     </message>
     <message>
         <source>Bildunterschrift aus Aufnahmedatum</source>
         <translation>Popisek z data pořízení</translation>
+=======
+>>>>>>> main
     </message>
 </context>
 <context>

@@ -1126,6 +1126,13 @@ Each slide that has notes is followed by a page with its notes.</translation>
         <translation>Display time (in s)</translation>
     </message>
     <message>
+<<<<<<< HEAD
+=======
+        <source>Bildunterschrift aus Aufnahmedatum</source>
+        <translation>Caption from date taken</translation>
+    </message>
+    <message>
+>>>>>>> main
         <source>Bewegung</source>
         <translation>Motion</translation>
     </message>
@@ -1144,10 +1151,13 @@ Each slide that has notes is followed by a page with its notes.</translation>
     <message>
         <source>„Automatisch“ bewegt jedes Bild langsam auf die Gesichter zu, in Bildern ohne Gesichter auf den Teil mit den meisten Einzelheiten. Eigene Rahmen setzen Sie danach im Dia-Dialog unter „Bewegung“.</source>
         <translation>“Automatic” moves each picture slowly towards the faces, in pictures without faces towards the most detailed part. Set frames of your own afterwards in the slide dialog under “Motion”.</translation>
+<<<<<<< HEAD
     </message>
     <message>
         <source>Bildunterschrift aus Aufnahmedatum</source>
         <translation>Caption from date taken</translation>
+=======
+>>>>>>> main
     </message>
 </context>
 <context>

@@ -1126,6 +1126,13 @@ Tras cada diapositiva que tenga notas sigue una página con sus notas.</translat
         <translation>Tiempo de visualización (en s)</translation>
     </message>
     <message>
+<<<<<<< HEAD
+=======
+        <source>Bildunterschrift aus Aufnahmedatum</source>
+        <translation>Pie de foto: fecha de captura</translation>
+    </message>
+    <message>
+>>>>>>> main
         <source>Bewegung</source>
         <translation>Movimiento</translation>
     </message>
@@ -1144,10 +1151,13 @@ Tras cada diapositiva que tenga notas sigue una página con sus notas.</translat
     <message>
         <source>„Automatisch“ bewegt jedes Bild langsam auf die Gesichter zu, in Bildern ohne Gesichter auf den Teil mit den meisten Einzelheiten. Eigene Rahmen setzen Sie danach im Dia-Dialog unter „Bewegung“.</source>
         <translation>«Automático» mueve cada imagen despacio hacia las caras y, en las imágenes sin caras, hacia la parte más detallada. Después puede fijar marcos propios en el diálogo de la diapositiva, en «Movimiento».</translation>
+<<<<<<< HEAD
     </message>
     <message>
         <source>Bildunterschrift aus Aufnahmedatum</source>
         <translation>Pie de foto: fecha de captura</translation>
+=======
+>>>>>>> main
     </message>
 </context>
 <context>

@@ -1126,6 +1126,13 @@ Chaque diapositive qui a des notes est suivie d’une page avec ses notes.</tran
         <translation>Durée d’affichage (en s)</translation>
     </message>
     <message>
+<<<<<<< HEAD
+=======
+        <source>Bildunterschrift aus Aufnahmedatum</source>
+        <translation>Légende : date de prise de vue</translation>
+    </message>
+    <message>
+>>>>>>> main
         <source>Bewegung</source>
         <translation>Mouvement</translation>
     </message>
@@ -1144,10 +1151,13 @@ Chaque diapositive qui a des notes est suivie d’une page avec ses notes.</tran
     <message>
         <source>„Automatisch“ bewegt jedes Bild langsam auf die Gesichter zu, in Bildern ohne Gesichter auf den Teil mit den meisten Einzelheiten. Eigene Rahmen setzen Sie danach im Dia-Dialog unter „Bewegung“.</source>
         <translation>« Automatique » déplace lentement chaque image vers les visages, dans les images sans visage vers la partie la plus détaillée. Définissez ensuite vos propres cadres dans la boîte de dialogue de la diapositive, sous « Mouvement ».</translation>
+<<<<<<< HEAD
     </message>
     <message>
         <source>Bildunterschrift aus Aufnahmedatum</source>
         <translation>Légende : date de prise de vue</translation>
+=======
+>>>>>>> main
     </message>
 </context>
 <context>

@@ -1126,6 +1126,13 @@ Ogni diapositiva che ha note è seguita da una pagina con le sue note.</translat
         <translation>Durata di visualizzazione (in s)</translation>
     </message>
     <message>
+<<<<<<< HEAD
+=======
+        <source>Bildunterschrift aus Aufnahmedatum</source>
+        <translation>Didascalia dalla data di scatto</translation>
+    </message>
+    <message>
+>>>>>>> main
         <source>Bewegung</source>
         <translation>Movimento</translation>
     </message>
@@ -1144,10 +1151,13 @@ Ogni diapositiva che ha note è seguita da una pagina con le sue note.</translat
     <message>
         <source>„Automatisch“ bewegt jedes Bild langsam auf die Gesichter zu, in Bildern ohne Gesichter auf den Teil mit den meisten Einzelheiten. Eigene Rahmen setzen Sie danach im Dia-Dialog unter „Bewegung“.</source>
         <translation>«Automatico» sposta lentamente ogni immagine verso i volti, nelle immagini senza volti verso la parte più ricca di dettagli. Le cornici personalizzate si impostano poi nella finestra della diapositiva, sotto «Movimento».</translation>
+<<<<<<< HEAD
     </message>
     <message>
         <source>Bildunterschrift aus Aufnahmedatum</source>
         <translation>Didascalia dalla data di scatto</translation>
+=======
+>>>>>>> main
     </message>
 </context>
 <context>

@@ -1126,6 +1126,13 @@ Na elke dia met notities volgt een pagina met die notities.</translation>
         <translation>Weergaveduur (in s)</translation>
     </message>
     <message>
+<<<<<<< HEAD
+=======
+        <source>Bildunterschrift aus Aufnahmedatum</source>
+        <translation>Bijschrift uit opnamedatum</translation>
+    </message>
+    <message>
+>>>>>>> main
         <source>Bewegung</source>
         <translation>Beweging</translation>
     </message>
@@ -1144,10 +1151,13 @@ Na elke dia met notities volgt een pagina met die notities.</translation>
     <message>
         <source>„Automatisch“ bewegt jedes Bild langsam auf die Gesichter zu, in Bildern ohne Gesichter auf den Teil mit den meisten Einzelheiten. Eigene Rahmen setzen Sie danach im Dia-Dialog unter „Bewegung“.</source>
         <translation>‘Automatisch’ beweegt elke afbeelding langzaam naar de gezichten, in afbeeldingen zonder gezichten naar het meest gedetailleerde deel. Eigen kaders stelt u daarna in het diavenster in onder ‘Beweging’.</translation>
+<<<<<<< HEAD
     </message>
     <message>
         <source>Bildunterschrift aus Aufnahmedatum</source>
         <translation>Bijschrift uit opnamedatum</translation>
+=======
+>>>>>>> main
     </message>
 </context>
 <context>

@@ -1126,6 +1126,13 @@ Po każdym slajdzie z notatkami następuje strona z jego notatkami.</translation
         <translation>Czas wyświetlania (w s)</translation>
     </message>
     <message>
+<<<<<<< HEAD
+=======
+        <source>Bildunterschrift aus Aufnahmedatum</source>
+        <translation>Podpis z daty wykonania</translation>
+    </message>
+    <message>
+>>>>>>> main
         <source>Bewegung</source>
         <translation>Ruch</translation>
     </message>
@@ -1144,10 +1151,13 @@ Po każdym slajdzie z notatkami następuje strona z jego notatkami.</translation
     <message>
         <source>„Automatisch“ bewegt jedes Bild langsam auf die Gesichter zu, in Bildern ohne Gesichter auf den Teil mit den meisten Einzelheiten. Eigene Rahmen setzen Sie danach im Dia-Dialog unter „Bewegung“.</source>
         <translation>„Automatyczny” powoli przesuwa każdy obraz w stronę twarzy, a w obrazach bez twarzy w stronę najbardziej szczegółowej części. Własne ramki ustawisz potem w oknie slajdu w zakładce „Ruch”.</translation>
+<<<<<<< HEAD
     </message>
     <message>
         <source>Bildunterschrift aus Aufnahmedatum</source>
         <translation>Podpis z daty wykonania</translation>
+=======
+>>>>>>> main
     </message>
 </context>
 <context>

@@ -1126,6 +1126,13 @@ Após cada slide que tem notas vem uma página com suas notas.</translation>
         <translation>Tempo de exibição (em s)</translation>
     </message>
     <message>
+<<<<<<< HEAD
+=======
+        <source>Bildunterschrift aus Aufnahmedatum</source>
+        <translation>Legenda com a data da foto</translation>
+    </message>
+    <message>
+>>>>>>> main
         <source>Bewegung</source>
         <translation>Movimento</translation>
     </message>
@@ -1144,10 +1151,13 @@ Após cada slide que tem notas vem uma página com suas notas.</translation>
     <message>
         <source>„Automatisch“ bewegt jedes Bild langsam auf die Gesichter zu, in Bildern ohne Gesichter auf den Teil mit den meisten Einzelheiten. Eigene Rahmen setzen Sie danach im Dia-Dialog unter „Bewegung“.</source>
         <translation>“Automático” move cada imagem devagar em direção aos rostos e, nas imagens sem rostos, em direção à parte mais detalhada. Depois, defina quadros próprios no diálogo do slide, em “Movimento”.</translation>
+<<<<<<< HEAD
     </message>
     <message>
         <source>Bildunterschrift aus Aufnahmedatum</source>
         <translation>Legenda com a data da foto</translation>
+=======
+>>>>>>> main
     </message>
 </context>
 <context>

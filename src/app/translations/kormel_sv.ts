@@ -1126,6 +1126,13 @@ Efter varje diabild som har anteckningar följer en sida med dess anteckningar.<
         <translation>Visningstid (i s)</translation>
     </message>
     <message>
+<<<<<<< HEAD
+=======
+        <source>Bildunterschrift aus Aufnahmedatum</source>
+        <translation>Bildtext från tagningsdatum</translation>
+    </message>
+    <message>
+>>>>>>> main
         <source>Bewegung</source>
         <translation>Rörelse</translation>
     </message>
@@ -1144,10 +1151,13 @@ Efter varje diabild som har anteckningar följer en sida med dess anteckningar.<
     <message>
         <source>„Automatisch“ bewegt jedes Bild langsam auf die Gesichter zu, in Bildern ohne Gesichter auf den Teil mit den meisten Einzelheiten. Eigene Rahmen setzen Sie danach im Dia-Dialog unter „Bewegung“.</source>
         <translation>”Automatisk” rör varje bild långsamt mot ansiktena, i bilder utan ansikten mot den mest detaljrika delen. Egna ramar ställer du sedan in i bildrutans dialog under ”Rörelse”.</translation>
+<<<<<<< HEAD
     </message>
     <message>
         <source>Bildunterschrift aus Aufnahmedatum</source>
         <translation>Bildtext från tagningsdatum</translation>
+=======
+>>>>>>> main
     </message>
 </context>
 <context>
