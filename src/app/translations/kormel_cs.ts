@@ -153,6 +153,14 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
         <translation>Najednou lze zadat jen jednu z voleb %1 a %2.</translation>
     </message>
     <message>
+        <source>Mit Notizen: nach jedem Dia, das Notizen hat, eine Seite mit seinen Notizen.</source>
+        <translation>S poznámkami: za každým snímkem s poznámkami stránka s jeho poznámkami.</translation>
+    </message>
+    <message>
+        <source>--notes gilt nur zusammen mit %1.</source>
+        <translation>--notes platí jen spolu s %1.</translation>
+    </message>
+    <message>
         <source>Mit „auto“ bewegt sich jedes Bild ohne eigene Bewegung, auf das Wichtige im Bild ausgerichtet (beim Vorführen und bei jedem Export).</source>
         <translation>S „auto“ se pohybuje každý obrázek bez vlastního pohybu, zaměřený na to podstatné v obrázku (při promítání a při každém exportu).</translation>
     </message>
@@ -163,14 +171,6 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
     <message>
         <source>„%1“ ist keine Bewegung: möglich ist „auto“.</source>
         <translation>„%1“ není pohyb: možné je jen „auto“.</translation>
-    </message>
-    <message>
-        <source>Mit Notizen: nach jedem Dia, das Notizen hat, eine Seite mit seinen Notizen.</source>
-        <translation>S poznámkami: za každým snímkem s poznámkami stránka s jeho poznámkami.</translation>
-    </message>
-    <message>
-        <source>--notes gilt nur zusammen mit %1.</source>
-        <translation>--notes platí jen spolu s %1.</translation>
     </message>
     <message>
         <source>Mit --play: startet die Fernbedienung an dieser Adresse und nennt ihre Seite samt Code auf der Standardfehlerausgabe.</source>
@@ -1126,13 +1126,10 @@ Za každým snímkem s poznámkami následuje stránka s jeho poznámkami.</tran
         <translation>Doba zobrazení (v s)</translation>
     </message>
     <message>
-<<<<<<< HEAD
-=======
         <source>Bildunterschrift aus Aufnahmedatum</source>
         <translation>Popisek z data pořízení</translation>
     </message>
     <message>
->>>>>>> main
         <source>Bewegung</source>
         <translation>Pohyb</translation>
     </message>
@@ -1151,13 +1148,6 @@ Za každým snímkem s poznámkami následuje stránka s jeho poznámkami.</tran
     <message>
         <source>„Automatisch“ bewegt jedes Bild langsam auf die Gesichter zu, in Bildern ohne Gesichter auf den Teil mit den meisten Einzelheiten. Eigene Rahmen setzen Sie danach im Dia-Dialog unter „Bewegung“.</source>
         <translation>„Automatický“ posouvá každý obrázek pomalu k tvářím, u obrázků bez tváří k nejpodrobnější části. Vlastní rámečky pak nastavíte v dialogu snímku na kartě „Pohyb“.</translation>
-<<<<<<< HEAD
-    </message>
-    <message>
-        <source>Bildunterschrift aus Aufnahmedatum</source>
-        <translation>Popisek z data pořízení</translation>
-=======
->>>>>>> main
     </message>
 </context>
 <context>

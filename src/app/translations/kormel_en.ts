@@ -153,6 +153,14 @@ Best wishes and have fun with your slide shows!
         <translation>Only one of %1 and %2 is possible at a time.</translation>
     </message>
     <message>
+        <source>Mit Notizen: nach jedem Dia, das Notizen hat, eine Seite mit seinen Notizen.</source>
+        <translation>With notes: after each slide that has notes, a page with its notes.</translation>
+    </message>
+    <message>
+        <source>--notes gilt nur zusammen mit %1.</source>
+        <translation>--notes only goes with %1.</translation>
+    </message>
+    <message>
         <source>Mit „auto“ bewegt sich jedes Bild ohne eigene Bewegung, auf das Wichtige im Bild ausgerichtet (beim Vorführen und bei jedem Export).</source>
         <translation>With “auto”, every picture without a motion of its own moves, framed on what matters in it (when playing and in every export).</translation>
     </message>
@@ -163,14 +171,6 @@ Best wishes and have fun with your slide shows!
     <message>
         <source>„%1“ ist keine Bewegung: möglich ist „auto“.</source>
         <translation>“%1” is no motion: the one possible is “auto”.</translation>
-    </message>
-    <message>
-        <source>Mit Notizen: nach jedem Dia, das Notizen hat, eine Seite mit seinen Notizen.</source>
-        <translation>With notes: after each slide that has notes, a page with its notes.</translation>
-    </message>
-    <message>
-        <source>--notes gilt nur zusammen mit %1.</source>
-        <translation>--notes only goes with %1.</translation>
     </message>
     <message>
         <source>Mit --play: startet die Fernbedienung an dieser Adresse und nennt ihre Seite samt Code auf der Standardfehlerausgabe.</source>
@@ -1126,13 +1126,10 @@ Each slide that has notes is followed by a page with its notes.</translation>
         <translation>Display time (in s)</translation>
     </message>
     <message>
-<<<<<<< HEAD
-=======
         <source>Bildunterschrift aus Aufnahmedatum</source>
         <translation>Caption from date taken</translation>
     </message>
     <message>
->>>>>>> main
         <source>Bewegung</source>
         <translation>Motion</translation>
     </message>
@@ -1151,13 +1148,6 @@ Each slide that has notes is followed by a page with its notes.</translation>
     <message>
         <source>„Automatisch“ bewegt jedes Bild langsam auf die Gesichter zu, in Bildern ohne Gesichter auf den Teil mit den meisten Einzelheiten. Eigene Rahmen setzen Sie danach im Dia-Dialog unter „Bewegung“.</source>
         <translation>“Automatic” moves each picture slowly towards the faces, in pictures without faces towards the most detailed part. Set frames of your own afterwards in the slide dialog under “Motion”.</translation>
-<<<<<<< HEAD
-    </message>
-    <message>
-        <source>Bildunterschrift aus Aufnahmedatum</source>
-        <translation>Caption from date taken</translation>
-=======
->>>>>>> main
     </message>
 </context>
 <context>

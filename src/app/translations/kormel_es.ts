@@ -153,6 +153,14 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
         <translation>Solo se puede indicar una de las opciones %1 y %2 a la vez.</translation>
     </message>
     <message>
+        <source>Mit Notizen: nach jedem Dia, das Notizen hat, eine Seite mit seinen Notizen.</source>
+        <translation>Con notas: tras cada diapositiva que tenga notas, una página con sus notas.</translation>
+    </message>
+    <message>
+        <source>--notes gilt nur zusammen mit %1.</source>
+        <translation>--notes solo vale junto con %1.</translation>
+    </message>
+    <message>
         <source>Mit „auto“ bewegt sich jedes Bild ohne eigene Bewegung, auf das Wichtige im Bild ausgerichtet (beim Vorführen und bei jedem Export).</source>
         <translation>Con «auto», cada imagen sin movimiento propio se mueve, encuadrada en lo importante de la imagen (al proyectar y en cada exportación).</translation>
     </message>
@@ -163,14 +171,6 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
     <message>
         <source>„%1“ ist keine Bewegung: möglich ist „auto“.</source>
         <translation>«%1» no es un movimiento: solo es posible «auto».</translation>
-    </message>
-    <message>
-        <source>Mit Notizen: nach jedem Dia, das Notizen hat, eine Seite mit seinen Notizen.</source>
-        <translation>Con notas: tras cada diapositiva que tenga notas, una página con sus notas.</translation>
-    </message>
-    <message>
-        <source>--notes gilt nur zusammen mit %1.</source>
-        <translation>--notes solo vale junto con %1.</translation>
     </message>
     <message>
         <source>Mit --play: startet die Fernbedienung an dieser Adresse und nennt ihre Seite samt Code auf der Standardfehlerausgabe.</source>
@@ -1126,13 +1126,10 @@ Tras cada diapositiva que tenga notas sigue una página con sus notas.</translat
         <translation>Tiempo de visualización (en s)</translation>
     </message>
     <message>
-<<<<<<< HEAD
-=======
         <source>Bildunterschrift aus Aufnahmedatum</source>
         <translation>Pie de foto: fecha de captura</translation>
     </message>
     <message>
->>>>>>> main
         <source>Bewegung</source>
         <translation>Movimiento</translation>
     </message>
@@ -1151,13 +1148,6 @@ Tras cada diapositiva que tenga notas sigue una página con sus notas.</translat
     <message>
         <source>„Automatisch“ bewegt jedes Bild langsam auf die Gesichter zu, in Bildern ohne Gesichter auf den Teil mit den meisten Einzelheiten. Eigene Rahmen setzen Sie danach im Dia-Dialog unter „Bewegung“.</source>
         <translation>«Automático» mueve cada imagen despacio hacia las caras y, en las imágenes sin caras, hacia la parte más detallada. Después puede fijar marcos propios en el diálogo de la diapositiva, en «Movimiento».</translation>
-<<<<<<< HEAD
-    </message>
-    <message>
-        <source>Bildunterschrift aus Aufnahmedatum</source>
-        <translation>Pie de foto: fecha de captura</translation>
-=======
->>>>>>> main
     </message>
 </context>
 <context>

@@ -153,6 +153,14 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
         <translation>Une seule des options %1 et %2 est possible à la fois.</translation>
     </message>
     <message>
+        <source>Mit Notizen: nach jedem Dia, das Notizen hat, eine Seite mit seinen Notizen.</source>
+        <translation>Avec notes&#xa0;: après chaque diapositive qui a des notes, une page avec ses notes.</translation>
+    </message>
+    <message>
+        <source>--notes gilt nur zusammen mit %1.</source>
+        <translation>--notes ne s’utilise qu’avec %1.</translation>
+    </message>
+    <message>
         <source>Mit „auto“ bewegt sich jedes Bild ohne eigene Bewegung, auf das Wichtige im Bild ausgerichtet (beim Vorführen und bei jedem Export).</source>
         <translation>Avec « auto », chaque image sans mouvement propre se déplace, cadrée sur l’essentiel de l’image (lors de la projection et de chaque export).</translation>
     </message>
@@ -163,14 +171,6 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
     <message>
         <source>„%1“ ist keine Bewegung: möglich ist „auto“.</source>
         <translation>« %1 » n’est pas un mouvement : seul « auto » est possible.</translation>
-    </message>
-    <message>
-        <source>Mit Notizen: nach jedem Dia, das Notizen hat, eine Seite mit seinen Notizen.</source>
-        <translation>Avec notes&#xa0;: après chaque diapositive qui a des notes, une page avec ses notes.</translation>
-    </message>
-    <message>
-        <source>--notes gilt nur zusammen mit %1.</source>
-        <translation>--notes ne s’utilise qu’avec %1.</translation>
     </message>
     <message>
         <source>Mit --play: startet die Fernbedienung an dieser Adresse und nennt ihre Seite samt Code auf der Standardfehlerausgabe.</source>
@@ -1126,13 +1126,10 @@ Chaque diapositive qui a des notes est suivie d’une page avec ses notes.</tran
         <translation>Durée d’affichage (en s)</translation>
     </message>
     <message>
-<<<<<<< HEAD
-=======
         <source>Bildunterschrift aus Aufnahmedatum</source>
         <translation>Légende : date de prise de vue</translation>
     </message>
     <message>
->>>>>>> main
         <source>Bewegung</source>
         <translation>Mouvement</translation>
     </message>
@@ -1151,13 +1148,6 @@ Chaque diapositive qui a des notes est suivie d’une page avec ses notes.</tran
     <message>
         <source>„Automatisch“ bewegt jedes Bild langsam auf die Gesichter zu, in Bildern ohne Gesichter auf den Teil mit den meisten Einzelheiten. Eigene Rahmen setzen Sie danach im Dia-Dialog unter „Bewegung“.</source>
         <translation>« Automatique » déplace lentement chaque image vers les visages, dans les images sans visage vers la partie la plus détaillée. Définissez ensuite vos propres cadres dans la boîte de dialogue de la diapositive, sous « Mouvement ».</translation>
-<<<<<<< HEAD
-    </message>
-    <message>
-        <source>Bildunterschrift aus Aufnahmedatum</source>
-        <translation>Légende : date de prise de vue</translation>
-=======
->>>>>>> main
     </message>
 </context>
 <context>

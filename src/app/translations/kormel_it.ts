@@ -153,6 +153,14 @@ Tanti saluti e buon divertimento con le tue presentazioni!
         <translation>È possibile solo una delle opzioni %1 e %2 alla volta.</translation>
     </message>
     <message>
+        <source>Mit Notizen: nach jedem Dia, das Notizen hat, eine Seite mit seinen Notizen.</source>
+        <translation>Con note: dopo ogni diapositiva che ha note, una pagina con le sue note.</translation>
+    </message>
+    <message>
+        <source>--notes gilt nur zusammen mit %1.</source>
+        <translation>--notes vale solo insieme a %1.</translation>
+    </message>
+    <message>
         <source>Mit „auto“ bewegt sich jedes Bild ohne eigene Bewegung, auf das Wichtige im Bild ausgerichtet (beim Vorführen und bei jedem Export).</source>
         <translation>Con «auto» ogni immagine senza un movimento proprio si muove, inquadrata su ciò che conta nell’immagine (nella proiezione e in ogni esportazione).</translation>
     </message>
@@ -163,14 +171,6 @@ Tanti saluti e buon divertimento con le tue presentazioni!
     <message>
         <source>„%1“ ist keine Bewegung: möglich ist „auto“.</source>
         <translation>«%1» non è un movimento: è possibile solo «auto».</translation>
-    </message>
-    <message>
-        <source>Mit Notizen: nach jedem Dia, das Notizen hat, eine Seite mit seinen Notizen.</source>
-        <translation>Con note: dopo ogni diapositiva che ha note, una pagina con le sue note.</translation>
-    </message>
-    <message>
-        <source>--notes gilt nur zusammen mit %1.</source>
-        <translation>--notes vale solo insieme a %1.</translation>
     </message>
     <message>
         <source>Mit --play: startet die Fernbedienung an dieser Adresse und nennt ihre Seite samt Code auf der Standardfehlerausgabe.</source>
@@ -1126,13 +1126,10 @@ Ogni diapositiva che ha note è seguita da una pagina con le sue note.</translat
         <translation>Durata di visualizzazione (in s)</translation>
     </message>
     <message>
-<<<<<<< HEAD
-=======
         <source>Bildunterschrift aus Aufnahmedatum</source>
         <translation>Didascalia dalla data di scatto</translation>
     </message>
     <message>
->>>>>>> main
         <source>Bewegung</source>
         <translation>Movimento</translation>
     </message>
@@ -1151,13 +1148,6 @@ Ogni diapositiva che ha note è seguita da una pagina con le sue note.</translat
     <message>
         <source>„Automatisch“ bewegt jedes Bild langsam auf die Gesichter zu, in Bildern ohne Gesichter auf den Teil mit den meisten Einzelheiten. Eigene Rahmen setzen Sie danach im Dia-Dialog unter „Bewegung“.</source>
         <translation>«Automatico» sposta lentamente ogni immagine verso i volti, nelle immagini senza volti verso la parte più ricca di dettagli. Le cornici personalizzate si impostano poi nella finestra della diapositiva, sotto «Movimento».</translation>
-<<<<<<< HEAD
-    </message>
-    <message>
-        <source>Bildunterschrift aus Aufnahmedatum</source>
-        <translation>Didascalia dalla data di scatto</translation>
-=======
->>>>>>> main
     </message>
 </context>
 <context>

@@ -153,6 +153,14 @@ Veel groeten en veel plezier met je diavoorstellingen!
         <translation>Er kan maar één van de opties %1 en %2 tegelijk worden gegeven.</translation>
     </message>
     <message>
+        <source>Mit Notizen: nach jedem Dia, das Notizen hat, eine Seite mit seinen Notizen.</source>
+        <translation>Met notities: na elke dia met notities een pagina met die notities.</translation>
+    </message>
+    <message>
+        <source>--notes gilt nur zusammen mit %1.</source>
+        <translation>--notes geldt alleen samen met %1.</translation>
+    </message>
+    <message>
         <source>Mit „auto“ bewegt sich jedes Bild ohne eigene Bewegung, auf das Wichtige im Bild ausgerichtet (beim Vorführen und bei jedem Export).</source>
         <translation>Met „auto” beweegt elke afbeelding zonder eigen beweging, gericht op wat in de afbeelding belangrijk is (bij het afspelen en bij elke export).</translation>
     </message>
@@ -163,14 +171,6 @@ Veel groeten en veel plezier met je diavoorstellingen!
     <message>
         <source>„%1“ ist keine Bewegung: möglich ist „auto“.</source>
         <translation>„%1” is geen beweging: alleen „auto” is mogelijk.</translation>
-    </message>
-    <message>
-        <source>Mit Notizen: nach jedem Dia, das Notizen hat, eine Seite mit seinen Notizen.</source>
-        <translation>Met notities: na elke dia met notities een pagina met die notities.</translation>
-    </message>
-    <message>
-        <source>--notes gilt nur zusammen mit %1.</source>
-        <translation>--notes geldt alleen samen met %1.</translation>
     </message>
     <message>
         <source>Mit --play: startet die Fernbedienung an dieser Adresse und nennt ihre Seite samt Code auf der Standardfehlerausgabe.</source>
@@ -1126,13 +1126,10 @@ Na elke dia met notities volgt een pagina met die notities.</translation>
         <translation>Weergaveduur (in s)</translation>
     </message>
     <message>
-<<<<<<< HEAD
-=======
         <source>Bildunterschrift aus Aufnahmedatum</source>
         <translation>Bijschrift uit opnamedatum</translation>
     </message>
     <message>
->>>>>>> main
         <source>Bewegung</source>
         <translation>Beweging</translation>
     </message>
@@ -1151,13 +1148,6 @@ Na elke dia met notities volgt een pagina met die notities.</translation>
     <message>
         <source>„Automatisch“ bewegt jedes Bild langsam auf die Gesichter zu, in Bildern ohne Gesichter auf den Teil mit den meisten Einzelheiten. Eigene Rahmen setzen Sie danach im Dia-Dialog unter „Bewegung“.</source>
         <translation>‘Automatisch’ beweegt elke afbeelding langzaam naar de gezichten, in afbeeldingen zonder gezichten naar het meest gedetailleerde deel. Eigen kaders stelt u daarna in het diavenster in onder ‘Beweging’.</translation>
-<<<<<<< HEAD
-    </message>
-    <message>
-        <source>Bildunterschrift aus Aufnahmedatum</source>
-        <translation>Bijschrift uit opnamedatum</translation>
-=======
->>>>>>> main
     </message>
 </context>
 <context>

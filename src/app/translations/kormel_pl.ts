@@ -153,6 +153,14 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
         <translation>Naraz można podać tylko jedną z opcji %1 i %2.</translation>
     </message>
     <message>
+        <source>Mit Notizen: nach jedem Dia, das Notizen hat, eine Seite mit seinen Notizen.</source>
+        <translation>Z notatkami: po każdym slajdzie z notatkami strona z jego notatkami.</translation>
+    </message>
+    <message>
+        <source>--notes gilt nur zusammen mit %1.</source>
+        <translation>--notes działa tylko razem z %1.</translation>
+    </message>
+    <message>
         <source>Mit „auto“ bewegt sich jedes Bild ohne eigene Bewegung, auf das Wichtige im Bild ausgerichtet (beim Vorführen und bei jedem Export).</source>
         <translation>Z „auto” porusza się każdy obraz bez własnego ruchu, wykadrowany na tym, co w nim ważne (podczas pokazu i przy każdym eksporcie).</translation>
     </message>
@@ -163,14 +171,6 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
     <message>
         <source>„%1“ ist keine Bewegung: möglich ist „auto“.</source>
         <translation>„%1” nie jest ruchem: możliwe jest tylko „auto”.</translation>
-    </message>
-    <message>
-        <source>Mit Notizen: nach jedem Dia, das Notizen hat, eine Seite mit seinen Notizen.</source>
-        <translation>Z notatkami: po każdym slajdzie z notatkami strona z jego notatkami.</translation>
-    </message>
-    <message>
-        <source>--notes gilt nur zusammen mit %1.</source>
-        <translation>--notes działa tylko razem z %1.</translation>
     </message>
     <message>
         <source>Mit --play: startet die Fernbedienung an dieser Adresse und nennt ihre Seite samt Code auf der Standardfehlerausgabe.</source>
@@ -1126,13 +1126,10 @@ Po każdym slajdzie z notatkami następuje strona z jego notatkami.</translation
         <translation>Czas wyświetlania (w s)</translation>
     </message>
     <message>
-<<<<<<< HEAD
-=======
         <source>Bildunterschrift aus Aufnahmedatum</source>
         <translation>Podpis z daty wykonania</translation>
     </message>
     <message>
->>>>>>> main
         <source>Bewegung</source>
         <translation>Ruch</translation>
     </message>
@@ -1151,13 +1148,6 @@ Po każdym slajdzie z notatkami następuje strona z jego notatkami.</translation
     <message>
         <source>„Automatisch“ bewegt jedes Bild langsam auf die Gesichter zu, in Bildern ohne Gesichter auf den Teil mit den meisten Einzelheiten. Eigene Rahmen setzen Sie danach im Dia-Dialog unter „Bewegung“.</source>
         <translation>„Automatyczny” powoli przesuwa każdy obraz w stronę twarzy, a w obrazach bez twarzy w stronę najbardziej szczegółowej części. Własne ramki ustawisz potem w oknie slajdu w zakładce „Ruch”.</translation>
-<<<<<<< HEAD
-    </message>
-    <message>
-        <source>Bildunterschrift aus Aufnahmedatum</source>
-        <translation>Podpis z daty wykonania</translation>
-=======
->>>>>>> main
     </message>
 </context>
 <context>

@@ -153,6 +153,14 @@ Um abraço e divirta-se com suas apresentações!
         <translation>Só é possível usar uma das opções %1 e %2 de cada vez.</translation>
     </message>
     <message>
+        <source>Mit Notizen: nach jedem Dia, das Notizen hat, eine Seite mit seinen Notizen.</source>
+        <translation>Com notas: após cada slide que tem notas, uma página com suas notas.</translation>
+    </message>
+    <message>
+        <source>--notes gilt nur zusammen mit %1.</source>
+        <translation>--notes só vale junto com %1.</translation>
+    </message>
+    <message>
         <source>Mit „auto“ bewegt sich jedes Bild ohne eigene Bewegung, auf das Wichtige im Bild ausgerichtet (beim Vorführen und bei jedem Export).</source>
         <translation>Com “auto”, cada imagem sem movimento próprio se move, enquadrada no que importa na imagem (ao apresentar e em cada exportação).</translation>
     </message>
@@ -163,14 +171,6 @@ Um abraço e divirta-se com suas apresentações!
     <message>
         <source>„%1“ ist keine Bewegung: möglich ist „auto“.</source>
         <translation>“%1” não é um movimento: só “auto” é possível.</translation>
-    </message>
-    <message>
-        <source>Mit Notizen: nach jedem Dia, das Notizen hat, eine Seite mit seinen Notizen.</source>
-        <translation>Com notas: após cada slide que tem notas, uma página com suas notas.</translation>
-    </message>
-    <message>
-        <source>--notes gilt nur zusammen mit %1.</source>
-        <translation>--notes só vale junto com %1.</translation>
     </message>
     <message>
         <source>Mit --play: startet die Fernbedienung an dieser Adresse und nennt ihre Seite samt Code auf der Standardfehlerausgabe.</source>
@@ -1126,13 +1126,10 @@ Após cada slide que tem notas vem uma página com suas notas.</translation>
         <translation>Tempo de exibição (em s)</translation>
     </message>
     <message>
-<<<<<<< HEAD
-=======
         <source>Bildunterschrift aus Aufnahmedatum</source>
         <translation>Legenda com a data da foto</translation>
     </message>
     <message>
->>>>>>> main
         <source>Bewegung</source>
         <translation>Movimento</translation>
     </message>
@@ -1151,13 +1148,6 @@ Após cada slide que tem notas vem uma página com suas notas.</translation>
     <message>
         <source>„Automatisch“ bewegt jedes Bild langsam auf die Gesichter zu, in Bildern ohne Gesichter auf den Teil mit den meisten Einzelheiten. Eigene Rahmen setzen Sie danach im Dia-Dialog unter „Bewegung“.</source>
         <translation>“Automático” move cada imagem devagar em direção aos rostos e, nas imagens sem rostos, em direção à parte mais detalhada. Depois, defina quadros próprios no diálogo do slide, em “Movimento”.</translation>
-<<<<<<< HEAD
-    </message>
-    <message>
-        <source>Bildunterschrift aus Aufnahmedatum</source>
-        <translation>Legenda com a data da foto</translation>
-=======
->>>>>>> main
     </message>
 </context>
 <context>

@@ -153,6 +153,14 @@ Många hälsningar och mycket nöje med dina bildspel!
         <translation>Bara en av flaggorna %1 och %2 kan anges åt gången.</translation>
     </message>
     <message>
+        <source>Mit Notizen: nach jedem Dia, das Notizen hat, eine Seite mit seinen Notizen.</source>
+        <translation>Med anteckningar: efter varje diabild som har anteckningar en sida med dess anteckningar.</translation>
+    </message>
+    <message>
+        <source>--notes gilt nur zusammen mit %1.</source>
+        <translation>--notes gäller bara tillsammans med %1.</translation>
+    </message>
+    <message>
         <source>Mit „auto“ bewegt sich jedes Bild ohne eigene Bewegung, auf das Wichtige im Bild ausgerichtet (beim Vorführen und bei jedem Export).</source>
         <translation>Med ”auto” rör sig varje bild utan egen rörelse, inriktad på det viktiga i bilden (vid visning och vid varje export).</translation>
     </message>
@@ -163,14 +171,6 @@ Många hälsningar och mycket nöje med dina bildspel!
     <message>
         <source>„%1“ ist keine Bewegung: möglich ist „auto“.</source>
         <translation>”%1” är ingen rörelse: det enda möjliga är ”auto”.</translation>
-    </message>
-    <message>
-        <source>Mit Notizen: nach jedem Dia, das Notizen hat, eine Seite mit seinen Notizen.</source>
-        <translation>Med anteckningar: efter varje diabild som har anteckningar en sida med dess anteckningar.</translation>
-    </message>
-    <message>
-        <source>--notes gilt nur zusammen mit %1.</source>
-        <translation>--notes gäller bara tillsammans med %1.</translation>
     </message>
     <message>
         <source>Mit --play: startet die Fernbedienung an dieser Adresse und nennt ihre Seite samt Code auf der Standardfehlerausgabe.</source>
@@ -1126,13 +1126,10 @@ Efter varje diabild som har anteckningar följer en sida med dess anteckningar.<
         <translation>Visningstid (i s)</translation>
     </message>
     <message>
-<<<<<<< HEAD
-=======
         <source>Bildunterschrift aus Aufnahmedatum</source>
         <translation>Bildtext från tagningsdatum</translation>
     </message>
     <message>
->>>>>>> main
         <source>Bewegung</source>
         <translation>Rörelse</translation>
     </message>
@@ -1151,13 +1148,6 @@ Efter varje diabild som har anteckningar följer en sida med dess anteckningar.<
     <message>
         <source>„Automatisch“ bewegt jedes Bild langsam auf die Gesichter zu, in Bildern ohne Gesichter auf den Teil mit den meisten Einzelheiten. Eigene Rahmen setzen Sie danach im Dia-Dialog unter „Bewegung“.</source>
         <translation>”Automatisk” rör varje bild långsamt mot ansiktena, i bilder utan ansikten mot den mest detaljrika delen. Egna ramar ställer du sedan in i bildrutans dialog under ”Rörelse”.</translation>
-<<<<<<< HEAD
-    </message>
-    <message>
-        <source>Bildunterschrift aus Aufnahmedatum</source>
-        <translation>Bildtext från tagningsdatum</translation>
-=======
->>>>>>> main
     </message>
 </context>
 <context>
