@@ -3,12 +3,14 @@
 #include "document/conversions.h"
 #include "document/layout.h"
 #include "document/show_session.h"
+#include "document/slide_motion.h"
 #include "platform/announcement.h"
 #include "platform/held_keys.h"
 #include "platform/picture_loader.h"
 #include "platform/platform.h"
 #include "playback_controller.h"
 #include "player_button.h"
+#include "render/automatic_motion.h"
 #include "render/decode_ahead.h"
 #include "render/latest_picture.h"
 #include "render/photo_facts.h"
@@ -19,6 +21,7 @@
 #include "screensaver_inhibitor.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -26,6 +29,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <cmath>
 #include <utility>
 
 PlayerWindow::PlayerWindow(ShowSession& session, Platform& platform, QScreen* screen,
@@ -61,6 +65,18 @@ PlayerWindow::PlayerWindow(ShowSession& session, Platform& platform, QScreen* sc
     connect(m_animator, &TransitionAnimator::finished, this, [this] {
         m_pages.clear();
         update();
+        updateMotionTimer();
+    });
+
+    // A moving picture is painted afresh at the screen's 60 frames a second.
+    m_motionTimer = new QTimer(this);
+    m_motionTimer->setTimerType(Qt::PreciseTimer);
+    m_motionTimer->setInterval(1000 / 60);
+    connect(m_motionTimer, &QTimer::timeout, this, [this] {
+        // A black screen stays black; the motion's clock goes on meanwhile.
+        if (!isBlack())
+            update();
+        updateMotionTimer();
     });
 
     // Before the first slide: a black screen, the picture area's design
@@ -170,7 +186,34 @@ void PlayerWindow::showSlide(bool now)
         return;
     const auto width = widgetExtent(dia->Width);
     const auto height = widgetExtent(dia->Height);
-    loadPicture(*slot, width && height ? QSize(*width, *height) : QSize(), now, false);
+    m_motion = motionOf(*slot);
+    QSize shown = width && height ? QSize(*width, *height) : QSize();
+    // A moving picture as large as its smallest frame needs.
+    const QSizeF zoom = motionDecodeScale(m_motion);
+    if (shown.isValid() && m_motion.moves())
+        shown = QSize(int(std::ceil(shown.width() * zoom.width())),
+                      int(std::ceil(shown.height() * zoom.height())));
+    loadPicture(*slot, shown, now, false);
+}
+
+SlideMotion PlayerWindow::motionOf(qint64 slot) const
+{
+    const DiaRecord* dia = m_session.document().Dias(slot);
+    if (!dia)
+        return {};
+    const SlideMotion own = ::motionOf(*dia);
+    if (!needsAutomaticFrames(own))
+        return own;
+    const auto width = widgetExtent(dia->Width);
+    const auto height = widgetExtent(dia->Height);
+    const QSizeF place = width && height ? QSizeF(*width, *height) : QSizeF();
+    QString file = dia->PicturePath;
+    if (!QFileInfo(file).isFile()) {
+        const QString showFolder = m_session.showFolder();
+        file = PictureSource::besideShow(*dia,
+                                         showFolder.isEmpty() ? QStringLiteral(".") : showFolder);
+    }
+    return playedMotion(own, file, place, int(slot - 1));
 }
 
 // Decoded at the size it is shown. When neither the stored path nor the show
@@ -232,8 +275,16 @@ void PlayerWindow::composeSlide(qint64 slot)
     m_look = composeSlideLook(m_look, *dia, shownCaption, this);
 
     drawBuffer();
-    m_stage.step(m_look, m_shown);
+    m_stage.step(m_look, m_shown, m_motion);
     m_pages.clear();
+    // The slide on view becomes the one left, its picture moving on; the
+    // new one moves over its own time and the transition out of it.
+    m_motionClocks[0] = m_motionClocks[1];
+    m_motionClocks[1].since.start();
+    std::vector<TimelineSlide> timed{{dia->Duration, dia->Effect}};
+    if (const DiaRecord* next = document.Dias(slot + 1); next && next->isOccupied())
+        timed.push_back({next->Duration, next->Effect});
+    m_motionClocks[1].lengthMs = Timeline(timed).motionMs(0);
     const bool entering = !plan.isCut() && m_shownOnce;
     m_shownOnce = true;
     m_shownSlide = slideNumber();
@@ -246,6 +297,7 @@ void PlayerWindow::composeSlide(qint64 slot)
         m_transitionMs = 0;
     }
     update();
+    updateMotionTimer();
     announce(this, slideDescription(int(slot), document.occupiedCount(), dia->PicturePath,
                                     shownCaption.Text));
     emit slideShown(m_shownSlide);
@@ -279,8 +331,18 @@ void PlayerWindow::requestSlidesAround(qint64 slot)
         const auto height = widgetExtent(dia->Height);
         if (!width || !height)
             continue;
-        m_pictures->request(dia->PicturePath, decodeSizeFor(QSize(*width, *height), ratio),
-                            priority);
+        // Automatic frames are chosen on a worker meanwhile; the picture
+        // is decoded once they say how large.
+        const SlideMotion own = ::motionOf(*dia);
+        if (needsAutomaticFrames(own)) {
+            prepareMotion(own, dia->PicturePath, QSizeF(*width, *height), int(neighbour - 1),
+                          m_pictures->parallelPool());
+            continue;
+        }
+        const QSizeF zoom = motionDecodeScale(own);
+        const QSize shown(int(std::ceil(*width * zoom.width())),
+                          int(std::ceil(*height * zoom.height())));
+        m_pictures->request(dia->PicturePath, decodeSizeFor(shown, ratio), priority);
     }
 }
 
@@ -291,6 +353,11 @@ void PlayerWindow::drawBuffer()
 {
     if (Image2.isNull())
         return;
+    // A moving picture is shown through its frames, each of another size.
+    if (m_motion.moves()) {
+        m_shown = Image2;
+        return;
+    }
     // A copy at the area's size only while one is small enough; a larger
     // area stretches the buffer as it paints. Sizes in device pixels, so the
     // copy stays as sharp as the buffer.
@@ -385,13 +452,41 @@ void PlayerWindow::paintEvent(QPaintEvent*)
     if (!m_pageToWindow.isIdentity())
         painter.fillRect(rect(), m_look.background);
     painter.setTransform(m_pageToWindow);
-    TimelinePosition position = TimelinePosition::still(1);
+    TimelinePosition position = TimelinePosition::still(1, m_motionClocks[1].share());
     if (m_animator->isRunning()) {
         position.fromSlide = 0;
+        position.fromMotion = m_motionClocks[0].share();
         position.transition = m_transitionKind;
         position.transitionProgress = m_animator->progress();
     }
     paintFrame(painter, m_stage, position, QRectF(QPointF(0, 0), QSizeF(m_look.screen)), &m_pages);
+}
+
+double PlayerWindow::MotionClock::share() const
+{
+    if (!since.isValid() || lengthMs <= 0)
+        return 1;
+    return std::min(1.0, double(since.elapsed()) / double(lengthMs));
+}
+
+double PlayerWindow::motionShare() const
+{
+    return m_motionClocks[1].share();
+}
+
+bool PlayerWindow::isMoving() const
+{
+    return m_motionTimer->isActive();
+}
+
+void PlayerWindow::updateMotionTimer()
+{
+    const bool moving = !m_ended && ((m_stage.motion(1).moves() && m_motionClocks[1].share() < 1) ||
+                                     (m_animator->isRunning() && m_stage.motion(0).moves()));
+    if (moving && !m_motionTimer->isActive())
+        m_motionTimer->start();
+    else if (!moving)
+        m_motionTimer->stop();
 }
 
 bool PlayerWindow::onCaption(QPoint point) const
@@ -413,6 +508,7 @@ void PlayerWindow::closeEvent(QCloseEvent* event)
     if (m_latest)
         m_latest->forget();
     m_animator->finish();
+    m_motionTimer->stop();
     m_inhibitor.reset();
     event->accept();
     emit showClosed();

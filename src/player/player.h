@@ -5,6 +5,7 @@
 #include "render/slide_look.h"
 #include "render/transition.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPointer>
 #include <QTransform>
@@ -94,6 +95,11 @@ public:
     const TransitionAnimator& transitionAnimator() const { return *m_animator; }
     // Frames painted since the window opened, for measuring transitions.
     int paintedFrames() const { return m_paintedFrames; }
+    // How the picture on view moves, and how far it has come (0 … 1).
+    const SlideMotion& motion() const { return m_motion; }
+    double motionShare() const;
+    // Whether the window repaints by itself because a picture moves.
+    bool isMoving() const;
 
     // B or "." blacks the screen; any key brings the slide back.
     bool isBlack() const;
@@ -149,6 +155,11 @@ private:
     // and last slide of the show for Home and End.
     void requestSlidesAround(qint64 slot);
     void drawBuffer();
+    // The motion slot plays, its frames chosen if need be, and the picture
+    // file they were chosen from.
+    SlideMotion motionOf(qint64 slot) const;
+    // Repaints while a picture moves, and stops when none does.
+    void updateMotionTimer();
     bool onCaption(QPoint point) const;
     QPoint pagePoint(QPointF windowPoint) const;
 
@@ -176,4 +187,15 @@ private:
     FramePages m_pages;
     WheelSteps m_wheel;
     int m_paintedFrames = 0;
+    // The moving pictures of the slide left and the slide on view, each
+    // timed from when its slide came on view, over the time it is on view.
+    struct MotionClock
+    {
+        QElapsedTimer since;
+        qint64 lengthMs = 0;
+        double share() const;
+    };
+    SlideMotion m_motion;
+    MotionClock m_motionClocks[2];
+    QTimer* m_motionTimer = nullptr;
 };

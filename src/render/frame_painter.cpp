@@ -2,6 +2,8 @@
 
 #include <QPaintDevice>
 #include <QPainter>
+#include <QRegion>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -10,19 +12,30 @@ namespace {
 // No picture is decoded larger than this per side, whatever the slide asks.
 constexpr double largestDecodedSide = 16384;
 
-QSize devicePixelsOf(const QPainter& painter, const QRectF& rect)
+QSize devicePixelsOf(const QPainter& painter, const QRectF& rect, QSizeF scale = QSizeF(1, 1))
 {
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     const QRectF onDevice = painter.combinedTransform().mapRect(rect);
     const auto side = [ratio](qreal length) {
         return int(std::ceil(std::clamp(double(length * ratio), 1.0, largestDecodedSide)));
     };
-    return QSize(side(onDevice.width()), side(onDevice.height()));
+    return QSize(side(onDevice.width() * scale.width()), side(onDevice.height() * scale.height()));
+}
+
+// The picture a slide's frames are drawn from: large enough for its
+// smallest frame.
+QImage pictureFor(QPainter& painter, const FrameSource& source, int slide, const SlideLook& look)
+{
+    if (look.pictureRect.isEmpty())
+        return {};
+    return source.picture(slide, devicePixelsOf(painter, QRectF(look.pictureRect),
+                                                motionDecodeScale(source.motion(slide))));
 }
 
 // The slide alone, painted straight onto the device (the PDF keeps its
-// caption as text).
-void paintStill(QPainter& painter, const FrameSource& source, int slide, const QRectF& target)
+// caption as text), a moving slide's picture through its frame at `motion`.
+void paintStill(QPainter& painter, const FrameSource& source, int slide, const QRectF& target,
+                double motion)
 {
     const QSize screen = source.screen();
     if (screen.isEmpty())
@@ -40,11 +53,25 @@ void paintStill(QPainter& painter, const FrameSource& source, int slide, const Q
         look.captionFont.setPointSizeF(look.captionFont.pointSizeF() * source.captionDpi() /
                                        deviceDpi);
 
-    QImage picture;
-    if (!look.pictureRect.isEmpty())
-        picture = source.picture(slide, devicePixelsOf(painter, QRectF(look.pictureRect)));
-    paintSlide(painter, look, picture);
+    const QImage picture = pictureFor(painter, source, slide, look);
+    const SlideMotion moving = source.motion(slide);
+    if (moving.moves()) {
+        painter.fillRect(QRect(QPoint(0, 0), look.screen), look.background);
+        paintPictureArea(painter, QRectF(look.pictureRect), picture, moving.frameAt(motion));
+        paintSlideCaption(painter, look);
+    } else {
+        paintSlide(painter, look, picture);
+    }
     painter.restore();
+}
+
+// Scales a page's screen onto an image of `size`.
+QTransform screenToPage(QSize screen, QSize size)
+{
+    if (screen.isEmpty())
+        return {};
+    return QTransform::fromScale(qreal(size.width()) / screen.width(),
+                                 qreal(size.height()) / screen.height());
 }
 } // namespace
 
@@ -55,21 +82,100 @@ QImage framePage(const FrameSource& source, int slide, QSize size)
         return image;
     image.fill(Qt::black);
     QPainter painter(&image);
-    paintStill(painter, source, slide, QRectF(QPointF(0, 0), QSizeF(size)));
+    paintStill(painter, source, slide, QRectF(QPointF(0, 0), QSizeF(size)), 0);
     return image;
 }
 
-QImage FramePages::page(const FrameSource& source, int slide, QSize size)
+FramePages::Page& FramePages::layers(const FrameSource& source, int slide, QSize size)
 {
-    for (const Page& known : m_pages) {
-        if (known.slide == slide && known.image.size() == size)
-            return known.image;
+    for (Page& known : m_pages) {
+        if (known.slide == slide && known.size == size)
+            return known;
     }
-    m_pages.push_back({slide, framePage(source, slide, size)});
+    m_pages.push_back({slide, size, {}, {}, {}, {}, -1});
     // The slide left and the slide entered are all a transition needs.
     if (m_pages.size() > 2)
         m_pages.pop_front();
-    return m_pages.back().image;
+    Page& page = m_pages.back();
+    if (!source.motion(slide).moves())
+        return page;
+    const SlideLook& look = source.look(slide);
+    const QTransform toPage = screenToPage(source.screen(), size);
+    QImage probe(1, 1, QImage::Format_RGB32);
+    QPainter measuring(&probe);
+    measuring.setTransform(toPage);
+    page.picture = pictureFor(measuring, source, slide, look);
+    measuring.end();
+    // The caption's own layer: only the rectangle it may paint, with room
+    // for its outline.
+    if (look.captionShown && !look.captionText.isEmpty()) {
+        const int margin = look.captionRect.height() / 10 + 2;
+        const QRect area =
+            toPage.mapRect(QRectF(look.captionRect.adjusted(-margin, -margin, margin, margin)))
+                .toAlignedRect() &
+            QRect(QPoint(0, 0), size);
+        if (!area.isEmpty()) {
+            page.caption = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
+            page.caption.fill(Qt::transparent);
+            QPainter captionPainter(&page.caption);
+            captionPainter.translate(-area.topLeft());
+            captionPainter.setTransform(toPage, true);
+            paintSlideCaption(captionPainter, look);
+            page.captionAt = area.topLeft();
+        }
+    }
+    return page;
+}
+
+// A moving slide at `motion` from its kept layers, into target: the
+// background around the picture area, the picture through the frame of the
+// moment, the caption's layer over it.
+void FramePages::paintMoving(QPainter& painter, const FrameSource& source, const Page& page,
+                             const QRectF& target, double motion)
+{
+    const SlideLook& look = source.look(page.slide);
+    const QSize screen = source.screen();
+    const QRectF frame = source.motion(page.slide).frameAt(motion);
+    painter.save();
+    painter.setClipRect(target, Qt::IntersectClip);
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / screen.width(), target.height() / screen.height());
+    // A frame within the picture covers its area: only what lies around it
+    // needs the background.
+    QRegion background(QRect(QPoint(0, 0), look.screen));
+    if (!page.picture.isNull() && QRectF(0, 0, 1, 1).contains(frame))
+        background -= look.pictureRect;
+    for (const QRect& part : background)
+        painter.fillRect(part, look.background);
+    paintPictureArea(painter, QRectF(look.pictureRect), page.picture, frame);
+    painter.restore();
+    if (!page.caption.isNull()) {
+        // The layer's pixels are the page's device pixels.
+        const double across = target.width() / page.size.width();
+        const double down = target.height() / page.size.height();
+        const QRectF at(target.x() + page.captionAt.x() * across,
+                        target.y() + page.captionAt.y() * down, page.caption.width() * across,
+                        page.caption.height() * down);
+        painter.drawImage(at, page.caption);
+    }
+}
+
+QImage FramePages::page(const FrameSource& source, int slide, QSize size, double motion)
+{
+    Page& page = layers(source, slide, size);
+    if (!source.motion(slide).moves()) {
+        if (page.image.isNull())
+            page.image = framePage(source, slide, size);
+        return page.image;
+    }
+    if (page.image.size() != size)
+        page.image = QImage(size, QImage::Format_RGB32);
+    if (page.shownMotion != motion && !page.image.isNull()) {
+        QPainter painter(&page.image);
+        paintMoving(painter, source, page, QRectF(page.image.rect()), motion);
+        page.shownMotion = motion;
+    }
+    return page.image;
 }
 
 void paintFrame(QPainter& painter, const FrameSource& source, const TimelinePosition& position,
@@ -81,7 +187,7 @@ void paintFrame(QPainter& painter, const FrameSource& source, const TimelinePosi
                           transitionRow(position.transition).paint &&
                           position.transitionProgress < 1;
     if (!blending && !pages) {
-        paintStill(painter, source, position.slide, target);
+        paintStill(painter, source, position.slide, target, position.motion);
         return;
     }
     // With pages kept, a slide's page is composed once and serves its still
@@ -90,12 +196,18 @@ void paintFrame(QPainter& painter, const FrameSource& source, const TimelinePosi
     FramePages ownPages;
     FramePages& kept = pages ? *pages : ownPages;
     const QSize size = devicePixelsOf(painter, target);
-    const QImage to = kept.page(source, position.slide, size);
+    // A moving slide's frames are painted straight from its layers.
+    if (!blending && source.motion(position.slide).moves()) {
+        FramePages::paintMoving(painter, source, kept.layers(source, position.slide, size), target,
+                                position.motion);
+        return;
+    }
+    const QImage to = kept.page(source, position.slide, size, position.motion);
     if (!blending) {
         painter.drawImage(target, to, QRectF(to.rect()));
         return;
     }
-    const QImage from = kept.page(source, position.fromSlide, size);
+    const QImage from = kept.page(source, position.fromSlide, size, position.fromMotion);
     paintTransition(painter, position.transition, from, to, position.transitionProgress,
                     target.toAlignedRect());
 }
@@ -104,8 +216,8 @@ SteppedSlides::SteppedSlides(QSize screen, int captionDpi)
     : m_screen(screen), m_captionDpi(captionDpi)
 {}
 
-void SteppedSlides::step(SlideLook look, QImage picture)
+void SteppedSlides::step(SlideLook look, QImage picture, SlideMotion motion)
 {
     m_slides[0] = std::move(m_slides[1]);
-    m_slides[1] = {std::move(look), std::move(picture)};
+    m_slides[1] = {std::move(look), std::move(picture), motion};
 }

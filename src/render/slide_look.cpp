@@ -234,6 +234,25 @@ void paintSlide(QPainter& painter, const SlideLook& look, const QImage& picture)
         }
     }
 
+    paintSlideCaption(painter, look);
+}
+
+void paintPictureArea(QPainter& painter, const QRectF& area, const QImage& picture,
+                      const QRectF& frame)
+{
+    if (picture.isNull() || area.isEmpty() || frame.isEmpty())
+        return;
+    const QRectF source(frame.x() * picture.width(), frame.y() * picture.height(),
+                        frame.width() * picture.width(), frame.height() * picture.height());
+    painter.save();
+    painter.setClipRect(area, Qt::IntersectClip);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(area, picture, source);
+    painter.restore();
+}
+
+void paintSlideCaption(QPainter& painter, const SlideLook& look)
+{
     if (look.captionShown && !look.captionText.isEmpty()) {
         painter.save();
         const int flags = captionFlags | Qt::TextForceLeftToRight |

@@ -113,3 +113,11 @@ SlideLook startingSlideLook(QSize screen);
 // caption's text clipped to its rectangle as a label paints it, with a thin
 // outline of captionOutlineColor so that it reads over any picture.
 void paintSlide(QPainter& painter, const SlideLook& look, const QImage& picture);
+// The caption alone, as paintSlide paints it over the picture.
+void paintSlideCaption(QPainter& painter, const SlideLook& look);
+// A slide's picture area seen through a frame: the part `frame` of the
+// picture (in the picture's own 0 … 1 coordinates) stretched into area and
+// clipped to it, smoothly and to the sub-pixel, so a frame that moves a
+// fraction of a pixel moves the picture as much.
+void paintPictureArea(QPainter& painter, const QRectF& area, const QImage& picture,
+                      const QRectF& frame);

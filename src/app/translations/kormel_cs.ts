@@ -161,6 +161,18 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
         <translation>--notes platí jen spolu s %1.</translation>
     </message>
     <message>
+        <source>Mit „auto“ bewegt sich jedes Bild ohne eigene Bewegung, auf das Wichtige im Bild ausgerichtet (beim Vorführen und bei jedem Export).</source>
+        <translation>S „auto“ se pohybuje každý obrázek bez vlastního pohybu, zaměřený na to podstatné v obrázku (při promítání a při každém exportu).</translation>
+    </message>
+    <message>
+        <source>--motion gilt nur beim Vorführen (--play) und bei einem Export.</source>
+        <translation>--motion platí jen při promítání (--play) a při exportu.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Bewegung: möglich ist „auto“.</source>
+        <translation>„%1“ není pohyb: možné je jen „auto“.</translation>
+    </message>
+    <message>
         <source>Mit --play: startet die Fernbedienung an dieser Adresse und nennt ihre Seite samt Code auf der Standardfehlerausgabe.</source>
         <translation>S --play: spustí dálkové ovládání na této adrese a vypíše jeho stránku s kódem na standardní chybový výstup.</translation>
     </message>

@@ -161,6 +161,18 @@ Best wishes and have fun with your slide shows!
         <translation>--notes only goes with %1.</translation>
     </message>
     <message>
+        <source>Mit „auto“ bewegt sich jedes Bild ohne eigene Bewegung, auf das Wichtige im Bild ausgerichtet (beim Vorführen und bei jedem Export).</source>
+        <translation>With “auto”, every picture without a motion of its own moves, framed on what matters in it (when playing and in every export).</translation>
+    </message>
+    <message>
+        <source>--motion gilt nur beim Vorführen (--play) und bei einem Export.</source>
+        <translation>--motion only applies when playing (--play) and to an export.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Bewegung: möglich ist „auto“.</source>
+        <translation>“%1” is no motion: the one possible is “auto”.</translation>
+    </message>
+    <message>
         <source>Mit --play: startet die Fernbedienung an dieser Adresse und nennt ihre Seite samt Code auf der Standardfehlerausgabe.</source>
         <translation>With --play: starts the remote control at this address and prints its page with the code on standard error.</translation>
     </message>

@@ -161,6 +161,18 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
         <translation>--notes solo vale junto con %1.</translation>
     </message>
     <message>
+        <source>Mit „auto“ bewegt sich jedes Bild ohne eigene Bewegung, auf das Wichtige im Bild ausgerichtet (beim Vorführen und bei jedem Export).</source>
+        <translation>Con «auto», cada imagen sin movimiento propio se mueve, encuadrada en lo importante de la imagen (al proyectar y en cada exportación).</translation>
+    </message>
+    <message>
+        <source>--motion gilt nur beim Vorführen (--play) und bei einem Export.</source>
+        <translation>--motion solo vale al proyectar (--play) y en una exportación.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Bewegung: möglich ist „auto“.</source>
+        <translation>«%1» no es un movimiento: solo es posible «auto».</translation>
+    </message>
+    <message>
         <source>Mit --play: startet die Fernbedienung an dieser Adresse und nennt ihre Seite samt Code auf der Standardfehlerausgabe.</source>
         <translation>Con --play: inicia el mando a distancia en esta dirección e indica su página con el código en la salida de error estándar.</translation>
     </message>

@@ -161,6 +161,18 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
         <translation>--notes ne s’utilise qu’avec %1.</translation>
     </message>
     <message>
+        <source>Mit „auto“ bewegt sich jedes Bild ohne eigene Bewegung, auf das Wichtige im Bild ausgerichtet (beim Vorführen und bei jedem Export).</source>
+        <translation>Avec « auto », chaque image sans mouvement propre se déplace, cadrée sur l’essentiel de l’image (lors de la projection et de chaque export).</translation>
+    </message>
+    <message>
+        <source>--motion gilt nur beim Vorführen (--play) und bei einem Export.</source>
+        <translation>--motion ne s’applique qu’à la projection (--play) et à un export.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Bewegung: möglich ist „auto“.</source>
+        <translation>« %1 » n’est pas un mouvement : seul « auto » est possible.</translation>
+    </message>
+    <message>
         <source>Mit --play: startet die Fernbedienung an dieser Adresse und nennt ihre Seite samt Code auf der Standardfehlerausgabe.</source>
         <translation>Avec --play : démarre la télécommande à cette adresse et indique sa page avec le code sur la sortie d&apos;erreur standard.</translation>
     </message>

@@ -161,6 +161,18 @@ Tanti saluti e buon divertimento con le tue presentazioni!
         <translation>--notes vale solo insieme a %1.</translation>
     </message>
     <message>
+        <source>Mit „auto“ bewegt sich jedes Bild ohne eigene Bewegung, auf das Wichtige im Bild ausgerichtet (beim Vorführen und bei jedem Export).</source>
+        <translation>Con «auto» ogni immagine senza un movimento proprio si muove, inquadrata su ciò che conta nell’immagine (nella proiezione e in ogni esportazione).</translation>
+    </message>
+    <message>
+        <source>--motion gilt nur beim Vorführen (--play) und bei einem Export.</source>
+        <translation>--motion vale solo nella proiezione (--play) e in un’esportazione.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Bewegung: möglich ist „auto“.</source>
+        <translation>«%1» non è un movimento: è possibile solo «auto».</translation>
+    </message>
+    <message>
         <source>Mit --play: startet die Fernbedienung an dieser Adresse und nennt ihre Seite samt Code auf der Standardfehlerausgabe.</source>
         <translation>Con --play: avvia il telecomando a questo indirizzo e indica la sua pagina con il codice sullo standard error.</translation>
     </message>

@@ -161,6 +161,18 @@ Veel groeten en veel plezier met je diavoorstellingen!
         <translation>--notes geldt alleen samen met %1.</translation>
     </message>
     <message>
+        <source>Mit „auto“ bewegt sich jedes Bild ohne eigene Bewegung, auf das Wichtige im Bild ausgerichtet (beim Vorführen und bei jedem Export).</source>
+        <translation>Met „auto” beweegt elke afbeelding zonder eigen beweging, gericht op wat in de afbeelding belangrijk is (bij het afspelen en bij elke export).</translation>
+    </message>
+    <message>
+        <source>--motion gilt nur beim Vorführen (--play) und bei einem Export.</source>
+        <translation>--motion geldt alleen bij het afspelen (--play) en bij een export.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Bewegung: möglich ist „auto“.</source>
+        <translation>„%1” is geen beweging: alleen „auto” is mogelijk.</translation>
+    </message>
+    <message>
         <source>Mit --play: startet die Fernbedienung an dieser Adresse und nennt ihre Seite samt Code auf der Standardfehlerausgabe.</source>
         <translation>Met --play: start de afstandsbediening op dit adres en meldt de pagina met de code op de standaardfoutuitvoer.</translation>
     </message>

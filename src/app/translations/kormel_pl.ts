@@ -161,6 +161,18 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
         <translation>--notes działa tylko razem z %1.</translation>
     </message>
     <message>
+        <source>Mit „auto“ bewegt sich jedes Bild ohne eigene Bewegung, auf das Wichtige im Bild ausgerichtet (beim Vorführen und bei jedem Export).</source>
+        <translation>Z „auto” porusza się każdy obraz bez własnego ruchu, wykadrowany na tym, co w nim ważne (podczas pokazu i przy każdym eksporcie).</translation>
+    </message>
+    <message>
+        <source>--motion gilt nur beim Vorführen (--play) und bei einem Export.</source>
+        <translation>--motion działa tylko podczas pokazu (--play) i przy eksporcie.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Bewegung: möglich ist „auto“.</source>
+        <translation>„%1” nie jest ruchem: możliwe jest tylko „auto”.</translation>
+    </message>
+    <message>
         <source>Mit --play: startet die Fernbedienung an dieser Adresse und nennt ihre Seite samt Code auf der Standardfehlerausgabe.</source>
         <translation>Z --play: uruchamia pilota pod tym adresem i podaje jego stronę z kodem na standardowym wyjściu błędów.</translation>
     </message>

@@ -161,6 +161,18 @@ Um abraço e divirta-se com suas apresentações!
         <translation>--notes só vale junto com %1.</translation>
     </message>
     <message>
+        <source>Mit „auto“ bewegt sich jedes Bild ohne eigene Bewegung, auf das Wichtige im Bild ausgerichtet (beim Vorführen und bei jedem Export).</source>
+        <translation>Com “auto”, cada imagem sem movimento próprio se move, enquadrada no que importa na imagem (ao apresentar e em cada exportação).</translation>
+    </message>
+    <message>
+        <source>--motion gilt nur beim Vorführen (--play) und bei einem Export.</source>
+        <translation>--motion só vale ao apresentar (--play) e em uma exportação.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Bewegung: möglich ist „auto“.</source>
+        <translation>“%1” não é um movimento: só “auto” é possível.</translation>
+    </message>
+    <message>
         <source>Mit --play: startet die Fernbedienung an dieser Adresse und nennt ihre Seite samt Code auf der Standardfehlerausgabe.</source>
         <translation>Com --play: inicia o controle remoto neste endereço e informa sua página com o código na saída de erro padrão.</translation>
     </message>

@@ -161,6 +161,18 @@ Många hälsningar och mycket nöje med dina bildspel!
         <translation>--notes gäller bara tillsammans med %1.</translation>
     </message>
     <message>
+        <source>Mit „auto“ bewegt sich jedes Bild ohne eigene Bewegung, auf das Wichtige im Bild ausgerichtet (beim Vorführen und bei jedem Export).</source>
+        <translation>Med ”auto” rör sig varje bild utan egen rörelse, inriktad på det viktiga i bilden (vid visning och vid varje export).</translation>
+    </message>
+    <message>
+        <source>--motion gilt nur beim Vorführen (--play) und bei einem Export.</source>
+        <translation>--motion gäller bara vid visning (--play) och vid en export.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Bewegung: möglich ist „auto“.</source>
+        <translation>”%1” är ingen rörelse: det enda möjliga är ”auto”.</translation>
+    </message>
+    <message>
         <source>Mit --play: startet die Fernbedienung an dieser Adresse und nennt ihre Seite samt Code auf der Standardfehlerausgabe.</source>
         <translation>Med --play: startar fjärrkontrollen på den här adressen och skriver ut dess sida med koden på standardfel.</translation>
     </message>

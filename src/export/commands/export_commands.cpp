@@ -3,6 +3,7 @@
 #include "document/show.h"
 #include "document/show_companion.h"
 #include "document/show_file.h"
+#include "document/slide_motion.h"
 #include "export/commands/exporters.h"
 #include "export/export_plan.h"
 #include "export/pack/show_bundle.h"
@@ -116,6 +117,8 @@ int runExportCommand(const CommandLineExport& request, QTextStream& errors,
             return 1;
         }
     }
+    if (request.automaticMotion)
+        moveEveryStillSlide(*show->document);
     ExportJob job;
     job.document = show->document.get();
     job.screen = show->screen;

@@ -5,6 +5,7 @@
 #include "document/picture_search.h"
 #include "export/export_plan.h"
 #include "platform/picture_loader.h"
+#include "render/automatic_motion.h"
 #include "render/photo_facts.h"
 #include "render/picture_source.h"
 
@@ -12,6 +13,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QSet>
+#include <QThreadPool>
 
 namespace {
 // No picture is decoded larger than this per side, whatever the slide asks.
@@ -68,13 +70,27 @@ ShowFrames::ShowFrames(const Document& document, QSize screen, QString showFolde
             shownBefore = file;
         }
         look = composeSlideLook(look, *dia, shownCaption, &reference);
-        m_slides.push_back({look, file, dia->Effect, dia->Duration});
+        m_slides.push_back({look, file, dia->Effect, dia->Duration, motionOf(*dia)});
+    }
+    // Automatic frames still to be chosen are chosen on all cores while the
+    // export begins; a slide reached before its frames waits for them.
+    for (size_t i = 0; i < m_slides.size(); ++i) {
+        const Slide& slide = m_slides[i];
+        prepareMotion(slide.motion, slide.pictureFile, QSizeF(slide.look.pictureRect.size()),
+                      int(i), *QThreadPool::globalInstance());
     }
 }
 
 const SlideLook& ShowFrames::look(int index) const
 {
     return m_slides.at(size_t(index)).look;
+}
+
+SlideMotion ShowFrames::motion(int index) const
+{
+    const Slide& slide = m_slides.at(size_t(index));
+    return playedMotion(slide.motion, slide.pictureFile, QSizeF(slide.look.pictureRect.size()),
+                        index);
 }
 
 QString ShowFrames::pictureFile(int index) const
@@ -87,7 +103,7 @@ std::vector<TimelineSlide> ShowFrames::timelineSlides() const
     std::vector<TimelineSlide> slides;
     slides.reserve(m_slides.size());
     for (const Slide& slide : m_slides)
-        slides.push_back({slide.duration, slide.effect});
+        slides.push_back({slide.duration, slide.effect, slide.motion.moves()});
     return slides;
 }
 
@@ -106,7 +122,9 @@ QSize ShowFrames::pictureSize(int index, const QTransform& toDevice, const QRect
     const auto side = [](qreal length) {
         return int(std::ceil(std::clamp(double(length), 1.0, largestDecodedSide)));
     };
-    QSize size(side(onDevice.width()), side(onDevice.height()));
+    // A moving picture as large as its smallest frame needs.
+    const QSizeF zoom = motionDecodeScale(motion(index));
+    QSize size(side(onDevice.width() * zoom.width()), side(onDevice.height() * zoom.height()));
     // A device that scales pictures itself (the PDF) takes them at their own
     // resolution when that is less: more pixels would only make the file larger.
     if (deviceScales) {
@@ -165,6 +183,7 @@ public:
         return slide == m_index ? m_picture : QImage();
     }
     int captionDpi() const override { return m_frames.captionDpi(); }
+    SlideMotion motion(int slide) const override { return m_frames.motion(slide); }
 
 private:
     const ShowFrames& m_frames;

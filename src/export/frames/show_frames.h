@@ -43,6 +43,9 @@ public:
     // The slide's picture decoded at `devicePixels`; any thread.
     QImage picture(int index, QSize devicePixels) const override;
     int captionDpi() const override { return m_lookDpi; }
+    // How the slide's picture moves: its own motion from the companion, an
+    // automatic one with its frames chosen from the picture.
+    SlideMotion motion(int index) const override;
     // The file whose picture the slide shows: its own, or the one shown
     // before it when its own cannot be loaded. Empty when there is none.
     QString pictureFile(int index) const;
@@ -71,6 +74,7 @@ private:
         QString pictureFile;
         QString effect;
         float duration = 0;
+        SlideMotion motion;
     };
     QSize m_screen;
     int m_lookDpi = 96; // the resolution the captions were measured at

@@ -3,6 +3,7 @@
 #include "document/conversions.h"
 #include "document/text_slide.h"
 #include "platform/picture_loader.h"
+#include "render/automatic_motion.h"
 #include "render/ordered_run.h"
 #include "render/photo_facts.h"
 #include "render/picture_source.h"
@@ -456,6 +457,17 @@ QByteArray jsonForScriptElement(const QJsonObject& object)
     return escaped;
 }
 
+QJsonObject motionObject(const SlideMotion& motion, qint64 lengthMs)
+{
+    const auto frame = [](const QRectF& rect) {
+        return QJsonArray{rect.x(), rect.y(), rect.width(), rect.height()};
+    };
+    return QJsonObject{{QStringLiteral("start"), frame(motion.start)},
+                       {QStringLiteral("end"), frame(motion.end)},
+                       {QStringLiteral("easing"), easingWord(motion.easing)},
+                       {QStringLiteral("ms"), lengthMs}};
+}
+
 QSize writtenSize(QSize shown, QSize natural)
 {
     if (!shown.isValid() || shown.isEmpty())
@@ -551,6 +563,7 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
         const DiaTextRecord* caption;
         std::optional<PictureKey> picture;
         QString captionText; // placeholders filled from the photo
+        SlideMotion motion;
     };
     std::vector<Slide> slides;
     std::vector<PictureKey> pictures; // each once, in slide order
@@ -565,7 +578,7 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
     };
     for (int slot = 1; slot <= slideCount; ++slot) {
         const DiaRecord* dia = document.Dias(slot);
-        Slide slide{dia, document.DiaTexts(slot), std::nullopt, {}};
+        Slide slide{dia, document.DiaTexts(slot), std::nullopt, {}, {}};
         if (const std::optional<QColor> colour = colorOf(pageColorNumber(dia->BackColor)))
             pageColour = *colour;
         QString source;
@@ -583,7 +596,14 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
             const QString canonical = QFileInfo(source).canonicalFilePath();
             const std::optional<int> width = widgetExtent(dia->Width);
             const std::optional<int> height = widgetExtent(dia->Height);
-            const QSize shown = width && height ? QSize(*width, *height) : QSize();
+            QSize shown = width && height ? QSize(*width, *height) : QSize();
+            slide.motion = playedMotion(motionOf(*dia), source, QSizeF(shown), slot - 1);
+            // A moving picture as large as its smallest frame needs.
+            if (shown.isValid() && slide.motion.moves()) {
+                const QSizeF zoom = motionDecodeScale(slide.motion);
+                shown = QSize(int(std::ceil(shown.width() * zoom.width())),
+                              int(std::ceil(shown.height() * zoom.height())));
+            }
             const QSize size =
                 WebExport::writtenSize(shown, PictureLoader::size(source).value_or(QSize()));
             if (size.isValid()) {
@@ -705,6 +725,11 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
         DiaTextRecord caption = *slide.caption;
         caption.Text = slide.captionText;
         object.insert(QStringLiteral("caption"), captionObject(caption));
+        // Only a moving slide says so: a still show's page stays as it was.
+        if (slide.motion.moves())
+            object.insert(
+                QStringLiteral("motion"),
+                WebExport::motionObject(slide.motion, timeline.motionMs(int(slideArray.size()))));
         slideArray.append(object);
     }
     const QString title = request.title.isEmpty()

@@ -102,7 +102,8 @@
         width: Math.max(0, width) + "px",
         height: Math.max(0, height) + "px",
       });
-      element.appendChild(picture);
+      if (slide.motion) element.appendChild(moving(picture, slide.motion, left, top, width, height));
+      else element.appendChild(picture);
     }
 
     const given = slide.caption;
@@ -160,6 +161,50 @@
     caption.style.left = shownLeft + "px";
     caption.style.top = shownTop + "px";
     return element;
+  }
+
+  // The share of the way from the start frame to the end frame after a
+  // share of the time, as the program eases it.
+  function eased(easing, share) {
+    const t = Math.min(Math.max(share, 0), 1);
+    return easing === "linear" ? t : t * t * (3 - 2 * t);
+  }
+
+  // The transform that shows the part `frame` of the picture (the picture's
+  // own 0 … 1 coordinates) in the whole of its place.
+  function frameTransform(frame, width, height) {
+    const [x, y, w, h] = frame;
+    return `scale(${1 / w}, ${1 / h}) translate(${-x * width}px, ${-y * height}px)`;
+  }
+
+  // A moving picture: its place clips it, and the picture inside moves from
+  // the start frame to the end frame over the slide's time on view, the
+  // transition out of it included. The frames are worked out here at many
+  // moments along the easing curve, so the browser only blends neighbours.
+  const motionSteps = 60;
+  function moving(picture, motion, left, top, width, height) {
+    const place = document.createElement("div");
+    place.className = "place";
+    Object.assign(place.style, {
+      left: left + "px",
+      top: top + "px",
+      width: Math.max(0, width) + "px",
+      height: Math.max(0, height) + "px",
+    });
+    Object.assign(picture.style, { left: "0px", top: "0px", transformOrigin: "0 0" });
+    const frameAt = (share) => {
+      const e = eased(motion.easing, share);
+      return motion.start.map((from, i) => from + (motion.end[i] - from) * e);
+    };
+    const keyframes = [];
+    for (let i = 0; i <= motionSteps; i++)
+      keyframes.push({ transform: frameTransform(frameAt(i / motionSteps), width, height) });
+    // After its time the picture stands at the end frame.
+    picture.style.transform = keyframes[motionSteps].transform;
+    const animation = picture.animate(keyframes, { duration: Math.max(1, motion.ms), easing: "linear" });
+    animation.id = "motion";
+    place.appendChild(picture);
+    return place;
   }
 
   function finishTransition() {
