@@ -9,9 +9,11 @@
 #include "document/show_session.h"
 #include "platform/picture_view.h"
 #include "render/decode_ahead.h"
+#include "render/layout_pictures.h"
 #include "render/picture_source.h"
 #include "render/shown_picture.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -66,6 +68,29 @@ void EditorWindow::loadPagePicture(QSize shownSize, std::optional<int> page,
     if (const auto loaded =
             shownPicture(m_pictures, pictureDecoderOf(platform), besideShow, shownSize, ratio))
         Image1->setImage(loaded->image);
+}
+
+// A slide of several pictures shows them all in its picture area, laid out
+// as the player lays them out.
+void EditorWindow::showPictureArea(const DiaRecord& dia, QSize shownSize)
+{
+    const auto fileOf = [this](const PictureLayer& picture) {
+        if (QFileInfo(picture.path).isFile())
+            return picture.path;
+        DiaRecord named;
+        named.PicturePath = picture.path;
+        named.PictureName = picture.name;
+        return PictureSource::besideShow(named, showFolder());
+    };
+    const auto naturalSize = [this](const QString& path) { return m_platform.pictureSize(path); };
+    const auto decode = [this](const QString& path, QSize size) {
+        const auto loaded = shownPicture(m_pictures, pictureDecoderOf(m_platform), path, size, 1.0);
+        return loaded ? loaded->image : QImage();
+    };
+    const QImage area =
+        pictureAreaImage(dia, shownSize, shownPixelRatio(), fileOf, naturalSize, decode);
+    if (!area.isNull())
+        Image1->setImage(area);
 }
 
 void EditorWindow::followShowScreen()
@@ -171,6 +196,8 @@ void EditorWindow::Text1_Change()
             .expandedTo(QSize(1, 1));
     QImage decodedFromPath;
     loadPagePicture(shownSize, page, decodedFromPath);
+    if (dia && !dia->ExtraPictures.isEmpty())
+        showPictureArea(*dia, shownSize);
 
     if (dia) {
         if (const auto number = pageColorNumber(dia->BackColor))

@@ -11,6 +11,7 @@
 #include "player_button.h"
 #include "render/decode_ahead.h"
 #include "render/latest_picture.h"
+#include "render/layout_pictures.h"
 #include "render/picture_source.h"
 #include "render/shown_picture.h"
 #include "render/timeline.h"
@@ -18,6 +19,8 @@
 #include "screensaver_inhibitor.h"
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -57,6 +60,18 @@ PlayerWindow::PlayerWindow(ShowSession& session, Platform& platform, QScreen* sc
     m_pageToWindow = pageTransform(QSizeF(page), QSizeF(geometry.size()));
 
     connect(m_animator, &TransitionAnimator::progressChanged, this, [this] { update(); });
+    m_nowMs = [clock = std::make_shared<QElapsedTimer>()] {
+        if (!clock->isValid())
+            clock->start();
+        return clock->elapsed();
+    };
+    m_entranceTimer = new QTimer(this);
+    m_entranceTimer->setInterval(16);
+    connect(m_entranceTimer, &QTimer::timeout, this, [this] {
+        if (std::isinf(slideMs()))
+            m_entranceTimer->stop();
+        update();
+    });
     connect(m_animator, &TransitionAnimator::finished, this, [this] {
         m_pages.clear();
         update();
@@ -229,8 +244,12 @@ void PlayerWindow::composeSlide(qint64 slot)
     m_look = composeSlideLook(m_look, *dia, *caption, this);
 
     drawBuffer();
-    m_stage.step(m_look, m_shown);
+    m_shownCells = loadCellPictures(*dia);
+    m_stage.step(m_look, m_shown, m_shownCells);
     m_pages.clear();
+    m_slideShownAtMs = m_nowMs();
+    if (!captionState().settled(m_look.captionText.size()))
+        m_entranceTimer->start();
     const bool entering = !plan.isCut() && m_shownOnce;
     m_shownOnce = true;
     m_shownSlide = slideNumber();
@@ -255,6 +274,49 @@ void PlayerWindow::composeSlide(qint64 slot)
     }
 }
 
+namespace {
+std::function<std::optional<QSize>(const QString&)> naturalSizeOf(Platform& platform)
+{
+    return [&platform](const QString& path) { return platform.pictureSize(path); };
+}
+} // namespace
+
+double PlayerWindow::slideMs() const
+{
+    const double ms = double(m_nowMs() - m_slideShownAtMs);
+    return m_look.captionEntrance == CaptionEntrance::None || ms >= captionEntranceMs
+               ? std::numeric_limits<double>::infinity()
+               : ms;
+}
+
+QString PlayerWindow::pictureFileOf(const PictureLayer& picture) const
+{
+    if (QFileInfo(picture.path).isFile())
+        return picture.path;
+    DiaRecord named;
+    named.PicturePath = picture.path;
+    named.PictureName = picture.name;
+    QString showFolder = m_session.showFolder();
+    if (showFolder.isEmpty())
+        showFolder = QStringLiteral(".");
+    return PictureSource::besideShow(named, showFolder);
+}
+
+QList<QImage> PlayerWindow::loadCellPictures(const DiaRecord& dia)
+{
+    QList<QImage> pictures;
+    const auto fileOf = [this](const PictureLayer& picture) { return pictureFileOf(picture); };
+    for (const CellDecode& decode : cellDecodes(dia, m_look.pictureRect, devicePixelRatioF(),
+                                                fileOf, naturalSizeOf(m_platform))) {
+        std::optional<LoadedPicture> loaded;
+        if (!decode.file.isEmpty() && decode.size.isValid())
+            loaded = ::shownPicture(m_pictures, pictureDecoderOf(m_platform), decode.file,
+                                    decode.size, 1.0);
+        pictures.append(loaded ? loaded->image : QImage());
+    }
+    return pictures;
+}
+
 void PlayerWindow::requestSlidesAround(qint64 slot)
 {
     if (m_ended || !m_pictures)
@@ -276,8 +338,16 @@ void PlayerWindow::requestSlidesAround(qint64 slot)
         const auto height = widgetExtent(dia->Height);
         if (!width || !height)
             continue;
-        m_pictures->request(dia->PicturePath, decodeSizeFor(QSize(*width, *height), ratio),
-                            priority);
+        const QList<CellDecode> cells = cellDecodes(
+            *dia, pictureAreaOf(*dia).value_or(QRect()), ratio,
+            [this](const PictureLayer& picture) { return pictureFileOf(picture); },
+            naturalSizeOf(m_platform));
+        if (cells.isEmpty())
+            m_pictures->request(dia->PicturePath, decodeSizeFor(QSize(*width, *height), ratio),
+                                priority);
+        for (const CellDecode& cell : cells)
+            if (!cell.file.isEmpty() && cell.size.isValid())
+                m_pictures->request(cell.file, cell.size, priority);
     }
 }
 
@@ -383,6 +453,7 @@ void PlayerWindow::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), m_look.background);
     painter.setTransform(m_pageToWindow);
     TimelinePosition position = TimelinePosition::still(1);
+    position.slideMs = slideMs();
     if (m_animator->isRunning()) {
         position.fromSlide = 0;
         position.transition = m_transitionKind;
@@ -410,6 +481,7 @@ void PlayerWindow::closeEvent(QCloseEvent* event)
     if (m_latest)
         m_latest->forget();
     m_animator->finish();
+    m_entranceTimer->stop();
     m_inhibitor.reset();
     event->accept();
     emit showClosed();

@@ -10,6 +10,7 @@
 #include <QTransform>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -83,6 +84,16 @@ public:
     // the background, and the picture at the area's size.
     const SlideLook& look() const { return m_look; }
     const QImage& shownPicture() const { return m_shown; }
+    // The pictures of a slide of several pictures, in the order of look().cells.
+    const QList<QImage>& shownCellPictures() const { return m_shownCells; }
+
+    // Milliseconds since the slide on view came on view, by the clock the
+    // caption's entrance is timed by; infinite once the entrance is over.
+    double slideMs() const;
+    // The caption as it is painted now.
+    CaptionState captionState() const { return captionStateOf(m_look, slideMs()); }
+    // The clock in milliseconds the entrance is timed by (tests set their own).
+    void setClock(std::function<qint64()> nowMs) { m_nowMs = std::move(nowMs); }
 
     // The transition into the slide on view while it plays.
     bool isInTransition() const { return m_animator->isRunning(); }
@@ -147,6 +158,10 @@ private:
     // and last slide of the show for Home and End.
     void requestSlidesAround(qint64 slot);
     void drawBuffer();
+    // The pictures of a slide of several pictures, decoded for their cells
+    // (from the cache when they were decoded ahead).
+    QList<QImage> loadCellPictures(const DiaRecord& dia);
+    QString pictureFileOf(const PictureLayer& picture) const;
     bool onCaption(QPoint point) const;
     QPoint pagePoint(QPointF windowPoint) const;
 
@@ -159,6 +174,11 @@ private:
     std::unique_ptr<ScreenSaverInhibitor> m_inhibitor;
     SlideLook m_look;
     QImage m_shown;
+    QList<QImage> m_shownCells;
+    std::function<qint64()> m_nowMs;
+    qint64 m_slideShownAtMs = 0;
+    // Repaints while a caption enters.
+    QTimer* m_entranceTimer = nullptr;
     bool m_loading = false;
     // The slide stepped to is shown before the step returns.
     bool m_decodeOnTheSpot = false;

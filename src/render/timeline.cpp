@@ -64,6 +64,7 @@ TimelinePosition Timeline::at(double ms) const
     const double gone = ms - double(slide.startMs);
     TimelinePosition position =
         TimelinePosition::still(index, slide.lengthMs > 0 ? gone / double(slide.lengthMs) : 1);
+    position.slideMs = gone;
     // The first slide has nothing to come from and stands at once.
     if (index > 0 && !slide.entering.isCut() && gone < slide.entering.durationMs) {
         position.fromSlide = index - 1;

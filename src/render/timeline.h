@@ -5,6 +5,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -33,6 +34,9 @@ struct TimelinePosition
     TransitionKind transition = TransitionKind::Cut;
     double transitionProgress = 1; // 0 … 1 through the transition
     double motion = 0;             // the share of the slide's time gone, 0 … 1
+    // Milliseconds since the slide came on view; infinite when it has stood
+    // long enough for everything on it to have entered.
+    double slideMs = std::numeric_limits<double>::infinity();
 
     bool inTransition() const { return fromSlide >= 0; }
     // A slide standing on its own, its transition over.

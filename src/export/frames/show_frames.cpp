@@ -3,6 +3,7 @@
 #include "document/conversions.h"
 #include "document/document.h"
 #include "document/picture_search.h"
+#include "document/slide_layout.h"
 #include "export/export_plan.h"
 #include "platform/picture_loader.h"
 #include "render/picture_source.h"
@@ -65,7 +66,24 @@ ShowFrames::ShowFrames(const Document& document, QSize screen, QString showFolde
             shownBefore = file;
         }
         look = composeSlideLook(look, *dia, *caption, &reference);
-        m_slides.push_back({look, file, dia->Effect, dia->Duration});
+        QStringList cells;
+        if (!look.cells.isEmpty()) {
+            for (const PictureLayer& layer : picturesOf(*dia)) {
+                DiaRecord named;
+                named.PicturePath = layer.path;
+                named.PictureName = layer.name;
+                const QString found = pictures.find(named, loadable);
+                if (found.isEmpty()) {
+                    const QString shown = layer.name.isEmpty() ? layer.path : layer.name;
+                    if (!reported.contains(shown)) {
+                        reported.insert(shown);
+                        m_missing.append(shown);
+                    }
+                }
+                cells.append(found.isEmpty() ? QString() : QFileInfo(found).absoluteFilePath());
+            }
+        }
+        m_slides.push_back({look, file, cells, dia->Effect, dia->Duration});
     }
 }
 
@@ -121,6 +139,24 @@ QImage ShowFrames::picture(int index, QSize size) const
     return loaded ? std::move(loaded->image) : QImage();
 }
 
+QStringList ShowFrames::cellFiles(int index) const
+{
+    return m_slides.at(size_t(index)).cellFiles;
+}
+
+QImage ShowFrames::layoutPicture(int index, int cell, QSize cellPixels) const
+{
+    const QString file = cellFiles(index).value(cell);
+    if (file.isEmpty() || cellPixels.isEmpty())
+        return {};
+    const std::optional<QSize> natural = PictureLoader::size(file);
+    if (!natural)
+        return {};
+    std::optional<LoadedPicture> loaded =
+        PictureLoader::load(file, coverSize(*natural, cellPixels));
+    return loaded ? std::move(loaded->image) : QImage();
+}
+
 QImage ShowFrames::page(int index, QSize size) const
 {
     return framePage(*this, index, size);
@@ -160,6 +196,10 @@ public:
     QImage picture(int slide, QSize) const override
     {
         return slide == m_index ? m_picture : QImage();
+    }
+    QImage layoutPicture(int slide, int cell, QSize cellPixels) const override
+    {
+        return m_frames.layoutPicture(slide, cell, cellPixels);
     }
     int captionDpi() const override { return m_frames.captionDpi(); }
 

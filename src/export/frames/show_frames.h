@@ -42,6 +42,10 @@ public:
     const SlideLook& look(int index) const override;
     // The slide's picture decoded at `devicePixels`; any thread.
     QImage picture(int index, QSize devicePixels) const override;
+    QImage layoutPicture(int index, int cell, QSize cellPixels) const override;
+    // The files of a slide of several pictures, in cell order (empty for a
+    // picture found nowhere); none for a slide of one picture.
+    QStringList cellFiles(int index) const;
     int captionDpi() const override { return m_lookDpi; }
     // The file whose picture the slide shows: its own, or the one shown
     // before it when its own cannot be loaded. Empty when there is none.
@@ -69,6 +73,7 @@ private:
     {
         SlideLook look;
         QString pictureFile;
+        QStringList cellFiles;
         QString effect;
         float duration = 0;
     };
