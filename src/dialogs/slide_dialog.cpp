@@ -1,5 +1,7 @@
 #include "slide_dialog.h"
 
+#include "arrangement_tab.h"
+
 #include "document/conversions.h"
 #include "document/show_edits.h"
 #include "document/show_session.h"
@@ -131,6 +133,8 @@ void SlideDialog::buildControls()
     SSTab1->setGeometry(6, 6, clientWidth - 12, 332);
     SSTab1->addTab(buildGeneralTab(), tr("Allgemeine Einstellungen"));
     SSTab1->addTab(buildAdvancedTab(), tr("Erweiterte Einstellungen"));
+    m_arrangement = new ArrangementTab;
+    SSTab1->addTab(m_arrangement, tr("Anordnung"));
 
     Command3 = button(tr("Abbrechen"), this, QRect(218, 346, 94, 28));
     Command2 = button(QString(), this, QRect(316, 346, 94, 28));
@@ -294,6 +298,7 @@ bool SlideDialog::Form_Load()
         Check2->setChecked(true);
 
     if (document.EditMode != QLatin1String("BA")) {
+        m_arrangement->showSlide(DiaRecord());
         if (dia)
             Text2->setText(dia->BackColor);
         m_captionColor = 16777215;
@@ -312,6 +317,7 @@ bool SlideDialog::Form_Load()
     }
 
     Text1->setText(dia->PicturePath);
+    m_arrangement->showSlide(*dia);
     Combo1->setEditText(shownPlacement(caption->Alignment));
     Combo1->lineEdit()->setCursorPosition(0);
     Text3->setPlainText(caption->Text);
@@ -525,6 +531,7 @@ Slide SlideDialog::slideFromFields(Slide base) const
     dia.Effect = Combo2->currentData().toString();
     if (const auto duration = millisecondsFromSecondsText(Text4->text()))
         dia.Duration = *duration;
+    m_arrangement->applyTo(dia);
     return base;
 }
 

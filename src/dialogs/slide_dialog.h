@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+class ArrangementTab;
 class ShowSession;
 struct DiaRecord;
 struct DiaTextRecord;
@@ -153,4 +154,5 @@ private:
     bool m_captionColorChosen = false;
     bool m_committed = false;
     std::optional<int> m_insertAfter;
+    ArrangementTab* m_arrangement = nullptr;
 };

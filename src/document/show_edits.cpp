@@ -161,7 +161,7 @@ std::optional<Edited> mergeSlides(const Show& show, const QList<int>& chosen, co
     dia.Top = float(area.top());
     dia.Width = float(area.width());
     dia.Height = float(area.height());
-    setLayout(dia, layout);
+    setSlideLayout(dia, layout);
 
     QList<Slide> slides;
     for (int page = 1; page <= show.count(); ++page) {
@@ -188,7 +188,7 @@ std::optional<Edited> splitSlide(const Show& show, int page)
     Slide alone = *slide;
     DiaRecord& dia = alone.editDia();
     dia.ExtraPictures.clear();
-    setLayout(dia, SlideLayout());
+    setSlideLayout(dia, SlideLayout());
     if (!layout.ownPlace.isEmpty()) {
         dia.Left = float(layout.ownPlace.left());
         dia.Top = float(layout.ownPlace.top());

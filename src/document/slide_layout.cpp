@@ -113,7 +113,7 @@ SlideLayout layoutOf(const DiaRecord& dia)
     return layout;
 }
 
-void setLayout(DiaRecord& dia, const SlideLayout& layout)
+void setSlideLayout(DiaRecord& dia, const SlideLayout& layout)
 {
     if (layout.kind == LayoutKind::Single) {
         dia.Extras.remove(layoutKey);
@@ -179,6 +179,14 @@ QList<QRectF> layoutCells(LayoutKind kind, int count, const QRectF& area, double
         break;
     }
     return cells;
+}
+
+QRectF mergedPictureArea(QSizeF screen)
+{
+    const double margin = std::round(screen.height() / 40);
+    const double captionRoom = std::round(screen.height() / 8);
+    return QRectF(margin, margin, screen.width() - 2 * margin,
+                  screen.height() - 2 * margin - captionRoom);
 }
 
 QRectF cropRect(QSizeF picture, QSizeF cell, QPointF centre)

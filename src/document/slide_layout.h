@@ -58,13 +58,18 @@ LayoutKind defaultLayoutFor(int count, QSizeF area);
 // cannot be read) is that count's default, a slide of one picture is Single.
 SlideLayout layoutOf(const DiaRecord& dia);
 // Stores the layout in the record's extras; Single removes it.
-void setLayout(DiaRecord& dia, const SlideLayout& layout);
+void setSlideLayout(DiaRecord& dia, const SlideLayout& layout);
 
 // The cells of `count` pictures in `area`, in picture order, `margin` apart.
 // Empty for a kind that does not arrange that many.
 QList<QRectF> layoutCells(LayoutKind kind, int count, const QRectF& area, double margin);
 // The margin between cells of an area: a fiftieth of its shorter side.
 double layoutMargin(QSizeF area);
+
+// The picture area slides put together get on a screen: the screen less a
+// margin of a fortieth of its height all round and an eighth of its height
+// below for the caption.
+QRectF mergedPictureArea(QSizeF screen);
 
 // The part of a picture of `picture` size that fills a cell of `cell` size:
 // as large as the cell's proportions allow, its middle as near `centre`

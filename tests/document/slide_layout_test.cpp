@@ -285,7 +285,7 @@ private slots:
         SlideLayout layout = layoutOf(slide.dia());
         layout.kind = LayoutKind::Stacked;
         layout.crops = {QPointF(0.5, 0.5), QPointF(0.25, 1), QPointF(0, 0.75)};
-        setLayout(slide.editDia(), layout);
+        setSlideLayout(slide.editDia(), layout);
         setCaptionEntrance(slide.editDia(), CaptionEntrance::Typewriter);
         Show show = merged->show;
         show.setSlide(1, slide);
