@@ -1,6 +1,8 @@
 #include "web_export.h"
 
+#include "document/caption_entrance.h"
 #include "document/conversions.h"
+#include "document/slide_layout.h"
 #include "platform/picture_loader.h"
 #include "render/ordered_run.h"
 #include "render/picture_source.h"
@@ -548,6 +550,15 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
         const DiaRecord* dia;
         const DiaTextRecord* caption;
         std::optional<PictureKey> picture;
+        // A slide of several pictures: each cell's place on the page, the
+        // picture in it and the part of it shown (shares of the picture).
+        struct Cell
+        {
+            QRectF box;
+            std::optional<PictureKey> picture;
+            QRectF crop;
+        };
+        std::vector<Cell> cells;
     };
     std::vector<Slide> slides;
     std::vector<PictureKey> pictures; // each once, in slide order
@@ -562,7 +573,7 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
     };
     for (int slot = 1; slot <= slideCount; ++slot) {
         const DiaRecord* dia = document.Dias(slot);
-        Slide slide{dia, document.DiaTexts(slot), std::nullopt};
+        Slide slide{dia, document.DiaTexts(slot), std::nullopt, {}};
         if (const std::optional<QColor> colour = colorOf(pageColorNumber(dia->BackColor)))
             pageColour = *colour;
         QString source;
@@ -592,6 +603,50 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
                     pictures.push_back(*slide.picture);
                 }
             }
+        }
+        // The cells are laid out in the area the record gives, as the
+        // player lays them out.
+        const std::optional<int> areaWidth = widgetExtent(dia->Width);
+        const std::optional<int> areaHeight = widgetExtent(dia->Height);
+        const SlideLayout layout = layoutOf(*dia);
+        const QRectF area(dia->Left, dia->Top, areaWidth.value_or(0), areaHeight.value_or(0));
+        const QList<QRectF> cells =
+            layoutCells(layout.kind, pictureCountOf(*dia), area, layoutMargin(area.size()));
+        const QList<PictureLayer> layers = picturesOf(*dia);
+        for (qsizetype i = 0; cells.size() > 1 && i < cells.size(); ++i) {
+            Slide::Cell cell{QRectF(cells[i].toRect()), std::nullopt, QRectF(0, 0, 1, 1)};
+            DiaRecord named;
+            named.PicturePath = layers[i].path;
+            named.PictureName = layers[i].name;
+            QString file = showable(named.PicturePath)
+                               ? QFileInfo(named.PicturePath).absoluteFilePath()
+                               : showFolder.besideShow(named, showable);
+            const std::optional<QSize> natural =
+                file.isEmpty() ? std::nullopt : PictureLoader::size(file);
+            if (!natural) {
+                const QString shown =
+                    named.PictureName.isEmpty() ? named.PicturePath : named.PictureName;
+                if (!reportedMissing.contains(shown)) {
+                    reportedMissing.insert(shown);
+                    result.failures.push_back({shown, ExportProblem::PictureMissing, {}});
+                }
+            } else {
+                const QString canonical = QFileInfo(file).canonicalFilePath();
+                if (!canonical.isEmpty())
+                    file = canonical;
+                cell.picture = PictureKey{file, coverSize(*natural, cell.box.size().toSize()),
+                                          mayBeTransparent(file) ? pageColour : QColor()};
+                const QRectF shown =
+                    cropRect(QSizeF(*natural), cell.box.size(), layout.cropOf(int(i)));
+                cell.crop =
+                    QRectF(shown.x() / natural->width(), shown.y() / natural->height(),
+                           shown.width() / natural->width(), shown.height() / natural->height());
+                if (!known.contains(*cell.picture)) {
+                    known.insert(*cell.picture);
+                    pictures.push_back(*cell.picture);
+                }
+            }
+            slide.cells.push_back(cell);
         }
         slides.push_back(slide);
     }
@@ -697,6 +752,24 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
         object.insert(QStringLiteral("transition"), WebExport::transitionOf(slide.dia->Effect));
         object.insert(QStringLiteral("transitionMs"), entering.durationMs);
         object.insert(QStringLiteral("caption"), captionObject(*slide.caption));
+        object.insert(QStringLiteral("captionEntrance"),
+                      captionEntranceWord(captionEntranceOf(*slide.dia)));
+        if (!slide.cells.empty()) {
+            QJsonArray cells;
+            for (const Slide::Cell& cell : slide.cells) {
+                const auto cellName =
+                    cell.picture ? pictureNames.constFind(*cell.picture) : pictureNames.constEnd();
+                cells.append(QJsonObject{
+                    {QStringLiteral("picture"), cellName != pictureNames.constEnd()
+                                                    ? QJsonValue(*cellName)
+                                                    : QJsonValue(QJsonValue::Null)},
+                    {QStringLiteral("box"),
+                     QJsonArray{cell.box.x(), cell.box.y(), cell.box.width(), cell.box.height()}},
+                    {QStringLiteral("crop"), QJsonArray{cell.crop.x(), cell.crop.y(),
+                                                        cell.crop.width(), cell.crop.height()}}});
+            }
+            object.insert(QStringLiteral("cells"), cells);
+        }
         slideArray.append(object);
     }
     const QString title = request.title.isEmpty()
