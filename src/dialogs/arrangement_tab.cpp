@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QLabel>
 #include <QSlider>
 #include <QVBoxLayout>
 
@@ -49,15 +48,11 @@ ArrangementTab::ArrangementTab(QWidget* parent) : QWidget(parent)
     m_cropPicture->setObjectName(QStringLiteral("cropPicture"));
     m_cropAcross = cropSlider(pictures, QStringLiteral("cropAcross"));
     m_cropDown = cropSlider(pictures, QStringLiteral("cropDown"));
-    m_cropLabel = new QLabel(pictures);
-    m_cropLabel->setObjectName(QStringLiteral("cropHint"));
-    m_cropLabel->setWordWrap(true);
     auto* pictureForm = new QFormLayout(pictures);
     pictureForm->addRow(tr("Bilder:"), m_layout);
     pictureForm->addRow(tr("Ausschnitt von:"), m_cropPicture);
     pictureForm->addRow(tr("Waagerecht:"), m_cropAcross);
     pictureForm->addRow(tr("Senkrecht:"), m_cropDown);
-    pictureForm->addRow(m_cropLabel);
 
     auto* caption = new QGroupBox(tr("Bildunterschrift"), this);
     m_entrance = new QComboBox(caption);
@@ -98,7 +93,8 @@ void ArrangementTab::showSlide(const DiaRecord& dia)
          {static_cast<QWidget*>(m_layout), static_cast<QWidget*>(m_cropPicture),
           static_cast<QWidget*>(m_cropAcross), static_cast<QWidget*>(m_cropDown)})
         control->setEnabled(several);
-    m_cropLabel->setText(several ? tr("Jedes Bild füllt sein Feld; die Regler verschieben den "
+    // The tab says where a slide of several pictures comes from.
+    m_layout->setToolTip(several ? tr("Jedes Bild füllt sein Feld; die Regler verschieben den "
                                       "gezeigten Ausschnitt.")
                                  : tr("Mehrere Bilder auf einem Dia: in der Übersicht Dias "
                                       "wählen und „Zu einem Dia zusammenfassen“."));

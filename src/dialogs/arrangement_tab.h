@@ -6,7 +6,6 @@
 #include <QWidget>
 
 class QComboBox;
-class QLabel;
 class QSlider;
 
 // The slide dialog's tab "Anordnung": how a slide of several pictures lays
@@ -34,7 +33,6 @@ private:
     QComboBox* m_cropPicture = nullptr;
     QSlider* m_cropAcross = nullptr;
     QSlider* m_cropDown = nullptr;
-    QLabel* m_cropLabel = nullptr;
     QComboBox* m_entrance = nullptr;
     int m_pictureCount = 1;
     SlideLayout m_shown;

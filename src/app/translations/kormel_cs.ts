@@ -55,6 +55,85 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
     </message>
 </context>
 <context>
+    <name>ArrangementTab</name>
+    <message>
+        <source>Ein Bild</source>
+        <translation>Jeden obrázek</translation>
+    </message>
+    <message>
+        <source>Nebeneinander</source>
+        <translation>Vedle sebe</translation>
+    </message>
+    <message>
+        <source>Übereinander</source>
+        <translation>Nad sebou</translation>
+    </message>
+    <message>
+        <source>Ein großes, zwei kleine</source>
+        <translation>Jeden velký, dva malé</translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation>Mřížka</translation>
+    </message>
+    <message>
+        <source>Anordnung</source>
+        <translation>Uspořádání</translation>
+    </message>
+    <message>
+        <source>Bilder:</source>
+        <translation>Obrázky:</translation>
+    </message>
+    <message>
+        <source>Ausschnitt von:</source>
+        <translation>Výřez obrázku:</translation>
+    </message>
+    <message>
+        <source>Waagerecht:</source>
+        <translation>Vodorovně:</translation>
+    </message>
+    <message>
+        <source>Senkrecht:</source>
+        <translation>Svisle:</translation>
+    </message>
+    <message>
+        <source>Bildunterschrift</source>
+        <translation>Popisek</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Žádné</translation>
+    </message>
+    <message>
+        <source>Einblenden</source>
+        <translation>Prolnutí</translation>
+    </message>
+    <message>
+        <source>Von unten</source>
+        <translation>Zdola</translation>
+    </message>
+    <message>
+        <source>Schreibmaschine</source>
+        <translation>Psací stroj</translation>
+    </message>
+    <message>
+        <source>Erscheinen:</source>
+        <translation>Objevení:</translation>
+    </message>
+    <message>
+        <source>Bild %1</source>
+        <translation>Obrázek %1</translation>
+    </message>
+    <message>
+        <source>Jedes Bild füllt sein Feld; die Regler verschieben den gezeigten Ausschnitt.</source>
+        <translation>Každý obrázek vyplní své pole; posuvníky posouvají zobrazenou část.</translation>
+    </message>
+    <message>
+        <source>Mehrere Bilder auf einem Dia: in der Übersicht Dias wählen und „Zu einem Dia zusammenfassen“.</source>
+        <translation>Více obrázků na jednom snímku: vyberte snímky v přehledu a „Sloučit do jednoho snímku“.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Stellt Dia-Shows aus Bildern zusammen, führt sie im Vollbild vor und exportiert sie.</source>
@@ -1115,6 +1194,18 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
         <source>Die gewählte Sprache gilt ab dem nächsten Start von Kormel.</source>
         <translation>Zvolený jazyk platí od příštího spuštění Kormelu.</translation>
     </message>
+    <message>
+        <source>Ein Dia zeigt höchstens vier Bilder.</source>
+        <translation>Snímek zobrazí nejvýše čtyři obrázky.</translation>
+    </message>
+    <message>
+        <source>Zu einem Dia zusammenfassen</source>
+        <translation>Sloučit do jednoho snímku</translation>
+    </message>
+    <message>
+        <source>Dia aufteilen</source>
+        <translation>Rozdělit snímek</translation>
+    </message>
 </context>
 <context>
     <name>ProgramModules</name>
@@ -1386,6 +1477,10 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
         <source>Sekunden</source>
         <translation>sekund</translation>
     </message>
+    <message>
+        <source>Anordnung</source>
+        <translation>Uspořádání</translation>
+    </message>
 </context>
 <context>
     <name>SlideSorter</name>
@@ -1400,6 +1495,14 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
     <message>
         <source>Dias: %1 · Dia-Show: %2 min</source>
         <translation>Snímky: %1 · Prezentace: %2 min</translation>
+    </message>
+    <message>
+        <source>Zu einem Dia zusammenfassen</source>
+        <translation>Sloučit do jednoho snímku</translation>
+    </message>
+    <message>
+        <source>Dia aufteilen</source>
+        <translation>Rozdělit snímek</translation>
     </message>
 </context>
 <context>
@@ -1449,22 +1552,6 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
     <message>
         <source>Das Videoformat von „%1“ ist unbekannt: Kormel schreibt .mp4 und .webm.</source>
         <translation>Formát videa „%1“ není známý: Kormel zapisuje .mp4 a .webm.</translation>
-    </message>
-    <message>
-        <source>Unbekannte Angabe „%1“.</source>
-        <translation>Neznámá volba „%1“.</translation>
-    </message>
-    <message>
-        <source>Nach „%1“ fehlt der Wert.</source>
-        <translation>Za „%1“ chybí hodnota.</translation>
-    </message>
-    <message>
-        <source>Die Größe „%1“ ist ungültig; erwartet wird BREITExHÖHE, etwa 1920x1080.</source>
-        <translation>Velikost „%1“ je neplatná; očekává se ŠÍŘKAxVÝŠKA, např. 1920x1080.</translation>
-    </message>
-    <message>
-        <source>Die Bildrate „%1“ ist ungültig; erwartet wird eine ganze Zahl von 1 bis 120, etwa 25.</source>
-        <translation>Snímková frekvence „%1“ je neplatná; očekává se celé číslo od 1 do 120, např. 25.</translation>
     </message>
     <message>
         <source>Video: %1 %</source>

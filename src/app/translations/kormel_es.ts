@@ -55,6 +55,85 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
     </message>
 </context>
 <context>
+    <name>ArrangementTab</name>
+    <message>
+        <source>Ein Bild</source>
+        <translation>Una imagen</translation>
+    </message>
+    <message>
+        <source>Nebeneinander</source>
+        <translation>Una al lado de otra</translation>
+    </message>
+    <message>
+        <source>Übereinander</source>
+        <translation>Una encima de otra</translation>
+    </message>
+    <message>
+        <source>Ein großes, zwei kleine</source>
+        <translation>Una grande, dos pequeñas</translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation>Cuadrícula</translation>
+    </message>
+    <message>
+        <source>Anordnung</source>
+        <translation>Disposición</translation>
+    </message>
+    <message>
+        <source>Bilder:</source>
+        <translation>Imágenes:</translation>
+    </message>
+    <message>
+        <source>Ausschnitt von:</source>
+        <translation>Recorte de:</translation>
+    </message>
+    <message>
+        <source>Waagerecht:</source>
+        <translation>Horizontal:</translation>
+    </message>
+    <message>
+        <source>Senkrecht:</source>
+        <translation>Vertical:</translation>
+    </message>
+    <message>
+        <source>Bildunterschrift</source>
+        <translation>Pie de foto</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Einblenden</source>
+        <translation>Fundido</translation>
+    </message>
+    <message>
+        <source>Von unten</source>
+        <translation>Desde abajo</translation>
+    </message>
+    <message>
+        <source>Schreibmaschine</source>
+        <translation>Máquina de escribir</translation>
+    </message>
+    <message>
+        <source>Erscheinen:</source>
+        <translation>Aparición:</translation>
+    </message>
+    <message>
+        <source>Bild %1</source>
+        <translation>Imagen %1</translation>
+    </message>
+    <message>
+        <source>Jedes Bild füllt sein Feld; die Regler verschieben den gezeigten Ausschnitt.</source>
+        <translation>Cada imagen llena su celda; los controles deslizantes mueven la parte mostrada.</translation>
+    </message>
+    <message>
+        <source>Mehrere Bilder auf einem Dia: in der Übersicht Dias wählen und „Zu einem Dia zusammenfassen“.</source>
+        <translation>Varias imágenes en una diapositiva: elija diapositivas en la vista general y «Combinar en una diapositiva».</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Stellt Dia-Shows aus Bildern zusammen, führt sie im Vollbild vor und exportiert sie.</source>
@@ -1115,6 +1194,18 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
         <source>Die gewählte Sprache gilt ab dem nächsten Start von Kormel.</source>
         <translation>El idioma elegido se aplica en el próximo inicio de Kormel.</translation>
     </message>
+    <message>
+        <source>Ein Dia zeigt höchstens vier Bilder.</source>
+        <translation>Una diapositiva muestra como máximo cuatro imágenes.</translation>
+    </message>
+    <message>
+        <source>Zu einem Dia zusammenfassen</source>
+        <translation>Combinar en una diapositiva</translation>
+    </message>
+    <message>
+        <source>Dia aufteilen</source>
+        <translation>Dividir diapositiva</translation>
+    </message>
 </context>
 <context>
     <name>ProgramModules</name>
@@ -1386,6 +1477,10 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
         <source>Sekunden</source>
         <translation>segundos</translation>
     </message>
+    <message>
+        <source>Anordnung</source>
+        <translation>Disposición</translation>
+    </message>
 </context>
 <context>
     <name>SlideSorter</name>
@@ -1400,6 +1495,14 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
     <message>
         <source>Dias: %1 · Dia-Show: %2 min</source>
         <translation>Diapositivas: %1 · Presentación: %2 min</translation>
+    </message>
+    <message>
+        <source>Zu einem Dia zusammenfassen</source>
+        <translation>Combinar en una diapositiva</translation>
+    </message>
+    <message>
+        <source>Dia aufteilen</source>
+        <translation>Dividir diapositiva</translation>
     </message>
 </context>
 <context>
@@ -1449,22 +1552,6 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
     <message>
         <source>Das Videoformat von „%1“ ist unbekannt: Kormel schreibt .mp4 und .webm.</source>
         <translation>El formato de vídeo de «%1» es desconocido: Kormel escribe .mp4 y .webm.</translation>
-    </message>
-    <message>
-        <source>Unbekannte Angabe „%1“.</source>
-        <translation>Opción desconocida «%1».</translation>
-    </message>
-    <message>
-        <source>Nach „%1“ fehlt der Wert.</source>
-        <translation>Falta el valor tras «%1».</translation>
-    </message>
-    <message>
-        <source>Die Größe „%1“ ist ungültig; erwartet wird BREITExHÖHE, etwa 1920x1080.</source>
-        <translation>El tamaño «%1» no es válido; se espera ANCHOxALTO, por ejemplo 1920x1080.</translation>
-    </message>
-    <message>
-        <source>Die Bildrate „%1“ ist ungültig; erwartet wird eine ganze Zahl von 1 bis 120, etwa 25.</source>
-        <translation>La velocidad de fotogramas «%1» no es válida; se espera un número entero de 1 a 120, por ejemplo 25.</translation>
     </message>
     <message>
         <source>Video: %1 %</source>

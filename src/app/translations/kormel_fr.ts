@@ -55,6 +55,85 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
     </message>
 </context>
 <context>
+    <name>ArrangementTab</name>
+    <message>
+        <source>Ein Bild</source>
+        <translation>Une image</translation>
+    </message>
+    <message>
+        <source>Nebeneinander</source>
+        <translation>Côte à côte</translation>
+    </message>
+    <message>
+        <source>Übereinander</source>
+        <translation>L’une au-dessus de l’autre</translation>
+    </message>
+    <message>
+        <source>Ein großes, zwei kleine</source>
+        <translation>Une grande, deux petites</translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>Anordnung</source>
+        <translation>Disposition</translation>
+    </message>
+    <message>
+        <source>Bilder:</source>
+        <translation>Images :</translation>
+    </message>
+    <message>
+        <source>Ausschnitt von:</source>
+        <translation>Cadrage de :</translation>
+    </message>
+    <message>
+        <source>Waagerecht:</source>
+        <translation>Horizontal :</translation>
+    </message>
+    <message>
+        <source>Senkrecht:</source>
+        <translation>Vertical :</translation>
+    </message>
+    <message>
+        <source>Bildunterschrift</source>
+        <translation>Légende</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Einblenden</source>
+        <translation>Fondu</translation>
+    </message>
+    <message>
+        <source>Von unten</source>
+        <translation>Par le bas</translation>
+    </message>
+    <message>
+        <source>Schreibmaschine</source>
+        <translation>Machine à écrire</translation>
+    </message>
+    <message>
+        <source>Erscheinen:</source>
+        <translation>Apparition :</translation>
+    </message>
+    <message>
+        <source>Bild %1</source>
+        <translation>Image %1</translation>
+    </message>
+    <message>
+        <source>Jedes Bild füllt sein Feld; die Regler verschieben den gezeigten Ausschnitt.</source>
+        <translation>Chaque image remplit sa case ; les curseurs déplacent la partie affichée.</translation>
+    </message>
+    <message>
+        <source>Mehrere Bilder auf einem Dia: in der Übersicht Dias wählen und „Zu einem Dia zusammenfassen“.</source>
+        <translation>Plusieurs images sur une diapositive : choisissez des diapositives dans l’aperçu et « Fusionner en une diapositive ».</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Stellt Dia-Shows aus Bildern zusammen, führt sie im Vollbild vor und exportiert sie.</source>
@@ -1115,6 +1194,18 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
         <source>Die gewählte Sprache gilt ab dem nächsten Start von Kormel.</source>
         <translation>La langue choisie prend effet au prochain démarrage de Kormel.</translation>
     </message>
+    <message>
+        <source>Ein Dia zeigt höchstens vier Bilder.</source>
+        <translation>Une diapositive affiche au plus quatre images.</translation>
+    </message>
+    <message>
+        <source>Zu einem Dia zusammenfassen</source>
+        <translation>Fusionner en une diapositive</translation>
+    </message>
+    <message>
+        <source>Dia aufteilen</source>
+        <translation>Diviser la diapositive</translation>
+    </message>
 </context>
 <context>
     <name>ProgramModules</name>
@@ -1386,6 +1477,10 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
         <source>Sekunden</source>
         <translation>secondes</translation>
     </message>
+    <message>
+        <source>Anordnung</source>
+        <translation>Disposition</translation>
+    </message>
 </context>
 <context>
     <name>SlideSorter</name>
@@ -1400,6 +1495,14 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
     <message>
         <source>Dias: %1 · Dia-Show: %2 min</source>
         <translation>Diapositives&#xa0;: %1 · Diaporama&#xa0;: %2 min</translation>
+    </message>
+    <message>
+        <source>Zu einem Dia zusammenfassen</source>
+        <translation>Fusionner en une diapositive</translation>
+    </message>
+    <message>
+        <source>Dia aufteilen</source>
+        <translation>Diviser la diapositive</translation>
     </message>
 </context>
 <context>
@@ -1449,22 +1552,6 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
     <message>
         <source>Das Videoformat von „%1“ ist unbekannt: Kormel schreibt .mp4 und .webm.</source>
         <translation>Le format vidéo de «&#xa0;%1&#xa0;» est inconnu&#xa0;: Kormel écrit des fichiers .mp4 et .webm.</translation>
-    </message>
-    <message>
-        <source>Unbekannte Angabe „%1“.</source>
-        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
-        <source>Nach „%1“ fehlt der Wert.</source>
-        <translation>La valeur manque après «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
-        <source>Die Größe „%1“ ist ungültig; erwartet wird BREITExHÖHE, etwa 1920x1080.</source>
-        <translation>La taille «&#xa0;%1&#xa0;» n&apos;est pas valide&#xa0;; LARGEURxHAUTEUR est attendu, par exemple 1920x1080.</translation>
-    </message>
-    <message>
-        <source>Die Bildrate „%1“ ist ungültig; erwartet wird eine ganze Zahl von 1 bis 120, etwa 25.</source>
-        <translation>La fréquence d&apos;images «&#xa0;%1&#xa0;» n&apos;est pas valide&#xa0;; un nombre entier de 1 à 120 est attendu, par exemple 25.</translation>
     </message>
     <message>
         <source>Video: %1 %</source>

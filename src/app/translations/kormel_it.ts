@@ -55,6 +55,85 @@ Tanti saluti e buon divertimento con le tue presentazioni!
     </message>
 </context>
 <context>
+    <name>ArrangementTab</name>
+    <message>
+        <source>Ein Bild</source>
+        <translation>Un’immagine</translation>
+    </message>
+    <message>
+        <source>Nebeneinander</source>
+        <translation>Affiancate</translation>
+    </message>
+    <message>
+        <source>Übereinander</source>
+        <translation>Una sopra l’altra</translation>
+    </message>
+    <message>
+        <source>Ein großes, zwei kleine</source>
+        <translation>Una grande, due piccole</translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation>Griglia</translation>
+    </message>
+    <message>
+        <source>Anordnung</source>
+        <translation>Disposizione</translation>
+    </message>
+    <message>
+        <source>Bilder:</source>
+        <translation>Immagini:</translation>
+    </message>
+    <message>
+        <source>Ausschnitt von:</source>
+        <translation>Ritaglio di:</translation>
+    </message>
+    <message>
+        <source>Waagerecht:</source>
+        <translation>Orizzontale:</translation>
+    </message>
+    <message>
+        <source>Senkrecht:</source>
+        <translation>Verticale:</translation>
+    </message>
+    <message>
+        <source>Bildunterschrift</source>
+        <translation>Didascalia</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Nessuna</translation>
+    </message>
+    <message>
+        <source>Einblenden</source>
+        <translation>Dissolvenza</translation>
+    </message>
+    <message>
+        <source>Von unten</source>
+        <translation>Dal basso</translation>
+    </message>
+    <message>
+        <source>Schreibmaschine</source>
+        <translation>Macchina da scrivere</translation>
+    </message>
+    <message>
+        <source>Erscheinen:</source>
+        <translation>Comparsa:</translation>
+    </message>
+    <message>
+        <source>Bild %1</source>
+        <translation>Immagine %1</translation>
+    </message>
+    <message>
+        <source>Jedes Bild füllt sein Feld; die Regler verschieben den gezeigten Ausschnitt.</source>
+        <translation>Ogni immagine riempie la sua cella; i cursori spostano la parte mostrata.</translation>
+    </message>
+    <message>
+        <source>Mehrere Bilder auf einem Dia: in der Übersicht Dias wählen und „Zu einem Dia zusammenfassen“.</source>
+        <translation>Più immagini in una diapositiva: scegliere le diapositive nella panoramica e «Unisci in una diapositiva».</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Stellt Dia-Shows aus Bildern zusammen, führt sie im Vollbild vor und exportiert sie.</source>
@@ -1115,6 +1194,18 @@ Tanti saluti e buon divertimento con le tue presentazioni!
         <source>Die gewählte Sprache gilt ab dem nächsten Start von Kormel.</source>
         <translation>La lingua scelta vale dal prossimo avvio di Kormel.</translation>
     </message>
+    <message>
+        <source>Ein Dia zeigt höchstens vier Bilder.</source>
+        <translation>Una diapositiva mostra al massimo quattro immagini.</translation>
+    </message>
+    <message>
+        <source>Zu einem Dia zusammenfassen</source>
+        <translation>Unisci in una diapositiva</translation>
+    </message>
+    <message>
+        <source>Dia aufteilen</source>
+        <translation>Dividi diapositiva</translation>
+    </message>
 </context>
 <context>
     <name>ProgramModules</name>
@@ -1386,6 +1477,10 @@ Tanti saluti e buon divertimento con le tue presentazioni!
         <source>Sekunden</source>
         <translation>secondi</translation>
     </message>
+    <message>
+        <source>Anordnung</source>
+        <translation>Disposizione</translation>
+    </message>
 </context>
 <context>
     <name>SlideSorter</name>
@@ -1400,6 +1495,14 @@ Tanti saluti e buon divertimento con le tue presentazioni!
     <message>
         <source>Dias: %1 · Dia-Show: %2 min</source>
         <translation>Diapositive: %1 · Presentazione: %2 min</translation>
+    </message>
+    <message>
+        <source>Zu einem Dia zusammenfassen</source>
+        <translation>Unisci in una diapositiva</translation>
+    </message>
+    <message>
+        <source>Dia aufteilen</source>
+        <translation>Dividi diapositiva</translation>
     </message>
 </context>
 <context>
@@ -1449,22 +1552,6 @@ Tanti saluti e buon divertimento con le tue presentazioni!
     <message>
         <source>Das Videoformat von „%1“ ist unbekannt: Kormel schreibt .mp4 und .webm.</source>
         <translation>Il formato video di «%1» è sconosciuto: Kormel scrive .mp4 e .webm.</translation>
-    </message>
-    <message>
-        <source>Unbekannte Angabe „%1“.</source>
-        <translation>Opzione sconosciuta «%1».</translation>
-    </message>
-    <message>
-        <source>Nach „%1“ fehlt der Wert.</source>
-        <translation>Manca il valore dopo «%1».</translation>
-    </message>
-    <message>
-        <source>Die Größe „%1“ ist ungültig; erwartet wird BREITExHÖHE, etwa 1920x1080.</source>
-        <translation>La dimensione «%1» non è valida; è atteso LARGHEZZAxALTEZZA, per esempio 1920x1080.</translation>
-    </message>
-    <message>
-        <source>Die Bildrate „%1“ ist ungültig; erwartet wird eine ganze Zahl von 1 bis 120, etwa 25.</source>
-        <translation>La frequenza dei fotogrammi «%1» non è valida; è atteso un numero intero da 1 a 120, per esempio 25.</translation>
     </message>
     <message>
         <source>Video: %1 %</source>

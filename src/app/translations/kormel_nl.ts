@@ -55,6 +55,85 @@ Veel groeten en veel plezier met je diavoorstellingen!
     </message>
 </context>
 <context>
+    <name>ArrangementTab</name>
+    <message>
+        <source>Ein Bild</source>
+        <translation>Eén afbeelding</translation>
+    </message>
+    <message>
+        <source>Nebeneinander</source>
+        <translation>Naast elkaar</translation>
+    </message>
+    <message>
+        <source>Übereinander</source>
+        <translation>Boven elkaar</translation>
+    </message>
+    <message>
+        <source>Ein großes, zwei kleine</source>
+        <translation>Eén grote, twee kleine</translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source>Anordnung</source>
+        <translation>Indeling</translation>
+    </message>
+    <message>
+        <source>Bilder:</source>
+        <translation>Afbeeldingen:</translation>
+    </message>
+    <message>
+        <source>Ausschnitt von:</source>
+        <translation>Uitsnede van:</translation>
+    </message>
+    <message>
+        <source>Waagerecht:</source>
+        <translation>Horizontaal:</translation>
+    </message>
+    <message>
+        <source>Senkrecht:</source>
+        <translation>Verticaal:</translation>
+    </message>
+    <message>
+        <source>Bildunterschrift</source>
+        <translation>Onderschrift</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Einblenden</source>
+        <translation>Invagen</translation>
+    </message>
+    <message>
+        <source>Von unten</source>
+        <translation>Van onderen</translation>
+    </message>
+    <message>
+        <source>Schreibmaschine</source>
+        <translation>Schrijfmachine</translation>
+    </message>
+    <message>
+        <source>Erscheinen:</source>
+        <translation>Verschijnen:</translation>
+    </message>
+    <message>
+        <source>Bild %1</source>
+        <translation>Afbeelding %1</translation>
+    </message>
+    <message>
+        <source>Jedes Bild füllt sein Feld; die Regler verschieben den gezeigten Ausschnitt.</source>
+        <translation>Elke afbeelding vult haar vak; de schuifregelaars verplaatsen het getoonde deel.</translation>
+    </message>
+    <message>
+        <source>Mehrere Bilder auf einem Dia: in der Übersicht Dias wählen und „Zu einem Dia zusammenfassen“.</source>
+        <translation>Meerdere afbeeldingen op één dia: kies dia’s in het overzicht en „Samenvoegen tot één dia”.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Stellt Dia-Shows aus Bildern zusammen, führt sie im Vollbild vor und exportiert sie.</source>
@@ -1115,6 +1194,18 @@ Veel groeten en veel plezier met je diavoorstellingen!
         <source>Die gewählte Sprache gilt ab dem nächsten Start von Kormel.</source>
         <translation>De gekozen taal geldt vanaf de volgende start van Kormel.</translation>
     </message>
+    <message>
+        <source>Ein Dia zeigt höchstens vier Bilder.</source>
+        <translation>Een dia toont hoogstens vier afbeeldingen.</translation>
+    </message>
+    <message>
+        <source>Zu einem Dia zusammenfassen</source>
+        <translation>Samenvoegen tot één dia</translation>
+    </message>
+    <message>
+        <source>Dia aufteilen</source>
+        <translation>Dia splitsen</translation>
+    </message>
 </context>
 <context>
     <name>ProgramModules</name>
@@ -1386,6 +1477,10 @@ Veel groeten en veel plezier met je diavoorstellingen!
         <source>Sekunden</source>
         <translation>seconden</translation>
     </message>
+    <message>
+        <source>Anordnung</source>
+        <translation>Indeling</translation>
+    </message>
 </context>
 <context>
     <name>SlideSorter</name>
@@ -1400,6 +1495,14 @@ Veel groeten en veel plezier met je diavoorstellingen!
     <message>
         <source>Dias: %1 · Dia-Show: %2 min</source>
         <translation>Dia’s: %1 · Diavoorstelling: %2 min</translation>
+    </message>
+    <message>
+        <source>Zu einem Dia zusammenfassen</source>
+        <translation>Samenvoegen tot één dia</translation>
+    </message>
+    <message>
+        <source>Dia aufteilen</source>
+        <translation>Dia splitsen</translation>
     </message>
 </context>
 <context>
@@ -1449,22 +1552,6 @@ Veel groeten en veel plezier met je diavoorstellingen!
     <message>
         <source>Das Videoformat von „%1“ ist unbekannt: Kormel schreibt .mp4 und .webm.</source>
         <translation>Het videoformaat van ‘%1’ is onbekend: Kormel schrijft .mp4 en .webm.</translation>
-    </message>
-    <message>
-        <source>Unbekannte Angabe „%1“.</source>
-        <translation>Onbekende optie ‘%1’.</translation>
-    </message>
-    <message>
-        <source>Nach „%1“ fehlt der Wert.</source>
-        <translation>Na ‘%1’ ontbreekt de waarde.</translation>
-    </message>
-    <message>
-        <source>Die Größe „%1“ ist ungültig; erwartet wird BREITExHÖHE, etwa 1920x1080.</source>
-        <translation>De grootte ‘%1’ is ongeldig; verwacht wordt BREEDTExHOOGTE, bijvoorbeeld 1920x1080.</translation>
-    </message>
-    <message>
-        <source>Die Bildrate „%1“ ist ungültig; erwartet wird eine ganze Zahl von 1 bis 120, etwa 25.</source>
-        <translation>De beeldsnelheid ‘%1’ is ongeldig; verwacht wordt een geheel getal van 1 tot 120, bijvoorbeeld 25.</translation>
     </message>
     <message>
         <source>Video: %1 %</source>

@@ -55,6 +55,85 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
     </message>
 </context>
 <context>
+    <name>ArrangementTab</name>
+    <message>
+        <source>Ein Bild</source>
+        <translation>Jeden obraz</translation>
+    </message>
+    <message>
+        <source>Nebeneinander</source>
+        <translation>Obok siebie</translation>
+    </message>
+    <message>
+        <source>Übereinander</source>
+        <translation>Jeden nad drugim</translation>
+    </message>
+    <message>
+        <source>Ein großes, zwei kleine</source>
+        <translation>Jeden duży, dwa małe</translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation>Siatka</translation>
+    </message>
+    <message>
+        <source>Anordnung</source>
+        <translation>Układ</translation>
+    </message>
+    <message>
+        <source>Bilder:</source>
+        <translation>Obrazy:</translation>
+    </message>
+    <message>
+        <source>Ausschnitt von:</source>
+        <translation>Kadr obrazu:</translation>
+    </message>
+    <message>
+        <source>Waagerecht:</source>
+        <translation>Poziomo:</translation>
+    </message>
+    <message>
+        <source>Senkrecht:</source>
+        <translation>Pionowo:</translation>
+    </message>
+    <message>
+        <source>Bildunterschrift</source>
+        <translation>Podpis</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Einblenden</source>
+        <translation>Pojawianie się</translation>
+    </message>
+    <message>
+        <source>Von unten</source>
+        <translation>Od dołu</translation>
+    </message>
+    <message>
+        <source>Schreibmaschine</source>
+        <translation>Maszyna do pisania</translation>
+    </message>
+    <message>
+        <source>Erscheinen:</source>
+        <translation>Pojawianie:</translation>
+    </message>
+    <message>
+        <source>Bild %1</source>
+        <translation>Obraz %1</translation>
+    </message>
+    <message>
+        <source>Jedes Bild füllt sein Feld; die Regler verschieben den gezeigten Ausschnitt.</source>
+        <translation>Każdy obraz wypełnia swoje pole; suwaki przesuwają pokazany fragment.</translation>
+    </message>
+    <message>
+        <source>Mehrere Bilder auf einem Dia: in der Übersicht Dias wählen und „Zu einem Dia zusammenfassen“.</source>
+        <translation>Kilka obrazów na jednym slajdzie: wybierz slajdy w przeglądzie i „Połącz w jeden slajd”.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Stellt Dia-Shows aus Bildern zusammen, führt sie im Vollbild vor und exportiert sie.</source>
@@ -1115,6 +1194,18 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
         <source>Die gewählte Sprache gilt ab dem nächsten Start von Kormel.</source>
         <translation>Wybrany język obowiązuje od następnego uruchomienia Kormela.</translation>
     </message>
+    <message>
+        <source>Ein Dia zeigt höchstens vier Bilder.</source>
+        <translation>Slajd pokazuje najwyżej cztery obrazy.</translation>
+    </message>
+    <message>
+        <source>Zu einem Dia zusammenfassen</source>
+        <translation>Połącz w jeden slajd</translation>
+    </message>
+    <message>
+        <source>Dia aufteilen</source>
+        <translation>Podziel slajd</translation>
+    </message>
 </context>
 <context>
     <name>ProgramModules</name>
@@ -1386,6 +1477,10 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
         <source>Sekunden</source>
         <translation>sekund</translation>
     </message>
+    <message>
+        <source>Anordnung</source>
+        <translation>Układ</translation>
+    </message>
 </context>
 <context>
     <name>SlideSorter</name>
@@ -1400,6 +1495,14 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
     <message>
         <source>Dias: %1 · Dia-Show: %2 min</source>
         <translation>Slajdy: %1 · Pokaz: %2 min</translation>
+    </message>
+    <message>
+        <source>Zu einem Dia zusammenfassen</source>
+        <translation>Połącz w jeden slajd</translation>
+    </message>
+    <message>
+        <source>Dia aufteilen</source>
+        <translation>Podziel slajd</translation>
     </message>
 </context>
 <context>
@@ -1449,22 +1552,6 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
     <message>
         <source>Das Videoformat von „%1“ ist unbekannt: Kormel schreibt .mp4 und .webm.</source>
         <translation>Format wideo „%1” jest nieznany: Kormel zapisuje .mp4 i .webm.</translation>
-    </message>
-    <message>
-        <source>Unbekannte Angabe „%1“.</source>
-        <translation>Nieznana opcja „%1”.</translation>
-    </message>
-    <message>
-        <source>Nach „%1“ fehlt der Wert.</source>
-        <translation>Brak wartości po „%1”.</translation>
-    </message>
-    <message>
-        <source>Die Größe „%1“ ist ungültig; erwartet wird BREITExHÖHE, etwa 1920x1080.</source>
-        <translation>Rozmiar „%1” jest nieprawidłowy; oczekiwano SZEROKOŚĆxWYSOKOŚĆ, np. 1920x1080.</translation>
-    </message>
-    <message>
-        <source>Die Bildrate „%1“ ist ungültig; erwartet wird eine ganze Zahl von 1 bis 120, etwa 25.</source>
-        <translation>Liczba klatek na sekundę „%1” jest nieprawidłowa; oczekiwano liczby całkowitej od 1 do 120, np. 25.</translation>
     </message>
     <message>
         <source>Video: %1 %</source>

@@ -55,6 +55,85 @@ Um abraço e divirta-se com suas apresentações!
     </message>
 </context>
 <context>
+    <name>ArrangementTab</name>
+    <message>
+        <source>Ein Bild</source>
+        <translation>Uma imagem</translation>
+    </message>
+    <message>
+        <source>Nebeneinander</source>
+        <translation>Lado a lado</translation>
+    </message>
+    <message>
+        <source>Übereinander</source>
+        <translation>Uma sobre a outra</translation>
+    </message>
+    <message>
+        <source>Ein großes, zwei kleine</source>
+        <translation>Uma grande, duas pequenas</translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation>Grade</translation>
+    </message>
+    <message>
+        <source>Anordnung</source>
+        <translation>Disposição</translation>
+    </message>
+    <message>
+        <source>Bilder:</source>
+        <translation>Imagens:</translation>
+    </message>
+    <message>
+        <source>Ausschnitt von:</source>
+        <translation>Recorte de:</translation>
+    </message>
+    <message>
+        <source>Waagerecht:</source>
+        <translation>Horizontal:</translation>
+    </message>
+    <message>
+        <source>Senkrecht:</source>
+        <translation>Vertical:</translation>
+    </message>
+    <message>
+        <source>Bildunterschrift</source>
+        <translation>Legenda</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>Einblenden</source>
+        <translation>Esmaecer</translation>
+    </message>
+    <message>
+        <source>Von unten</source>
+        <translation>De baixo</translation>
+    </message>
+    <message>
+        <source>Schreibmaschine</source>
+        <translation>Máquina de escrever</translation>
+    </message>
+    <message>
+        <source>Erscheinen:</source>
+        <translation>Surgimento:</translation>
+    </message>
+    <message>
+        <source>Bild %1</source>
+        <translation>Imagem %1</translation>
+    </message>
+    <message>
+        <source>Jedes Bild füllt sein Feld; die Regler verschieben den gezeigten Ausschnitt.</source>
+        <translation>Cada imagem preenche sua célula; os controles deslizantes movem a parte mostrada.</translation>
+    </message>
+    <message>
+        <source>Mehrere Bilder auf einem Dia: in der Übersicht Dias wählen und „Zu einem Dia zusammenfassen“.</source>
+        <translation>Várias imagens em um slide: escolha slides na visão geral e “Juntar em um slide”.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Stellt Dia-Shows aus Bildern zusammen, führt sie im Vollbild vor und exportiert sie.</source>
@@ -1115,6 +1194,18 @@ Um abraço e divirta-se com suas apresentações!
         <source>Die gewählte Sprache gilt ab dem nächsten Start von Kormel.</source>
         <translation>O idioma escolhido vale a partir da próxima vez que o Kormel iniciar.</translation>
     </message>
+    <message>
+        <source>Ein Dia zeigt höchstens vier Bilder.</source>
+        <translation>Um slide mostra no máximo quatro imagens.</translation>
+    </message>
+    <message>
+        <source>Zu einem Dia zusammenfassen</source>
+        <translation>Juntar em um slide</translation>
+    </message>
+    <message>
+        <source>Dia aufteilen</source>
+        <translation>Dividir slide</translation>
+    </message>
 </context>
 <context>
     <name>ProgramModules</name>
@@ -1386,6 +1477,10 @@ Um abraço e divirta-se com suas apresentações!
         <source>Sekunden</source>
         <translation>segundos</translation>
     </message>
+    <message>
+        <source>Anordnung</source>
+        <translation>Disposição</translation>
+    </message>
 </context>
 <context>
     <name>SlideSorter</name>
@@ -1400,6 +1495,14 @@ Um abraço e divirta-se com suas apresentações!
     <message>
         <source>Dias: %1 · Dia-Show: %2 min</source>
         <translation>Slides: %1 · Apresentação: %2 min</translation>
+    </message>
+    <message>
+        <source>Zu einem Dia zusammenfassen</source>
+        <translation>Juntar em um slide</translation>
+    </message>
+    <message>
+        <source>Dia aufteilen</source>
+        <translation>Dividir slide</translation>
     </message>
 </context>
 <context>
@@ -1449,22 +1552,6 @@ Um abraço e divirta-se com suas apresentações!
     <message>
         <source>Das Videoformat von „%1“ ist unbekannt: Kormel schreibt .mp4 und .webm.</source>
         <translation>O formato de vídeo de “%1” é desconhecido: o Kormel grava .mp4 e .webm.</translation>
-    </message>
-    <message>
-        <source>Unbekannte Angabe „%1“.</source>
-        <translation>Opção desconhecida “%1”.</translation>
-    </message>
-    <message>
-        <source>Nach „%1“ fehlt der Wert.</source>
-        <translation>Falta o valor depois de “%1”.</translation>
-    </message>
-    <message>
-        <source>Die Größe „%1“ ist ungültig; erwartet wird BREITExHÖHE, etwa 1920x1080.</source>
-        <translation>O tamanho “%1” é inválido; espera-se LARGURAxALTURA, por exemplo 1920x1080.</translation>
-    </message>
-    <message>
-        <source>Die Bildrate „%1“ ist ungültig; erwartet wird eine ganze Zahl von 1 bis 120, etwa 25.</source>
-        <translation>A taxa de quadros “%1” é inválida; espera-se um número inteiro de 1 a 120, por exemplo 25.</translation>
     </message>
     <message>
         <source>Video: %1 %</source>

@@ -55,6 +55,85 @@ Många hälsningar och mycket nöje med dina bildspel!
     </message>
 </context>
 <context>
+    <name>ArrangementTab</name>
+    <message>
+        <source>Ein Bild</source>
+        <translation>En bild</translation>
+    </message>
+    <message>
+        <source>Nebeneinander</source>
+        <translation>Bredvid varandra</translation>
+    </message>
+    <message>
+        <source>Übereinander</source>
+        <translation>Ovanför varandra</translation>
+    </message>
+    <message>
+        <source>Ein großes, zwei kleine</source>
+        <translation>En stor, två små</translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation>Rutnät</translation>
+    </message>
+    <message>
+        <source>Anordnung</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Bilder:</source>
+        <translation>Bilder:</translation>
+    </message>
+    <message>
+        <source>Ausschnitt von:</source>
+        <translation>Utsnitt av:</translation>
+    </message>
+    <message>
+        <source>Waagerecht:</source>
+        <translation>Vågrätt:</translation>
+    </message>
+    <message>
+        <source>Senkrecht:</source>
+        <translation>Lodrätt:</translation>
+    </message>
+    <message>
+        <source>Bildunterschrift</source>
+        <translation>Bildtext</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Einblenden</source>
+        <translation>Tona in</translation>
+    </message>
+    <message>
+        <source>Von unten</source>
+        <translation>Nedifrån</translation>
+    </message>
+    <message>
+        <source>Schreibmaschine</source>
+        <translation>Skrivmaskin</translation>
+    </message>
+    <message>
+        <source>Erscheinen:</source>
+        <translation>Visas:</translation>
+    </message>
+    <message>
+        <source>Bild %1</source>
+        <translation>Bild %1</translation>
+    </message>
+    <message>
+        <source>Jedes Bild füllt sein Feld; die Regler verschieben den gezeigten Ausschnitt.</source>
+        <translation>Varje bild fyller sin ruta; reglagen flyttar den visade delen.</translation>
+    </message>
+    <message>
+        <source>Mehrere Bilder auf einem Dia: in der Übersicht Dias wählen und „Zu einem Dia zusammenfassen“.</source>
+        <translation>Flera bilder på en diabild: välj diabilder i översikten och ”Slå ihop till en diabild”.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Stellt Dia-Shows aus Bildern zusammen, führt sie im Vollbild vor und exportiert sie.</source>
@@ -1115,6 +1194,18 @@ Många hälsningar och mycket nöje med dina bildspel!
         <source>Die gewählte Sprache gilt ab dem nächsten Start von Kormel.</source>
         <translation>Det valda språket gäller från nästa start av Kormel.</translation>
     </message>
+    <message>
+        <source>Ein Dia zeigt höchstens vier Bilder.</source>
+        <translation>En diabild visar högst fyra bilder.</translation>
+    </message>
+    <message>
+        <source>Zu einem Dia zusammenfassen</source>
+        <translation>Slå ihop till en diabild</translation>
+    </message>
+    <message>
+        <source>Dia aufteilen</source>
+        <translation>Dela upp diabild</translation>
+    </message>
 </context>
 <context>
     <name>ProgramModules</name>
@@ -1386,6 +1477,10 @@ Många hälsningar och mycket nöje med dina bildspel!
         <source>Sekunden</source>
         <translation>sekunder</translation>
     </message>
+    <message>
+        <source>Anordnung</source>
+        <translation>Layout</translation>
+    </message>
 </context>
 <context>
     <name>SlideSorter</name>
@@ -1400,6 +1495,14 @@ Många hälsningar och mycket nöje med dina bildspel!
     <message>
         <source>Dias: %1 · Dia-Show: %2 min</source>
         <translation>Diabilder: %1 · Bildspel: %2 min</translation>
+    </message>
+    <message>
+        <source>Zu einem Dia zusammenfassen</source>
+        <translation>Slå ihop till en diabild</translation>
+    </message>
+    <message>
+        <source>Dia aufteilen</source>
+        <translation>Dela upp diabild</translation>
     </message>
 </context>
 <context>
@@ -1449,22 +1552,6 @@ Många hälsningar och mycket nöje med dina bildspel!
     <message>
         <source>Das Videoformat von „%1“ ist unbekannt: Kormel schreibt .mp4 und .webm.</source>
         <translation>Videoformatet för ”%1” är okänt: Kormel skriver .mp4 och .webm.</translation>
-    </message>
-    <message>
-        <source>Unbekannte Angabe „%1“.</source>
-        <translation>Okänd flagga ”%1”.</translation>
-    </message>
-    <message>
-        <source>Nach „%1“ fehlt der Wert.</source>
-        <translation>Värdet efter ”%1” saknas.</translation>
-    </message>
-    <message>
-        <source>Die Größe „%1“ ist ungültig; erwartet wird BREITExHÖHE, etwa 1920x1080.</source>
-        <translation>Storleken ”%1” är ogiltig; BREDDxHÖJD förväntas, till exempel 1920x1080.</translation>
-    </message>
-    <message>
-        <source>Die Bildrate „%1“ ist ungültig; erwartet wird eine ganze Zahl von 1 bis 120, etwa 25.</source>
-        <translation>Bildfrekvensen ”%1” är ogiltig; ett heltal från 1 till 120 förväntas, till exempel 25.</translation>
     </message>
     <message>
         <source>Video: %1 %</source>
