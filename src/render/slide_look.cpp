@@ -247,8 +247,17 @@ void paintPictureArea(QPainter& painter, const SlideLook& look, const QImage& pi
             const SlideLook::Cell& cell = look.cells[i];
             if (image.isNull() || cell.rect.isEmpty())
                 continue;
-            painter.drawImage(QRectF(cell.rect), image,
-                              cropRect(QSizeF(image.size()), QSizeF(cell.rect.size()), cell.crop));
+            const QRectF part = cropRect(QSizeF(image.size()), QSizeF(cell.rect.size()), cell.crop);
+            // A picture decoded to cover its cell (coverSize) needs no
+            // scaling: its part is the cell's size give or take the rounding,
+            // and a plain copy of it costs a fraction of a smooth stretch
+            // (layout_compose in kormel_bench).
+            const QRect unscaled(part.topLeft().toPoint(), cell.rect.size());
+            if (std::abs(part.width() - cell.rect.width()) < 1 &&
+                std::abs(part.height() - cell.rect.height()) < 1 && image.rect().contains(unscaled))
+                painter.drawImage(cell.rect.topLeft(), image, unscaled);
+            else
+                painter.drawImage(QRectF(cell.rect), image, part);
         }
         painter.restore();
         return;
