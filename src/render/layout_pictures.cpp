@@ -73,8 +73,13 @@ QImage pictureAreaImage(const DiaRecord& dia, QSize area, qreal devicePixelRatio
                        int(std::ceil(area.height() * devicePixelRatio))),
                  QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
+    {
+        // Scaled by hand: a painter on an image of a ratio below 1 (a page
+        // shown smaller than its size) would not scale by it.
+        QPainter painter(&image);
+        painter.scale(double(image.width()) / area.width(), double(image.height()) / area.height());
+        paintPictureArea(painter, look, QImage(), pictures);
+    }
     image.setDevicePixelRatio(devicePixelRatio);
-    QPainter painter(&image);
-    paintPictureArea(painter, look, QImage(), pictures);
     return image;
 }
