@@ -1,10 +1,13 @@
 #include "document/caption_entrance.h"
+#include "document/show_session.h"
 #include "document/slide_layout.h"
+#include "editor/slide_sorter.h"
 #include "export/frames/show_frames.h"
 #include "platform/picture_view.h"
 #include "player_stage.h"
 #include "render/timeline.h"
 
+#include <QPushButton>
 #include <QTest>
 
 #include <memory>
@@ -146,6 +149,59 @@ private slots:
             compose(frame, timeline.at(ms));
             return frame;
         });
+    }
+
+    // The sorter's two commands: the chosen slides' pictures onto the first,
+    // and back, each one undo step; more than four pictures are refused.
+    void mergeAndSplitInTheSorter()
+    {
+        Stage stage;
+        QStringList paths;
+        for (int slot = 1; slot <= 6; ++slot) {
+            StageSlide slide;
+            slide.picture = stage.picture(QStringLiteral("%1.png").arg(slot), Qt::blue);
+            stage.put(slot, slide);
+            paths << slide.picture;
+        }
+        stage.document().DiaCount = 6;
+        stage.program.session().notifyShowReplaced();
+        ShowSession& session = stage.program.session();
+        const Show original = session.show();
+        SlideSorter* sorter = stage.program.showSorter();
+        QVERIFY(sorter);
+        auto* merge = sorter->findChild<QPushButton*>(QStringLiteral("mergeSlides"));
+        auto* split = sorter->findChild<QPushButton*>(QStringLiteral("splitSlide"));
+        QVERIFY(merge && split);
+
+        sorter->selectSlots({2});
+        QVERIFY(!merge->isEnabled());
+        QVERIFY(!split->isEnabled());
+        sorter->selectSlots({2, 4});
+        QVERIFY(merge->isEnabled());
+        merge->click();
+        QCOMPARE(session.show().count(), 5);
+        QCOMPARE(pictureCountOf(session.show().slide(2)->dia()), 2);
+        QCOMPARE(session.show().slide(2)->dia().ExtraPictures.front().path, paths[3]);
+        QCOMPARE(sorter->selectedSlots(), QList<int>{2});
+        QVERIFY(split->isEnabled());
+
+        // The merged slide's two and three more make five: refused with a message.
+        sorter->selectSlots({1, 2, 3, 4});
+        const qsizetype messages = stage.platform.messages.size();
+        merge->click();
+        QCOMPARE(stage.platform.messages.size(), messages + 1);
+        QCOMPARE(session.show().count(), 5);
+
+        sorter->selectSlots({2});
+        split->click();
+        QStringList order;
+        for (const Slide& slide : session.show().slides())
+            order << slide.picturePath();
+        QCOMPARE(order, QStringList({paths[0], paths[1], paths[3], paths[2], paths[4], paths[5]}));
+        QVERIFY(session.undo());
+        QCOMPARE(session.show().count(), 5);
+        QVERIFY(session.undo());
+        QVERIFY(session.show() == original);
     }
 
     // A slide of three pictures shows each in its cell, the background in
