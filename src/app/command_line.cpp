@@ -98,12 +98,20 @@ StartRequest CommandLine::parse(const QStringList& arguments,
                                   tr("BREITExHÖHE"));
     const QCommandLineOption fps(QStringLiteral("fps"), tr("Bilder je Sekunde des Videos."),
                                  tr("ANZAHL"));
+    const QCommandLineOption notes(
+        QStringLiteral("notes"),
+        tr("Mit Notizen: nach jedem Dia, das Notizen hat, eine Seite mit seinen Notizen."));
     parser.addOption(play);
     std::vector<QCommandLineOption> exportOptions;
     bool videoOptionsAdded = false;
+    QString notesExport;
     for (const CommandLineExportOption& offered : exports) {
         exportOptions.emplace_back(QStringLiteral("export-") + offered.name, offered.help);
         parser.addOption(exportOptions.back());
+        if (offered.takesNotes && notesExport.isEmpty()) {
+            parser.addOption(notes);
+            notesExport = QStringLiteral("--export-") + offered.name;
+        }
         // The video's own options follow it in the help.
         if (offered.takesVideoOptions && !videoOptionsAdded) {
             parser.addOption(size);
@@ -206,6 +214,11 @@ StartRequest CommandLine::parse(const QStringList& arguments,
         if (parser.isSet(*videoOption) && !videoChosen)
             return fail(
                 tr("--%1 gilt nur zusammen mit --export-video.").arg(videoOption->names().first()));
+    }
+    if (parser.isSet(notes)) {
+        if (!(chosen && chosen->offered && chosen->offered->takesNotes))
+            return fail(tr("--notes gilt nur zusammen mit %1.").arg(notesExport));
+        request.withNotes = true;
     }
     if (parser.isSet(size)) {
         const QString text = parser.value(size);

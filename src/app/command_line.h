@@ -29,6 +29,8 @@ struct StartRequest
     // rate.
     std::optional<QSize> videoSize;
     std::optional<int> framesPerSecond;
+    // --notes, only with an export that writes notes (the PDF).
+    bool withNotes = false;
     QString output; // the help, the version or the error message
     int exitCode = 0;
 };
@@ -38,7 +40,7 @@ struct StartRequest
 //   kormel --play SHOW
 //   kormel --export-NAME SHOW TARGET, one option for each export given
 //     (the program's registry: --export-video SHOW FILE [--size WxH] [--fps N],
-//     --export-web SHOW FOLDER, --export-pdf SHOW FILE, …)
+//     --export-web SHOW FOLDER, --export-pdf SHOW FILE [--notes], …)
 //   kormel --help | --version
 // Nothing is opened or checked on disk: a show that cannot be read is the
 // caller's to report. Relative paths are taken from the working folder, and
@@ -51,6 +53,7 @@ struct CommandLineExportOption
     QString help; // the line of --help, in the program's language
     bool targetIsFolder = false;
     bool takesVideoOptions = false; // --size and --fps
+    bool takesNotes = false;        // --notes
 };
 
 class CommandLine

@@ -20,8 +20,10 @@
 #include "import/picture_browser.h"
 #include "import/picture_import.h"
 #include "platform/platform.h"
+#include "player/mpris_service.h"
 #include "player/music_playback.h"
 #include "player/player.h"
+#include "player/presenter_window.h"
 #include "player/screen_choice.h"
 #include "render/decode_ahead.h"
 
@@ -116,6 +118,9 @@ void Program::makeEditor()
         for (auto signal : {&QGuiApplication::screenAdded, &QGuiApplication::screenRemoved})
             QObject::connect(qApp, signal, editor, [this] { offerShowScreens(); });
         offerShowScreens();
+        QObject::connect(editor, &EditorWindow::presenterViewChosen, editor,
+                         [this](bool on) { choosePresenterView(on); });
+        editor->setPresenterView(presenterViewOn());
         QObject::connect(editor, &EditorWindow::languageChosen, editor,
                          [this](const QString& code) { chooseLanguage(code); });
         offerLanguages();
@@ -228,6 +233,12 @@ PlayerWindow* Program::makeForm3()
     const QSettings settings;
     auto* window = new PlayerWindow(m_session, m_platform, showScreen(settings));
     window->setPictures(m_pictures.get());
+    // Media keys and desktop widgets step the show while the player is open.
+    auto* mpris = new MprisService(window->controller(), m_session, window);
+    mpris->onRaise = [window] {
+        window->raise();
+        window->activateWindow();
+    };
     QObject::connect(window, &PlayerWindow::showClosed, window, [this] {
         if (m_music)
             m_music->stop();
@@ -316,6 +327,41 @@ void Program::chooseShowScreen(const QString& name)
     QSettings settings;
     rememberScreenName(settings, name);
     offerShowScreens();
+}
+
+namespace {
+const QString presenterViewKey = QStringLiteral("player/presenterView");
+}
+
+void Program::choosePresenterView(bool on)
+{
+    m_platform.settings().setValue(presenterViewKey, on);
+}
+
+bool Program::presenterViewOn()
+{
+    return m_platform.settings().value(presenterViewKey, false).toBool();
+}
+
+void Program::openPresenter(PlayerWindow& player)
+{
+    if (!presenterViewOn())
+        return;
+    QScreen* beside = PresenterWindow::screenBeside(player.screen());
+    if (!beside)
+        return;
+    auto* window = new PresenterWindow(player, m_session, m_platform, beside, m_pictures.get());
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    m_presenter = window;
+    window->show();
+    // The speaker's keys go to the speaker's screen; the player's work too.
+    window->raise();
+    window->activateWindow();
+}
+
+PresenterWindow* Program::presenter() const
+{
+    return openOrNull(m_presenter);
 }
 
 void Program::offerLanguages()
@@ -478,8 +524,10 @@ PlayerWindow* Program::showForm3()
 {
     const bool wasOpen = form3() != nullptr;
     PlayerWindow* player = showWindow(m_form3, &Program::makeForm3);
-    if (player && !wasOpen)
+    if (player && !wasOpen) {
         startMusic();
+        openPresenter(*player);
+    }
     return player;
 }
 

@@ -22,6 +22,7 @@ class EditorWindow;
 class SlideDialog;
 class FontDialog;
 class PlayerWindow;
+class PresenterWindow;
 class ImportWindow;
 class ExportWindow;
 class PictureBrowser;
@@ -103,6 +104,8 @@ public:
     SlideDialog* form1() const;
     FontDialog* form2() const;
     PlayerWindow* form3() const;
+    // The presenter screen beside the playing show, or nullptr.
+    PresenterWindow* presenter() const;
     ImportWindow* form4() const;
     ExportWindow* form5() const;
     PictureBrowser* form6() const;
@@ -165,6 +168,12 @@ private:
     // The screens "Bildschirm für die Show" lists, with the remembered one.
     void offerShowScreens();
     void chooseShowScreen(const QString& name);
+    // "Referentenansicht", kept in the settings.
+    void choosePresenterView(bool on);
+    bool presenterViewOn();
+    // With the presenter view on and a screen beside the show's, the
+    // presenter screen opens there with the player.
+    void openPresenter(PlayerWindow& player);
     // The languages "Sprache" lists, with the chosen one, kept in the settings.
     void offerLanguages();
     void chooseLanguage(const QString& code);
@@ -179,6 +188,7 @@ private:
     QPointer<SlideDialog> m_form1;
     QPointer<FontDialog> m_form2;
     QPointer<PlayerWindow> m_form3;
+    QPointer<PresenterWindow> m_presenter;
     QPointer<ImportWindow> m_form4;
     QPointer<ExportWindow> m_form5;
     QPointer<PictureBrowser> m_form6;

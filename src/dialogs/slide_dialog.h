@@ -126,9 +126,13 @@ protected:
     void reject() override;
 
 private:
+    // Tab "Notizen": what the speaker wants to say about the slide.
+    QPlainTextEdit* m_notes = nullptr;
+
     void buildControls();
     QWidget* buildGeneralTab();
     QWidget* buildAdvancedTab();
+    QWidget* buildNotesTab();
     void setMode(bool editing);
     // The word in Combo2; a word that is none of the five stands as it is.
     void showTransitionWord(const QString& word);

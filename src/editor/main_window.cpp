@@ -383,6 +383,13 @@ void EditorWindow::buildMenus()
     mnuView->addSeparator();
     mnuViewScreen = mnuView->addMenu(tr("Bildschirm für die Show"));
     mnuViewScreen->menuAction()->setVisible(false);
+    m_presenterViewAction = mnuView->addAction(tr("Referentenansicht"));
+    m_presenterViewAction->setObjectName(QStringLiteral("presenterViewAction"));
+    m_presenterViewAction->setCheckable(true);
+    m_presenterViewAction->setStatusTip(
+        tr("Zeigt bei zwei Bildschirmen auf dem anderen das Dia, das nächste, die Notizen und "
+           "die Zeiten"));
+    connect(m_presenterViewAction, &QAction::triggered, this, &EditorWindow::presenterViewChosen);
     mnuViewLanguage = mnuView->addMenu(tr("&Sprache"));
     mnuView->addSeparator();
     mnuViewMusic =

@@ -128,6 +128,8 @@ public:
     // chosen. With fewer than two the menu "Bildschirm für die Show" is
     // hidden.
     void setShowScreens(const QList<QPair<QString, QString>>& screens, const QString& chosen);
+    // "Referentenansicht": checked when the presenter screen is on.
+    void setPresenterView(bool on);
 
     // The languages of "Sprache", as (code, name) pairs, and the one chosen
     // ("" follows the system). A choice takes effect at the next start.
@@ -297,6 +299,8 @@ signals:
     void musicFitRequested();
     // A screen of "Bildschirm für die Show" was chosen, by its name.
     void showScreenChosen(const QString& name);
+    // "Referentenansicht" switched on or off.
+    void presenterViewChosen(bool on);
     // A language of "Sprache" was chosen, by its code; "" follows the system.
     void languageChosen(const QString& code);
 
@@ -309,6 +313,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QAction* m_presenterViewAction = nullptr;
+
     void buildControls();
     void buildStartHints();
     // The ways to begin show on an empty show only.

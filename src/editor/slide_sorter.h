@@ -92,6 +92,7 @@ signals:
 private:
     const DiaRecord* slideAt(int slot) const;
     QString text(int slot) const;
+    QString toolTip(const DiaRecord& dia) const;
     QVariant decoration(int slot) const;
     void requestThumbnail(int slot, const QString& path) const;
     QPixmap framed(const QImage& image) const;

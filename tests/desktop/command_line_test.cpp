@@ -11,7 +11,7 @@ namespace {
 const std::vector<CommandLineExportOption> exports{
     {QStringLiteral("video"), QStringLiteral("Schreibt ein Video."), false, true},
     {QStringLiteral("web"), QStringLiteral("Schreibt eine Webseite."), true, false},
-    {QStringLiteral("pdf"), QStringLiteral("Schreibt ein PDF."), false, false},
+    {QStringLiteral("pdf"), QStringLiteral("Schreibt ein PDF."), false, false, true},
 };
 
 // The export a command line names: "video" for --export-video, …
@@ -172,6 +172,37 @@ private slots:
         QTest::newRow("version") << args({"--version"}) << StartAction::ShowVersion << QString()
                                  << QString() << none << 0 << "Kormel 4.5.6\n"
                                  << 0;
+    }
+
+    // --notes belongs to the export that writes notes.
+    void notesOption_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("withNotes");
+        QTest::addColumn<QString>("output");
+        const QString program = QStringLiteral("/usr/bin/kormel");
+        QTest::newRow("pdf with notes")
+            << QStringList{program, "--export-pdf", "/a.dia", "/a.pdf", "--notes"} << true
+            << QString();
+        QTest::newRow("pdf without")
+            << QStringList{program, "--export-pdf", "/a.dia", "/a.pdf"} << false << QString();
+        QTest::newRow("notes with the video")
+            << QStringList{program, "--export-video", "/a.dia", "/a.mp4", "--notes"} << false
+            << QStringLiteral("--notes gilt nur zusammen mit --export-pdf.");
+        QTest::newRow("notes while playing")
+            << QStringList{program, "--play", "/a.dia", "--notes"} << false
+            << QStringLiteral("--notes gilt nur zusammen mit");
+    }
+
+    void notesOption()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, withNotes);
+        QFETCH(QString, output);
+        const StartRequest request = CommandLine::parse(arguments, exports);
+        QCOMPARE(request.withNotes, withNotes);
+        QCOMPARE(request.action, output.isEmpty() ? StartAction::Export : StartAction::Fail);
+        QVERIFY2(request.output.contains(output), qPrintable(request.output));
     }
 
     void parse()

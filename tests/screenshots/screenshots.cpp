@@ -328,7 +328,8 @@ int main(int argc, char* argv[])
         document.EditMode = QStringLiteral("BA");
         SlideDialog* dialog = program.showForm1();
         if (auto* tabs = dialog ? dialog->findChild<QTabWidget*>() : nullptr)
-            tabs->setCurrentIndex(tabs->count() - 1);
+            if (auto* tab = dialog->findChild<QWidget*>(QStringLiteral("arrangementTab")))
+                tabs->setCurrentWidget(tab);
         ok &= dialog && grab(dialog, output.filePath(QStringLiteral("slide-dialog.png")), err);
         if (dialog)
             dialog->close();

@@ -231,6 +231,14 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
         <source>Nur eine der Angaben %1 und %2 ist auf einmal möglich.</source>
         <translation>Najednou lze zadat jen jednu z voleb %1 a %2.</translation>
     </message>
+    <message>
+        <source>Mit Notizen: nach jedem Dia, das Notizen hat, eine Seite mit seinen Notizen.</source>
+        <translation>S poznámkami: za každým snímkem s poznámkami stránka s jeho poznámkami.</translation>
+    </message>
+    <message>
+        <source>--notes gilt nur zusammen mit %1.</source>
+        <translation>--notes platí jen spolu s %1.</translation>
+    </message>
 </context>
 <context>
     <name>DropClassification</name>
@@ -645,6 +653,14 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
         <source>Seitenansicht</source>
         <translation>Zobrazení stránky</translation>
     </message>
+    <message>
+        <source>Referentenansicht</source>
+        <translation>Zobrazení přednášejícího</translation>
+    </message>
+    <message>
+        <source>Zeigt bei zwei Bildschirmen auf dem anderen das Dia, das nächste, die Notizen und die Zeiten</source>
+        <translation>Při dvou obrazovkách ukáže na druhé snímek, další snímek, poznámky a časy</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -680,6 +696,10 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
         <source>Kormel kennt keinen Export „%1“.</source>
         <translation>Kormel nezná žádný export „%1“.</translation>
     </message>
+    <message>
+        <source>Die Zusatzdatei %1 konnte nicht gelesen werden; die Show wird ohne sie exportiert.</source>
+        <translation>Doprovodný soubor %1 nelze přečíst; prezentace se exportuje bez něj.</translation>
+    </message>
 </context>
 <context>
     <name>ExportMenu</name>
@@ -702,6 +722,12 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
 %2</source>
         <translation>%1 bylo zapsáno bez těchto souborů:
 %2</translation>
+    </message>
+    <message>
+        <source>Mit Notizen exportieren?
+Nach jedem Dia, das Notizen hat, folgt eine Seite mit seinen Notizen.</source>
+        <translation>Exportovat s poznámkami?
+Za každým snímkem s poznámkami následuje stránka s jeho poznámkami.</translation>
     </message>
 </context>
 <context>
@@ -1087,6 +1113,14 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
         <source>Dia-Show</source>
         <translation>Prezentace</translation>
     </message>
+    <message>
+        <source>Notizen zu Dia %1</source>
+        <translation>Poznámky ke snímku %1</translation>
+    </message>
+    <message>
+        <source>Notizen zu Dia %1: %2</source>
+        <translation>Poznámky ke snímku %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>PictureBrowser</name>
@@ -1128,6 +1162,85 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
     <message>
         <source>Weiter</source>
         <translation>Dál</translation>
+    </message>
+</context>
+<context>
+    <name>PresenterWindow</name>
+    <message>
+        <source>Referentenansicht</source>
+        <translation>Zobrazení přednášejícího</translation>
+    </message>
+    <message>
+        <source>Jetzt zu sehen</source>
+        <translation>Právě vidět</translation>
+    </message>
+    <message>
+        <source>Dia, das zu sehen ist</source>
+        <translation>Snímek, který je vidět</translation>
+    </message>
+    <message>
+        <source>Als Nächstes</source>
+        <translation>Jako další</translation>
+    </message>
+    <message>
+        <source>Nächstes Dia</source>
+        <translation>Další snímek</translation>
+    </message>
+    <message>
+        <source>Notizen</source>
+        <translation>Poznámky</translation>
+    </message>
+    <message>
+        <source>Dia</source>
+        <translation>Snímek</translation>
+    </message>
+    <message>
+        <source>Seit Beginn</source>
+        <translation>Od začátku</translation>
+    </message>
+    <message>
+        <source>Verbleibend</source>
+        <translation>Zbývá</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Čas</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Dál</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automaticky</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Černá</translation>
+    </message>
+    <message>
+        <source>Erstes Dia</source>
+        <translation>První snímek</translation>
+    </message>
+    <message>
+        <source>Letztes Dia</source>
+        <translation>Poslední snímek</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Ukončit</translation>
+    </message>
+    <message>
+        <source>%1 von %2</source>
+        <translation>%1 z %2</translation>
+    </message>
+    <message>
+        <source>Das ist das letzte Dia.</source>
+        <translation>Toto je poslední snímek.</translation>
     </message>
 </context>
 <context>
@@ -1478,8 +1591,23 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
         <translation>sekund</translation>
     </message>
     <message>
+        <source>Notizen</source>
+        <translation>Poznámky</translation>
+    </message>
+    <message>
+        <source>Nur für Sie: Die Notizen stehen in der Referentenansicht und im PDF „Mit Notizen“, nie auf dem Dia.</source>
+        <translation>Jen pro vás: poznámky jsou v zobrazení přednášejícího a v PDF „s poznámkami“, nikdy na snímku.</translation>
+    </message>
+    <message>
         <source>Anordnung</source>
         <translation>Uspořádání</translation>
+    </message>
+</context>
+<context>
+    <name>SlideListModel</name>
+    <message>
+        <source>Notizen</source>
+        <translation>Poznámky</translation>
     </message>
 </context>
 <context>

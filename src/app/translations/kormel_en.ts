@@ -231,6 +231,14 @@ Best wishes and have fun with your slide shows!
         <source>Nur eine der Angaben %1 und %2 ist auf einmal möglich.</source>
         <translation>Only one of %1 and %2 is possible at a time.</translation>
     </message>
+    <message>
+        <source>Mit Notizen: nach jedem Dia, das Notizen hat, eine Seite mit seinen Notizen.</source>
+        <translation>With notes: after each slide that has notes, a page with its notes.</translation>
+    </message>
+    <message>
+        <source>--notes gilt nur zusammen mit %1.</source>
+        <translation>--notes only goes with %1.</translation>
+    </message>
 </context>
 <context>
     <name>DropClassification</name>
@@ -645,6 +653,14 @@ Best wishes and have fun with your slide shows!
         <source>Seitenansicht</source>
         <translation>Page view</translation>
     </message>
+    <message>
+        <source>Referentenansicht</source>
+        <translation>Presenter View</translation>
+    </message>
+    <message>
+        <source>Zeigt bei zwei Bildschirmen auf dem anderen das Dia, das nächste, die Notizen und die Zeiten</source>
+        <translation>With two screens, shows the slide, the next one, the notes and the times on the other</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -680,6 +696,10 @@ Best wishes and have fun with your slide shows!
         <source>Kormel kennt keinen Export „%1“.</source>
         <translation>Kormel knows no export “%1”.</translation>
     </message>
+    <message>
+        <source>Die Zusatzdatei %1 konnte nicht gelesen werden; die Show wird ohne sie exportiert.</source>
+        <translation>The companion file %1 could not be read; the show is exported without it.</translation>
+    </message>
 </context>
 <context>
     <name>ExportMenu</name>
@@ -702,6 +722,12 @@ Best wishes and have fun with your slide shows!
 %2</source>
         <translation>%1 was written without these files:
 %2</translation>
+    </message>
+    <message>
+        <source>Mit Notizen exportieren?
+Nach jedem Dia, das Notizen hat, folgt eine Seite mit seinen Notizen.</source>
+        <translation>Export with notes?
+Each slide that has notes is followed by a page with its notes.</translation>
     </message>
 </context>
 <context>
@@ -1087,6 +1113,14 @@ Best wishes and have fun with your slide shows!
         <source>Dia-Show</source>
         <translation>Slide Show</translation>
     </message>
+    <message>
+        <source>Notizen zu Dia %1</source>
+        <translation>Notes on slide %1</translation>
+    </message>
+    <message>
+        <source>Notizen zu Dia %1: %2</source>
+        <translation>Notes on slide %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>PictureBrowser</name>
@@ -1128,6 +1162,85 @@ Best wishes and have fun with your slide shows!
     <message>
         <source>Weiter</source>
         <translation>Next</translation>
+    </message>
+</context>
+<context>
+    <name>PresenterWindow</name>
+    <message>
+        <source>Referentenansicht</source>
+        <translation>Presenter View</translation>
+    </message>
+    <message>
+        <source>Jetzt zu sehen</source>
+        <translation>On view now</translation>
+    </message>
+    <message>
+        <source>Dia, das zu sehen ist</source>
+        <translation>Slide on view</translation>
+    </message>
+    <message>
+        <source>Als Nächstes</source>
+        <translation>Up next</translation>
+    </message>
+    <message>
+        <source>Nächstes Dia</source>
+        <translation>Next slide</translation>
+    </message>
+    <message>
+        <source>Notizen</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Dia</source>
+        <translation>Slide</translation>
+    </message>
+    <message>
+        <source>Seit Beginn</source>
+        <translation>Since the start</translation>
+    </message>
+    <message>
+        <source>Verbleibend</source>
+        <translation>Remaining</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Erstes Dia</source>
+        <translation>First Slide</translation>
+    </message>
+    <message>
+        <source>Letztes Dia</source>
+        <translation>Last Slide</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>End Show</translation>
+    </message>
+    <message>
+        <source>%1 von %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>Das ist das letzte Dia.</source>
+        <translation>This is the last slide.</translation>
     </message>
 </context>
 <context>
@@ -1478,8 +1591,23 @@ Best wishes and have fun with your slide shows!
         <translation>seconds</translation>
     </message>
     <message>
+        <source>Notizen</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Nur für Sie: Die Notizen stehen in der Referentenansicht und im PDF „Mit Notizen“, nie auf dem Dia.</source>
+        <translation>For you only: the notes appear in the presenter view and in the PDF “with notes”, never on the slide.</translation>
+    </message>
+    <message>
         <source>Anordnung</source>
         <translation>Layout</translation>
+    </message>
+</context>
+<context>
+    <name>SlideListModel</name>
+    <message>
+        <source>Notizen</source>
+        <translation>Notes</translation>
     </message>
 </context>
 <context>

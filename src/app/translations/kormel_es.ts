@@ -231,6 +231,14 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
         <source>Nur eine der Angaben %1 und %2 ist auf einmal möglich.</source>
         <translation>Solo se puede indicar una de las opciones %1 y %2 a la vez.</translation>
     </message>
+    <message>
+        <source>Mit Notizen: nach jedem Dia, das Notizen hat, eine Seite mit seinen Notizen.</source>
+        <translation>Con notas: tras cada diapositiva que tenga notas, una página con sus notas.</translation>
+    </message>
+    <message>
+        <source>--notes gilt nur zusammen mit %1.</source>
+        <translation>--notes solo vale junto con %1.</translation>
+    </message>
 </context>
 <context>
     <name>DropClassification</name>
@@ -645,6 +653,14 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
         <source>Seitenansicht</source>
         <translation>Vista de la página</translation>
     </message>
+    <message>
+        <source>Referentenansicht</source>
+        <translation>Vista del presentador</translation>
+    </message>
+    <message>
+        <source>Zeigt bei zwei Bildschirmen auf dem anderen das Dia, das nächste, die Notizen und die Zeiten</source>
+        <translation>Con dos pantallas, muestra en la otra la diapositiva, la siguiente, las notas y los tiempos</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -680,6 +696,10 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
         <source>Kormel kennt keinen Export „%1“.</source>
         <translation>Kormel no conoce ninguna exportación «%1».</translation>
     </message>
+    <message>
+        <source>Die Zusatzdatei %1 konnte nicht gelesen werden; die Show wird ohne sie exportiert.</source>
+        <translation>No se pudo leer el archivo complementario %1; la presentación se exporta sin él.</translation>
+    </message>
 </context>
 <context>
     <name>ExportMenu</name>
@@ -702,6 +722,12 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
 %2</source>
         <translation>Se ha escrito %1 sin estos archivos:
 %2</translation>
+    </message>
+    <message>
+        <source>Mit Notizen exportieren?
+Nach jedem Dia, das Notizen hat, folgt eine Seite mit seinen Notizen.</source>
+        <translation>¿Exportar con notas?
+Tras cada diapositiva que tenga notas sigue una página con sus notas.</translation>
     </message>
 </context>
 <context>
@@ -1087,6 +1113,14 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
         <source>Dia-Show</source>
         <translation>Presentación</translation>
     </message>
+    <message>
+        <source>Notizen zu Dia %1</source>
+        <translation>Notas de la diapositiva %1</translation>
+    </message>
+    <message>
+        <source>Notizen zu Dia %1: %2</source>
+        <translation>Notas de la diapositiva %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>PictureBrowser</name>
@@ -1128,6 +1162,85 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
     <message>
         <source>Weiter</source>
         <translation>Siguiente</translation>
+    </message>
+</context>
+<context>
+    <name>PresenterWindow</name>
+    <message>
+        <source>Referentenansicht</source>
+        <translation>Vista del presentador</translation>
+    </message>
+    <message>
+        <source>Jetzt zu sehen</source>
+        <translation>En pantalla ahora</translation>
+    </message>
+    <message>
+        <source>Dia, das zu sehen ist</source>
+        <translation>Diapositiva en pantalla</translation>
+    </message>
+    <message>
+        <source>Als Nächstes</source>
+        <translation>A continuación</translation>
+    </message>
+    <message>
+        <source>Nächstes Dia</source>
+        <translation>Diapositiva siguiente</translation>
+    </message>
+    <message>
+        <source>Notizen</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Dia</source>
+        <translation>Diapositiva</translation>
+    </message>
+    <message>
+        <source>Seit Beginn</source>
+        <translation>Desde el inicio</translation>
+    </message>
+    <message>
+        <source>Verbleibend</source>
+        <translation>Restante</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>Erstes Dia</source>
+        <translation>Primera diapositiva</translation>
+    </message>
+    <message>
+        <source>Letztes Dia</source>
+        <translation>Última diapositiva</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Terminar</translation>
+    </message>
+    <message>
+        <source>%1 von %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Das ist das letzte Dia.</source>
+        <translation>Es la última diapositiva.</translation>
     </message>
 </context>
 <context>
@@ -1478,8 +1591,23 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
         <translation>segundos</translation>
     </message>
     <message>
+        <source>Notizen</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Nur für Sie: Die Notizen stehen in der Referentenansicht und im PDF „Mit Notizen“, nie auf dem Dia.</source>
+        <translation>Solo para usted: las notas aparecen en la vista del presentador y en el PDF «con notas», nunca en la diapositiva.</translation>
+    </message>
+    <message>
         <source>Anordnung</source>
         <translation>Disposición</translation>
+    </message>
+</context>
+<context>
+    <name>SlideListModel</name>
+    <message>
+        <source>Notizen</source>
+        <translation>Notas</translation>
     </message>
 </context>
 <context>

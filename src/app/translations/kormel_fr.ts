@@ -231,6 +231,14 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
         <source>Nur eine der Angaben %1 und %2 ist auf einmal möglich.</source>
         <translation>Une seule des options %1 et %2 est possible à la fois.</translation>
     </message>
+    <message>
+        <source>Mit Notizen: nach jedem Dia, das Notizen hat, eine Seite mit seinen Notizen.</source>
+        <translation>Avec notes&#xa0;: après chaque diapositive qui a des notes, une page avec ses notes.</translation>
+    </message>
+    <message>
+        <source>--notes gilt nur zusammen mit %1.</source>
+        <translation>--notes ne s’utilise qu’avec %1.</translation>
+    </message>
 </context>
 <context>
     <name>DropClassification</name>
@@ -645,6 +653,14 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
         <source>Seitenansicht</source>
         <translation>Vue de la page</translation>
     </message>
+    <message>
+        <source>Referentenansicht</source>
+        <translation>Vue présentateur</translation>
+    </message>
+    <message>
+        <source>Zeigt bei zwei Bildschirmen auf dem anderen das Dia, das nächste, die Notizen und die Zeiten</source>
+        <translation>Avec deux écrans, montre sur l’autre la diapositive, la suivante, les notes et les durées</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -680,6 +696,10 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
         <source>Kormel kennt keinen Export „%1“.</source>
         <translation>Kormel ne connaît pas d&apos;export «&#xa0;%1&#xa0;».</translation>
     </message>
+    <message>
+        <source>Die Zusatzdatei %1 konnte nicht gelesen werden; die Show wird ohne sie exportiert.</source>
+        <translation>Le fichier compagnon %1 n’a pas pu être lu&#xa0;; le diaporama est exporté sans lui.</translation>
+    </message>
 </context>
 <context>
     <name>ExportMenu</name>
@@ -702,6 +722,12 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
 %2</source>
         <translation>%1 a été écrit sans ces fichiers&#xa0;:
 %2</translation>
+    </message>
+    <message>
+        <source>Mit Notizen exportieren?
+Nach jedem Dia, das Notizen hat, folgt eine Seite mit seinen Notizen.</source>
+        <translation>Exporter avec les notes&#xa0;?
+Chaque diapositive qui a des notes est suivie d’une page avec ses notes.</translation>
     </message>
 </context>
 <context>
@@ -1087,6 +1113,14 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
         <source>Dia-Show</source>
         <translation>Diaporama</translation>
     </message>
+    <message>
+        <source>Notizen zu Dia %1</source>
+        <translation>Notes de la diapositive %1</translation>
+    </message>
+    <message>
+        <source>Notizen zu Dia %1: %2</source>
+        <translation>Notes de la diapositive %1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>PictureBrowser</name>
@@ -1128,6 +1162,85 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
     <message>
         <source>Weiter</source>
         <translation>Suivante</translation>
+    </message>
+</context>
+<context>
+    <name>PresenterWindow</name>
+    <message>
+        <source>Referentenansicht</source>
+        <translation>Vue présentateur</translation>
+    </message>
+    <message>
+        <source>Jetzt zu sehen</source>
+        <translation>Affichée maintenant</translation>
+    </message>
+    <message>
+        <source>Dia, das zu sehen ist</source>
+        <translation>Diapositive affichée</translation>
+    </message>
+    <message>
+        <source>Als Nächstes</source>
+        <translation>Ensuite</translation>
+    </message>
+    <message>
+        <source>Nächstes Dia</source>
+        <translation>Diapositive suivante</translation>
+    </message>
+    <message>
+        <source>Notizen</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Dia</source>
+        <translation>Diapositive</translation>
+    </message>
+    <message>
+        <source>Seit Beginn</source>
+        <translation>Depuis le début</translation>
+    </message>
+    <message>
+        <source>Verbleibend</source>
+        <translation>Restant</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Précédente</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Suivante</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Erstes Dia</source>
+        <translation>Première diapositive</translation>
+    </message>
+    <message>
+        <source>Letztes Dia</source>
+        <translation>Dernière diapositive</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>%1 von %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Das ist das letzte Dia.</source>
+        <translation>C’est la dernière diapositive.</translation>
     </message>
 </context>
 <context>
@@ -1478,8 +1591,23 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
         <translation>secondes</translation>
     </message>
     <message>
+        <source>Notizen</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Nur für Sie: Die Notizen stehen in der Referentenansicht und im PDF „Mit Notizen“, nie auf dem Dia.</source>
+        <translation>Pour vous seul&#xa0;: les notes apparaissent dans la vue présentateur et dans le PDF «&#xa0;avec notes&#xa0;», jamais sur la diapositive.</translation>
+    </message>
+    <message>
         <source>Anordnung</source>
         <translation>Disposition</translation>
+    </message>
+</context>
+<context>
+    <name>SlideListModel</name>
+    <message>
+        <source>Notizen</source>
+        <translation>Notes</translation>
     </message>
 </context>
 <context>

@@ -231,6 +231,14 @@ Tanti saluti e buon divertimento con le tue presentazioni!
         <source>Nur eine der Angaben %1 und %2 ist auf einmal möglich.</source>
         <translation>È possibile solo una delle opzioni %1 e %2 alla volta.</translation>
     </message>
+    <message>
+        <source>Mit Notizen: nach jedem Dia, das Notizen hat, eine Seite mit seinen Notizen.</source>
+        <translation>Con note: dopo ogni diapositiva che ha note, una pagina con le sue note.</translation>
+    </message>
+    <message>
+        <source>--notes gilt nur zusammen mit %1.</source>
+        <translation>--notes vale solo insieme a %1.</translation>
+    </message>
 </context>
 <context>
     <name>DropClassification</name>
@@ -645,6 +653,14 @@ Tanti saluti e buon divertimento con le tue presentazioni!
         <source>Seitenansicht</source>
         <translation>Vista della pagina</translation>
     </message>
+    <message>
+        <source>Referentenansicht</source>
+        <translation>Vista relatore</translation>
+    </message>
+    <message>
+        <source>Zeigt bei zwei Bildschirmen auf dem anderen das Dia, das nächste, die Notizen und die Zeiten</source>
+        <translation>Con due schermi, mostra sull’altro la diapositiva, la successiva, le note e i tempi</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -680,6 +696,10 @@ Tanti saluti e buon divertimento con le tue presentazioni!
         <source>Kormel kennt keinen Export „%1“.</source>
         <translation>Kormel non conosce alcuna esportazione «%1».</translation>
     </message>
+    <message>
+        <source>Die Zusatzdatei %1 konnte nicht gelesen werden; die Show wird ohne sie exportiert.</source>
+        <translation>Impossibile leggere il file complementare %1; la presentazione viene esportata senza.</translation>
+    </message>
 </context>
 <context>
     <name>ExportMenu</name>
@@ -702,6 +722,12 @@ Tanti saluti e buon divertimento con le tue presentazioni!
 %2</source>
         <translation>%1 è stato scritto senza questi file:
 %2</translation>
+    </message>
+    <message>
+        <source>Mit Notizen exportieren?
+Nach jedem Dia, das Notizen hat, folgt eine Seite mit seinen Notizen.</source>
+        <translation>Esportare con le note?
+Ogni diapositiva che ha note è seguita da una pagina con le sue note.</translation>
     </message>
 </context>
 <context>
@@ -1087,6 +1113,14 @@ Tanti saluti e buon divertimento con le tue presentazioni!
         <source>Dia-Show</source>
         <translation>Presentazione</translation>
     </message>
+    <message>
+        <source>Notizen zu Dia %1</source>
+        <translation>Note della diapositiva %1</translation>
+    </message>
+    <message>
+        <source>Notizen zu Dia %1: %2</source>
+        <translation>Note della diapositiva %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>PictureBrowser</name>
@@ -1128,6 +1162,85 @@ Tanti saluti e buon divertimento con le tue presentazioni!
     <message>
         <source>Weiter</source>
         <translation>Avanti</translation>
+    </message>
+</context>
+<context>
+    <name>PresenterWindow</name>
+    <message>
+        <source>Referentenansicht</source>
+        <translation>Vista relatore</translation>
+    </message>
+    <message>
+        <source>Jetzt zu sehen</source>
+        <translation>Ora visibile</translation>
+    </message>
+    <message>
+        <source>Dia, das zu sehen ist</source>
+        <translation>Diapositiva visibile</translation>
+    </message>
+    <message>
+        <source>Als Nächstes</source>
+        <translation>Successiva</translation>
+    </message>
+    <message>
+        <source>Nächstes Dia</source>
+        <translation>Diapositiva successiva</translation>
+    </message>
+    <message>
+        <source>Notizen</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Dia</source>
+        <translation>Diapositiva</translation>
+    </message>
+    <message>
+        <source>Seit Beginn</source>
+        <translation>Dall’inizio</translation>
+    </message>
+    <message>
+        <source>Verbleibend</source>
+        <translation>Rimanente</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Nero</translation>
+    </message>
+    <message>
+        <source>Erstes Dia</source>
+        <translation>Prima diapositiva</translation>
+    </message>
+    <message>
+        <source>Letztes Dia</source>
+        <translation>Ultima diapositiva</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Termina</translation>
+    </message>
+    <message>
+        <source>%1 von %2</source>
+        <translation>%1 di %2</translation>
+    </message>
+    <message>
+        <source>Das ist das letzte Dia.</source>
+        <translation>È l’ultima diapositiva.</translation>
     </message>
 </context>
 <context>
@@ -1478,8 +1591,23 @@ Tanti saluti e buon divertimento con le tue presentazioni!
         <translation>secondi</translation>
     </message>
     <message>
+        <source>Notizen</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Nur für Sie: Die Notizen stehen in der Referentenansicht und im PDF „Mit Notizen“, nie auf dem Dia.</source>
+        <translation>Solo per te: le note compaiono nella vista relatore e nel PDF «con note», mai sulla diapositiva.</translation>
+    </message>
+    <message>
         <source>Anordnung</source>
         <translation>Disposizione</translation>
+    </message>
+</context>
+<context>
+    <name>SlideListModel</name>
+    <message>
+        <source>Notizen</source>
+        <translation>Note</translation>
     </message>
 </context>
 <context>

@@ -231,6 +231,14 @@ Veel groeten en veel plezier met je diavoorstellingen!
         <source>Nur eine der Angaben %1 und %2 ist auf einmal möglich.</source>
         <translation>Er kan maar één van de opties %1 en %2 tegelijk worden gegeven.</translation>
     </message>
+    <message>
+        <source>Mit Notizen: nach jedem Dia, das Notizen hat, eine Seite mit seinen Notizen.</source>
+        <translation>Met notities: na elke dia met notities een pagina met die notities.</translation>
+    </message>
+    <message>
+        <source>--notes gilt nur zusammen mit %1.</source>
+        <translation>--notes geldt alleen samen met %1.</translation>
+    </message>
 </context>
 <context>
     <name>DropClassification</name>
@@ -645,6 +653,14 @@ Veel groeten en veel plezier met je diavoorstellingen!
         <source>Seitenansicht</source>
         <translation>Paginaweergave</translation>
     </message>
+    <message>
+        <source>Referentenansicht</source>
+        <translation>Presentatorweergave</translation>
+    </message>
+    <message>
+        <source>Zeigt bei zwei Bildschirmen auf dem anderen das Dia, das nächste, die Notizen und die Zeiten</source>
+        <translation>Toont bij twee schermen op het andere de dia, de volgende, de notities en de tijden</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -680,6 +696,10 @@ Veel groeten en veel plezier met je diavoorstellingen!
         <source>Kormel kennt keinen Export „%1“.</source>
         <translation>Kormel kent geen export ‘%1’.</translation>
     </message>
+    <message>
+        <source>Die Zusatzdatei %1 konnte nicht gelesen werden; die Show wird ohne sie exportiert.</source>
+        <translation>Het begeleidende bestand %1 kon niet worden gelezen; de voorstelling wordt zonder geëxporteerd.</translation>
+    </message>
 </context>
 <context>
     <name>ExportMenu</name>
@@ -702,6 +722,12 @@ Veel groeten en veel plezier met je diavoorstellingen!
 %2</source>
         <translation>%1 is geschreven zonder deze bestanden:
 %2</translation>
+    </message>
+    <message>
+        <source>Mit Notizen exportieren?
+Nach jedem Dia, das Notizen hat, folgt eine Seite mit seinen Notizen.</source>
+        <translation>Met notities exporteren?
+Na elke dia met notities volgt een pagina met die notities.</translation>
     </message>
 </context>
 <context>
@@ -1087,6 +1113,14 @@ Veel groeten en veel plezier met je diavoorstellingen!
         <source>Dia-Show</source>
         <translation>Diavoorstelling</translation>
     </message>
+    <message>
+        <source>Notizen zu Dia %1</source>
+        <translation>Notities bij dia %1</translation>
+    </message>
+    <message>
+        <source>Notizen zu Dia %1: %2</source>
+        <translation>Notities bij dia %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>PictureBrowser</name>
@@ -1128,6 +1162,85 @@ Veel groeten en veel plezier met je diavoorstellingen!
     <message>
         <source>Weiter</source>
         <translation>Verder</translation>
+    </message>
+</context>
+<context>
+    <name>PresenterWindow</name>
+    <message>
+        <source>Referentenansicht</source>
+        <translation>Presentatorweergave</translation>
+    </message>
+    <message>
+        <source>Jetzt zu sehen</source>
+        <translation>Nu te zien</translation>
+    </message>
+    <message>
+        <source>Dia, das zu sehen ist</source>
+        <translation>Dia die te zien is</translation>
+    </message>
+    <message>
+        <source>Als Nächstes</source>
+        <translation>Hierna</translation>
+    </message>
+    <message>
+        <source>Nächstes Dia</source>
+        <translation>Volgende dia</translation>
+    </message>
+    <message>
+        <source>Notizen</source>
+        <translation>Notities</translation>
+    </message>
+    <message>
+        <source>Dia</source>
+        <translation>Dia</translation>
+    </message>
+    <message>
+        <source>Seit Beginn</source>
+        <translation>Sinds het begin</translation>
+    </message>
+    <message>
+        <source>Verbleibend</source>
+        <translation>Resterend</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Verder</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Zwart</translation>
+    </message>
+    <message>
+        <source>Erstes Dia</source>
+        <translation>Eerste dia</translation>
+    </message>
+    <message>
+        <source>Letztes Dia</source>
+        <translation>Laatste dia</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Beëindigen</translation>
+    </message>
+    <message>
+        <source>%1 von %2</source>
+        <translation>%1 van %2</translation>
+    </message>
+    <message>
+        <source>Das ist das letzte Dia.</source>
+        <translation>Dit is de laatste dia.</translation>
     </message>
 </context>
 <context>
@@ -1478,8 +1591,23 @@ Veel groeten en veel plezier met je diavoorstellingen!
         <translation>seconden</translation>
     </message>
     <message>
+        <source>Notizen</source>
+        <translation>Notities</translation>
+    </message>
+    <message>
+        <source>Nur für Sie: Die Notizen stehen in der Referentenansicht und im PDF „Mit Notizen“, nie auf dem Dia.</source>
+        <translation>Alleen voor u: de notities staan in de presentatorweergave en in de pdf ‘met notities’, nooit op de dia.</translation>
+    </message>
+    <message>
         <source>Anordnung</source>
         <translation>Indeling</translation>
+    </message>
+</context>
+<context>
+    <name>SlideListModel</name>
+    <message>
+        <source>Notizen</source>
+        <translation>Notities</translation>
     </message>
 </context>
 <context>

@@ -231,6 +231,14 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
         <source>Nur eine der Angaben %1 und %2 ist auf einmal möglich.</source>
         <translation>Naraz można podać tylko jedną z opcji %1 i %2.</translation>
     </message>
+    <message>
+        <source>Mit Notizen: nach jedem Dia, das Notizen hat, eine Seite mit seinen Notizen.</source>
+        <translation>Z notatkami: po każdym slajdzie z notatkami strona z jego notatkami.</translation>
+    </message>
+    <message>
+        <source>--notes gilt nur zusammen mit %1.</source>
+        <translation>--notes działa tylko razem z %1.</translation>
+    </message>
 </context>
 <context>
     <name>DropClassification</name>
@@ -645,6 +653,14 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
         <source>Seitenansicht</source>
         <translation>Widok strony</translation>
     </message>
+    <message>
+        <source>Referentenansicht</source>
+        <translation>Widok prezentera</translation>
+    </message>
+    <message>
+        <source>Zeigt bei zwei Bildschirmen auf dem anderen das Dia, das nächste, die Notizen und die Zeiten</source>
+        <translation>Przy dwóch ekranach pokazuje na drugim slajd, następny, notatki i czasy</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -680,6 +696,10 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
         <source>Kormel kennt keinen Export „%1“.</source>
         <translation>Kormel nie zna eksportu „%1”.</translation>
     </message>
+    <message>
+        <source>Die Zusatzdatei %1 konnte nicht gelesen werden; die Show wird ohne sie exportiert.</source>
+        <translation>Nie udało się odczytać pliku dodatkowego %1; pokaz zostanie wyeksportowany bez niego.</translation>
+    </message>
 </context>
 <context>
     <name>ExportMenu</name>
@@ -702,6 +722,12 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
 %2</source>
         <translation>%1 zapisano bez tych plików:
 %2</translation>
+    </message>
+    <message>
+        <source>Mit Notizen exportieren?
+Nach jedem Dia, das Notizen hat, folgt eine Seite mit seinen Notizen.</source>
+        <translation>Eksportować z notatkami?
+Po każdym slajdzie z notatkami następuje strona z jego notatkami.</translation>
     </message>
 </context>
 <context>
@@ -1087,6 +1113,14 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
         <source>Dia-Show</source>
         <translation>Pokaz slajdów</translation>
     </message>
+    <message>
+        <source>Notizen zu Dia %1</source>
+        <translation>Notatki do slajdu %1</translation>
+    </message>
+    <message>
+        <source>Notizen zu Dia %1: %2</source>
+        <translation>Notatki do slajdu %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>PictureBrowser</name>
@@ -1128,6 +1162,85 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
     <message>
         <source>Weiter</source>
         <translation>Dalej</translation>
+    </message>
+</context>
+<context>
+    <name>PresenterWindow</name>
+    <message>
+        <source>Referentenansicht</source>
+        <translation>Widok prezentera</translation>
+    </message>
+    <message>
+        <source>Jetzt zu sehen</source>
+        <translation>Teraz widać</translation>
+    </message>
+    <message>
+        <source>Dia, das zu sehen ist</source>
+        <translation>Widoczny slajd</translation>
+    </message>
+    <message>
+        <source>Als Nächstes</source>
+        <translation>Następny</translation>
+    </message>
+    <message>
+        <source>Nächstes Dia</source>
+        <translation>Następny slajd</translation>
+    </message>
+    <message>
+        <source>Notizen</source>
+        <translation>Notatki</translation>
+    </message>
+    <message>
+        <source>Dia</source>
+        <translation>Slajd</translation>
+    </message>
+    <message>
+        <source>Seit Beginn</source>
+        <translation>Od początku</translation>
+    </message>
+    <message>
+        <source>Verbleibend</source>
+        <translation>Pozostało</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Godzina</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatycznie</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Czarny</translation>
+    </message>
+    <message>
+        <source>Erstes Dia</source>
+        <translation>Pierwszy slajd</translation>
+    </message>
+    <message>
+        <source>Letztes Dia</source>
+        <translation>Ostatni slajd</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>%1 von %2</source>
+        <translation>%1 z %2</translation>
+    </message>
+    <message>
+        <source>Das ist das letzte Dia.</source>
+        <translation>To ostatni slajd.</translation>
     </message>
 </context>
 <context>
@@ -1478,8 +1591,23 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
         <translation>sekund</translation>
     </message>
     <message>
+        <source>Notizen</source>
+        <translation>Notatki</translation>
+    </message>
+    <message>
+        <source>Nur für Sie: Die Notizen stehen in der Referentenansicht und im PDF „Mit Notizen“, nie auf dem Dia.</source>
+        <translation>Tylko dla Ciebie: notatki są w widoku prezentera i w PDF „z notatkami”, nigdy na slajdzie.</translation>
+    </message>
+    <message>
         <source>Anordnung</source>
         <translation>Układ</translation>
+    </message>
+</context>
+<context>
+    <name>SlideListModel</name>
+    <message>
+        <source>Notizen</source>
+        <translation>Notatki</translation>
     </message>
 </context>
 <context>

@@ -231,6 +231,14 @@ Um abraço e divirta-se com suas apresentações!
         <source>Nur eine der Angaben %1 und %2 ist auf einmal möglich.</source>
         <translation>Só é possível usar uma das opções %1 e %2 de cada vez.</translation>
     </message>
+    <message>
+        <source>Mit Notizen: nach jedem Dia, das Notizen hat, eine Seite mit seinen Notizen.</source>
+        <translation>Com notas: após cada slide que tem notas, uma página com suas notas.</translation>
+    </message>
+    <message>
+        <source>--notes gilt nur zusammen mit %1.</source>
+        <translation>--notes só vale junto com %1.</translation>
+    </message>
 </context>
 <context>
     <name>DropClassification</name>
@@ -645,6 +653,14 @@ Um abraço e divirta-se com suas apresentações!
         <source>Seitenansicht</source>
         <translation>Visualização da página</translation>
     </message>
+    <message>
+        <source>Referentenansicht</source>
+        <translation>Visão do apresentador</translation>
+    </message>
+    <message>
+        <source>Zeigt bei zwei Bildschirmen auf dem anderen das Dia, das nächste, die Notizen und die Zeiten</source>
+        <translation>Com duas telas, mostra na outra o slide, o próximo, as notas e os tempos</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -680,6 +696,10 @@ Um abraço e divirta-se com suas apresentações!
         <source>Kormel kennt keinen Export „%1“.</source>
         <translation>O Kormel não conhece nenhuma exportação “%1”.</translation>
     </message>
+    <message>
+        <source>Die Zusatzdatei %1 konnte nicht gelesen werden; die Show wird ohne sie exportiert.</source>
+        <translation>Não foi possível ler o arquivo complementar %1; a apresentação é exportada sem ele.</translation>
+    </message>
 </context>
 <context>
     <name>ExportMenu</name>
@@ -702,6 +722,12 @@ Um abraço e divirta-se com suas apresentações!
 %2</source>
         <translation>%1 foi gravado sem estes arquivos:
 %2</translation>
+    </message>
+    <message>
+        <source>Mit Notizen exportieren?
+Nach jedem Dia, das Notizen hat, folgt eine Seite mit seinen Notizen.</source>
+        <translation>Exportar com notas?
+Após cada slide que tem notas vem uma página com suas notas.</translation>
     </message>
 </context>
 <context>
@@ -1087,6 +1113,14 @@ Um abraço e divirta-se com suas apresentações!
         <source>Dia-Show</source>
         <translation>Apresentação de slides</translation>
     </message>
+    <message>
+        <source>Notizen zu Dia %1</source>
+        <translation>Notas do slide %1</translation>
+    </message>
+    <message>
+        <source>Notizen zu Dia %1: %2</source>
+        <translation>Notas do slide %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>PictureBrowser</name>
@@ -1128,6 +1162,85 @@ Um abraço e divirta-se com suas apresentações!
     <message>
         <source>Weiter</source>
         <translation>Avançar</translation>
+    </message>
+</context>
+<context>
+    <name>PresenterWindow</name>
+    <message>
+        <source>Referentenansicht</source>
+        <translation>Visão do apresentador</translation>
+    </message>
+    <message>
+        <source>Jetzt zu sehen</source>
+        <translation>Na tela agora</translation>
+    </message>
+    <message>
+        <source>Dia, das zu sehen ist</source>
+        <translation>Slide na tela</translation>
+    </message>
+    <message>
+        <source>Als Nächstes</source>
+        <translation>A seguir</translation>
+    </message>
+    <message>
+        <source>Nächstes Dia</source>
+        <translation>Próximo slide</translation>
+    </message>
+    <message>
+        <source>Notizen</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Dia</source>
+        <translation>Slide</translation>
+    </message>
+    <message>
+        <source>Seit Beginn</source>
+        <translation>Desde o início</translation>
+    </message>
+    <message>
+        <source>Verbleibend</source>
+        <translation>Restante</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Preto</translation>
+    </message>
+    <message>
+        <source>Erstes Dia</source>
+        <translation>Primeiro slide</translation>
+    </message>
+    <message>
+        <source>Letztes Dia</source>
+        <translation>Último slide</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Encerrar</translation>
+    </message>
+    <message>
+        <source>%1 von %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Das ist das letzte Dia.</source>
+        <translation>Este é o último slide.</translation>
     </message>
 </context>
 <context>
@@ -1478,8 +1591,23 @@ Um abraço e divirta-se com suas apresentações!
         <translation>segundos</translation>
     </message>
     <message>
+        <source>Notizen</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Nur für Sie: Die Notizen stehen in der Referentenansicht und im PDF „Mit Notizen“, nie auf dem Dia.</source>
+        <translation>Só para você: as notas aparecem na visão do apresentador e no PDF “com notas”, nunca no slide.</translation>
+    </message>
+    <message>
         <source>Anordnung</source>
         <translation>Disposição</translation>
+    </message>
+</context>
+<context>
+    <name>SlideListModel</name>
+    <message>
+        <source>Notizen</source>
+        <translation>Notas</translation>
     </message>
 </context>
 <context>

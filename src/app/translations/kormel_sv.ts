@@ -231,6 +231,14 @@ Många hälsningar och mycket nöje med dina bildspel!
         <source>Nur eine der Angaben %1 und %2 ist auf einmal möglich.</source>
         <translation>Bara en av flaggorna %1 och %2 kan anges åt gången.</translation>
     </message>
+    <message>
+        <source>Mit Notizen: nach jedem Dia, das Notizen hat, eine Seite mit seinen Notizen.</source>
+        <translation>Med anteckningar: efter varje diabild som har anteckningar en sida med dess anteckningar.</translation>
+    </message>
+    <message>
+        <source>--notes gilt nur zusammen mit %1.</source>
+        <translation>--notes gäller bara tillsammans med %1.</translation>
+    </message>
 </context>
 <context>
     <name>DropClassification</name>
@@ -645,6 +653,14 @@ Många hälsningar och mycket nöje med dina bildspel!
         <source>Seitenansicht</source>
         <translation>Sidvy</translation>
     </message>
+    <message>
+        <source>Referentenansicht</source>
+        <translation>Presentatörsvy</translation>
+    </message>
+    <message>
+        <source>Zeigt bei zwei Bildschirmen auf dem anderen das Dia, das nächste, die Notizen und die Zeiten</source>
+        <translation>Med två skärmar visas på den andra diabilden, nästa, anteckningarna och tiderna</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -680,6 +696,10 @@ Många hälsningar och mycket nöje med dina bildspel!
         <source>Kormel kennt keinen Export „%1“.</source>
         <translation>Kormel känner inte till någon export ”%1”.</translation>
     </message>
+    <message>
+        <source>Die Zusatzdatei %1 konnte nicht gelesen werden; die Show wird ohne sie exportiert.</source>
+        <translation>Tilläggsfilen %1 kunde inte läsas; bildspelet exporteras utan den.</translation>
+    </message>
 </context>
 <context>
     <name>ExportMenu</name>
@@ -702,6 +722,12 @@ Många hälsningar och mycket nöje med dina bildspel!
 %2</source>
         <translation>%1 skrevs utan dessa filer:
 %2</translation>
+    </message>
+    <message>
+        <source>Mit Notizen exportieren?
+Nach jedem Dia, das Notizen hat, folgt eine Seite mit seinen Notizen.</source>
+        <translation>Exportera med anteckningar?
+Efter varje diabild som har anteckningar följer en sida med dess anteckningar.</translation>
     </message>
 </context>
 <context>
@@ -1087,6 +1113,14 @@ Många hälsningar och mycket nöje med dina bildspel!
         <source>Dia-Show</source>
         <translation>Bildspel</translation>
     </message>
+    <message>
+        <source>Notizen zu Dia %1</source>
+        <translation>Anteckningar till diabild %1</translation>
+    </message>
+    <message>
+        <source>Notizen zu Dia %1: %2</source>
+        <translation>Anteckningar till diabild %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>PictureBrowser</name>
@@ -1128,6 +1162,85 @@ Många hälsningar och mycket nöje med dina bildspel!
     <message>
         <source>Weiter</source>
         <translation>Nästa</translation>
+    </message>
+</context>
+<context>
+    <name>PresenterWindow</name>
+    <message>
+        <source>Referentenansicht</source>
+        <translation>Presentatörsvy</translation>
+    </message>
+    <message>
+        <source>Jetzt zu sehen</source>
+        <translation>Visas nu</translation>
+    </message>
+    <message>
+        <source>Dia, das zu sehen ist</source>
+        <translation>Diabilden som visas</translation>
+    </message>
+    <message>
+        <source>Als Nächstes</source>
+        <translation>Härnäst</translation>
+    </message>
+    <message>
+        <source>Nächstes Dia</source>
+        <translation>Nästa diabild</translation>
+    </message>
+    <message>
+        <source>Notizen</source>
+        <translation>Anteckningar</translation>
+    </message>
+    <message>
+        <source>Dia</source>
+        <translation>Diabild</translation>
+    </message>
+    <message>
+        <source>Seit Beginn</source>
+        <translation>Sedan start</translation>
+    </message>
+    <message>
+        <source>Verbleibend</source>
+        <translation>Återstår</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Klockan</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Bakåt</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Framåt</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatiskt</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Svart</translation>
+    </message>
+    <message>
+        <source>Erstes Dia</source>
+        <translation>Första diabilden</translation>
+    </message>
+    <message>
+        <source>Letztes Dia</source>
+        <translation>Sista diabilden</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Avsluta</translation>
+    </message>
+    <message>
+        <source>%1 von %2</source>
+        <translation>%1 av %2</translation>
+    </message>
+    <message>
+        <source>Das ist das letzte Dia.</source>
+        <translation>Det här är den sista diabilden.</translation>
     </message>
 </context>
 <context>
@@ -1478,8 +1591,23 @@ Många hälsningar och mycket nöje med dina bildspel!
         <translation>sekunder</translation>
     </message>
     <message>
+        <source>Notizen</source>
+        <translation>Anteckningar</translation>
+    </message>
+    <message>
+        <source>Nur für Sie: Die Notizen stehen in der Referentenansicht und im PDF „Mit Notizen“, nie auf dem Dia.</source>
+        <translation>Bara för dig: anteckningarna finns i presentatörsvyn och i PDF:en ”med anteckningar”, aldrig på diabilden.</translation>
+    </message>
+    <message>
         <source>Anordnung</source>
         <translation>Layout</translation>
+    </message>
+</context>
+<context>
+    <name>SlideListModel</name>
+    <message>
+        <source>Notizen</source>
+        <translation>Anteckningar</translation>
     </message>
 </context>
 <context>
