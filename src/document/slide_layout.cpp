@@ -46,6 +46,14 @@ QList<PictureLayer> picturesOf(const DiaRecord& dia)
     return pictures;
 }
 
+DiaRecord recordNaming(const PictureLayer& picture)
+{
+    DiaRecord dia;
+    dia.PicturePath = picture.path;
+    dia.PictureName = picture.name;
+    return dia;
+}
+
 QList<LayoutKind> layoutsFor(int count)
 {
     switch (count) {

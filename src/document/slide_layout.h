@@ -49,6 +49,10 @@ struct SlideLayout
 int pictureCountOf(const DiaRecord& dia);
 QList<PictureLayer> picturesOf(const DiaRecord& dia);
 
+// A record naming only `picture` (its stored path and bare name), so it is
+// sought as a slide's own picture is.
+DiaRecord recordNaming(const PictureLayer& picture);
+
 // The layouts that arrange `count` pictures, the first the one a slide gets
 // when its pictures are put together on an area of that shape.
 QList<LayoutKind> layoutsFor(int count);

@@ -7,6 +7,7 @@
 #include "document/conversions.h"
 #include "document/document.h"
 #include "document/show_session.h"
+#include "document/slide_layout.h"
 #include "platform/picture_view.h"
 #include "render/decode_ahead.h"
 #include "render/layout_pictures.h"
@@ -77,9 +78,7 @@ void EditorWindow::showPictureArea(const DiaRecord& dia, QSize shownSize)
     const auto fileOf = [this](const PictureLayer& picture) {
         if (QFileInfo(picture.path).isFile())
             return picture.path;
-        DiaRecord named;
-        named.PicturePath = picture.path;
-        named.PictureName = picture.name;
+        const DiaRecord named = recordNaming(picture);
         return PictureSource::besideShow(named, showFolder());
     };
     const auto naturalSize = [this](const QString& path) { return m_platform.pictureSize(path); };

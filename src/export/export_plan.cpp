@@ -5,6 +5,7 @@
 #include "document/safe_write.h"
 #include "document/show_companion.h"
 #include "document/show_file.h"
+#include "document/slide_layout.h"
 #include "platform/message_text.h"
 #include "render/picture_source.h"
 
@@ -328,9 +329,7 @@ ExportPlan planExport(const Document& document, const ExportRequest& request)
         // The slide's further pictures travel with it; the copy's companion
         // names their copies.
         for (PictureLayer& layer : written.ExtraPictures) {
-            DiaRecord named;
-            named.PicturePath = layer.path;
-            named.PictureName = layer.name;
+            const DiaRecord named = recordNaming(layer);
             PlannedSlide picture{&named, slide.caption, finder.find(named), missingOwner,
                                  copyName(named)};
             if (picture.source) {
@@ -453,9 +452,7 @@ QStringList filesOfTheShow(const Document& document, const QString& showFile,
         if (const std::optional<QString> picture = finder.find(*dia))
             files << *picture;
         for (const PictureLayer& layer : dia->ExtraPictures) {
-            DiaRecord named;
-            named.PicturePath = layer.path;
-            named.PictureName = layer.name;
+            const DiaRecord named = recordNaming(layer);
             if (const std::optional<QString> picture = finder.find(named))
                 files << *picture;
         }

@@ -3,6 +3,7 @@
 #include "document/conversions.h"
 #include "document/layout.h"
 #include "document/show_session.h"
+#include "document/slide_layout.h"
 #include "platform/announcement.h"
 #include "platform/held_keys.h"
 #include "platform/picture_loader.h"
@@ -293,9 +294,7 @@ QString PlayerWindow::pictureFileOf(const PictureLayer& picture) const
 {
     if (QFileInfo(picture.path).isFile())
         return picture.path;
-    DiaRecord named;
-    named.PicturePath = picture.path;
-    named.PictureName = picture.name;
+    const DiaRecord named = recordNaming(picture);
     QString showFolder = m_session.showFolder();
     if (showFolder.isEmpty())
         showFolder = QStringLiteral(".");

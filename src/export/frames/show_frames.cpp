@@ -69,9 +69,7 @@ ShowFrames::ShowFrames(const Document& document, QSize screen, QString showFolde
         QStringList cells;
         if (!look.cells.isEmpty()) {
             for (const PictureLayer& layer : picturesOf(*dia)) {
-                DiaRecord named;
-                named.PicturePath = layer.path;
-                named.PictureName = layer.name;
+                const DiaRecord named = recordNaming(layer);
                 const QString found = pictures.find(named, loadable);
                 if (found.isEmpty()) {
                     const QString shown = layer.name.isEmpty() ? layer.path : layer.name;

@@ -615,9 +615,7 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
         const QList<PictureLayer> layers = picturesOf(*dia);
         for (qsizetype i = 0; cells.size() > 1 && i < cells.size(); ++i) {
             Slide::Cell cell{QRectF(cells[i].toRect()), std::nullopt, QRectF(0, 0, 1, 1)};
-            DiaRecord named;
-            named.PicturePath = layers[i].path;
-            named.PictureName = layers[i].name;
+            const DiaRecord named = recordNaming(layers[i]);
             QString file = showable(named.PicturePath)
                                ? QFileInfo(named.PicturePath).absoluteFilePath()
                                : showFolder.besideShow(named, showable);
