@@ -668,6 +668,8 @@ private slots:
             QVERIFY(QFileInfo(QDir(target).filePath(name)).isFile());
         }
         QVERIFY(cells[2].toObject()["picture"].isNull());
+        // The first picture is written for its cell only, not for the whole area.
+        QCOMPARE(QDir(target).entryList({"*.png", "*.jpg"}, QDir::Files).size(), 2);
     }
 
     // The page speaks the interface's language: its lang attribute, its

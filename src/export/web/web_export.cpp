@@ -576,34 +576,6 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
         Slide slide{dia, document.DiaTexts(slot), std::nullopt, {}};
         if (const std::optional<QColor> colour = colorOf(pageColorNumber(dia->BackColor)))
             pageColour = *colour;
-        QString source;
-        if (showable(dia->PicturePath))
-            source = QFileInfo(dia->PicturePath).absoluteFilePath();
-        else
-            source = showFolder.besideShow(*dia, showable);
-        if (source.isEmpty()) {
-            const QString shown = dia->PictureName.isEmpty() ? dia->PicturePath : dia->PictureName;
-            if (!reportedMissing.contains(shown)) {
-                reportedMissing.insert(shown);
-                result.failures.push_back({shown, ExportProblem::PictureMissing, {}});
-            }
-        } else {
-            const QString canonical = QFileInfo(source).canonicalFilePath();
-            const std::optional<int> width = widgetExtent(dia->Width);
-            const std::optional<int> height = widgetExtent(dia->Height);
-            const QSize shown = width && height ? QSize(*width, *height) : QSize();
-            const QSize size =
-                WebExport::writtenSize(shown, PictureLoader::size(source).value_or(QSize()));
-            if (size.isValid()) {
-                const QString file = canonical.isEmpty() ? source : canonical;
-                slide.picture =
-                    PictureKey{file, size, mayBeTransparent(file) ? pageColour : QColor()};
-                if (!known.contains(*slide.picture)) {
-                    known.insert(*slide.picture);
-                    pictures.push_back(*slide.picture);
-                }
-            }
-        }
         // The cells are laid out in the area the record gives, as the
         // player lays them out.
         const std::optional<int> areaWidth = widgetExtent(dia->Width);
@@ -612,6 +584,39 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
         const QRectF area(dia->Left, dia->Top, areaWidth.value_or(0), areaHeight.value_or(0));
         const QList<QRectF> cells =
             layoutCells(layout.kind, pictureCountOf(*dia), area, layoutMargin(area.size()));
+        // A slide of several pictures writes each for its cell, its first
+        // picture not again for the whole area.
+        if (cells.size() < 2) {
+            QString source;
+            if (showable(dia->PicturePath))
+                source = QFileInfo(dia->PicturePath).absoluteFilePath();
+            else
+                source = showFolder.besideShow(*dia, showable);
+            if (source.isEmpty()) {
+                const QString shown =
+                    dia->PictureName.isEmpty() ? dia->PicturePath : dia->PictureName;
+                if (!reportedMissing.contains(shown)) {
+                    reportedMissing.insert(shown);
+                    result.failures.push_back({shown, ExportProblem::PictureMissing, {}});
+                }
+            } else {
+                const QString canonical = QFileInfo(source).canonicalFilePath();
+                const std::optional<int> width = widgetExtent(dia->Width);
+                const std::optional<int> height = widgetExtent(dia->Height);
+                const QSize shown = width && height ? QSize(*width, *height) : QSize();
+                const QSize size =
+                    WebExport::writtenSize(shown, PictureLoader::size(source).value_or(QSize()));
+                if (size.isValid()) {
+                    const QString file = canonical.isEmpty() ? source : canonical;
+                    slide.picture =
+                        PictureKey{file, size, mayBeTransparent(file) ? pageColour : QColor()};
+                    if (!known.contains(*slide.picture)) {
+                        known.insert(*slide.picture);
+                        pictures.push_back(*slide.picture);
+                    }
+                }
+            }
+        }
         const QList<PictureLayer> layers = picturesOf(*dia);
         for (qsizetype i = 0; cells.size() > 1 && i < cells.size(); ++i) {
             Slide::Cell cell{QRectF(cells[i].toRect()), std::nullopt, QRectF(0, 0, 1, 1)};
