@@ -110,7 +110,9 @@ QSize ShowFrames::pictureSize(int index, const QTransform& toDevice, const QRect
     if (index < 0 || index >= count() || m_screen.isEmpty() || target.isEmpty())
         return {};
     const Slide& slide = m_slides[size_t(index)];
-    if (slide.pictureFile.isEmpty() || slide.look.pictureRect.isEmpty())
+    // A slide of several pictures decodes each for its cell as it is painted.
+    if (slide.pictureFile.isEmpty() || slide.look.pictureRect.isEmpty() ||
+        !slide.look.cells.isEmpty())
         return {};
     QTransform transform = toDevice;
     transform.translate(target.left(), target.top());

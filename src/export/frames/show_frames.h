@@ -58,7 +58,8 @@ public:
     std::vector<TimelineSlide> timelineSlides() const;
 
     // The size the PDF decodes the slide's picture at, for a painter whose
-    // transformation is toDevice; invalid when the slide shows none. A device
+    // transformation is toDevice; invalid when the slide shows none (or
+    // several, each decoded for its cell by layoutPicture()). A device
     // that scales pictures itself gets them no larger than the file's own.
     QSize pictureSize(int index, const QTransform& toDevice, const QRectF& target,
                       bool deviceScales) const;
