@@ -183,6 +183,14 @@ void PlayerWindow::showSlide(bool now)
     const DiaRecord* dia = slot ? m_session.document().Dias(*slot) : nullptr;
     if (!dia || !dia->isOccupied())
         return;
+    // A slide of several pictures decodes each for its cell (ahead, as a
+    // rule), none for the whole area.
+    if (layoutOf(*dia).kind != LayoutKind::Single) {
+        if (m_latest)
+            m_latest->forget();
+        composeSlide(*slot);
+        return;
+    }
     const auto width = widgetExtent(dia->Width);
     const auto height = widgetExtent(dia->Height);
     loadPicture(*slot, width && height ? QSize(*width, *height) : QSize(), now, false);
