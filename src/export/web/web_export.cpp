@@ -3,8 +3,10 @@
 #include "document/caption_entrance.h"
 #include "document/conversions.h"
 #include "document/slide_layout.h"
+#include "document/text_slide.h"
 #include "platform/picture_loader.h"
 #include "render/ordered_run.h"
+#include "render/photo_facts.h"
 #include "render/picture_source.h"
 #include "render/slide_look.h"
 #include "render/timeline.h"
@@ -559,6 +561,7 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
             QRectF crop;
         };
         std::vector<Cell> cells;
+        QString captionText; // placeholders filled from the photo
     };
     std::vector<Slide> slides;
     std::vector<PictureKey> pictures; // each once, in slide order
@@ -573,7 +576,7 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
     };
     for (int slot = 1; slot <= slideCount; ++slot) {
         const DiaRecord* dia = document.Dias(slot);
-        Slide slide{dia, document.DiaTexts(slot), std::nullopt, {}};
+        Slide slide{dia, document.DiaTexts(slot), std::nullopt, {}, {}};
         if (const std::optional<QColor> colour = colorOf(pageColorNumber(dia->BackColor)))
             pageColour = *colour;
         // The cells are laid out in the area the record gives, as the
@@ -586,8 +589,9 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
             layoutCells(layout.kind, pictureCountOf(*dia), area, layoutMargin(area.size()));
         // A slide of several pictures writes each for its cell, its first
         // picture not again for the whole area.
+        // The file the slide's first picture comes from.
+        QString source;
         if (cells.size() < 2) {
-            QString source;
             if (showable(dia->PicturePath))
                 source = QFileInfo(dia->PicturePath).absoluteFilePath();
             else
@@ -634,6 +638,8 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
                     result.failures.push_back({shown, ExportProblem::PictureMissing, {}});
                 }
             } else {
+                if (i == 0)
+                    source = file;
                 const QString canonical = QFileInfo(file).canonicalFilePath();
                 if (!canonical.isEmpty())
                     file = canonical;
@@ -651,6 +657,9 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
             }
             slide.cells.push_back(cell);
         }
+        // A text slide's picture shows its text, as in the player.
+        if (!isTextSlide(*dia))
+            slide.captionText = shownCaptionText(slide.caption->Text, source);
         slides.push_back(slide);
     }
 
@@ -754,7 +763,6 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
         const TransitionPlan entering = timeline.transitionInto(int(slideArray.size()));
         object.insert(QStringLiteral("transition"), WebExport::transitionOf(slide.dia->Effect));
         object.insert(QStringLiteral("transitionMs"), entering.durationMs);
-        object.insert(QStringLiteral("caption"), captionObject(*slide.caption));
         object.insert(QStringLiteral("captionEntrance"),
                       captionEntranceWord(captionEntranceOf(*slide.dia)));
         if (!slide.cells.empty()) {
@@ -773,6 +781,9 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
             }
             object.insert(QStringLiteral("cells"), cells);
         }
+        DiaTextRecord caption = *slide.caption;
+        caption.Text = slide.captionText;
+        object.insert(QStringLiteral("caption"), captionObject(caption));
         slideArray.append(object);
     }
     const QString title = request.title.isEmpty()
