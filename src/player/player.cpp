@@ -3,6 +3,7 @@
 #include "document/conversions.h"
 #include "document/layout.h"
 #include "document/show_session.h"
+#include "document/slide_layout.h"
 #include "document/slide_motion.h"
 #include "platform/announcement.h"
 #include "platform/held_keys.h"
@@ -13,6 +14,7 @@
 #include "render/automatic_motion.h"
 #include "render/decode_ahead.h"
 #include "render/latest_picture.h"
+#include "render/layout_pictures.h"
 #include "render/photo_facts.h"
 #include "render/picture_source.h"
 #include "render/shown_picture.h"
@@ -21,6 +23,7 @@
 #include "screensaver_inhibitor.h"
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -62,6 +65,18 @@ PlayerWindow::PlayerWindow(ShowSession& session, Platform& platform, QScreen* sc
     m_pageToWindow = pageTransform(QSizeF(page), QSizeF(geometry.size()));
 
     connect(m_animator, &TransitionAnimator::progressChanged, this, [this] { update(); });
+    m_nowMs = [clock = std::make_shared<QElapsedTimer>()] {
+        if (!clock->isValid())
+            clock->start();
+        return clock->elapsed();
+    };
+    m_entranceTimer = new QTimer(this);
+    m_entranceTimer->setInterval(16);
+    connect(m_entranceTimer, &QTimer::timeout, this, [this] {
+        if (std::isinf(slideMs()))
+            m_entranceTimer->stop();
+        update();
+    });
     connect(m_animator, &TransitionAnimator::finished, this, [this] {
         m_pages.clear();
         update();
@@ -184,9 +199,17 @@ void PlayerWindow::showSlide(bool now)
     const DiaRecord* dia = slot ? m_session.document().Dias(*slot) : nullptr;
     if (!dia || !dia->isOccupied())
         return;
+    m_motion = motionOf(*slot);
+    // A slide of several pictures decodes each for its cell (ahead, as a
+    // rule), none for the whole area.
+    if (layoutOf(*dia).kind != LayoutKind::Single) {
+        if (m_latest)
+            m_latest->forget();
+        composeSlide(*slot);
+        return;
+    }
     const auto width = widgetExtent(dia->Width);
     const auto height = widgetExtent(dia->Height);
-    m_motion = motionOf(*slot);
     QSize shown = width && height ? QSize(*width, *height) : QSize();
     // A moving picture as large as its smallest frame needs.
     const QSizeF zoom = motionDecodeScale(m_motion);
@@ -275,7 +298,8 @@ void PlayerWindow::composeSlide(qint64 slot)
     m_look = composeSlideLook(m_look, *dia, shownCaption, this);
 
     drawBuffer();
-    m_stage.step(m_look, m_shown, m_motion);
+    m_shownCells = loadCellPictures(*dia);
+    m_stage.step(m_look, m_shown, m_motion, m_shownCells);
     m_pages.clear();
     // The slide on view becomes the one left, its picture moving on; the
     // new one moves over its own time and the transition out of it.
@@ -285,6 +309,9 @@ void PlayerWindow::composeSlide(qint64 slot)
     if (const DiaRecord* next = document.Dias(slot + 1); next && next->isOccupied())
         timed.push_back({next->Duration, next->Effect});
     m_motionClocks[1].lengthMs = Timeline(timed).motionMs(0);
+    m_slideShownAtMs = m_nowMs();
+    if (!captionState().settled(m_look.captionText.size()))
+        m_entranceTimer->start();
     const bool entering = !plan.isCut() && m_shownOnce;
     m_shownOnce = true;
     m_shownSlide = slideNumber();
@@ -310,6 +337,47 @@ void PlayerWindow::composeSlide(qint64 slot)
     }
 }
 
+namespace {
+std::function<std::optional<QSize>(const QString&)> naturalSizeOf(Platform& platform)
+{
+    return [&platform](const QString& path) { return platform.pictureSize(path); };
+}
+} // namespace
+
+double PlayerWindow::slideMs() const
+{
+    const double ms = double(m_nowMs() - m_slideShownAtMs);
+    return m_look.captionEntrance == CaptionEntrance::None || ms >= captionEntranceMs
+               ? std::numeric_limits<double>::infinity()
+               : ms;
+}
+
+QString PlayerWindow::pictureFileOf(const PictureLayer& picture) const
+{
+    if (QFileInfo(picture.path).isFile())
+        return picture.path;
+    const DiaRecord named = recordNaming(picture);
+    QString showFolder = m_session.showFolder();
+    if (showFolder.isEmpty())
+        showFolder = QStringLiteral(".");
+    return PictureSource::besideShow(named, showFolder);
+}
+
+QList<QImage> PlayerWindow::loadCellPictures(const DiaRecord& dia)
+{
+    QList<QImage> pictures;
+    const auto fileOf = [this](const PictureLayer& picture) { return pictureFileOf(picture); };
+    for (const CellDecode& decode : cellDecodes(dia, m_look.pictureRect, devicePixelRatioF(),
+                                                fileOf, naturalSizeOf(m_platform))) {
+        std::optional<LoadedPicture> loaded;
+        if (!decode.file.isEmpty() && decode.size.isValid())
+            loaded = ::shownPicture(m_pictures, pictureDecoderOf(m_platform), decode.file,
+                                    decode.size, 1.0);
+        pictures.append(loaded ? loaded->image : QImage());
+    }
+    return pictures;
+}
+
 void PlayerWindow::requestSlidesAround(qint64 slot)
 {
     if (m_ended || !m_pictures)
@@ -330,6 +398,15 @@ void PlayerWindow::requestSlidesAround(qint64 slot)
         const auto width = widgetExtent(dia->Width);
         const auto height = widgetExtent(dia->Height);
         if (!width || !height)
+            continue;
+        const QList<CellDecode> cells = cellDecodes(
+            *dia, pictureAreaOf(*dia).value_or(QRect()), ratio,
+            [this](const PictureLayer& picture) { return pictureFileOf(picture); },
+            naturalSizeOf(m_platform));
+        for (const CellDecode& cell : cells)
+            if (!cell.file.isEmpty() && cell.size.isValid())
+                m_pictures->request(cell.file, cell.size, priority);
+        if (!cells.isEmpty())
             continue;
         // Automatic frames are chosen on a worker meanwhile; the picture
         // is decoded once they say how large.
@@ -453,6 +530,7 @@ void PlayerWindow::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), m_look.background);
     painter.setTransform(m_pageToWindow);
     TimelinePosition position = TimelinePosition::still(1, m_motionClocks[1].share());
+    position.slideMs = slideMs();
     if (m_animator->isRunning()) {
         position.fromSlide = 0;
         position.fromMotion = m_motionClocks[0].share();
@@ -509,6 +587,7 @@ void PlayerWindow::closeEvent(QCloseEvent* event)
         m_latest->forget();
     m_animator->finish();
     m_motionTimer->stop();
+    m_entranceTimer->stop();
     m_inhibitor.reset();
     event->accept();
     emit showClosed();

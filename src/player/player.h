@@ -11,6 +11,7 @@
 #include <QTransform>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -86,6 +87,16 @@ public:
     // The slide on view (1) and the one left (0), as the window paints them.
     const FrameSource& stage() const { return m_stage; }
     const QImage& shownPicture() const { return m_shown; }
+    // The pictures of a slide of several pictures, in the order of look().cells.
+    const QList<QImage>& shownCellPictures() const { return m_shownCells; }
+
+    // Milliseconds since the slide on view came on view, by the clock the
+    // caption's entrance is timed by; infinite once the entrance is over.
+    double slideMs() const;
+    // The caption as it is painted now.
+    CaptionState captionState() const { return captionStateOf(m_look, slideMs()); }
+    // The clock in milliseconds the entrance is timed by (tests set their own).
+    void setClock(std::function<qint64()> nowMs) { m_nowMs = std::move(nowMs); }
 
     // The transition into the slide on view while it plays.
     bool isInTransition() const { return m_animator->isRunning(); }
@@ -160,6 +171,10 @@ private:
     SlideMotion motionOf(qint64 slot) const;
     // Repaints while a picture moves, and stops when none does.
     void updateMotionTimer();
+    // The pictures of a slide of several pictures, decoded for their cells
+    // (from the cache when they were decoded ahead).
+    QList<QImage> loadCellPictures(const DiaRecord& dia);
+    QString pictureFileOf(const PictureLayer& picture) const;
     bool onCaption(QPoint point) const;
     QPoint pagePoint(QPointF windowPoint) const;
 
@@ -172,6 +187,11 @@ private:
     std::unique_ptr<ScreenSaverInhibitor> m_inhibitor;
     SlideLook m_look;
     QImage m_shown;
+    QList<QImage> m_shownCells;
+    std::function<qint64()> m_nowMs;
+    qint64 m_slideShownAtMs = 0;
+    // Repaints while a caption enters.
+    QTimer* m_entranceTimer = nullptr;
     bool m_loading = false;
     // The slide stepped to is shown before the step returns.
     bool m_decodeOnTheSpot = false;

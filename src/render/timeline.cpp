@@ -78,6 +78,7 @@ TimelinePosition Timeline::at(double ms) const
     const Slide& slide = m_slides[size_t(index)];
     const double gone = ms - double(slide.startMs);
     TimelinePosition position = TimelinePosition::still(index, shareOf(gone, motionMs(index)));
+    position.slideMs = gone;
     // The first slide has nothing to come from and stands at once.
     if (index > 0 && !slide.entering.isCut() && gone < slide.entering.durationMs) {
         position.fromSlide = index - 1;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -39,6 +40,9 @@ struct TimelinePosition
     // blend.
     double motion = 0;
     double fromMotion = 1; // the slide being left
+    // Milliseconds since the slide came on view; infinite when it has stood
+    // long enough for everything on it to have entered.
+    double slideMs = std::numeric_limits<double>::infinity();
 
     bool inTransition() const { return fromSlide >= 0; }
     // A slide standing on its own, its transition over.

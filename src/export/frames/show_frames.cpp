@@ -3,6 +3,7 @@
 #include "document/conversions.h"
 #include "document/document.h"
 #include "document/picture_search.h"
+#include "document/slide_layout.h"
 #include "export/export_plan.h"
 #include "platform/picture_loader.h"
 #include "render/automatic_motion.h"
@@ -70,7 +71,22 @@ ShowFrames::ShowFrames(const Document& document, QSize screen, QString showFolde
             shownBefore = file;
         }
         look = composeSlideLook(look, *dia, shownCaption, &reference);
-        m_slides.push_back({look, file, dia->Effect, dia->Duration, motionOf(*dia)});
+        QStringList cells;
+        if (!look.cells.isEmpty()) {
+            for (const PictureLayer& layer : picturesOf(*dia)) {
+                const DiaRecord named = recordNaming(layer);
+                const QString found = pictures.find(named, loadable);
+                if (found.isEmpty()) {
+                    const QString shown = layer.name.isEmpty() ? layer.path : layer.name;
+                    if (!reported.contains(shown)) {
+                        reported.insert(shown);
+                        m_missing.append(shown);
+                    }
+                }
+                cells.append(found.isEmpty() ? QString() : QFileInfo(found).absoluteFilePath());
+            }
+        }
+        m_slides.push_back({look, file, cells, dia->Effect, dia->Duration, motionOf(*dia)});
     }
     // Automatic frames still to be chosen are chosen on all cores while the
     // export begins; a slide reached before its frames waits for them.
@@ -113,7 +129,9 @@ QSize ShowFrames::pictureSize(int index, const QTransform& toDevice, const QRect
     if (index < 0 || index >= count() || m_screen.isEmpty() || target.isEmpty())
         return {};
     const Slide& slide = m_slides[size_t(index)];
-    if (slide.pictureFile.isEmpty() || slide.look.pictureRect.isEmpty())
+    // A slide of several pictures decodes each for its cell as it is painted.
+    if (slide.pictureFile.isEmpty() || slide.look.pictureRect.isEmpty() ||
+        !slide.look.cells.isEmpty())
         return {};
     QTransform transform = toDevice;
     transform.translate(target.left(), target.top());
@@ -139,6 +157,24 @@ QImage ShowFrames::picture(int index, QSize size) const
     if (!size.isValid() || size.isEmpty())
         return {};
     std::optional<LoadedPicture> loaded = PictureLoader::load(pictureFile(index), size);
+    return loaded ? std::move(loaded->image) : QImage();
+}
+
+QStringList ShowFrames::cellFiles(int index) const
+{
+    return m_slides.at(size_t(index)).cellFiles;
+}
+
+QImage ShowFrames::layoutPicture(int index, int cell, QSize cellPixels) const
+{
+    const QString file = cellFiles(index).value(cell);
+    if (file.isEmpty() || cellPixels.isEmpty())
+        return {};
+    const std::optional<QSize> natural = PictureLoader::size(file);
+    if (!natural)
+        return {};
+    std::optional<LoadedPicture> loaded =
+        PictureLoader::load(file, coverSize(*natural, cellPixels));
     return loaded ? std::move(loaded->image) : QImage();
 }
 
@@ -181,6 +217,10 @@ public:
     QImage picture(int slide, QSize) const override
     {
         return slide == m_index ? m_picture : QImage();
+    }
+    QImage layoutPicture(int slide, int cell, QSize cellPixels) const override
+    {
+        return m_frames.layoutPicture(slide, cell, cellPixels);
     }
     int captionDpi() const override { return m_frames.captionDpi(); }
     SlideMotion motion(int slide) const override { return m_frames.motion(slide); }

@@ -1,6 +1,8 @@
 #include "web_export.h"
 
+#include "document/caption_entrance.h"
 #include "document/conversions.h"
+#include "document/slide_layout.h"
 #include "document/text_slide.h"
 #include "platform/picture_loader.h"
 #include "render/automatic_motion.h"
@@ -562,6 +564,15 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
         const DiaRecord* dia;
         const DiaTextRecord* caption;
         std::optional<PictureKey> picture;
+        // A slide of several pictures: each cell's place on the page, the
+        // picture in it and the part of it shown (shares of the picture).
+        struct Cell
+        {
+            QRectF box;
+            std::optional<PictureKey> picture;
+            QRectF crop;
+        };
+        std::vector<Cell> cells;
         QString captionText; // placeholders filled from the photo
         SlideMotion motion;
     };
@@ -578,43 +589,93 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
     };
     for (int slot = 1; slot <= slideCount; ++slot) {
         const DiaRecord* dia = document.Dias(slot);
-        Slide slide{dia, document.DiaTexts(slot), std::nullopt, {}, {}};
+        Slide slide{dia, document.DiaTexts(slot), std::nullopt, {}, {}, {}};
         if (const std::optional<QColor> colour = colorOf(pageColorNumber(dia->BackColor)))
             pageColour = *colour;
+        // The cells are laid out in the area the record gives, as the
+        // player lays them out.
+        const std::optional<int> areaWidth = widgetExtent(dia->Width);
+        const std::optional<int> areaHeight = widgetExtent(dia->Height);
+        const SlideLayout layout = layoutOf(*dia);
+        const QRectF area(dia->Left, dia->Top, areaWidth.value_or(0), areaHeight.value_or(0));
+        const QList<QRectF> cells =
+            layoutCells(layout.kind, pictureCountOf(*dia), area, layoutMargin(area.size()));
+        // A slide of several pictures writes each for its cell, its first
+        // picture not again for the whole area.
+        // The file the slide's first picture comes from.
         QString source;
-        if (showable(dia->PicturePath))
-            source = QFileInfo(dia->PicturePath).absoluteFilePath();
-        else
-            source = showFolder.besideShow(*dia, showable);
-        if (source.isEmpty()) {
-            const QString shown = dia->PictureName.isEmpty() ? dia->PicturePath : dia->PictureName;
-            if (!reportedMissing.contains(shown)) {
-                reportedMissing.insert(shown);
-                result.failures.push_back({shown, ExportProblem::PictureMissing, {}});
-            }
-        } else {
-            const QString canonical = QFileInfo(source).canonicalFilePath();
-            const std::optional<int> width = widgetExtent(dia->Width);
-            const std::optional<int> height = widgetExtent(dia->Height);
-            QSize shown = width && height ? QSize(*width, *height) : QSize();
-            slide.motion = playedMotion(motionOf(*dia), source, QSizeF(shown), slot - 1);
-            // A moving picture as large as its smallest frame needs.
-            if (shown.isValid() && slide.motion.moves()) {
-                const QSizeF zoom = motionDecodeScale(slide.motion);
-                shown = QSize(int(std::ceil(shown.width() * zoom.width())),
-                              int(std::ceil(shown.height() * zoom.height())));
-            }
-            const QSize size =
-                WebExport::writtenSize(shown, PictureLoader::size(source).value_or(QSize()));
-            if (size.isValid()) {
-                const QString file = canonical.isEmpty() ? source : canonical;
-                slide.picture =
-                    PictureKey{file, size, mayBeTransparent(file) ? pageColour : QColor()};
-                if (!known.contains(*slide.picture)) {
-                    known.insert(*slide.picture);
-                    pictures.push_back(*slide.picture);
+        if (cells.size() < 2) {
+            if (showable(dia->PicturePath))
+                source = QFileInfo(dia->PicturePath).absoluteFilePath();
+            else
+                source = showFolder.besideShow(*dia, showable);
+            if (source.isEmpty()) {
+                const QString shown =
+                    dia->PictureName.isEmpty() ? dia->PicturePath : dia->PictureName;
+                if (!reportedMissing.contains(shown)) {
+                    reportedMissing.insert(shown);
+                    result.failures.push_back({shown, ExportProblem::PictureMissing, {}});
+                }
+            } else {
+                const QString canonical = QFileInfo(source).canonicalFilePath();
+                const std::optional<int> width = widgetExtent(dia->Width);
+                const std::optional<int> height = widgetExtent(dia->Height);
+                QSize shown = width && height ? QSize(*width, *height) : QSize();
+                slide.motion = playedMotion(motionOf(*dia), source, QSizeF(shown), slot - 1);
+                // A moving picture as large as its smallest frame needs.
+                if (shown.isValid() && slide.motion.moves()) {
+                    const QSizeF zoom = motionDecodeScale(slide.motion);
+                    shown = QSize(int(std::ceil(shown.width() * zoom.width())),
+                                  int(std::ceil(shown.height() * zoom.height())));
+                }
+                const QSize size =
+                    WebExport::writtenSize(shown, PictureLoader::size(source).value_or(QSize()));
+                if (size.isValid()) {
+                    const QString file = canonical.isEmpty() ? source : canonical;
+                    slide.picture =
+                        PictureKey{file, size, mayBeTransparent(file) ? pageColour : QColor()};
+                    if (!known.contains(*slide.picture)) {
+                        known.insert(*slide.picture);
+                        pictures.push_back(*slide.picture);
+                    }
                 }
             }
+        }
+        const QList<PictureLayer> layers = picturesOf(*dia);
+        for (qsizetype i = 0; cells.size() > 1 && i < cells.size(); ++i) {
+            Slide::Cell cell{QRectF(cells[i].toRect()), std::nullopt, QRectF(0, 0, 1, 1)};
+            const DiaRecord named = recordNaming(layers[i]);
+            QString file = showable(named.PicturePath)
+                               ? QFileInfo(named.PicturePath).absoluteFilePath()
+                               : showFolder.besideShow(named, showable);
+            const std::optional<QSize> natural =
+                file.isEmpty() ? std::nullopt : PictureLoader::size(file);
+            if (!natural) {
+                const QString shown =
+                    named.PictureName.isEmpty() ? named.PicturePath : named.PictureName;
+                if (!reportedMissing.contains(shown)) {
+                    reportedMissing.insert(shown);
+                    result.failures.push_back({shown, ExportProblem::PictureMissing, {}});
+                }
+            } else {
+                if (i == 0)
+                    source = file;
+                const QString canonical = QFileInfo(file).canonicalFilePath();
+                if (!canonical.isEmpty())
+                    file = canonical;
+                cell.picture = PictureKey{file, coverSize(*natural, cell.box.size().toSize()),
+                                          mayBeTransparent(file) ? pageColour : QColor()};
+                const QRectF shown =
+                    cropRect(QSizeF(*natural), cell.box.size(), layout.cropOf(int(i)));
+                cell.crop =
+                    QRectF(shown.x() / natural->width(), shown.y() / natural->height(),
+                           shown.width() / natural->width(), shown.height() / natural->height());
+                if (!known.contains(*cell.picture)) {
+                    known.insert(*cell.picture);
+                    pictures.push_back(*cell.picture);
+                }
+            }
+            slide.cells.push_back(cell);
         }
         // A text slide's picture shows its text, as in the player.
         if (!isTextSlide(*dia))
@@ -722,6 +783,24 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
         const TransitionPlan entering = timeline.transitionInto(int(slideArray.size()));
         object.insert(QStringLiteral("transition"), WebExport::transitionOf(slide.dia->Effect));
         object.insert(QStringLiteral("transitionMs"), entering.durationMs);
+        object.insert(QStringLiteral("captionEntrance"),
+                      captionEntranceWord(captionEntranceOf(*slide.dia)));
+        if (!slide.cells.empty()) {
+            QJsonArray cells;
+            for (const Slide::Cell& cell : slide.cells) {
+                const auto cellName =
+                    cell.picture ? pictureNames.constFind(*cell.picture) : pictureNames.constEnd();
+                cells.append(QJsonObject{
+                    {QStringLiteral("picture"), cellName != pictureNames.constEnd()
+                                                    ? QJsonValue(*cellName)
+                                                    : QJsonValue(QJsonValue::Null)},
+                    {QStringLiteral("box"),
+                     QJsonArray{cell.box.x(), cell.box.y(), cell.box.width(), cell.box.height()}},
+                    {QStringLiteral("crop"), QJsonArray{cell.crop.x(), cell.crop.y(),
+                                                        cell.crop.width(), cell.crop.height()}}});
+            }
+            object.insert(QStringLiteral("cells"), cells);
+        }
         DiaTextRecord caption = *slide.caption;
         caption.Text = slide.captionText;
         object.insert(QStringLiteral("caption"), captionObject(caption));

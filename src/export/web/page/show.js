@@ -91,7 +91,37 @@
       if (value !== null) carried.box[i] = value;
     });
     const [left, top, width, height] = carried.box;
-    if (carried.picture !== null) {
+    if (slide.cells) {
+      // Several pictures: each fills its cell, cut to the part shown.
+      for (const cell of slide.cells) {
+        const frame = document.createElement("div");
+        frame.className = "cell";
+        const [cellLeft, cellTop, cellWidth, cellHeight] = cell.box;
+        Object.assign(frame.style, {
+          left: cellLeft + "px",
+          top: cellTop + "px",
+          width: cellWidth + "px",
+          height: cellHeight + "px",
+        });
+        if (cell.picture !== null) {
+          const [cropLeft, cropTop, cropWidth, cropHeight] = cell.crop;
+          const picture = document.createElement("img");
+          picture.alt = "";
+          picture.draggable = false;
+          picture.src = fileUrl(cell.picture);
+          const shownWidth = cellWidth / cropWidth;
+          const shownHeight = cellHeight / cropHeight;
+          Object.assign(picture.style, {
+            left: -cropLeft * shownWidth + "px",
+            top: -cropTop * shownHeight + "px",
+            width: shownWidth + "px",
+            height: shownHeight + "px",
+          });
+          frame.appendChild(picture);
+        }
+        element.appendChild(frame);
+      }
+    } else if (carried.picture !== null) {
       const picture = document.createElement("img");
       picture.alt = "";
       picture.draggable = false;
@@ -160,6 +190,7 @@
     const shownTop = Math.min(Math.max(style.top, 0), Math.max(0, screenHeight - h));
     caption.style.left = shownLeft + "px";
     caption.style.top = shownTop + "px";
+    enterCaption(caption, slide.captionEntrance, h);
     return element;
   }
 
@@ -205,6 +236,34 @@
     animation.id = "motion";
     place.appendChild(picture);
     return place;
+  }
+
+  // The caption comes on view over the slide's first 600 ms, placed where
+  // its whole text stands.
+  const captionEntranceMs = 600;
+  function enterCaption(caption, entrance, height) {
+    const timing = { duration: captionEntranceMs, fill: "backwards" };
+    if (entrance === "fade") {
+      caption.animate([{ opacity: 0 }, { opacity: 1 }], timing);
+    } else if (entrance === "slideUp") {
+      caption.animate(
+        [
+          { opacity: 0, transform: `translateY(${height}px)` },
+          { opacity: 1, transform: "translateY(0)" },
+        ],
+        { ...timing, easing: "ease-out" },
+      );
+    } else if (entrance === "typewriter") {
+      const text = caption.textContent;
+      const start = performance.now();
+      caption.textContent = "";
+      const type = (now) => {
+        const share = Math.min(1, (now - start) / captionEntranceMs);
+        caption.textContent = text.slice(0, Math.floor(share * text.length));
+        if (share < 1 && caption.isConnected) requestAnimationFrame(type);
+      };
+      requestAnimationFrame(type);
+    }
   }
 
   function finishTransition() {
