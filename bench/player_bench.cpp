@@ -1,5 +1,6 @@
 #include "bench.h"
 #include "step_timing.h"
+#include "window_controls.h"
 
 #include "app/program.h"
 #include "document/document.h"
@@ -85,7 +86,7 @@ struct PlayingShow
     // One ">>" up to the slide painted.
     void step()
     {
-        player->Command2_Click();
+        click(player, QStringLiteral("Command2"));
         waitUntilShown();
         player->repaint();
     }
@@ -309,7 +310,7 @@ void playerBurst()
         for (int press = 0; press < presses; ++press) {
             while (clock.elapsed() < press * 100)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            show.player->Command2_Click();
+            click(show.player, QStringLiteral("Command2"));
         }
         QElapsedTimer last;
         last.start();

@@ -1,4 +1,5 @@
 #include "bench.h"
+#include "window_controls.h"
 
 #include "app/program.h"
 #include "document/document.h"
@@ -143,7 +144,7 @@ struct FadingShow
         const int before = player->paintedFrames();
         QElapsedTimer timer;
         timer.start();
-        player->Command2_Click();
+        click(player, QStringLiteral("Command2"));
         while (player && player->isInTransition())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         return (player->paintedFrames() - before) / (double(timer.nsecsElapsed()) / 1e9);

@@ -456,7 +456,7 @@ Window* Program::showWindow(QPointer<Window>& slot, Window* (Program::*make)())
         slot = window;
         std::erase_if(m_openingOrder, [](const QPointer<QWidget>& w) { return w.isNull(); });
         m_openingOrder.emplace_back(window);
-        if (!window->Form_Load()) {
+        if (!window->load()) {
             slot = nullptr;
             window->deleteLater();
             return nullptr;

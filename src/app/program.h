@@ -76,7 +76,7 @@ public:
     bool play(const QString& showFile);
 
     // Each window exists once: the first call creates it and runs its
-    // Form_Load(), later calls only bring it to the front. A Form_Load() that
+    // load(), later calls only bring it to the front. A load() that
     // returns false (the player on an empty slot) closes the window again at
     // once, and the result is nullptr.
     SlideDialog* showForm1();

@@ -38,17 +38,20 @@ VideoExportWindow::VideoExportWindow(Platform& platform, VideoShow show, QWidget
     fileEdit->setMinimumWidth(360);
     fileEdit->setAccessibleName(tr("Datei:"));
     browseButton = new QPushButton(tr("Durchsuchen..."), this);
+    browseButton->setObjectName(QStringLiteral("browseButton"));
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(fileEdit, 1);
     fileRow->addWidget(browseButton);
 
     formatBox = new QComboBox(this);
+    formatBox->setObjectName(QStringLiteral("formatBox"));
     formatBox->addItem(tr("MP4 (H.264 und AAC)"), int(video::Container::Mp4));
     formatBox->addItem(tr("WebM (VP9 und Opus)"), int(video::Container::WebM));
     if (video::containerForFileName(m_show.suggestedFile) == video::Container::WebM)
         formatBox->setCurrentIndex(1);
 
     sizeBox = new QComboBox(this);
+    sizeBox->setObjectName(QStringLiteral("sizeBox"));
     for (const QSize size : fixedSizes)
         sizeBox->addItem(tr("%1 × %2").arg(size.width()).arg(size.height()), size);
     if (!m_show.screenSize.isEmpty())
@@ -59,10 +62,12 @@ VideoExportWindow::VideoExportWindow(Platform& platform, VideoShow show, QWidget
     sizeBox->setCurrentIndex(1);
 
     fpsBox = new QComboBox(this);
+    fpsBox->setObjectName(QStringLiteral("fpsBox"));
     for (const int fps : frameRates)
         fpsBox->addItem(tr("%1 Bilder/s").arg(fps), fps);
 
     qualityBox = new QComboBox(this);
+    qualityBox->setObjectName(QStringLiteral("qualityBox"));
     qualityBox->addItem(tr("Niedrig (kleine Datei)"), int(video::Quality::Low));
     qualityBox->addItem(tr("Mittel"), int(video::Quality::Medium));
     qualityBox->addItem(tr("Hoch"), int(video::Quality::High));
@@ -76,14 +81,18 @@ VideoExportWindow::VideoExportWindow(Platform& platform, VideoShow show, QWidget
     form->addRow(tr("Qualität:"), qualityBox);
 
     progress = new QProgressBar(this);
+    progress->setObjectName(QStringLiteral("progress"));
     progress->setRange(0, 100);
     progress->setValue(0);
     statusLabel = new QLabel(this);
+    statusLabel->setObjectName(QStringLiteral("statusLabel"));
     statusLabel->setWordWrap(true);
 
     exportButton = new QPushButton(tr("Exportieren"), this);
+    exportButton->setObjectName(QStringLiteral("exportButton"));
     exportButton->setDefault(true);
     cancelButton = new QPushButton(tr("Abbrechen"), this);
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(cancelButton);

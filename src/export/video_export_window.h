@@ -47,8 +47,18 @@ public:
     void setShowSource(std::function<VideoShow()> source) { m_showSource = std::move(source); }
 
     // Runs when the window is opened while not open.
-    bool Form_Load() { return true; }
+    bool load() { return true; }
 
+    // The settings the controls stand for; the file name carries the
+    // format's extension.
+    video::VideoSettings settings() const;
+    bool isExporting() const { return m_exporting; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
     QLineEdit* fileEdit = nullptr;
     QPushButton* browseButton = nullptr;
     QComboBox* formatBox = nullptr;
@@ -59,21 +69,10 @@ public:
     QLabel* statusLabel = nullptr;
     QPushButton* exportButton = nullptr;
     QPushButton* cancelButton = nullptr;
-
-    // The settings the controls stand for; the file name carries the
-    // format's extension.
-    video::VideoSettings settings() const;
-    bool isExporting() const { return m_exporting; }
-
     void browseClicked();
     void exportClicked();
     void cancelClicked();
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
-
-private:
     void setRunning(bool running);
 
     Platform& m_platform;

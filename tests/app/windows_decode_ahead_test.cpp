@@ -2,10 +2,12 @@
 // what changed on disk is decoded afresh, and late results of a replaced
 // show change nothing.
 #include "platform/picture_view.h"
+#include "player/playback_controller.h"
 #include "player/player.h"
 #include "render/decode_ahead.h"
 #include "test_pictures.h"
 #include "test_program.h"
+#include "window_controls.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -170,17 +172,17 @@ void WindowsDecodeAheadTest::playerStepUsesWhatWasDecodedAhead()
     PlayerWindow* player = test.program.showForm3();
     QVERIFY(player);
     if (automatic)
-        player->Check1->click();
+        control<QPushButton>(player, QStringLiteral("Check1"))->click();
     QCoreApplication::processEvents();
     test.program.pictures().waitForIdle();
 
     const int loadsBefore = test.platform.pictureLoads;
     if (step == u">>")
-        player->Command2->click();
+        control<QPushButton>(player, QStringLiteral("Command2"))->click();
     else if (step == u"<<")
-        player->Command1->click();
+        control<QPushButton>(player, QStringLiteral("Command1"))->click();
     else
-        player->Timer1_Timer();
+        player->controller().tick();
 
     QCOMPARE(player->slideNumber(), slide);
     QCOMPARE(test.platform.pictureLoads, loadsBefore);
@@ -246,7 +248,7 @@ void WindowsDecodeAheadTest::aheadResultAfterPlayerClosedDoesNothing()
     player = test.program.showForm3();
     QVERIFY(player);
     QCOMPARE(player->slideNumber(), 1.0);
-    player->Command2->click();
+    control<QPushButton>(player, QStringLiteral("Command2"))->click();
     QCOMPARE(lowerRight(player->shownPicture()), colours[1]);
     QCOMPARE(test.platform.loadsOf(held), 1); // the late result was kept, not decoded again
     player->close();

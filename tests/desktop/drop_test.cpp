@@ -4,6 +4,7 @@
 #include "editor/drop_classification.h"
 #include "import/import_window.h"
 #include "test_program.h"
+#include "window_controls.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -179,8 +180,8 @@ private slots:
         makeShow(imported.document(), 1);
         ImportWindow* window = imported.program.showForm4();
         QVERIFY(window);
-        window->List1->addItems({large, broken, small});
-        window->Command4->click();
+        control<QListWidget>(window, QStringLiteral("List1"))->addItems({large, broken, small});
+        control<QPushButton>(window, QStringLiteral("Command4"))->click();
         QCOMPARE(imported.document().DiaCount, qint16(3));
         for (int slot = 2; slot <= 3; ++slot) {
             const DiaRecord& want = *imported.document().Dias(slot);

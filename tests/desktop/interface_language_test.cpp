@@ -19,6 +19,7 @@
 #include "import/picture_browser.h"
 #include "platform/qt_platform.h"
 #include "test_program.h"
+#include "window_controls.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -416,11 +417,12 @@ private slots:
         const QString path = test.picture(QStringLiteral("see.png"));
         SlideDialog* form = test.program.showForm1();
         QVERIFY(form);
-        QCOMPARE(form->Combo1->currentText(), shown);
+        QCOMPARE(control<QComboBox>(form, QStringLiteral("Combo1"))->currentText(), shown);
         test.platform.fileAnswers.enqueue(FakePlatform::choice(path));
-        form->Command1_Click();
-        form->Combo2->setCurrentText(QStringLiteral("Cross-fade"));
-        QTest::mouseClick(form->Command2, Qt::LeftButton);
+        click(form, QStringLiteral("Command1"));
+        control<QComboBox>(form, QStringLiteral("Combo2"))
+            ->setCurrentText(QStringLiteral("Cross-fade"));
+        QTest::mouseClick(control<QPushButton>(form, QStringLiteral("Command2")), Qt::LeftButton);
         QVERIFY(test.platform.messages.isEmpty());
         QCOMPARE(test.document().DiaTexts(1)->Alignment, german);
         QCOMPARE(test.document().Dias(1)->Effect, QStringLiteral("Überblenden"));
@@ -429,17 +431,20 @@ private slots:
         test.editor().bearbtn_Click();
         form = test.program.form1();
         QVERIFY(form);
-        QCOMPARE(form->Combo1->currentText(), shown);
-        QCOMPARE(form->Combo2->currentText(), QStringLiteral("Cross-fade"));
-        QTest::mouseClick(form->Command2, Qt::LeftButton);
+        QCOMPARE(control<QComboBox>(form, QStringLiteral("Combo1"))->currentText(), shown);
+        QCOMPARE(control<QComboBox>(form, QStringLiteral("Combo2"))->currentText(),
+                 QStringLiteral("Cross-fade"));
+        QTest::mouseClick(control<QPushButton>(form, QStringLiteral("Command2")), Qt::LeftButton);
         QCOMPARE(test.document().DiaTexts(1)->Alignment, german);
         QCOMPARE(test.document().Dias(1)->Effect, QStringLiteral("Überblenden"));
 
         // The import offers the same names for the same words.
         ImportWindow* import = test.program.showForm4();
         QVERIFY(import);
-        QCOMPARE(import->Combo1->itemText(2), QStringLiteral("Push"));
-        QCOMPARE(import->Combo1->itemData(2).toString(), QStringLiteral("Schieben"));
+        QCOMPARE(control<QComboBox>(import, QStringLiteral("Combo1"))->itemText(2),
+                 QStringLiteral("Push"));
+        QCOMPARE(control<QComboBox>(import, QStringLiteral("Combo1"))->itemData(2).toString(),
+                 QStringLiteral("Schieben"));
     }
 
     // The placement words are stored German whatever the box shows; a word
@@ -476,15 +481,16 @@ private slots:
         SlideDialog* form = test.program.showForm1();
         QVERIFY(form);
         QStringList offered;
-        for (int i = 0; i < form->Combo1->count(); ++i)
-            offered << form->Combo1->itemText(i);
+        for (int i = 0; i < control<QComboBox>(form, QStringLiteral("Combo1"))->count(); ++i)
+            offered << control<QComboBox>(form, QStringLiteral("Combo1"))->itemText(i);
         QCOMPARE(offered, (QStringList{"Left", "Right", "Top", "Bottom"}));
         test.platform.fileAnswers.enqueue(
             FakePlatform::choice(test.picture(QStringLiteral("see.png"))));
-        form->Command1_Click();
-        form->Text3->setPlainText(QStringLiteral("Am See"));
-        form->Combo1->setEditText(shown);
-        QTest::mouseClick(form->Command2, Qt::LeftButton);
+        click(form, QStringLiteral("Command1"));
+        control<QPlainTextEdit>(form, QStringLiteral("Text3"))
+            ->setPlainText(QStringLiteral("Am See"));
+        control<QComboBox>(form, QStringLiteral("Combo1"))->setEditText(shown);
+        QTest::mouseClick(control<QPushButton>(form, QStringLiteral("Command2")), Qt::LeftButton);
         QVERIFY(test.platform.messages.isEmpty());
         QCOMPARE(test.document().DiaTexts(1)->Alignment, stored);
 
@@ -495,7 +501,7 @@ private slots:
             stored == u"Mitte"
                 ? stored
                 : offered.value(QStringList{"Links", "Rechts", "Oben", "Unten"}.indexOf(stored));
-        QCOMPARE(form->Combo1->currentText(), reshown);
+        QCOMPARE(control<QComboBox>(form, QStringLiteral("Combo1"))->currentText(), reshown);
     }
 
     // "Ansicht" → "Sprache" lists every language by its own name after the

@@ -5,6 +5,7 @@
 #include "render/slide_look.h"
 #include "render/transition.h"
 #include "test_program.h"
+#include "window_controls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -66,7 +67,7 @@ private:
     void choose(SlideDialog* form, const QString& path)
     {
         m_test->platform.fileAnswers.enqueue(FakePlatform::choice(path));
-        form->Command1_Click();
+        click(form, QStringLiteral("Command1"));
     }
 
 private slots:
@@ -96,20 +97,24 @@ private slots:
         SlideDialog* form = m_test->program.showForm1();
         QVERIFY(form);
         QCOMPARE(form->windowTitle(), title);
-        QCOMPARE(form->Command2->text(), commitCaption);
-        QCOMPARE(form->Command3->text(), QStringLiteral("Abbrechen"));
+        QCOMPARE(control<QPushButton>(form, QStringLiteral("Command2"))->text(), commitCaption);
+        QCOMPARE(control<QPushButton>(form, QStringLiteral("Command3"))->text(),
+                 QStringLiteral("Abbrechen"));
         QCOMPARE(form->size(), QSize(416, 382));
         QCOMPARE(form->minimumSize(), form->maximumSize());
         QVERIFY(!form->isModal());
         QVERIFY(!form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-        QCOMPARE(form->SSTab1->currentIndex(), 0);
-        QCOMPARE(form->SSTab1->tabText(0), QStringLiteral("Allgemeine Einstellungen"));
-        QCOMPARE(form->SSTab1->tabText(1), QStringLiteral("Erweiterte Einstellungen"));
-        QCOMPARE(form->Slider1->minimum(), 0);
-        QCOMPARE(form->Slider1->maximum(), 200);
-        QCOMPARE(form->Slider1->tickInterval(), 10);
-        QVERIFY(form->Slider1->tickPosition() != QSlider::NoTicks);
+        QCOMPARE(control<QTabWidget>(form, QStringLiteral("SSTab1"))->currentIndex(), 0);
+        QCOMPARE(control<QTabWidget>(form, QStringLiteral("SSTab1"))->tabText(0),
+                 QStringLiteral("Allgemeine Einstellungen"));
+        QCOMPARE(control<QTabWidget>(form, QStringLiteral("SSTab1"))->tabText(1),
+                 QStringLiteral("Erweiterte Einstellungen"));
+        QCOMPARE(control<QSlider>(form, QStringLiteral("Slider1"))->minimum(), 0);
+        QCOMPARE(control<QSlider>(form, QStringLiteral("Slider1"))->maximum(), 200);
+        QCOMPARE(control<QSlider>(form, QStringLiteral("Slider1"))->tickInterval(), 10);
+        QVERIFY(control<QSlider>(form, QStringLiteral("Slider1"))->tickPosition() !=
+                QSlider::NoTicks);
         // A second opening only brings the window to the front.
         QCOMPARE(m_test->program.showForm1(), form);
     }
@@ -123,12 +128,13 @@ private slots:
 
         SlideDialog* form = m_test->program.showForm1();
         choose(form, path);
-        QCOMPARE(form->höhe->text(), QStringLiteral(" 60"));
-        QCOMPARE(form->breite->text(), QStringLiteral(" 80"));
-        form->Text3->setPlainText(QStringLiteral("Am See"));
-        form->Combo1->setEditText(QStringLiteral("Unten"));
-        form->Text4->setText(QStringLiteral("3"));
-        QTest::mouseClick(form->Command2, Qt::LeftButton);
+        QCOMPARE(control<QLineEdit>(form, QStringLiteral("höhe"))->text(), QStringLiteral(" 60"));
+        QCOMPARE(control<QLineEdit>(form, QStringLiteral("breite"))->text(), QStringLiteral(" 80"));
+        control<QPlainTextEdit>(form, QStringLiteral("Text3"))
+            ->setPlainText(QStringLiteral("Am See"));
+        control<QComboBox>(form, QStringLiteral("Combo1"))->setEditText(QStringLiteral("Unten"));
+        control<QLineEdit>(form, QStringLiteral("Text4"))->setText(QStringLiteral("3"));
+        QTest::mouseClick(control<QPushButton>(form, QStringLiteral("Command2")), Qt::LeftButton);
 
         QVERIFY(m_test->platform.messages.isEmpty());
         QVERIFY(!m_test->program.form1());
@@ -196,15 +202,15 @@ private slots:
         SlideDialog* form = m_test->program.showForm1();
         if (withPicture)
             choose(form, picture(QStringLiteral("a.png")));
-        form->Text3->setPlainText(caption);
-        form->Combo1->setEditText(alignment);
+        control<QPlainTextEdit>(form, QStringLiteral("Text3"))->setPlainText(caption);
+        control<QComboBox>(form, QStringLiteral("Combo1"))->setEditText(alignment);
         if (captionColor) {
             m_test->platform.colorAnswers.enqueue(captionColor);
-            form->Command6_Click();
+            click(form, QStringLiteral("Command6"));
         }
         // The check compares the chooser values, not what Text2 says.
-        form->Text2->setText(QStringLiteral("255"));
-        form->Command2_Click();
+        control<QLineEdit>(form, QStringLiteral("Text2"))->setText(QStringLiteral("255"));
+        click(form, QStringLiteral("Command2"));
 
         if (message.isEmpty()) {
             QVERIFY(m_test->platform.messages.isEmpty());
@@ -245,17 +251,17 @@ private slots:
         QFETCH(QString, width);
         SlideDialog* form = m_test->program.showForm1();
         choose(form, picture(QStringLiteral("a.png"), pictureSize));
-        form->Slider1->setValue(position);
-        QCOMPARE(form->höhe->text(), height);
-        QCOMPARE(form->breite->text(), width);
+        control<QSlider>(form, QStringLiteral("Slider1"))->setValue(position);
+        QCOMPARE(control<QLineEdit>(form, QStringLiteral("höhe"))->text(), height);
+        QCOMPARE(control<QLineEdit>(form, QStringLiteral("breite"))->text(), width);
     }
 
     void sliderBeforeAPicture()
     {
         SlideDialog* form = m_test->program.showForm1();
-        form->Slider1->setValue(150);
-        QVERIFY(form->höhe->text().isEmpty());
-        QVERIFY(form->breite->text().isEmpty());
+        control<QSlider>(form, QStringLiteral("Slider1"))->setValue(150);
+        QVERIFY(control<QLineEdit>(form, QStringLiteral("höhe"))->text().isEmpty());
+        QVERIFY(control<QLineEdit>(form, QStringLiteral("breite"))->text().isEmpty());
     }
 
     void pictureFiles_data()
@@ -289,22 +295,22 @@ private slots:
         SlideDialog* form = m_test->program.showForm1();
         choose(form, path);
 
-        QCOMPARE(form->Text1->text(), path);
+        QCOMPARE(control<QLineEdit>(form, QStringLiteral("Text1"))->text(), path);
         if (loads) {
             QVERIFY(m_test->platform.messages.isEmpty());
-            QCOMPARE(form->Image2, QSize(40, 30));
-            QVERIFY(form->Image1->hasPicture());
+            QCOMPARE(form->measuringArea(), QSize(40, 30));
+            QVERIFY(control<PictureView>(form, QStringLiteral("Image1"))->hasPicture());
             QCOMPARE(form->cmdFileName(), path);
             return;
         }
         QCOMPARE(m_test->platform.messages.size(), 1);
         QCOMPARE(m_test->platform.messages[0].text, badPicture);
         QCOMPARE(m_test->platform.messages[0].icon, MessageIcon::Stop);
-        QCOMPARE(form->Image2, SlideDialog::emptyMeasuringArea);
-        QVERIFY(!form->Image1->hasPicture());
+        QCOMPARE(form->measuringArea(), SlideDialog::emptyMeasuringArea);
+        QVERIFY(!control<PictureView>(form, QStringLiteral("Image1"))->hasPicture());
         QVERIFY(form->cmdFileName().isEmpty());
         // The path stays in the box, and a commit stores it as it stands.
-        form->Command2_Click();
+        click(form, QStringLiteral("Command2"));
         QCOMPARE(document().Dias(1)->PicturePath, path);
     }
 
@@ -317,9 +323,9 @@ private slots:
         bad.write("not a picture");
         bad.close();
         choose(form, bad.fileName());
-        QCOMPARE(form->Image2, QSize(50, 20));
-        QVERIFY(form->Image1->hasPicture());
-        QCOMPARE(form->höhe->text(), QStringLiteral(" 20"));
+        QCOMPARE(form->measuringArea(), QSize(50, 20));
+        QVERIFY(control<PictureView>(form, QStringLiteral("Image1"))->hasPicture());
+        QCOMPARE(control<QLineEdit>(form, QStringLiteral("höhe"))->text(), QStringLiteral(" 20"));
     }
 
     // A new picture is proposed at the scale at which it fits the page below
@@ -337,12 +343,14 @@ private slots:
         const QString photo = picture(QStringLiteral("foto.png"), QSize(6000, 4000));
         SlideDialog* form = m_test->program.showForm1();
         if (!placement.isEmpty())
-            form->Combo1->setEditText(placement);
+            control<QComboBox>(form, QStringLiteral("Combo1"))->setEditText(placement);
         choose(form, photo);
-        QVERIFY(form->Slider1->value() < 100);
-        form->Text3->setPlainText(QStringLiteral("Am Strand"));
-        form->Combo1->setEditText(placement.isEmpty() ? QStringLiteral("Unten") : placement);
-        form->Command2_Click();
+        QVERIFY(control<QSlider>(form, QStringLiteral("Slider1"))->value() < 100);
+        control<QPlainTextEdit>(form, QStringLiteral("Text3"))
+            ->setPlainText(QStringLiteral("Am Strand"));
+        control<QComboBox>(form, QStringLiteral("Combo1"))
+            ->setEditText(placement.isEmpty() ? QStringLiteral("Unten") : placement);
+        click(form, QStringLiteral("Command2"));
         QVERIFY(!m_test->program.form1());
 
         const DiaRecord& dia = *document().Dias(1);
@@ -414,11 +422,12 @@ private slots:
         putSlide(1, picture(QStringLiteral("a.png")));
         document().LastPictureFolder = m_test->folder.path() + u'/';
         SlideDialog* form = openEdit(1);
-        QCOMPARE(form->Text1->text(), document().Dias(1)->PicturePath);
-        form->Command1_Click(); // the fake answers Cancel
-        QVERIFY(form->Text1->text().isEmpty());
+        QCOMPARE(control<QLineEdit>(form, QStringLiteral("Text1"))->text(),
+                 document().Dias(1)->PicturePath);
+        click(form, QStringLiteral("Command1")); // the fake answers Cancel
+        QVERIFY(control<QLineEdit>(form, QStringLiteral("Text1"))->text().isEmpty());
         QVERIFY(document().LastPictureFolder.isEmpty());
-        form->Command2_Click();
+        click(form, QStringLiteral("Command2"));
         QCOMPARE(m_test->platform.messages.size(), 1);
         QCOMPARE(m_test->platform.messages[0].text, noPicture);
         QCOMPARE(m_test->program.form1(), form);
@@ -429,8 +438,8 @@ private slots:
         SlideDialog* form = m_test->program.showForm1();
         const QString path = picture(QStringLiteral("a.png"));
         choose(form, path);
-        form->Command1_Click(); // Cancel
-        QCOMPARE(form->Text1->text(), path);
+        click(form, QStringLiteral("Command1")); // Cancel
+        QCOMPARE(control<QLineEdit>(form, QStringLiteral("Text1"))->text(), path);
         QCOMPARE(form->cmdFileTitle(), QStringLiteral("a.png"));
     }
 
@@ -464,17 +473,20 @@ private slots:
 
         SlideDialog* form = openEdit(2);
         QVERIFY(form);
-        QCOMPARE(form->Text1->text(), path);
-        QCOMPARE(form->Combo1->currentText(), QStringLiteral("Rechts"));
-        QCOMPARE(form->Text3->toPlainText(), QStringLiteral("Hallo"));
-        QCOMPARE(form->Text4->text(), QStringLiteral("2.5")); // seconds
-        QCOMPARE(form->Text2->text(), QStringLiteral("255"));
+        QCOMPARE(control<QLineEdit>(form, QStringLiteral("Text1"))->text(), path);
+        QCOMPARE(control<QComboBox>(form, QStringLiteral("Combo1"))->currentText(),
+                 QStringLiteral("Rechts"));
+        QCOMPARE(control<QPlainTextEdit>(form, QStringLiteral("Text3"))->toPlainText(),
+                 QStringLiteral("Hallo"));
+        QCOMPARE(control<QLineEdit>(form, QStringLiteral("Text4"))->text(),
+                 QStringLiteral("2.5")); // seconds
+        QCOMPARE(control<QLineEdit>(form, QStringLiteral("Text2"))->text(), QStringLiteral("255"));
         QCOMPARE(form->backgroundColorValue(), qint64(255));
         QCOMPARE(form->captionColorValue(), qint64(65280));
-        QCOMPARE(form->Image2, QSize(100, 50));
-        QCOMPARE(form->Slider1->value(), int(scale));
-        QCOMPARE(form->höhe->text(), height);
-        QCOMPARE(form->breite->text(), width);
+        QCOMPARE(form->measuringArea(), QSize(100, 50));
+        QCOMPARE(control<QSlider>(form, QStringLiteral("Slider1"))->value(), int(scale));
+        QCOMPARE(control<QLineEdit>(form, QStringLiteral("höhe"))->text(), height);
+        QCOMPARE(control<QLineEdit>(form, QStringLiteral("breite"))->text(), width);
     }
 
     void editOpeningWithUnreadableColours()
@@ -485,13 +497,14 @@ private slots:
         SlideDialog* form = openEdit(1);
         QCOMPARE(form->backgroundColorValue(), qint64(0));
         QCOMPARE(form->captionColorValue(), qint64(0));
-        QCOMPARE(form->Text2->text(), QStringLiteral("blau"));
+        QCOMPARE(control<QLineEdit>(form, QStringLiteral("Text2"))->text(), QStringLiteral("blau"));
     }
 
     void autoCenterShownAtOpening()
     {
         document().AutoCenter = QStringLiteral("111");
-        QVERIFY(m_test->program.showForm1()->Check2->isChecked());
+        QVERIFY(
+            control<QCheckBox>(m_test->program.showForm1(), QStringLiteral("Check2"))->isChecked());
     }
 
     void editOnlyWhereASlideIs_data()
@@ -516,11 +529,11 @@ private slots:
         QVERIFY(form);
         const DiaRecord before = *document().Dias(2);
         m_test->platform.colorAnswers.enqueue(16777215);
-        form->Command6_Click();
-        form->Text3->setPlainText(QStringLiteral("neu"));
-        form->Combo1->setEditText(QStringLiteral("Oben"));
+        click(form, QStringLiteral("Command6"));
+        control<QPlainTextEdit>(form, QStringLiteral("Text3"))->setPlainText(QStringLiteral("neu"));
+        control<QComboBox>(form, QStringLiteral("Combo1"))->setEditText(QStringLiteral("Oben"));
         editor().Text1->setText(QString::number(page));
-        form->Command2_Click();
+        click(form, QStringLiteral("Command2"));
         QCOMPARE(m_test->platform.messages.size(), 1);
         QCOMPARE(m_test->platform.messages[0].text, noSlideHere);
         QCOMPARE(m_test->platform.messages[0].icon, MessageIcon::Exclamation);
@@ -571,11 +584,11 @@ private slots:
         SlideDialog* form = openEdit(1);
         QVERIFY(form);
         const QString expected = found ? beside : storedPath;
-        QCOMPARE(form->Text1->text(), expected);
-        QCOMPARE(form->Image2, found ? QSize(64, 48) : SlideDialog::emptyMeasuringArea);
-        QCOMPARE(form->Image1->hasPicture(), found);
+        QCOMPARE(control<QLineEdit>(form, QStringLiteral("Text1"))->text(), expected);
+        QCOMPARE(form->measuringArea(), found ? QSize(64, 48) : SlideDialog::emptyMeasuringArea);
+        QCOMPARE(control<PictureView>(form, QStringLiteral("Image1"))->hasPicture(), found);
         // The corrected path stays even when the dialog is cancelled.
-        form->Command3_Click();
+        click(form, QStringLiteral("Command3"));
         QCOMPARE(dia.PicturePath, expected);
         QCOMPARE(dia.PictureName, pictureName);
     }
@@ -601,10 +614,11 @@ private slots:
         editor().Command1_Click();
         SlideDialog* form = m_test->program.form1();
         choose(form, picture(QStringLiteral("drei.png"), QSize(80, 60)));
-        form->Text3->setPlainText(QStringLiteral("Drei"));
-        form->Combo1->setEditText(QStringLiteral("Unten"));
-        form->Check2->setChecked(autoCenter);
-        form->Command2_Click();
+        control<QPlainTextEdit>(form, QStringLiteral("Text3"))
+            ->setPlainText(QStringLiteral("Drei"));
+        control<QComboBox>(form, QStringLiteral("Combo1"))->setEditText(QStringLiteral("Unten"));
+        control<QCheckBox>(form, QStringLiteral("Check2"))->setChecked(autoCenter);
+        click(form, QStringLiteral("Command2"));
 
         QCOMPARE(editor().Text1->text(), QStringLiteral(" 3"));
         const DiaRecord& dia = *document().Dias(3);
@@ -624,7 +638,7 @@ private slots:
         SlideDialog* form = openEdit(2);
         const QString replacement = picture(QStringLiteral("c.png"), QSize(30, 20));
         choose(form, replacement);
-        form->Command2_Click();
+        click(form, QStringLiteral("Command2"));
         QVERIFY(!m_test->program.form1());
         QCOMPARE(document().DiaCount, qint16(2));
         QCOMPARE(document().Dias(2)->PicturePath, replacement);
@@ -639,7 +653,7 @@ private slots:
         putSlide(1, picture(QStringLiteral("a.png")));
         document().Dias(1)->PictureName = QStringLiteral("original.jpg");
         SlideDialog* form = openEdit(1);
-        form->Command2_Click();
+        click(form, QStringLiteral("Command2"));
         QCOMPARE(document().Dias(1)->PictureName, QStringLiteral("original.jpg"));
     }
 
@@ -659,7 +673,7 @@ private slots:
         QCOMPARE(form->windowTitle(), QStringLiteral("Dia hinzufügen"));
         const QString replacement = picture(QStringLiteral("c.png"));
         choose(form, replacement);
-        form->Command2_Click();
+        click(form, QStringLiteral("Command2"));
         QCOMPARE(document().DiaCount, qint16(2));
         QCOMPARE(document().Dias(1)->PicturePath, replacement);
         QVERIFY(!document().isOccupied(3));
@@ -681,7 +695,8 @@ private slots:
         SlideDialog* form = openEdit(1);
         QVERIFY(form);
         if (how == u"button")
-            QTest::mouseClick(form->Command3, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(form, QStringLiteral("Command3")),
+                              Qt::LeftButton);
         else if (how == u"close")
             form->close();
         else if (how == u"escape")
@@ -694,7 +709,8 @@ private slots:
 
         SlideDialog* again = m_test->program.showForm1();
         QCOMPARE(again->windowTitle(), QStringLiteral("Dia hinzufügen"));
-        QCOMPARE(again->Command2->text(), QStringLiteral("Dia einfügen"));
+        QCOMPARE(control<QPushButton>(again, QStringLiteral("Command2"))->text(),
+                 QStringLiteral("Dia einfügen"));
     }
 
     void addToAFullShow()
@@ -707,7 +723,7 @@ private slots:
 
         SlideDialog* form = m_test->program.showForm1();
         choose(form, picture(QStringLiteral("a.png")));
-        form->Command2_Click();
+        click(form, QStringLiteral("Command2"));
         QCOMPARE(m_test->platform.messages.size(), 1);
         QCOMPARE(m_test->platform.messages[0].text, showFull);
         QCOMPARE(m_test->platform.messages[0].icon, MessageIcon::Exclamation);
@@ -735,11 +751,11 @@ private slots:
         }
         SlideDialog* form = m_test->program.showForm1();
         choose(form, picture(QStringLiteral("new.png")));
-        form->Text4->setText(QStringLiteral("4"));
-        form->Text2->setText(QStringLiteral("255"));
-        form->Check1->setChecked(durations);
-        form->Check3->setChecked(backgrounds);
-        form->Command2_Click();
+        control<QLineEdit>(form, QStringLiteral("Text4"))->setText(QStringLiteral("4"));
+        control<QLineEdit>(form, QStringLiteral("Text2"))->setText(QStringLiteral("255"));
+        control<QCheckBox>(form, QStringLiteral("Check1"))->setChecked(durations);
+        control<QCheckBox>(form, QStringLiteral("Check3"))->setChecked(backgrounds);
+        click(form, QStringLiteral("Command2"));
 
         QCOMPARE(document().DiaCount, qint16(4));
         QCOMPARE(document().Dias(4)->Duration, 4000.0f);
@@ -791,13 +807,14 @@ private slots:
         document().Dias(1)->Effect = QStringLiteral("Schieben");
         SlideDialog* form = openEdit(2);
         QVERIFY(form);
-        QCOMPARE(form->Combo2->currentText(), stored);
+        QCOMPARE(control<QComboBox>(form, QStringLiteral("Combo2"))->currentText(), stored);
         // The five words come first, in their order.
         for (int i = 0; i < 5; ++i)
-            QCOMPARE(form->Combo2->itemText(i), transitionWords().at(i));
+            QCOMPARE(control<QComboBox>(form, QStringLiteral("Combo2"))->itemText(i),
+                     transitionWords().at(i));
         if (!chosen.isEmpty())
-            form->Combo2->setCurrentText(chosen);
-        form->Command2_Click();
+            control<QComboBox>(form, QStringLiteral("Combo2"))->setCurrentText(chosen);
+        click(form, QStringLiteral("Command2"));
         QVERIFY(!m_test->program.form1());
         QCOMPARE(document().Dias(2)->Effect, written);
         QCOMPARE(document().Dias(1)->Effect, QStringLiteral("Schieben"));
@@ -820,11 +837,13 @@ private slots:
         document().Dias(4)->Effect = QStringLiteral("Zoom");
         SlideDialog* form = m_test->program.showForm1();
         // The word the new slide's slot holds.
-        QCOMPARE(form->Combo2->currentText(), QStringLiteral("Zoom"));
+        QCOMPARE(control<QComboBox>(form, QStringLiteral("Combo2"))->currentText(),
+                 QStringLiteral("Zoom"));
         choose(form, picture(QStringLiteral("new.png")));
-        form->Combo2->setCurrentText(QStringLiteral("Überblenden"));
-        form->Check4->setChecked(forAll);
-        form->Command2_Click();
+        control<QComboBox>(form, QStringLiteral("Combo2"))
+            ->setCurrentText(QStringLiteral("Überblenden"));
+        control<QCheckBox>(form, QStringLiteral("Check4"))->setChecked(forAll);
+        click(form, QStringLiteral("Command2"));
 
         QCOMPARE(document().DiaCount, qint16(4));
         QCOMPARE(document().Dias(4)->Effect, QStringLiteral("Überblenden"));
@@ -848,8 +867,8 @@ private slots:
         document().AutoCenter = QStringLiteral("111");
         SlideDialog* form = m_test->program.showForm1();
         choose(form, picture(QStringLiteral("a.png")));
-        form->Check2->setChecked(checked);
-        form->Command2_Click();
+        control<QCheckBox>(form, QStringLiteral("Check2"))->setChecked(checked);
+        click(form, QStringLiteral("Command2"));
         QCOMPARE(document().AutoCenter, stored);
     }
 
@@ -882,9 +901,9 @@ private slots:
         document().Dias(1)->Height = 40;
         document().Dias(1)->Duration = 1000;
         SlideDialog* form = openEdit(1);
-        form->höhe->setText(height);
-        form->Text4->setText(duration);
-        form->Command2_Click();
+        control<QLineEdit>(form, QStringLiteral("höhe"))->setText(height);
+        control<QLineEdit>(form, QStringLiteral("Text4"))->setText(duration);
+        click(form, QStringLiteral("Command2"));
         QVERIFY(!m_test->program.form1());
         QCOMPARE(document().Dias(1)->Height, storedHeight);
         QCOMPARE(document().Dias(1)->Duration, storedDuration);
@@ -909,14 +928,16 @@ private slots:
         QFETCH(bool, up);
         QFETCH(QString, expected);
         SlideDialog* form = m_test->program.showForm1();
-        form->Text4->setText(text);
-        QTest::mouseClick(up ? form->UpDown1->upButton() : form->UpDown1->downButton(),
+        control<QLineEdit>(form, QStringLiteral("Text4"))->setText(text);
+        QTest::mouseClick(up ? control<UpDown>(form, QStringLiteral("UpDown1"))->upButton()
+                             : control<UpDown>(form, QStringLiteral("UpDown1"))->downButton(),
                           Qt::LeftButton);
-        QCOMPARE(form->Text4->text(), expected);
+        QCOMPARE(control<QLineEdit>(form, QStringLiteral("Text4"))->text(), expected);
         // The arrow keys in the box step the same way.
-        form->Text4->setText(text);
-        QTest::keyClick(form->Text4, up ? Qt::Key_Up : Qt::Key_Down);
-        QCOMPARE(form->Text4->text(), expected);
+        control<QLineEdit>(form, QStringLiteral("Text4"))->setText(text);
+        QTest::keyClick(control<QLineEdit>(form, QStringLiteral("Text4")),
+                        up ? Qt::Key_Up : Qt::Key_Down);
+        QCOMPARE(control<QLineEdit>(form, QStringLiteral("Text4"))->text(), expected);
     }
 
     // A show composed entirely through the dialogs and written as a file.
@@ -930,38 +951,41 @@ private slots:
         SlideDialog* form = m_test->program.form1();
         choose(form, a);
         m_test->platform.colorAnswers.enqueue(255);
-        form->Command4_Click();
-        form->Text3->setPlainText(QStringLiteral("Eins"));
-        form->Combo1->setEditText(QStringLiteral("Unten"));
-        form->Text4->setText(QStringLiteral("3"));
-        form->Command2_Click();
+        click(form, QStringLiteral("Command4"));
+        control<QPlainTextEdit>(form, QStringLiteral("Text3"))
+            ->setPlainText(QStringLiteral("Eins"));
+        control<QComboBox>(form, QStringLiteral("Combo1"))->setEditText(QStringLiteral("Unten"));
+        control<QLineEdit>(form, QStringLiteral("Text4"))->setText(QStringLiteral("3"));
+        click(form, QStringLiteral("Command2"));
         QVERIFY(!m_test->program.form1());
 
         editor().Command1_Click();
         form = m_test->program.form1();
         choose(form, b);
-        form->Slider1->setValue(150);
-        form->Command12233_Click();
+        control<QSlider>(form, QStringLiteral("Slider1"))->setValue(150);
+        click(form, QStringLiteral("Command12233"));
         FontDialog* font = m_test->program.form2();
         QVERIFY(font);
-        font->cmbFontName->setEditText(QStringLiteral("Arial"));
-        font->cmbFontSize->setEditText(QStringLiteral("18"));
-        font->fett->setChecked(true);
-        font->Command1_Click();
+        control<QComboBox>(font, QStringLiteral("cmbFontName"))
+            ->setEditText(QStringLiteral("Arial"));
+        control<QComboBox>(font, QStringLiteral("cmbFontSize"))->setEditText(QStringLiteral("18"));
+        control<QCheckBox>(font, QStringLiteral("fett"))->setChecked(true);
+        click(font, QStringLiteral("Command1"));
         m_test->platform.colorAnswers.enqueue(65280);
-        form->Command6_Click();
-        form->Text3->setPlainText(QStringLiteral("Zwei"));
-        form->Combo1->setEditText(QStringLiteral("Rechts"));
-        form->Text4->setText(QStringLiteral("2.5"));
-        form->Command2_Click();
+        click(form, QStringLiteral("Command6"));
+        control<QPlainTextEdit>(form, QStringLiteral("Text3"))
+            ->setPlainText(QStringLiteral("Zwei"));
+        control<QComboBox>(form, QStringLiteral("Combo1"))->setEditText(QStringLiteral("Rechts"));
+        control<QLineEdit>(form, QStringLiteral("Text4"))->setText(QStringLiteral("2.5"));
+        click(form, QStringLiteral("Command2"));
         QVERIFY(!m_test->program.form1());
 
         editor().Command1_Click();
         form = m_test->program.form1();
         choose(form, c);
-        form->Text4->setText(QStringLiteral("5s"));
-        form->Check2->setChecked(true);
-        form->Command2_Click();
+        control<QLineEdit>(form, QStringLiteral("Text4"))->setText(QStringLiteral("5s"));
+        control<QCheckBox>(form, QStringLiteral("Check2"))->setChecked(true);
+        click(form, QStringLiteral("Command2"));
         QVERIFY(!m_test->program.form1());
         QVERIFY(m_test->platform.messages.isEmpty());
         QCOMPARE(document().DiaCount, qint16(3));
@@ -995,15 +1019,15 @@ private slots:
         SlideDialog* form = m_test->program.showForm1();
         m_test->platform.colorAnswers.enqueue(255);
         m_test->platform.colorAnswers.enqueue(std::nullopt);
-        form->Command4_Click();
-        QCOMPARE(form->Text2->text(), QStringLiteral("255"));
-        form->Text2->setText(QStringLiteral("getippt"));
-        form->Command4_Click(); // cancelled: the value stays and is written again
-        QCOMPARE(form->Text2->text(), QStringLiteral("255"));
+        click(form, QStringLiteral("Command4"));
+        QCOMPARE(control<QLineEdit>(form, QStringLiteral("Text2"))->text(), QStringLiteral("255"));
+        control<QLineEdit>(form, QStringLiteral("Text2"))->setText(QStringLiteral("getippt"));
+        click(form, QStringLiteral("Command4")); // cancelled: the value stays and is written again
+        QCOMPARE(control<QLineEdit>(form, QStringLiteral("Text2"))->text(), QStringLiteral("255"));
         QCOMPARE(form->backgroundColorValue(), qint64(255));
 
         m_test->platform.colorAnswers.enqueue(std::nullopt);
-        form->Command6_Click();
+        click(form, QStringLiteral("Command6"));
         QCOMPARE(form->captionColorValue(), qint64(16777215));
         QCOMPARE(m_test->platform.colorPresets, (QList<std::optional<qint64>>{0, 255, 16777215}));
     }

@@ -1,6 +1,7 @@
 // Undo and redo of every kind of change give back the exact bytes of the
 // saved show, and a changed show asks before it is closed.
 #include "editor_fixture.h"
+#include "window_controls.h"
 
 #include "dialogs/font_dialog.h"
 #include "dialogs/slide_dialog.h"
@@ -70,7 +71,7 @@ private:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    void commitSlideDialog(SlideDialog* form) { form->Command2_Click(); }
+    void commitSlideDialog(SlideDialog* form) { click(form, QStringLiteral("Command2")); }
 
     void make(Change change)
     {
@@ -84,9 +85,11 @@ private:
             QVERIFY(form);
             m_test->platform.fileAnswers.enqueue(
                 FakePlatform::choice(m_test->picture(QStringLiteral("neu.png"))));
-            form->Command1_Click();
-            form->Text3->setPlainText(QStringLiteral("neu"));
-            form->Combo1->setEditText(QStringLiteral("Links"));
+            click(form, QStringLiteral("Command1"));
+            control<QPlainTextEdit>(form, QStringLiteral("Text3"))
+                ->setPlainText(QStringLiteral("neu"));
+            control<QComboBox>(form, QStringLiteral("Combo1"))
+                ->setEditText(QStringLiteral("Links"));
             commitSlideDialog(form);
             break;
         }
@@ -96,10 +99,11 @@ private:
             SlideDialog* form = m_test->program.form1();
             QVERIFY(form);
             if (change == Change::Edit) {
-                form->Text3->setPlainText(QStringLiteral("geändert"));
+                control<QPlainTextEdit>(form, QStringLiteral("Text3"))
+                    ->setPlainText(QStringLiteral("geändert"));
             } else {
-                form->Check1->setChecked(true);
-                form->Text4->setText(QStringLiteral("1234"));
+                control<QCheckBox>(form, QStringLiteral("Check1"))->setChecked(true);
+                control<QLineEdit>(form, QStringLiteral("Text4"))->setText(QStringLiteral("1234"));
             }
             commitSlideDialog(form);
             break;
@@ -140,13 +144,14 @@ private:
             editor.bearbtn->trigger();
             SlideDialog* form = m_test->program.form1();
             QVERIFY(form);
-            form->Command12233_Click();
+            click(form, QStringLiteral("Command12233"));
             FontDialog* fonts = m_test->program.form2();
             QVERIFY(fonts);
-            fonts->cmbFontName->setCurrentText(QStringLiteral("Courier New"));
-            fonts->fett->setChecked(true);
-            fonts->Command1_Click();
-            form->Command3_Click(); // the font stays chosen
+            control<QComboBox>(fonts, QStringLiteral("cmbFontName"))
+                ->setCurrentText(QStringLiteral("Courier New"));
+            control<QCheckBox>(fonts, QStringLiteral("fett"))->setChecked(true);
+            click(fonts, QStringLiteral("Command1"));
+            click(form, QStringLiteral("Command3")); // the font stays chosen
             break;
         }
         case Change::Import: {
@@ -155,7 +160,7 @@ private:
             QVERIFY(import);
             import->addPictures({m_test->picture(QStringLiteral("i1.png")),
                                  m_test->picture(QStringLiteral("i2.png"), QSize(30, 20))});
-            import->Command4_Click();
+            click(import, QStringLiteral("Command4"));
             break;
         }
         case Change::Music:

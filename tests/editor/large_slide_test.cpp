@@ -1,6 +1,7 @@
 #include "document/show_file.h"
 #include "editor_fixture.h"
 #include "player/player.h"
+#include "window_controls.h"
 
 #include <QFile>
 #include <QTest>
@@ -73,7 +74,7 @@ void LargeSlideTest::hugeStoredSizeOpens()
     QVERIFY(player);
     QCOMPARE(player->look().pictureRect.size(), QSize(int(side), int(side)));
     QVERIFY(!player->shownPicture().isNull());
-    QVERIFY(player->shownPicture().width() <= 400 && player->Image2.width() <= 400);
+    QVERIFY(player->shownPicture().width() <= 400 && player->buffer().width() <= 400);
     const QImage screen = player->grab().toImage();
     QVERIFY(sameColor(screen.pixelColor(screen.width() / 2, screen.height() / 2), Qt::blue, 30));
 

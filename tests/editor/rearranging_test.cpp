@@ -1,6 +1,7 @@
 // Moving, inserting and duplicating slides through the editor's commands
 // and the sorter, and undoing and redoing each of them.
 #include "editor_fixture.h"
+#include "window_controls.h"
 
 #include "dialogs/slide_dialog.h"
 #include "editor/slide_sorter.h"
@@ -67,10 +68,12 @@ private:
             QVERIFY(form);
             m_test->platform.fileAnswers.enqueue(
                 FakePlatform::choice(m_test->picture(QStringLiteral("neu.png"))));
-            form->Command1_Click();
-            form->Text3->setPlainText(QStringLiteral("neu"));
-            form->Combo1->setEditText(QStringLiteral("Unten"));
-            form->Command2_Click();
+            click(form, QStringLiteral("Command1"));
+            control<QPlainTextEdit>(form, QStringLiteral("Text3"))
+                ->setPlainText(QStringLiteral("neu"));
+            control<QComboBox>(form, QStringLiteral("Combo1"))
+                ->setEditText(QStringLiteral("Unten"));
+            click(form, QStringLiteral("Command2"));
             QVERIFY(!m_test->program.form1());
             break;
         }

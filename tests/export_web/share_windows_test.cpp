@@ -3,6 +3,7 @@
 #include "export/web/web_export_window.h"
 #include "platform/folder_list.h"
 #include "test_program.h"
+#include "window_controls.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,13 +51,14 @@ private slots:
                        QSizeF(320, 240));
         auto window = std::make_unique<WebExportWindow>(test.program.session(), test.platform,
                                                         [] { return false; });
-        QVERIFY(window->Form_Load());
-        QVERIFY(window->Dir1->setPath(test.folder.path()));
+        QVERIFY(window->load());
+        QVERIFY(
+            control<FolderList>(window.get(), QStringLiteral("Dir1"))->setPath(test.folder.path()));
         test.platform.inputAnswers.enqueue(QStringLiteral("Seite"));
-        window->Command1_Click();
+        click(window.get(), QStringLiteral("Command1"));
         const QString target = test.folder.filePath(QStringLiteral("Seite"));
-        QCOMPARE(window->Dir1->path(), target);
-        window->Command4_Click();
+        QCOMPARE(control<FolderList>(window.get(), QStringLiteral("Dir1"))->path(), target);
+        click(window.get(), QStringLiteral("Command4"));
         QVERIFY(QFileInfo(QDir(target).filePath(QStringLiteral("index.html"))).isFile());
         QVERIFY(QFileInfo(QDir(target).filePath(QStringLiteral("see.jpg"))).isFile());
         QCOMPARE(test.platform.messages.size(), 1);
@@ -73,19 +75,21 @@ private slots:
                        QSizeF(320, 240));
         auto window = std::make_unique<WebExportWindow>(test.program.session(), test.platform,
                                                         [] { return false; });
-        QVERIFY(window->Form_Load());
+        QVERIFY(window->load());
         const QString target = test.folder.filePath(QStringLiteral("Seite"));
         QDir().mkpath(target);
-        QVERIFY(window->Dir1->setPath(target));
+        QVERIFY(control<FolderList>(window.get(), QStringLiteral("Dir1"))->setPath(target));
         // "Abbrechen" pressed while the first picture is written.
-        connect(window->progress, &QProgressBar::valueChanged, window.get(),
-                [&window] { window->Command3_Click(); });
-        window->Command4_Click();
+        connect(control<QProgressBar>(window.get(), QStringLiteral("progress")),
+                &QProgressBar::valueChanged, window.get(),
+                [&window] { click(window.get(), QStringLiteral("Command3")); });
+        click(window.get(), QStringLiteral("Command4"));
         QCOMPARE(QDir(target).entryList(QDir::Files | QDir::Hidden), QStringList());
         QCOMPARE(test.platform.messages.size(), 1);
         QCOMPARE(test.platform.messages[0].icon, MessageIcon::Stop);
         QVERIFY(test.platform.messages[0].text.contains(u"abgebrochen"));
-        QVERIFY(window->Command4->isEnabled()); // ready for another try
+        QVERIFY(control<QPushButton>(window.get(), QStringLiteral("Command4"))
+                    ->isEnabled()); // ready for another try
     }
 
     // A folder that holds a page is asked about first; "Nein" writes nothing.
@@ -109,10 +113,11 @@ private slots:
         const QStringList before = QDir(test.folder.path()).entryList(QDir::Files);
         auto window = std::make_unique<WebExportWindow>(test.program.session(), test.platform,
                                                         [] { return false; });
-        QVERIFY(window->Form_Load());
-        QVERIFY(window->Dir1->setPath(test.folder.path()));
+        QVERIFY(window->load());
+        QVERIFY(
+            control<FolderList>(window.get(), QStringLiteral("Dir1"))->setPath(test.folder.path()));
         test.platform.yesNoAnswers.enqueue(answer);
-        window->Command4_Click();
+        click(window.get(), QStringLiteral("Command4"));
         QCOMPARE(test.platform.questions.size(), 1);
         QCOMPARE(test.platform.questions[0].text,
                  QStringLiteral("Im Ordner %1 gibt es schon eine Webseite. Soll sie ersetzt "

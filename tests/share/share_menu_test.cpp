@@ -1,5 +1,6 @@
 // The three ways of sharing a show in the "Datei" menu, through the program.
 #include "test_program.h"
+#include "window_controls.h"
 
 #include "export/video_export_window.h"
 #include "export/web/web_export_window.h"
@@ -99,10 +100,12 @@ private slots:
         second.Effect = QStringLiteral("Zoom");
 
         const QString file = test.folder.filePath(QStringLiteral("show.mp4"));
-        window->fileEdit->setText(file);
-        window->sizeBox->setCurrentIndex(window->sizeBox->count() - 1); // the show's screen
-        window->fpsBox->setCurrentIndex(0);                             // 25
-        window->exportClicked();
+        control<QLineEdit>(window, QStringLiteral("fileEdit"))->setText(file);
+        control<QComboBox>(window, QStringLiteral("sizeBox"))
+            ->setCurrentIndex(control<QComboBox>(window, QStringLiteral("sizeBox"))->count() -
+                              1); // the show's screen
+        control<QComboBox>(window, QStringLiteral("fpsBox"))->setCurrentIndex(0); // 25
+        click(window, QStringLiteral("exportButton"));
         QVERIFY(QFileInfo(file).isFile());
         const QJsonObject probed =
             QJsonDocument::fromJson(
@@ -129,9 +132,10 @@ private slots:
         VideoExportWindow* window = test.program.showVideoExport();
         QVERIFY(window);
         const QString file = test.folder.filePath(QStringLiteral("show.mp4"));
-        window->fileEdit->setText(file);
-        window->sizeBox->setCurrentIndex(window->sizeBox->count() - 1);
-        window->exportClicked();
+        control<QLineEdit>(window, QStringLiteral("fileEdit"))->setText(file);
+        control<QComboBox>(window, QStringLiteral("sizeBox"))
+            ->setCurrentIndex(control<QComboBox>(window, QStringLiteral("sizeBox"))->count() - 1);
+        click(window, QStringLiteral("exportButton"));
         QVERIFY(QFileInfo(file).isFile());
         QCOMPARE(test.platform.messages.size(), 1);
         QCOMPARE(test.platform.messages[0].icon, MessageIcon::Exclamation);
@@ -151,13 +155,15 @@ private slots:
         VideoExportWindow* window = test.program.showVideoExport();
         QVERIFY(window);
         const QString file = test.folder.filePath(QStringLiteral("show.mp4"));
-        window->fileEdit->setText(file);
-        window->sizeBox->setCurrentIndex(window->sizeBox->count() - 1);
-        connect(window->progress, &QProgressBar::valueChanged, window, [&test](int percent) {
-            if (percent >= 20 && !test.program.isQuitting())
-                test.program.quit();
-        });
-        window->exportClicked();
+        control<QLineEdit>(window, QStringLiteral("fileEdit"))->setText(file);
+        control<QComboBox>(window, QStringLiteral("sizeBox"))
+            ->setCurrentIndex(control<QComboBox>(window, QStringLiteral("sizeBox"))->count() - 1);
+        connect(control<QProgressBar>(window, QStringLiteral("progress")),
+                &QProgressBar::valueChanged, window, [&test](int percent) {
+                    if (percent >= 20 && !test.program.isQuitting())
+                        test.program.quit();
+                });
+        click(window, QStringLiteral("exportButton"));
         QVERIFY(test.program.isQuitting());
         QVERIFY(!QFileInfo::exists(file));
         const QStringList videos =

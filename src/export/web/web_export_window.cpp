@@ -27,19 +27,25 @@ WebExportWindow::WebExportWindow(ShowSession& session, Platform& platform,
     auto* layout = new QGridLayout(this);
     layout->addWidget(new QLabel(tr("Exportieren nach:"), this), 0, 0, 1, 2);
     Drive1 = new QComboBox(this);
+    Drive1->setObjectName(QStringLiteral("Drive1"));
     layout->addWidget(Drive1, 1, 0, 1, 2);
     Dir1 = new FolderList(this);
+    Dir1->setObjectName(QStringLiteral("Dir1"));
     Dir1->setMinimumSize(320, 240);
     layout->addWidget(Dir1, 2, 0, 1, 2);
     Command1 = new QPushButton(tr("Ordner erstellen"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
     layout->addWidget(Command1, 3, 0);
     progress = new QProgressBar(this);
+    progress->setObjectName(QStringLiteral("progress"));
     progress->setTextVisible(false);
     progress->hide();
     layout->addWidget(progress, 4, 0, 1, 2);
     Command3 = new QPushButton(tr("Abbrechen"), this);
+    Command3->setObjectName(QStringLiteral("Command3"));
     layout->addWidget(Command3, 5, 0);
     Command4 = new QPushButton(tr("Exportieren"), this);
+    Command4->setObjectName(QStringLiteral("Command4"));
     Command4->setDefault(true);
     layout->addWidget(Command4, 5, 1);
 

@@ -26,24 +26,24 @@ public:
                     QWidget* parent = nullptr);
 
     // Runs when the window is opened while not open.
-    bool Form_Load();
+    bool load() { return Form_Load(); }
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool Form_Load();
     QComboBox* Drive1 = nullptr;
     FolderList* Dir1 = nullptr;      // its open folder receives the page
     QPushButton* Command1 = nullptr; // "Ordner erstellen"
     QPushButton* Command3 = nullptr; // "Abbrechen"
     QPushButton* Command4 = nullptr; // "Exportieren"
     QProgressBar* progress = nullptr;
-
     void Drive1_Change();
     void Command1_Click();
     void Command3_Click();
     void Command4_Click();
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     void selectDriveOf(const QString& folder);
 
     ShowSession& m_session;
