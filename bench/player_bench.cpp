@@ -66,7 +66,7 @@ struct PlayingShow
             caption.ForeColor = QStringLiteral("16777215");
             caption.Alignment = QStringLiteral("Unten");
         }
-        program.editor().Text1->setText(QStringLiteral("1"));
+        control<QLineEdit>(program.editor(), QStringLiteral("Text1"))->setText(QStringLiteral("1"));
         player = program.showForm3();
         // The offscreen screen is small; give the window a full-HD screen's
         // size so the whole slide is painted.

@@ -133,7 +133,7 @@ struct FadingShow
             program.document().DiaTexts(slot)->Text = QStringLiteral("Dia %1").arg(slot);
             program.document().DiaTexts(slot)->Alignment = QStringLiteral("Oben");
         }
-        program.editor().Text1->setText(QStringLiteral("1"));
+        control<QLineEdit>(program.editor(), QStringLiteral("Text1"))->setText(QStringLiteral("1"));
         player = program.showForm3();
     }
 

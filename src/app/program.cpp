@@ -69,7 +69,7 @@ Program::~Program()
 void Program::start()
 {
     makeEditor();
-    m_editor->Form_Load();
+    m_editor->load();
 }
 
 void Program::makeEditor()
@@ -165,7 +165,7 @@ void Program::importDroppedPictures(const QStringList& pictures, const QStringLi
     job.slideFilled = [this](int slot) {
         m_session.notifySlidesChanged(slot, slot);
         showImportedPage(m_session, slot);
-        m_editor->Command5_Click();
+        m_editor->centrePicture();
     };
     // The editor closed meanwhile ends the import as well.
     job.letEventsRun = [this] {
@@ -212,7 +212,7 @@ SlideDialog* Program::makeForm1()
     QObject::connect(window, &SlideDialog::slideLookPreviewed, m_editor.get(),
                      &EditorWindow::previewSlideLook);
     QObject::connect(window, &SlideDialog::centringRequested, m_editor.get(),
-                     &EditorWindow::Command5_Click);
+                     &EditorWindow::centrePicture);
     return window;
 }
 
@@ -344,7 +344,7 @@ ImportWindow* Program::makeForm4()
                                     {[this] { showForm6(); }, [this] { return isQuitting(); },
                                      [this] { return m_editor->shownPixelRatio(); }});
     QObject::connect(window, &ImportWindow::centringRequested, m_editor.get(),
-                     &EditorWindow::Command5_Click);
+                     &EditorWindow::centrePicture);
     window->setPictures(m_pictures.get());
     return window;
 }

@@ -84,14 +84,8 @@ public:
                  QWidget* parent = nullptr);
     ~EditorWindow() override;
 
-    // --- What other windows use -------------------------------------------
-
-    // The page, as large as the show's screen: its pixels are the show's,
-    // whatever scale the window shows it at.
-    QWidget* page = nullptr;
-    QLineEdit* Text1 = nullptr;    // page box
-    PictureView* Image1 = nullptr; // the page's picture
-    QLabel* text = nullptr;        // the page's caption
+    // Slot initialisation, then the window is shown.
+    void load() { Form_Load(); }
 
     // The page's size (the show's screen) and the window pixels per page
     // pixel at which it is shown; the device pixels per page pixel.
@@ -142,8 +136,84 @@ public:
     // so that their keys work there too.
     QList<QAction*> commandActions() const;
 
-    // --- Controls ------------------------------------------------------------
+    // The reload of new show and open: unload, controls back to their start
+    // state, slot initialisation, shown.
+    void reload();
 
+    // --- Opening a show, by any way --------------------------------------------
+
+    // The question before another show replaces this one, asked when the show
+    // has slides; Yes reloads the editor. False: the user keeps the show.
+    // The show as it was before the reload is kept until the next open reads
+    // a file: an open that reads nothing puts it back.
+    bool mayReplaceShow();
+    // Opens the show file at path as "Öffnen..." does once the file is
+    // chosen: the whole file is read first, and only a complete read replaces
+    // the show; a file that cannot be read says so and the show stays. The
+    // menu, the command line, the recent shows and a drop all open through it.
+    bool openShowFile(const QString& path);
+
+    // An entry of the submenu: a show that is gone is taken off the list with
+    // a notice; any other is opened after the question.
+    void openRecentShow(const QString& path);
+    void clearRecentShows();
+
+    // What a drop of `request` does (after it is dropped and the drag has
+    // ended): pictures are imported, one show is opened after the question,
+    // a refused drop says why.
+    void takeDrop(const DropRequest& request);
+    // The status bar's progress of pictures being imported from a drop;
+    // nullptr before the first drop.
+    QProgressBar* dropProgress() const { return m_dropProgress; }
+
+    // Asks whether a changed show is to be saved before it is closed: true
+    // when the show may go (saved, not changed, or the user said "Nein").
+    bool mayCloseShow();
+    // Puts a recovered copy of a show in place of the empty start show: a
+    // modified show without a file whose pictures are sought in showFolder
+    // as before. False when the copy cannot be read as a show.
+    bool openRecoveredShow(const QByteArray& showBytes, const QString& showFolder,
+                           const QByteArray& companionBytes = {});
+    // The title as it is shown, without the placeholder of the modified mark.
+    QString titleText() const;
+
+    // The picture's place and size as the page view and positioning set
+    // them, in unrounded pixels (the widget holds them rounded). Follows the
+    // widget when another window has moved or resized Image1 directly.
+    PictureBox pictureBox() const;
+
+    // The picture centred on the page, as "Dia zentrieren" does it (after a
+    // commit or an import with automatic centring).
+    void centrePicture() { Command5_Click(); }
+
+signals:
+    // "Anzeigedauer an Musik anpassen": the program measures the music.
+    void musicFitRequested();
+    // A screen of "Bildschirm für die Show" was chosen, by its name.
+    void showScreenChosen(const QString& name);
+    // A language of "Sprache" was chosen, by its code; "" follows the system.
+    void languageChosen(const QString& code);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Slot initialisation, then the window is shown.
+    void Form_Load();
+    // Closes every other window of the program.
+    void Form_Unload();
+
+    // The page, as large as the show's screen: its pixels are the show's,
+    // whatever scale the window shows it at.
+    QWidget* page = nullptr;
+    QLineEdit* Text1 = nullptr;    // page box
+    PictureView* Image1 = nullptr; // the page's picture
+    QLabel* text = nullptr;        // the page's caption
     QWidget* tbToolBar = nullptr;
     QPushButton* Command6 = nullptr;       // open
     QPushButton* Command8 = nullptr;       // save
@@ -161,7 +231,6 @@ public:
     QLabel* statusLength = nullptr; // the slide's display time and the show's length
     QLabel* statusDate = nullptr;   // panel 2
     QLabel* statusTime = nullptr;   // panel 3
-
     QMenu* mnuFile = nullptr;
     QAction* mnuFileNew = nullptr;
     QAction* mnuFileOpen = nullptr;
@@ -196,47 +265,11 @@ public:
     QMenu* mnuHelp = nullptr;
     QAction* mnuHelpAbout = nullptr;
 
-    // --- Handlers ------------------------------------------------------------
-
-    // Slot initialisation, then the window is shown.
-    void Form_Load();
-    // Closes every other window of the program.
-    void Form_Unload();
-    // The reload of new show and open: unload, controls back to their start
-    // state, slot initialisation, shown.
-    void reload();
-
     void mnuFileNew_Click();
     void mnuFileOpen_Click();
-
-    // --- Opening a show, by any way --------------------------------------------
-
-    // The question before another show replaces this one, asked when the show
-    // has slides; Yes reloads the editor. False: the user keeps the show.
-    // The show as it was before the reload is kept until the next open reads
-    // a file: an open that reads nothing puts it back.
-    bool mayReplaceShow();
-    // Opens the show file at path as "Öffnen..." does once the file is
-    // chosen: the whole file is read first, and only a complete read replaces
-    // the show; a file that cannot be read says so and the show stays. The
-    // menu, the command line, the recent shows and a drop all open through it.
-    bool openShowFile(const QString& path);
-
     // "Zuletzt geöffnet": fills the submenu from the settings (newest first,
     // "Liste leeren" at the end). Runs whenever the submenu opens.
     void updateRecentMenu();
-    // An entry of the submenu: a show that is gone is taken off the list with
-    // a notice; any other is opened after the question.
-    void openRecentShow(const QString& path);
-    void clearRecentShows();
-
-    // What a drop of `request` does (after it is dropped and the drag has
-    // ended): pictures are imported, one show is opened after the question,
-    // a refused drop says why.
-    void takeDrop(const DropRequest& request);
-    // The status bar's progress of pictures being imported from a drop;
-    // nullptr before the first drop.
-    QProgressBar* dropProgress() const { return m_dropProgress; }
     void mnuFileSave_Click();
     void mnuFileSaveAs_Click();
     void mnuFileExit_Click();
@@ -261,18 +294,6 @@ public:
     // The page scaled to fit the window, or at 100 % with scroll bars.
     void wholePage_Click();
     void actualSize_Click();
-
-    // Asks whether a changed show is to be saved before it is closed: true
-    // when the show may go (saved, not changed, or the user said "Nein").
-    bool mayCloseShow();
-    // Puts a recovered copy of a show in place of the empty start show: a
-    // modified show without a file whose pictures are sought in showFolder
-    // as before. False when the copy cannot be read as a show.
-    bool openRecoveredShow(const QByteArray& showBytes, const QString& showFolder,
-                           const QByteArray& companionBytes = {});
-    // The title as it is shown, without the placeholder of the modified mark.
-    QString titleText() const;
-
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
@@ -287,28 +308,6 @@ public:
     void Image1_MouseDown(QPointF offset);
     void Form_Resize();
 
-    // The picture's place and size as the page view and positioning set
-    // them, in unrounded pixels (the widget holds them rounded). Follows the
-    // widget when another window has moved or resized Image1 directly.
-    PictureBox pictureBox() const;
-
-signals:
-    // "Anzeigedauer an Musik anpassen": the program measures the music.
-    void musicFitRequested();
-    // A screen of "Bildschirm für die Show" was chosen, by its name.
-    void showScreenChosen(const QString& name);
-    // A language of "Sprache" was chosen, by its code; "" follows the system.
-    void languageChosen(const QString& code);
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void buildControls();
     void buildStartHints();
     // The ways to begin show on an empty show only.

@@ -111,7 +111,7 @@ private slots:
     void theEditorsMenuEntryOpensAndReopens()
     {
         TestProgram test;
-        QAction* entry = test.editor().mnuHelpAbout;
+        QAction* entry = control<QAction>(test.editor(), QStringLiteral("mnuHelpAbout"));
         QCOMPARE(entry->text(), QStringLiteral("Inf&o "));
         entry->trigger();
         QPointer<AboutBox> first = test.program.about();

@@ -162,7 +162,8 @@ private slots:
         QCOMPARE(document().Dias(2)->PicturePath, large);
         QCOMPARE(document().Dias(3)->PicturePath, small);
         QVERIFY(document().Dias(2)->Width < 2048); // fitted to the screen
-        QCOMPARE(editor().Text1->text(), QStringLiteral("3"));
+        QCOMPARE(control<QLineEdit>(editor(), QStringLiteral("Text1"))->text(),
+                 QStringLiteral("3"));
         QVERIFY(m_test->program.session().isModified());
         QVERIFY(!progressShown.isEmpty());
         QVERIFY(!progressShown.contains(false));
@@ -252,7 +253,7 @@ private slots:
                     platform().yesNoCancelAnswers.enqueue(YesNoCancel::No);
                     editor().close();
                 } else
-                    editor().mnuFileNew_Click();
+                    trigger(editor(), QStringLiteral("mnuFileNew"));
             });
         });
         QVERIFY(drop(editor(), fileUrls(pictures)));

@@ -78,16 +78,23 @@ int reportTexts(int argc, char* argv[])
     EditorWindow& editor = program.editor();
 
     QJsonObject report;
-    report.insert(QStringLiteral("fileMenu"), editor.mnuFile->title());
-    report.insert(QStringLiteral("open"), editor.mnuFileOpen->text());
-    report.insert(QStringLiteral("addSlide"), editor.adddia->text());
-    report.insert(QStringLiteral("startShow"), editor.mnuViewRefresh->text());
+    report.insert(QStringLiteral("fileMenu"),
+                  control<QMenu>(editor, QStringLiteral("mnuFile"))->title());
+    report.insert(QStringLiteral("open"),
+                  control<QAction>(editor, QStringLiteral("mnuFileOpen"))->text());
+    report.insert(QStringLiteral("addSlide"),
+                  control<QAction>(editor, QStringLiteral("adddia"))->text());
+    report.insert(QStringLiteral("startShow"),
+                  control<QAction>(editor, QStringLiteral("mnuViewRefresh"))->text());
     // The empty page's first way to begin.
     if (const auto* hint = editor.findChild<QPushButton*>(QStringLiteral("hintAddPictures")))
         report.insert(QStringLiteral("startHint"), hint->text());
-    report.insert(QStringLiteral("languageMenu"), editor.mnuViewLanguage->title());
-    report.insert(QStringLiteral("moveEarlier"), editor.moveForwardAction->text());
-    report.insert(QStringLiteral("date"), editor.statusDate->text());
+    report.insert(QStringLiteral("languageMenu"),
+                  control<QMenu>(editor, QStringLiteral("mnuViewLanguage"))->title());
+    report.insert(QStringLiteral("moveEarlier"),
+                  control<QAction>(editor, QStringLiteral("moveForwardAction"))->text());
+    report.insert(QStringLiteral("date"),
+                  control<QLabel>(editor, QStringLiteral("statusDate"))->text());
 
     // The box is read while it waits, then answered No.
     QTimer::singleShot(0, [&report] {
@@ -101,7 +108,7 @@ int reportTexts(int argc, char* argv[])
         report.insert(QStringLiteral("buttons"), buttons);
         box->reject();
     });
-    editor.mnuFileNew->trigger();
+    control<QAction>(editor, QStringLiteral("mnuFileNew"))->trigger();
 
     QDialogButtonBox qtButtons(QDialogButtonBox::Cancel);
     report.insert(QStringLiteral("qtCancel"),
@@ -428,7 +435,7 @@ private slots:
         QCOMPARE(test.document().Dias(1)->Effect, QStringLiteral("Überblenden"));
 
         // Edited again, the slide shows both as the language has them.
-        test.editor().bearbtn_Click();
+        trigger(test.editor(), QStringLiteral("bearbtn"));
         form = test.program.form1();
         QVERIFY(form);
         QCOMPARE(control<QComboBox>(form, QStringLiteral("Combo1"))->currentText(), shown);
@@ -494,7 +501,7 @@ private slots:
         QVERIFY(test.platform.messages.isEmpty());
         QCOMPARE(test.document().DiaTexts(1)->Alignment, stored);
 
-        test.editor().bearbtn_Click();
+        trigger(test.editor(), QStringLiteral("bearbtn"));
         form = test.program.form1();
         QVERIFY(form);
         const QString reshown =
@@ -509,7 +516,7 @@ private slots:
     void languageMenu()
     {
         TestProgram test;
-        QMenu* menu = test.editor().mnuViewLanguage;
+        QMenu* menu = control<QMenu>(test.editor(), QStringLiteral("mnuViewLanguage"));
         QStringList entries;
         QAction* system = nullptr;
         QAction* french = nullptr;
@@ -534,7 +541,7 @@ private slots:
                  QStringLiteral("fr"));
         QCOMPARE(chosenInterfaceLanguage(test.platform.settings()), InterfaceLanguage::French);
         QCOMPARE(startInterfaceLanguage(test.platform.settings()), InterfaceLanguage::French);
-        QCOMPARE(test.editor().statusText->text(),
+        QCOMPARE(control<QLabel>(test.editor(), QStringLiteral("statusText"))->text(),
                  QStringLiteral("Die gewählte Sprache gilt ab dem nächsten Start von Kormel."));
 
         system->trigger();

@@ -167,7 +167,7 @@ private slots:
             document().DiaTexts(i)->ForeColor = QStringLiteral("16777215");
         }
         document().DiaTexts(slot)->FontSize = 11;
-        m_test->program.editor().Text1->setText(page);
+        control<QLineEdit>(m_test->program.editor(), QStringLiteral("Text1"))->setText(page);
         document().EditMode = editMode;
 
         m_test->program.showForm1();
@@ -303,7 +303,8 @@ private slots:
         click(slideDialog, QStringLiteral("Command2"));
 
         QCOMPARE(document().DiaCount, qint16(1));
-        const QFont caption = m_test->program.editor().text->font();
+        const QFont caption =
+            control<QLabel>(m_test->program.editor(), QStringLiteral("text"))->font();
         QCOMPARE(caption.family(), QStringLiteral("Courier New"));
         QCOMPARE(caption.pointSizeF(), 20.0);
         QVERIFY(caption.underline());

@@ -59,7 +59,7 @@ private:
 
     SlideDialog* openEdit(int page)
     {
-        editor().Text1->setText(QString::number(page));
+        control<QLineEdit>(editor(), QStringLiteral("Text1"))->setText(QString::number(page));
         document().EditMode = QStringLiteral("BA");
         return m_test->program.showForm1();
     }
@@ -156,9 +156,11 @@ private slots:
         QCOMPARE(caption.Text, QStringLiteral("Am See"));
         QCOMPARE(caption.ForeColor, QStringLiteral("16777215"));
         QCOMPARE(caption.Alignment, QStringLiteral("Unten"));
-        QCOMPARE(editor().Text1->text(), QStringLiteral(" 1"));
-        QCOMPARE(editor().Image1->size(), QSize(80, 60));
-        QCOMPARE(editor().text->text(), QStringLiteral("Am See"));
+        QCOMPARE(control<QLineEdit>(editor(), QStringLiteral("Text1"))->text(),
+                 QStringLiteral(" 1"));
+        QCOMPARE(control<PictureView>(editor(), QStringLiteral("Image1"))->size(), QSize(80, 60));
+        QCOMPARE(control<QLabel>(editor(), QStringLiteral("text"))->text(),
+                 QStringLiteral("Am See"));
         QVERIFY(document().EditMode.isEmpty());
     }
 
@@ -532,7 +534,7 @@ private slots:
         click(form, QStringLiteral("Command6"));
         control<QPlainTextEdit>(form, QStringLiteral("Text3"))->setPlainText(QStringLiteral("neu"));
         control<QComboBox>(form, QStringLiteral("Combo1"))->setEditText(QStringLiteral("Oben"));
-        editor().Text1->setText(QString::number(page));
+        control<QLineEdit>(editor(), QStringLiteral("Text1"))->setText(QString::number(page));
         click(form, QStringLiteral("Command2"));
         QCOMPARE(m_test->platform.messages.size(), 1);
         QCOMPARE(m_test->platform.messages[0].text, noSlideHere);
@@ -547,11 +549,11 @@ private slots:
     void editCommandOnAPageWithoutSlide()
     {
         putSlide(1, picture(QStringLiteral("a.png")));
-        editor().Text1->setText(QStringLiteral("2"));
-        editor().bearbtn_Click();
+        control<QLineEdit>(editor(), QStringLiteral("Text1"))->setText(QStringLiteral("2"));
+        trigger(editor(), QStringLiteral("bearbtn"));
         QVERIFY(!m_test->program.form1());
         QVERIFY(document().EditMode.isEmpty());
-        editor().Command1_Click();
+        click(editor(), QStringLiteral("Command1"));
         QCOMPARE(m_test->program.form1()->windowTitle(), QStringLiteral("Dia hinzufügen"));
     }
 
@@ -610,8 +612,8 @@ private slots:
             document().DiaTexts(i)->ForeColor = QStringLiteral("16777215");
         }
         document().Dias(3)->Left = 12;
-        editor().Text1->setText(QStringLiteral("1"));
-        editor().Command1_Click();
+        control<QLineEdit>(editor(), QStringLiteral("Text1"))->setText(QStringLiteral("1"));
+        click(editor(), QStringLiteral("Command1"));
         SlideDialog* form = m_test->program.form1();
         choose(form, picture(QStringLiteral("drei.png"), QSize(80, 60)));
         control<QPlainTextEdit>(form, QStringLiteral("Text3"))
@@ -620,14 +622,16 @@ private slots:
         control<QCheckBox>(form, QStringLiteral("Check2"))->setChecked(autoCenter);
         click(form, QStringLiteral("Command2"));
 
-        QCOMPARE(editor().Text1->text(), QStringLiteral(" 3"));
+        QCOMPARE(control<QLineEdit>(editor(), QStringLiteral("Text1"))->text(),
+                 QStringLiteral(" 3"));
         const DiaRecord& dia = *document().Dias(3);
         QCOMPARE(QPointF(dia.Left, dia.Top), place);
-        QCOMPARE(editor().Image1->geometry(), QRect(place.toPoint(), QSize(80, 60)));
-        QVERIFY(editor().Image1->hasPicture());
-        QCOMPARE(editor().text->text(), QStringLiteral("Drei"));
+        QCOMPARE(control<PictureView>(editor(), QStringLiteral("Image1"))->geometry(),
+                 QRect(place.toPoint(), QSize(80, 60)));
+        QVERIFY(control<PictureView>(editor(), QStringLiteral("Image1"))->hasPicture());
+        QCOMPARE(control<QLabel>(editor(), QStringLiteral("text"))->text(), QStringLiteral("Drei"));
         // Below the picture, centred on it.
-        QCOMPARE(editor().text->y(), int(place.y()) + 60 + 10);
+        QCOMPARE(control<QLabel>(editor(), QStringLiteral("text"))->y(), int(place.y()) + 60 + 10);
     }
 
     void editCommitWritesTheShownPage()
@@ -645,7 +649,8 @@ private slots:
         QCOMPARE(document().Dias(2)->PictureName, QStringLiteral("c.png"));
         QCOMPARE(document().Dias(1)->MusicPath, QStringLiteral("/musik/sommer.mp3"));
         QVERIFY(document().EditMode.isEmpty());
-        QCOMPARE(editor().Text1->text(), QStringLiteral(" 2"));
+        QCOMPARE(control<QLineEdit>(editor(), QStringLiteral("Text1"))->text(),
+                 QStringLiteral(" 2"));
     }
 
     void editWithoutChooserKeepsPictureName()
@@ -661,13 +666,14 @@ private slots:
     {
         putSlide(1, picture(QStringLiteral("a.png")));
         putSlide(2, picture(QStringLiteral("b.png")));
-        editor().Command1_Click(); // "Dia hinzufügen" shows the last slide
+        click(editor(), QStringLiteral("Command1")); // "Dia hinzufügen" shows the last slide
         SlideDialog* form = m_test->program.form1();
         QVERIFY(form);
-        QCOMPARE(editor().Text1->text(), QStringLiteral(" 2"));
+        QCOMPARE(control<QLineEdit>(editor(), QStringLiteral("Text1"))->text(),
+                 QStringLiteral(" 2"));
         // "Dia bearbeiten" while the add dialog is open: no second opening.
-        editor().Text1->setText(QStringLiteral("1"));
-        editor().bearbtn_Click();
+        control<QLineEdit>(editor(), QStringLiteral("Text1"))->setText(QStringLiteral("1"));
+        trigger(editor(), QStringLiteral("bearbtn"));
         QCOMPARE(document().EditMode, QStringLiteral("BA"));
         QCOMPARE(m_test->program.form1(), form);
         QCOMPARE(form->windowTitle(), QStringLiteral("Dia hinzufügen"));
@@ -947,7 +953,7 @@ private slots:
         const QString b = picture(QStringLiteral("b.png"), QSize(100, 50));
         const QString c = picture(QStringLiteral("c.png"), QSize(40, 30));
 
-        editor().Command1_Click();
+        click(editor(), QStringLiteral("Command1"));
         SlideDialog* form = m_test->program.form1();
         choose(form, a);
         m_test->platform.colorAnswers.enqueue(255);
@@ -959,7 +965,7 @@ private slots:
         click(form, QStringLiteral("Command2"));
         QVERIFY(!m_test->program.form1());
 
-        editor().Command1_Click();
+        click(editor(), QStringLiteral("Command1"));
         form = m_test->program.form1();
         choose(form, b);
         control<QSlider>(form, QStringLiteral("Slider1"))->setValue(150);
@@ -980,7 +986,7 @@ private slots:
         click(form, QStringLiteral("Command2"));
         QVERIFY(!m_test->program.form1());
 
-        editor().Command1_Click();
+        click(editor(), QStringLiteral("Command1"));
         form = m_test->program.form1();
         choose(form, c);
         control<QLineEdit>(form, QStringLiteral("Text4"))->setText(QStringLiteral("5s"));
@@ -1008,7 +1014,7 @@ private slots:
             "\"0\"", "\"0\"", "\"c.png\""};
         const QString showPath = m_test->folder.filePath(QStringLiteral("urlaub.dia"));
         m_test->platform.fileAnswers.enqueue(FakePlatform::choice(showPath));
-        editor().mnuFileSaveAs_Click();
+        trigger(editor(), QStringLiteral("mnuFileSaveAs"));
         QFile saved(showPath);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), lines.join("\r\n") + "\r\n");

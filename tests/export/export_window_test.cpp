@@ -137,7 +137,7 @@ private slots:
 
         session.platform.yesNoAnswers.enqueue(true);
         session.platform.fileAnswers.enqueue(FakePlatform::choice(showFile));
-        session.program.editor().mnuFileOpen_Click();
+        trigger(session.program.editor(), QStringLiteral("mnuFileOpen"));
 
         const Document& document = session.program.document();
         QCOMPARE(document.DiaCount, qint16(2));
@@ -185,7 +185,7 @@ private slots:
         file.write(exportHeader() + expectedRecord("C:\\Bilder\\see.jpg", "see.jpg"));
         file.close();
         session.platform.fileAnswers.enqueue(FakePlatform::choice(file.fileName()));
-        session.program.editor().mnuFileOpen_Click();
+        trigger(session.program.editor(), QStringLiteral("mnuFileOpen"));
         QCOMPARE(session.program.document().DiaCount, qint16(1));
         const QString folder = session.subfolder("Export");
 

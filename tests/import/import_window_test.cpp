@@ -196,7 +196,8 @@ private slots:
         // Centred by the editor on the page drawn at the fitted size.
         QCOMPARE(slide->Left, 512 - width / 2);
         QCOMPARE(slide->Top, 384 - height / 2);
-        QCOMPARE(m_test->program.editor().Image1->size(), QSize(int(width), int(height)));
+        QCOMPARE(control<PictureView>(m_test->program.editor(), QStringLiteral("Image1"))->size(),
+                 QSize(int(width), int(height)));
     }
 
     void appendsAfterTheShow()
@@ -216,7 +217,8 @@ private slots:
         QCOMPARE(document().Dias(4)->PicturePath, first);
         QCOMPARE(document().Dias(5)->PicturePath, second);
         QVERIFY(!document().isOccupied(6));
-        QCOMPARE(m_test->program.editor().Text1->text(), QStringLiteral("5"));
+        QCOMPARE(control<QLineEdit>(m_test->program.editor(), QStringLiteral("Text1"))->text(),
+                 QStringLiteral("5"));
         QCOMPARE(m_test->program.form4(), nullptr);
         QVERIFY(m_test->platform.messages.isEmpty());
         for (int slot : {4, 5}) {
@@ -257,11 +259,13 @@ private slots:
     void pageBoxAlreadyAtTheNewSlot()
     {
         makeShow(3);
-        m_test->program.editor().Text1->setText(QStringLiteral("4"));
+        control<QLineEdit>(m_test->program.editor(), QStringLiteral("Text1"))
+            ->setText(QStringLiteral("4"));
         ImportWindow* window = openWithEntries({picture(QStringLiteral("d.png"), {100, 80})});
         control<QPushButton>(window, QStringLiteral("Command4"))->click();
         QCOMPARE(document().Dias(4)->Width, 100.f);
-        QCOMPARE(m_test->program.editor().Image1->size(), QSize(100, 80));
+        QCOMPARE(control<PictureView>(m_test->program.editor(), QStringLiteral("Image1"))->size(),
+                 QSize(100, 80));
         QCOMPARE(document().Dias(4)->Left, 462.f);
         QCOMPARE(document().Dias(4)->Top, 344.f);
     }
@@ -274,7 +278,8 @@ private slots:
         QCOMPARE(m_test->program.form4(), nullptr);
         QCOMPARE(document().DiaCount, qint16(2));
         QVERIFY(!document().isOccupied(3));
-        QCOMPARE(m_test->program.editor().Text1->text(), QStringLiteral("1"));
+        QCOMPARE(control<QLineEdit>(m_test->program.editor(), QStringLiteral("Text1"))->text(),
+                 QStringLiteral("1"));
     }
 
     void slideFields_data()
@@ -570,9 +575,9 @@ private slots:
             m_test->platform.yesNoAnswers.enqueue(true);
             if (open) {
                 m_test->platform.fileAnswers.enqueue(FakePlatform::choice(showFile));
-                m_test->program.editor().mnuFileOpen_Click();
+                trigger(m_test->program.editor(), QStringLiteral("mnuFileOpen"));
             } else {
-                m_test->program.editor().mnuFileNew_Click();
+                trigger(m_test->program.editor(), QStringLiteral("mnuFileNew"));
             }
         });
         control<QPushButton>(window, QStringLiteral("Command4"))->click();

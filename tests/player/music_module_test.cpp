@@ -48,7 +48,7 @@ private slots:
             ++notices;
             shown(text);
         };
-        QLabel* status = stage.program.editor().statusText;
+        QLabel* status = control<QLabel>(stage.program.editor(), QStringLiteral("statusText"));
 
         PlayerWindow* player = stage.open(QStringLiteral("1"));
         QVERIFY(player);

@@ -424,16 +424,24 @@ private slots:
         QCOMPARE(music.source(), QUrl::fromLocalFile(tone));
         QCOMPARE(music.loops(), int(QMediaPlayer::Infinite));
         QCOMPARE(music.playbackState(), QMediaPlayer::PlayingState);
-        QVERIFY2(stage.program.editor().statusText->text().contains(tone),
-                 qPrintable(stage.program.editor().statusText->text()));
+        QVERIFY2(
+            control<QLabel>(stage.program.editor(), QStringLiteral("statusText"))
+                ->text()
+                .contains(tone),
+            qPrintable(
+                control<QLabel>(stage.program.editor(), QStringLiteral("statusText"))->text()));
 
         QSignalSpy stopped(&music, &ShowMusic::stopped);
         control<QPushButton>(player, QStringLiteral("Command3"))->click();
         QVERIFY(!stage.program.form3());
         QVERIFY(music.isFadingOut());
         // Nothing plays any more, and the status bar no longer says so.
-        QVERIFY2(!stage.program.editor().statusText->text().contains(tone),
-                 qPrintable(stage.program.editor().statusText->text()));
+        QVERIFY2(
+            !control<QLabel>(stage.program.editor(), QStringLiteral("statusText"))
+                 ->text()
+                 .contains(tone),
+            qPrintable(
+                control<QLabel>(stage.program.editor(), QStringLiteral("statusText"))->text()));
         QVERIFY(stopped.wait(10000));
         QCOMPARE(music.playbackState(), QMediaPlayer::StoppedState);
     }
@@ -454,13 +462,15 @@ private slots:
         Stage stage;
         putThreeSlides(stage);
         stage.program.document().Dias(1)->MusicPath = musicPath;
-        const QString before = stage.program.editor().statusText->text();
+        const QString before =
+            control<QLabel>(stage.program.editor(), QStringLiteral("statusText"))->text();
         PlayerWindow* player = stage.open(QStringLiteral("1"));
         QVERIFY(player);
         control<QPushButton>(player, QStringLiteral("Command2"))->click();
         untilShown(player);
         QCOMPARE(player->slideNumber(), 2.0);
-        const QString status = stage.program.editor().statusText->text();
+        const QString status =
+            control<QLabel>(stage.program.editor(), QStringLiteral("statusText"))->text();
         if (notice)
             QVERIFY2(status.contains(QStringLiteral("lied.mp3")) &&
                          status.contains(QStringLiteral("ohne Musik")),
@@ -578,15 +588,16 @@ private slots:
         Stage stage;
         putThreeSlides(stage);
         EditorWindow& editor = stage.program.editor();
-        editor.Text1->setText(page);
-        const QString pageBox = editor.Text1->text();
-        const QImage editorPicture = editor.Image1->image();
+        control<QLineEdit>(editor, QStringLiteral("Text1"))->setText(page);
+        const QString pageBox = control<QLineEdit>(editor, QStringLiteral("Text1"))->text();
+        const QImage editorPicture =
+            control<PictureView>(editor, QStringLiteral("Image1"))->image();
         const int loadsBefore = stage.platform.pictureLoads;
 
         QVERIFY(!stage.program.showForm3());
         QVERIFY(!stage.program.form3());
-        QCOMPARE(editor.Text1->text(), pageBox);
-        QCOMPARE(editor.Image1->image(), editorPicture);
+        QCOMPARE(control<QLineEdit>(editor, QStringLiteral("Text1"))->text(), pageBox);
+        QCOMPARE(control<PictureView>(editor, QStringLiteral("Image1"))->image(), editorPicture);
         QCOMPARE(stage.platform.pictureLoads, loadsBefore);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (QWidget* window : QApplication::topLevelWidgets())
@@ -604,11 +615,13 @@ private slots:
         control<QPushButton>(player, QStringLiteral("Check1"))->click();
         control<QPushButton>(player, QStringLiteral("Command2"))->click();
         untilShown(player);
-        QCOMPARE(stage.program.editor().Text1->text(), QStringLiteral("1"));
+        QCOMPARE(control<QLineEdit>(stage.program.editor(), QStringLiteral("Text1"))->text(),
+                 QStringLiteral("1"));
         control<QPushButton>(player, QStringLiteral("Command3"))->click();
         QVERIFY(!stage.program.form3());
 
-        stage.program.editor().Text1->setText(QStringLiteral("2"));
+        control<QLineEdit>(stage.program.editor(), QStringLiteral("Text1"))
+            ->setText(QStringLiteral("2"));
         player = stage.program.showForm3();
         QVERIFY(player);
         QCOMPARE(player->slideNumber(), 2.0);

@@ -21,7 +21,7 @@
 namespace {
 QAction* menuAction(EditorWindow& editor, const QString& text)
 {
-    for (QAction* action : editor.mnuFile->actions()) {
+    for (QAction* action : control<QMenu>(editor, QStringLiteral("mnuFile"))->actions()) {
         if (action->text() == text)
             return action;
     }
@@ -47,7 +47,8 @@ private slots:
     {
         TestProgram test;
         QStringList texts;
-        for (const QAction* action : test.editor().mnuFile->actions())
+        for (const QAction* action :
+             control<QMenu>(test.editor(), QStringLiteral("mnuFile"))->actions())
             texts << action->text();
         const qsizetype exportAt = texts.indexOf(QStringLiteral("Exportieren"));
         QVERIFY(exportAt >= 0);
