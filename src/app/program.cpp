@@ -160,11 +160,12 @@ bool Program::play(const QString& showFile)
 void Program::importDroppedPictures(const QStringList& pictures, const QStringList& notPictures,
                                     const std::function<void(double)>& progress)
 {
-    PictureImport job(document(), m_platform, ImportSettings::windowDefaults());
+    // The whole drop is one undo step; every picture goes behind the show.
+    PictureImport job(m_session, m_platform, ImportSettings::windowDefaults(),
+                      QCoreApplication::translate("Program", "Bilder importieren"));
     job.progressChanged = progress;
-    job.slideFilled = [this](int slot) {
-        m_session.notifySlidesChanged(slot, slot);
-        showImportedPage(m_session, slot);
+    job.slideFilled = [this](int page) {
+        showImportedPage(m_session, page);
         m_editor->centrePicture();
     };
     // The editor closed meanwhile ends the import as well.
@@ -186,15 +187,10 @@ void Program::importDroppedPictures(const QStringList& pictures, const QStringLi
     }
     const QMetaObject::Connection replaced = QObject::connect(
         &m_session, &ShowSession::showReplaced, &m_session, [&job] { job.stop(); });
-    // The whole drop is one undo step; every picture goes behind the show.
-    const int first = document().DiaCount + 1;
-    m_session.beginChange(QCoreApplication::translate("Program", "Bilder importieren"), first,
-                          first + int(pictures.size()) - 1, first);
     if (ahead)
         ahead->letEventsRunUntilFirstIsReady();
     if (!isQuitting() && m_editor->isVisible())
         job.run(pictures);
-    m_session.endChange();
     QObject::disconnect(replaced);
     if (isQuitting())
         return;

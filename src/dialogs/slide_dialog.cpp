@@ -1,6 +1,7 @@
 #include "slide_dialog.h"
 
 #include "document/conversions.h"
+#include "document/show_edits.h"
 #include "document/show_session.h"
 #include "document/slide_order.h"
 #include "platform/picture_view.h"
@@ -483,57 +484,63 @@ bool SlideDialog::inputPasses()
     return true;
 }
 
-// The slot the committed slide goes to. Adding takes the next slot and
-// counts it; editing takes the page shown now. A show with no room left, or
-// a page without a slide, is refused before anything is written.
-std::optional<int> SlideDialog::claimTargetSlot()
+// The show with the committed slide in it, and the slide's page. Adding puts
+// the slide on the slot behind the add commands' counter and counts it;
+// inserting puts it behind the page chosen; editing replaces the page shown
+// now. A show with no room left, or a page without a slide, is refused
+// before anything changes.
+std::optional<ShowEdits::Edited> SlideDialog::committedShow(const Show& show)
 {
     Document& document = m_session.document();
     const bool editing = document.EditMode == QLatin1String("BA");
-    const std::optional<int> slot = targetSlot(document, m_session.page());
-    if (!editing && m_insertAfter) {
-        // The new slide starts from the records of the slot an add would
-        // take, where the font dialog has put its choice.
-        std::optional<int> inserted;
-        if (slot && document.DiaTexts(*slot)) {
-            const DiaRecord dia = *document.Dias(*slot);
-            const DiaTextRecord caption = *document.DiaTexts(*slot);
-            inserted = SlideOrder::insertSlide(document, *m_insertAfter, dia, caption);
-        }
-        if (!inserted) {
-            refuse(tr("Die Dia-Show ist voll: Es sind höchstens 10000 Dias möglich."),
+    if (editing) {
+        const std::optional<int> page = m_session.page();
+        const Slide* slide = page ? show.slide(*page) : nullptr;
+        if (!slide) {
+            refuse(tr("Auf dieser Seite ist kein Dia, das bearbeitet werden kann."),
                    MessageIcon::Exclamation);
             return std::nullopt;
         }
-        document.Dias(*inserted)->Top = newSlideTop;
+        document.EditMode.clear();
+        return ShowEdits::replaceSlide(show, *page, slideFromFields(*slide));
+    }
+    const auto refuseFull = [this] {
+        refuse(tr("Die Dia-Show ist voll: Es sind höchstens 10000 Dias möglich."),
+               MessageIcon::Exclamation);
+    };
+    // A new slide starts from the records the next add takes, where the font
+    // dialog has put its choice.
+    Slide fresh = slideFromFields(m_session.slideToAdd());
+    fresh.editDia().Top = newSlideTop;
+    if (m_insertAfter) {
+        auto inserted = ShowEdits::insertSlide(show, *m_insertAfter, fresh);
+        if (!inserted)
+            refuseFull();
         return inserted;
     }
-    if (!editing) {
-        if (!slot || !document.DiaTexts(*slot)) {
-            refuse(tr("Die Dia-Show ist voll: Es sind höchstens 10000 Dias möglich."),
-                   MessageIcon::Exclamation);
-            return std::nullopt;
-        }
-        document.DiaCount += 1;
-        document.Dias(*slot)->Top = newSlideTop;
-        return slot;
-    }
-    if (!slot || !document.DiaTexts(*slot) || !document.isOccupied(*slot)) {
-        refuse(tr("Auf dieser Seite ist kein Dia, das bearbeitet werden kann."),
-               MessageIcon::Exclamation);
+    const int slot = int(show.counter()) + 1;
+    if (slot > Show::Capacity) {
+        refuseFull();
         return std::nullopt;
     }
-    document.EditMode.clear();
-    return slot;
+    // Where the counter has fallen behind the show, the add takes the slot it
+    // names, as it always has; past the show the slide goes behind the last.
+    if (slot <= show.count()) {
+        auto replaced = ShowEdits::replaceSlide(show, slot, fresh);
+        replaced->show.setCounter(qint16(slot));
+        return replaced;
+    }
+    auto added = ShowEdits::appendSlides(show, {fresh});
+    if (!added)
+        refuseFull();
+    return added;
 }
 
-// The dialog's fields into the slot.
-void SlideDialog::writeSlide(int slot)
+// The dialog's fields written over `base`.
+Slide SlideDialog::slideFromFields(Slide base) const
 {
-    Document& document = m_session.document();
-    DiaRecord& dia = *document.Dias(slot);
-    DiaTextRecord& caption = *document.DiaTexts(slot);
-
+    DiaRecord& dia = base.editDia();
+    DiaTextRecord& caption = base.editCaption();
     if (!m_cmdFileTitle.isEmpty())
         dia.PictureName = m_cmdFileTitle;
     dia.Scale = float(Slider1->value());
@@ -549,62 +556,59 @@ void SlideDialog::writeSlide(int slot)
     caption.ForeColor = plainForm(double(m_captionColor));
     caption.Alignment = storedPlacement(Combo1->currentText());
     dia.Effect = Combo2->currentData().toString();
+    if (const auto duration = millisecondsFromSecondsText(Text4->text()))
+        dia.Duration = *duration;
+    return base;
 }
 
 void SlideDialog::Command2_Click()
 {
     if (!inputPasses())
         return;
-    Document& document = m_session.document();
-    // One undo step for everything the commit changes: the slot, the slides
-    // an insertion moves, or every slot when a value is taken over for all.
-    const bool editing = document.EditMode == QLatin1String("BA");
-    int first = targetSlot(document, m_session.page()).value_or(0);
-    int last = first;
-    if (Check1->isChecked() || Check3->isChecked()) {
-        first = 1;
-        last = Document::Capacity;
-    } else if (!editing && m_insertAfter) {
-        first = *m_insertAfter + 1;
-        last = m_session.lastMovingSlot();
-    }
-    m_session.beginChange(editing         ? tr("Dia bearbeiten")
-                          : m_insertAfter ? tr("Dia einfügen")
-                                          : tr("Dia hinzufügen"),
-                          first, last);
-    const std::optional<int> s = claimTargetSlot();
-    if (!s) {
-        m_session.endChange();
+    // One undo step for everything the commit changes: the slide, the slides
+    // an insertion moves, every slide when a value is taken over for all,
+    // and the centring that follows.
+    const bool editing = m_session.document().EditMode == QLatin1String("BA");
+    const QString step = editing         ? tr("Dia bearbeiten")
+                         : m_insertAfter ? tr("Dia einfügen")
+                                         : tr("Dia hinzufügen");
+    const Show show = m_session.show();
+    std::optional<ShowEdits::Edited> edited = committedShow(show);
+    if (!edited)
         return;
-    }
-    writeSlide(*s);
+    const int page = edited->page;
+    const DiaRecord dia = edited->show.slide(page)->dia();
+    const QString backColor = Text2->text();
+    Show next = ShowEdits::applyToAll(edited->show, [&](Slide& slide) {
+        if (Check1->isChecked())
+            slide.editDia().Duration = dia.Duration;
+        if (Check3->isChecked())
+            slide.editDia().BackColor = backColor;
+        if (Check4->isChecked())
+            slide.editDia().Effect = dia.Effect;
+    });
+    next.setAutoCenter(Check2->isChecked() ? QStringLiteral("111") : QString());
 
-    m_session.setPageText(strForm(*s));
-    emit slideLookPreviewed(*document.Dias(*s), *document.DiaTexts(*s));
-
-    DiaRecord& dia = *document.Dias(*s);
-    if (const auto duration = millisecondsFromSecondsText(Text4->text()))
-        dia.Duration = *duration;
-    // The whole show's slots, empty ones included.
-    if (Check1->isChecked())
-        for (int i = 1; i <= Document::Capacity; ++i)
-            document.Dias(i)->Duration = dia.Duration;
-    if (Check3->isChecked())
-        for (int i = 1; i <= Document::Capacity; ++i)
-            document.Dias(i)->BackColor = Text2->text();
-    if (Check4->isChecked())
-        for (int i = 1; i <= Document::Capacity; ++i)
-            document.Dias(i)->Effect = dia.Effect;
-    document.AutoCenter = Check2->isChecked() ? QStringLiteral("111") : QString();
-
+    m_session.beginChange(step, page);
+    m_session.apply(step, next, page);
+    // "für alle Dias" also reaches the slots behind the show, which the next
+    // added slides start from.
     if (Check1->isChecked() || Check3->isChecked() || Check4->isChecked())
-        m_session.notifySlidesChanged(1, Document::Capacity);
-    else
-        m_session.notifySlidesChanged(*s, *s);
+        m_session.editSlotsBehindShow([&](DiaRecord& blank) {
+            if (Check1->isChecked())
+                blank.Duration = dia.Duration;
+            if (Check3->isChecked())
+                blank.BackColor = backColor;
+            if (Check4->isChecked())
+                blank.Effect = dia.Effect;
+        });
+    m_session.setPageText(strForm(page));
+    const Slide& committed = *m_session.show().slide(page);
+    emit slideLookPreviewed(committed.dia(), committed.caption());
     m_session.refreshPage();
-    if (document.AutoCenter == QLatin1String("111"))
+    if (next.autoCenter() == QLatin1String("111"))
         emit centringRequested();
-    m_session.endChange(*s);
+    m_session.endChange(page);
 
     m_committed = true;
     close();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/show_edits.h"
 #include "platform/platform.h"
 
 #include <QDialog>
@@ -136,8 +137,8 @@ private:
     // A commit refused: the message, and the dialog stays as it is. False.
     bool refuse(const QString& message, MessageIcon icon);
     bool inputPasses();
-    std::optional<int> claimTargetSlot();
-    void writeSlide(int slot);
+    std::optional<ShowEdits::Edited> committedShow(const Show& show);
+    Slide slideFromFields(Slide base) const;
     int proposedScale() const;
 
     ShowSession& m_session;

@@ -77,9 +77,14 @@ void ShowSession::followHistory()
     emit modifiedChanged(modified);
 }
 
-void ShowSession::notifySlidesChanged(int first, int last)
+void ShowSession::notifySlidesChanged()
 {
-    emit slidesChanged(first, last);
+    const Show before = m_shown;
+    const Show& after = show();
+    if (after == before)
+        return;
+    m_shown = after;
+    tellViews(before, after);
     if (m_openChanges > 0)
         m_open.notified = true;
     else
@@ -92,6 +97,7 @@ void ShowSession::notifyShowReplaced()
     if (m_openChanges > 0)
         m_open.replaced = true;
     m_history.clear();
+    m_shown = show();
     followHistory();
     emit showReplaced();
 }
@@ -108,9 +114,16 @@ void ShowSession::setMusicPath(const QString& path)
     apply(tr("Musik"), next, 1);
 }
 
-int ShowSession::lastMovingSlot() const
+Slide ShowSession::slideToAdd() const
 {
-    return std::min(m_document.occupiedCount() + 1, int(Document::Capacity));
+    const int slot = std::clamp(int(m_document.DiaCount) + 1, 1, int(Document::Capacity));
+    return Slide(*m_document.Dias(slot), *m_document.DiaTexts(slot));
+}
+
+void ShowSession::editSlotsBehindShow(const std::function<void(DiaRecord&)>& edit)
+{
+    for (int slot = show().count() + 1; slot <= Document::Capacity; ++slot)
+        edit(*m_document.Dias(slot));
 }
 
 const Show& ShowSession::show() const
@@ -128,6 +141,7 @@ void ShowSession::putShow(const Show& show)
 {
     putShowIntoDocument(m_document, show);
     m_show = show;
+    m_shown = show;
 }
 
 namespace {
@@ -155,22 +169,30 @@ std::optional<std::pair<int, int>> differingPages(const Show& a, const Show& b)
 
 } // namespace
 
+// The views draw again the slides that differ, and the first empty slot
+// behind them (a show that got shorter leaves it there); a change of the
+// show alone (its music) is drawn on the first page.
+void ShowSession::tellViews(const Show& before, const Show& after)
+{
+    const auto pages = differingPages(before, after);
+    const int first = pages ? pages->first : 1;
+    const int last = pages ? std::min(pages->second + 1, int(Document::Capacity)) : 1;
+    emit slidesChanged(first, last);
+    if (after.musicPath() != before.musicPath())
+        emit musicChanged();
+}
+
 bool ShowSession::apply(const QString& text, const Show& next, int turnTo)
 {
     const Show before = show();
-    const auto pages = differingPages(before, next);
     if (next == before)
         return false;
-    const bool musicDiffers = next.musicPath() != before.musicPath();
-    const int first = pages ? pages->first : 1;
-    // The first empty slot behind the show is drawn again too.
-    const int last = pages ? std::min(pages->second + 1, int(Document::Capacity)) : 1;
-    beginChange(text, first, last, turnTo > 0 ? turnTo : first);
+    const auto pages = differingPages(before, next);
+    beginChange(text, turnTo > 0 ? turnTo : (pages ? pages->first : 1));
     putShow(next);
-    notifySlidesChanged(first, last);
+    m_shown = before;
+    notifySlidesChanged();
     endChange();
-    if (musicDiffers)
-        emit musicChanged();
     return true;
 }
 
@@ -183,22 +205,23 @@ void ShowSession::turnTo(int page)
         setPageText(text);
 }
 
-bool ShowSession::change(const QString& text, int first, int last,
-                         const std::function<bool()>& edit, int turnTo)
+bool ShowSession::change(const QString& text, const std::function<bool()>& edit, int turnTo)
 {
-    beginChange(text, first, last, turnTo);
+    beginChange(text, turnTo);
     const bool changed = edit();
     if (changed)
-        notifySlidesChanged(first, last);
+        notifySlidesChanged();
     endChange();
     return changed;
 }
 
-void ShowSession::beginChange(const QString& text, int first, int /*last*/, int turnTo)
+void ShowSession::beginChange(const QString& text, int turnTo)
 {
     if (m_openChanges++ > 0)
         return;
-    m_open = {text, show(), turnTo > 0 ? turnTo : std::max(first, 1), false, false};
+    m_open = {text, show(), turnTo, false, false};
+    // What the change does is told against the show it starts from.
+    m_shown = m_open.before;
 }
 
 void ShowSession::endChange(int turnTo)
@@ -218,6 +241,10 @@ void ShowSession::record(const QString& text, const Show& before, int turnTo)
     const Show& after = show();
     if (after == before)
         return;
+    if (turnTo <= 0) {
+        const auto pages = differingPages(before, after);
+        turnTo = pages ? pages->first : 1;
+    }
     m_history.push(text, before, after, turnTo);
     followHistory();
 }

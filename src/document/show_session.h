@@ -98,31 +98,30 @@ public:
     QString musicPath() const;
     void setMusicPath(const QString& path);
 
-    // A change made by writing the slots: keeps the show as it is, runs
-    // `edit`, and records the show before and after as one undo step named
-    // `text`, signals slidesChanged(first, last) and marks the show
-    // modified. `edit` returns false when it changed nothing; a change after
-    // which the show equals what it was records no step either (a click on
-    // an empty page). `first` … `last` only say which slides the views must
-    // draw again; the step keeps the whole show. `turnTo` is the slide undo
-    // and redo turn to (0: `first`).
-    //
-    // Music and transitions: change(tr("Musik"), 1, 1, ...) for the show's
-    // music, change(tr("Übergang"), slot, slot, ...) for a slide's effect.
-    bool change(const QString& text, int first, int last, const std::function<bool()>& edit,
-                int turnTo = 0);
+    // A change made by writing the slots, for the described commands' own
+    // order of steps: keeps the show as it is, runs `edit`, and records the
+    // show before and after as one undo step named `text`; the views hear
+    // which slides differ and the show is marked modified. `edit` returns
+    // false when it changed nothing; a change after which the show equals
+    // what it was records no step either (a click on an empty page). `turnTo`
+    // is the slide undo and redo turn to (0: the first slide that differs).
+    bool change(const QString& text, const std::function<bool()>& edit, int turnTo = 0);
     // The same for a change made in several steps with events between them
-    // (the slide dialog's commit, a whole import): beginChange() keeps the
-    // slots, the work tells the views through notifySlidesChanged(), and
-    // endChange() records one step when anything was notified. Changes made
-    // while one is open become part of it.
-    void beginChange(const QString& text, int first, int last, int turnTo = 0);
+    // (the slide dialog's commit, moving a picture by keys, a whole import):
+    // beginChange() keeps the show, the work tells the views through
+    // notifySlidesChanged() or apply(), and endChange() records one step when
+    // anything was told. Changes made while one is open become part of it.
+    void beginChange(const QString& text, int turnTo = 0);
     void endChange(int turnTo = 0);
     bool isChanging() const { return m_openChanges > 0; }
 
-    // The last slot a change that moves slides touches: the first empty
-    // slot behind the show (or the last slot of a full show).
-    int lastMovingSlot() const;
+    // The records the next added slide starts from: those of the slot behind
+    // the show's counter, where the font dialog puts its choice and "für
+    // alle Dias" its values. They belong to no slide, so no undo step keeps
+    // them.
+    Slide slideToAdd() const;
+    // Runs `edit` over the records of every slot behind the show.
+    void editSlotsBehindShow(const std::function<void(DiaRecord&)>& edit);
 
     // Undo and redo put the show back as the step found it (or left it) and
     // turn the page to the slide the step touched, clamped to the show.
@@ -131,10 +130,12 @@ public:
     bool undo();
     bool redo();
 
-    // Tell the views what changed in the document. Inside an open change
-    // this becomes part of it; outside, the change is recorded by no step,
-    // and the show counts as modified until it is saved.
-    void notifySlidesChanged(int first, int last);
+    // Tell the views that slots were written: the session compares the show
+    // with the one they saw last and signals the slides that differ. Inside
+    // an open change this becomes part of it; outside, the change is recorded
+    // by no step, and the show counts as modified until it is saved. Nothing
+    // differing is no change.
+    void notifySlidesChanged();
     // Another show stands in the document (new, open, recovery): the history
     // starts afresh.
     void notifyShowReplaced();
@@ -154,11 +155,14 @@ private:
     void turnToStep(int slot);
     void record(const QString& text, const Show& before, int turnTo);
     void putShow(const Show& show);
+    void tellViews(const Show& before, const Show& after);
 
     Document m_document;
     QSize m_screen;
     // The last value show() gave; reused so unchanged slides stay shared.
     mutable Show m_show;
+    // The show the views were last told of.
+    Show m_shown;
     QString m_pageText = QStringLiteral("1");
     FileChoice m_dialogChoice;
     bool m_modified = false;

@@ -3,6 +3,7 @@
 
 #include "document/safe_write.h"
 #include "document/show_companion.h"
+#include "document/show_edits.h"
 #include "document/show_file.h"
 #include "document/show_history.h"
 #include "document/show_session.h"
@@ -198,23 +199,19 @@ bool EditorWindow::saveThroughDialog(const QString& title)
 void EditorWindow::Diaentfernen_Click()
 {
     const std::optional<int> page = currentPage();
-    RemoveSlideOutcome outcome = RemoveSlideOutcome::NothingToRemove;
-    // Every slide behind the removed one moves up a slot.
-    m_session.change(tr("Dia entfernen"), page.value_or(1), m_session.lastMovingSlot(), [&] {
-        outcome = m_session.document().removeSlide(page);
-        return outcome == RemoveSlideOutcome::Removed;
-    });
-    switch (outcome) {
-    case RemoveSlideOutcome::AskForNewShow:
+    const Show& show = m_session.show();
+    // Removing the last slide is starting a new show, with its question.
+    if (show.counter() <= 1) {
         mnuFileNew_Click();
         Text1_Change();
-        break;
-    case RemoveSlideOutcome::NothingToRemove:
-        break;
-    case RemoveSlideOutcome::Removed:
-        Text1_Change();
-        break;
+        return;
     }
+    // A page without a slide of its own has nothing to remove.
+    if (!page || !show.slide(*page))
+        return;
+    const auto edited = ShowEdits::removeSlides(show, {*page}, *page);
+    m_session.apply(tr("Dia entfernen"), edited->show, *page);
+    Text1_Change();
 }
 
 bool EditorWindow::writeShowFile(const QString& path)

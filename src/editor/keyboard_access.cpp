@@ -175,12 +175,12 @@ bool EditorWindow::movePictureByKey(const QKeyEvent* event)
     if (!left || !top)
         return true;
     if (!m_pictureMoving) {
-        m_session.beginChange(tr("Bild verschieben"), *page, *page);
+        m_session.beginChange(tr("Bild verschieben"), *page);
         m_pictureMoving = true;
     }
     dia->Left = *left;
     dia->Top = *top;
-    m_session.notifySlidesChanged(*page, *page);
+    m_session.notifySlidesChanged();
     setPictureTop(*top);
     setPictureLeft(*left);
     moveCaption(page);

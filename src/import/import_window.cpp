@@ -231,15 +231,15 @@ void ImportWindow::Command4_Click()
     const std::function<bool()> isQuitting = m_open.isQuitting;
     const QPointer<ImportWindow> self(this);
     PictureImport job(
-        session.document(), platform,
-        {Text1->text(), durationMilliseconds(Text4->text()), Combo1->currentData().toString()});
+        session, platform,
+        {Text1->text(), durationMilliseconds(Text4->text()), Combo1->currentData().toString()},
+        tr("Bilder importieren"));
     job.progressChanged = [self](double percent) {
         if (self)
             self->pb->setValue(floored<int>(percent).value_or(0));
     };
-    job.slideFilled = [self, &session](int slot) {
-        session.notifySlidesChanged(slot, slot);
-        showImportedPage(session, slot);
+    job.slideFilled = [self, &session](int page) {
+        showImportedPage(session, page);
         if (self)
             emit self->centringRequested();
     };
@@ -262,16 +262,12 @@ void ImportWindow::Command4_Click()
 
     m_import = &job;
     setImporting(true);
-    // The whole import is one undo step; every picture goes behind the show.
-    const int first = session.document().DiaCount + 1;
-    session.beginChange(tr("Bilder importieren"), first, first + int(entries.size()) - 1, first);
     // The window answers while the first picture is decoded on a worker;
     // Abbrechen meanwhile ends the import before its first slide.
     if (ahead)
         ahead->letEventsRunUntilFirstIsReady();
     if (self && !isQuitting())
         job.run(entries);
-    session.endChange();
     if (!self)
         return;
     m_import = nullptr;

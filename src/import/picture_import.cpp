@@ -3,6 +3,7 @@
 #include "document/conversions.h"
 #include "document/document.h"
 #include "document/layout.h"
+#include "document/show_edits.h"
 #include "document/show_session.h"
 #include "platform/message_text.h"
 #include "platform/platform.h"
@@ -69,20 +70,21 @@ QString importProblemMessage(const QStringList& unreadable, const QStringList& l
     return parts.join(QStringLiteral("\n\n"));
 }
 
-PictureImport::PictureImport(Document& document, Platform& platform, ImportSettings settings)
-    : m_document(document), m_platform(platform), m_settings(std::move(settings))
+PictureImport::PictureImport(ShowSession& session, Platform& platform, ImportSettings settings,
+                             QString stepName)
+    : m_session(session), m_platform(platform), m_settings(std::move(settings)),
+      m_stepName(std::move(stepName))
 {}
 
 void PictureImport::run(const QStringList& entries)
 {
     if (entries.isEmpty())
         return;
+    m_session.beginChange(m_stepName);
     const double step = 100.0 / double(entries.size());
     double progress = 0;
     for (qsizetype i = 0; i < entries.size() && !m_stopRequested; ++i) {
-        const int slot = m_document.DiaCount + 1;
-        DiaRecord* slide = slot <= Document::Capacity ? m_document.Dias(slot) : nullptr;
-        if (!slide || !m_document.DiaTexts(slot)) {
+        if (m_session.show().count() >= Show::Capacity) {
             m_leftOver = entries.mid(i);
             break;
         }
@@ -97,11 +99,14 @@ void PictureImport::run(const QStringList& entries)
         const std::optional<QSize> size =
             naturalSizeOf ? naturalSizeOf(i) : m_platform.pictureSize(entry);
         if (size) {
-            fillImportedSlide(*slide, *m_document.DiaTexts(slot), entry, *size,
-                              m_platform.screenSizePixels(), m_settings);
-            if (slideFilled)
-                slideFilled(slot);
-            ++m_document.DiaCount;
+            const Slide blank = m_session.slideToAdd();
+            DiaRecord dia = blank.dia();
+            DiaTextRecord caption = blank.caption();
+            fillImportedSlide(dia, caption, entry, *size, m_platform.screenSizePixels(),
+                              m_settings);
+            const auto added = ShowEdits::appendSlides(m_session.show(), {Slide(dia, caption)});
+            if (added && m_session.apply(m_stepName, added->show, added->page) && slideFilled)
+                slideFilled(added->page);
             m_imported << entry;
         } else {
             m_unreadable << entry;
@@ -109,4 +114,5 @@ void PictureImport::run(const QStringList& entries)
         if (letEventsRun && !letEventsRun())
             break;
     }
+    m_session.endChange();
 }

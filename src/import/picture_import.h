@@ -7,7 +7,6 @@
 #include <functional>
 #include <optional>
 
-class Document;
 class Platform;
 class ShowSession;
 struct DiaRecord;
@@ -46,19 +45,20 @@ void showImportedPage(ShowSession& session, int slot);
 QString importProblemMessage(const QStringList& unreadable, const QStringList& leftOver);
 
 // The bulk import: every readable picture becomes a new slide after the last
-// one. It knows nothing of windows; the window connects the hooks. Between
-// pictures it lets events run, so everything it touches is looked up again
-// afterwards: the next slot is always DiaCount + 1.
+// one, added to the session's show as a value, one picture at a time, as
+// one undo step named `stepName`. It knows nothing of windows; the window
+// connects the hooks. Between pictures it lets events run, so the show is
+// looked up again for each picture.
 class PictureImport
 {
 public:
-    PictureImport(Document& document, Platform& platform, ImportSettings settings);
+    PictureImport(ShowSession& session, Platform& platform, ImportSettings settings,
+                  QString stepName);
 
     // The progress in percent, after the step of the next picture is added.
     std::function<void(double percent)> progressChanged;
-    // A slot has been filled; the editor shows and centres it. DiaCount
-    // still counts the slides before it.
-    std::function<void(int slot)> slideFilled;
+    // A slide has been added on `page`; the editor shows and centres it.
+    std::function<void(int page)> slideFilled;
     // Lets pending events run after each picture; false ends the import
     // (its window closed, the program ending).
     std::function<bool()> letEventsRun;
@@ -77,9 +77,10 @@ public:
     const QStringList& leftOver() const { return m_leftOver; }
 
 private:
-    Document& m_document;
+    ShowSession& m_session;
     Platform& m_platform;
     ImportSettings m_settings;
+    QString m_stepName;
     bool m_stopRequested = false;
     QStringList m_imported;
     QStringList m_unreadable;

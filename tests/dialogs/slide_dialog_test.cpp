@@ -776,6 +776,27 @@ private slots:
         QCOMPARE(document().Dias(10001)->Duration, 0.0f);
     }
 
+    // The add commands' counter ahead of the show (a file whose header
+    // counts more slides than it holds): the new slide goes behind the last
+    // one, where the show and its undo step can see it, not past a gap.
+    void addWithTheCounterAheadOfTheShow()
+    {
+        for (int i = 1; i <= 2; ++i)
+            putSlide(i, picture(QStringLiteral("%1.png").arg(i)));
+        document().DiaCount = 5;
+        SlideDialog* form = m_test->program.showForm1();
+        const QString path = picture(QStringLiteral("neu.png"));
+        choose(form, path);
+        click(form, QStringLiteral("Command2"));
+
+        QCOMPARE(document().Dias(3)->PicturePath, path);
+        QVERIFY(document().Dias(6)->PicturePath.isEmpty());
+        QCOMPARE(m_test->program.session().show().count(), 3);
+        QCOMPARE(m_test->program.session().history().undoText(), QStringLiteral("Dia hinzufügen"));
+        QVERIFY(m_test->program.session().undo());
+        QVERIFY(document().Dias(3)->PicturePath.isEmpty());
+    }
+
     // The word of the slide being edited is shown as it is, one of the five
     // or not, and written back unless another is chosen.
     void transitionWordShownAndWritten_data()

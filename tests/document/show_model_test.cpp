@@ -361,11 +361,11 @@ private slots:
         load(session, showOfPaths({"/1", "/2"}));
         QVERIFY(!session.apply(QStringLiteral("Nichts"), session.show()));
         // The empty slot behind the show is no part of it.
-        session.change(QStringLiteral("Bild platzieren"), 3, 3, [&] {
+        session.change(QStringLiteral("Bild platzieren"), [&] {
             session.document().Dias(3)->Left = 40;
             return true;
         });
-        session.change(QStringLiteral("Bild platzieren"), 1, 1, [&] {
+        session.change(QStringLiteral("Bild platzieren"), [&] {
             session.document().Dias(1)->Left = session.document().Dias(1)->Left;
             return true;
         });
@@ -411,10 +411,10 @@ private slots:
     {
         ShowSession session;
         load(session, showOfPaths({"/1", "/2", "/3"}));
-        session.beginChange(QStringLiteral("Dia hinzufügen"), 4, 4);
+        session.beginChange(QStringLiteral("Dia hinzufügen"));
         session.document().DiaCount += 1;
         session.document().Dias(4)->PicturePath = QStringLiteral("/4");
-        session.notifySlidesChanged(4, 4);
+        session.notifySlidesChanged();
         session.turnTo(4);
         session.endChange(4);
         QVERIFY(session.undo());

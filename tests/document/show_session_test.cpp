@@ -50,16 +50,26 @@ private slots:
         QCOMPARE(session.pageText(), QStringLiteral("1"));
     }
 
+    // The views hear which slides differ from what they saw last; telling
+    // them of writes that changed nothing is no change.
     void slidesChangedMarksModified()
     {
         ShowSession session;
+        Document& document = session.document();
         QSignalSpy slides(&session, &ShowSession::slidesChanged);
         QSignalSpy modified(&session, &ShowSession::modifiedChanged);
-        session.notifySlidesChanged(4, 9);
-        session.notifySlidesChanged(2, 2);
+        for (int slot = 1; slot <= 3; ++slot)
+            document.Dias(slot)->PicturePath = QStringLiteral("/b/%1.png").arg(slot);
+        document.DiaCount = 3;
+        session.notifySlidesChanged();
+        document.Dias(2)->Left = 9;
+        session.notifySlidesChanged();
+        session.notifySlidesChanged();
         QCOMPARE(slides.count(), 2);
-        QCOMPARE(slides.at(0).at(0).toInt(), 4);
-        QCOMPARE(slides.at(0).at(1).toInt(), 9);
+        QCOMPARE(slides.at(0).at(0).toInt(), 1);
+        QCOMPARE(slides.at(0).at(1).toInt(), 4);
+        QCOMPARE(slides.at(1).at(0).toInt(), 2);
+        QCOMPARE(slides.at(1).at(1).toInt(), 3);
         QVERIFY(session.isModified());
         QCOMPARE(modified.count(), 1); // only the change from unmodified
         session.setModified(false);
@@ -120,7 +130,7 @@ private slots:
         session.setModified(false);
         QSignalSpy slides(&session, &ShowSession::slidesChanged);
 
-        QVERIFY(session.change(QStringLiteral("Dia entfernen"), 2, session.lastMovingSlot(), [&] {
+        QVERIFY(session.change(QStringLiteral("Dia entfernen"), [&] {
             return document.removeSlide(2) == RemoveSlideOutcome::Removed;
         }));
         QCOMPARE(slides.count(), 1);
@@ -149,21 +159,21 @@ private slots:
     {
         ShowSession session;
         Document& document = session.document();
-        QVERIFY(!session.change(QStringLiteral("nichts"), 1, 1, [] { return false; }));
+        QVERIFY(!session.change(QStringLiteral("nichts"), [] { return false; }));
         QVERIFY(!session.history().canUndo());
         QVERIFY(!session.isModified());
 
-        session.beginChange(QStringLiteral("Bilder importieren"), 1, 2);
+        session.beginChange(QStringLiteral("Bilder importieren"));
         document.Dias(1)->PicturePath = QStringLiteral("/a.png");
-        session.notifySlidesChanged(1, 1);
-        session.change(QStringLiteral("Dia zentrieren"), 1, 1, [&] {
+        session.notifySlidesChanged();
+        session.change(QStringLiteral("Dia zentrieren"), [&] {
             document.Dias(1)->Left = 5;
             return true;
         });
         QVERIFY(session.isChanging());
         QVERIFY(!session.undo());
         document.Dias(2)->PicturePath = QStringLiteral("/b.png");
-        session.notifySlidesChanged(2, 2);
+        session.notifySlidesChanged();
         session.endChange();
 
         QVERIFY(!session.isChanging());
@@ -182,17 +192,17 @@ private slots:
         ShowSession session;
         Document& document = session.document();
         document.Dias(1)->PicturePath = QStringLiteral("/a.jpg");
-        session.change(QStringLiteral("Musik"), 1, 1, [&] {
+        session.change(QStringLiteral("Musik"), [&] {
             document.Dias(1)->MusicPath = QStringLiteral("/m.ogg");
             return true;
         });
         session.setModified(false);
-        session.change(QStringLiteral("Übergang"), 1, 1, [&] {
+        session.change(QStringLiteral("Übergang"), [&] {
             document.Dias(1)->Effect = QStringLiteral("Zoom");
             return true;
         });
         document.Dias(1)->Left = 7;
-        session.notifySlidesChanged(1, 1);
+        session.notifySlidesChanged();
         QVERIFY(session.undo());
         QVERIFY(session.isModified());
         QVERIFY(session.undo());
@@ -204,9 +214,9 @@ private slots:
     void showReplacedDuringAChange()
     {
         ShowSession session;
-        session.beginChange(QStringLiteral("Bilder importieren"), 1, 1);
+        session.beginChange(QStringLiteral("Bilder importieren"));
         session.document().Dias(1)->PicturePath = QStringLiteral("/a.png");
-        session.notifySlidesChanged(1, 1);
+        session.notifySlidesChanged();
         session.document().clearShow();
         session.notifyShowReplaced();
         session.endChange();
@@ -218,7 +228,7 @@ private slots:
     void showReplacedClearsTheHistory()
     {
         ShowSession session;
-        session.change(QStringLiteral("Musik"), 1, 1, [&] {
+        session.change(QStringLiteral("Musik"), [&] {
             session.document().Dias(1)->MusicPath = QStringLiteral("/m.ogg");
             return true;
         });

@@ -133,7 +133,7 @@ void FirstShowTest::emptyPageShowsTheWay()
     QVERIFY(!f.program.session().isModified());
 
     f.addShow(1);
-    f.program.session().notifySlidesChanged(1, 1);
+    f.program.session().notifySlidesChanged();
     QVERIFY(!hints->isVisible());
 }
 

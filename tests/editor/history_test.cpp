@@ -168,7 +168,7 @@ private:
         }
         case Change::Music:
             // How the music command records its change.
-            session.change(QStringLiteral("Musik"), 1, 1, [&] {
+            session.change(QStringLiteral("Musik"), [&] {
                 m_test->document().Dias(1)->MusicPath = QStringLiteral("/musik/sommer.ogg");
                 return true;
             });
