@@ -5,8 +5,7 @@
 #include "app/translations.h"
 #include "dialogs/font_dialog.h"
 #include "dialogs/slide_dialog.h"
-#include "document/recovery_store.h"
-#include "document/show_edits.h"
+#include "document/recovery_copies.h"
 #include "editor/main_window.h"
 #include "editor/slide_sorter.h"
 #include "export/commands/exporters.h"
@@ -15,11 +14,11 @@
 #include "export/frames/show_frames.h"
 #include "export/video_export_window.h"
 #include "export/web/web_export_window.h"
-#include "import/import_ahead.h"
+#include "import/drop_import.h"
 #include "import/import_window.h"
 #include "import/picture_browser.h"
-#include "import/picture_import.h"
 #include "platform/platform.h"
+#include "player/music_fitting.h"
 #include "player/music_playback.h"
 #include "player/player.h"
 #include "player/screen_choice.h"
@@ -59,7 +58,7 @@ Program::~Program()
 {
     // Ending cleanly: the show was saved, or its changes were let go.
     if (m_recovery)
-        m_recovery->remove();
+        m_recovery->store().remove();
     // Other windows refer to the editor and the document: they go first.
     for (auto it = m_openingOrder.rbegin(); it != m_openingOrder.rend(); ++it)
         delete it->data();
@@ -104,13 +103,21 @@ void Program::makeEditor()
         opener.quit = [this] { quit(); };
         opener.importPictures = [this](const QStringList& pictures, const QStringList& notPictures,
                                        const std::function<void(double)>& progress) {
-            importDroppedPictures(pictures, notPictures, progress);
+            DropImport(m_session, m_platform, m_pictures.get(),
+                       {[this] { return isQuitting(); }, [this] { return m_editor->isVisible(); },
+                        [this] { return m_editor->shownPixelRatio(); },
+                        [this] { m_editor->centrePicture(); }})
+                .run(pictures, notPictures, progress);
         };
         m_editor = std::make_unique<EditorWindow>(m_session, m_platform, std::move(opener));
         m_editor->setPictures(m_pictures.get());
         EditorWindow* editor = m_editor.get();
+        m_musicFitting = std::make_unique<MusicFitting>(m_session, [this](const QString& text) {
+            if (m_editor)
+                m_editor->showNotice(text);
+        });
         QObject::connect(editor, &EditorWindow::musicFitRequested, editor,
-                         [this] { fitDisplayTimesToMusic(); });
+                         [this] { m_musicFitting->fit(); });
         QObject::connect(editor, &EditorWindow::showScreenChosen, editor,
                          [this](const QString& name) { chooseShowScreen(name); });
         for (auto signal : {&QGuiApplication::screenAdded, &QGuiApplication::screenRemoved})
@@ -153,50 +160,6 @@ bool Program::play(const QString& showFile)
     // ends with it.
     QObject::connect(player, &QObject::destroyed, player, [this] { quit(); });
     return true;
-}
-
-// As the import window imports, with its starting values. Events run between
-// pictures: a show replaced meanwhile ends the import.
-void Program::importDroppedPictures(const QStringList& pictures, const QStringList& notPictures,
-                                    const std::function<void(double)>& progress)
-{
-    // The whole drop is one undo step; every picture goes behind the show.
-    PictureImport job(m_session, m_platform, ImportSettings::windowDefaults(),
-                      QCoreApplication::translate("Program", "Bilder importieren"));
-    job.progressChanged = progress;
-    job.slideFilled = [this](int page) {
-        showImportedPage(m_session, page);
-        m_editor->centrePicture();
-    };
-    // The editor closed meanwhile ends the import as well.
-    job.letEventsRun = [this] {
-        QCoreApplication::processEvents();
-        return !isQuitting() && m_editor->isVisible();
-    };
-    // The pictures are read ahead on workers, as the import window reads
-    // them: none is decoded on the window's thread.
-    std::optional<ImportAhead> ahead;
-    if (m_pictures) {
-        ahead.emplace(*m_pictures, m_platform, pictures, m_platform.screenSizePixels(),
-                      m_editor->shownPixelRatio());
-        job.naturalSizeOf = [&ahead](qsizetype index) { return ahead->naturalSize(index); };
-        job.letEventsRun = [this, &ahead] {
-            ahead->letEventsRunUntilNextIsReady();
-            return !isQuitting() && m_editor->isVisible();
-        };
-    }
-    const QMetaObject::Connection replaced = QObject::connect(
-        &m_session, &ShowSession::showReplaced, &m_session, [&job] { job.stop(); });
-    if (ahead)
-        ahead->letEventsRunUntilFirstIsReady();
-    if (!isQuitting() && m_editor->isVisible())
-        job.run(pictures);
-    QObject::disconnect(replaced);
-    if (isQuitting())
-        return;
-    const QString problems = importProblemMessage(job.unreadable() + notPictures, job.leftOver());
-    if (!problems.isEmpty())
-        m_platform.showMessage(problems, MessageIcon::Exclamation, title());
 }
 
 // The slide dialog and the font dialog belong to the editor's window, so
@@ -251,31 +214,6 @@ MusicPlayback& Program::music()
     return *m_music;
 }
 
-MusicMeasure& Program::musicLength()
-{
-    if (!m_musicLength) {
-        m_musicLength = createMusicMeasure();
-        m_musicLength->onFailed = [this](const QString& text) {
-            if (m_editor)
-                m_editor->showNotice(text);
-        };
-        m_musicLength->onMeasured = [this](qint64 milliseconds) {
-            // One step that can be undone, over every slide.
-            const Show show = m_session.show();
-            const int changed =
-                int(ShowEdits::displayTimesForMusic(milliseconds, show.count()).size());
-            m_session.apply(
-                QCoreApplication::translate("Program", "Anzeigedauer an Musik anpassen"),
-                ShowEdits::fitTimesToMusic(show, milliseconds));
-            if (m_editor)
-                m_editor->showNotice(QCoreApplication::translate(
-                                         "Program", "Die Anzeigedauer von %1 Dias folgt der Musik.")
-                                         .arg(changed));
-        };
-    }
-    return *m_musicLength;
-}
-
 void Program::startMusic()
 {
     // A show without music needs no media framework, unless an earlier
@@ -288,18 +226,6 @@ void Program::startMusic()
                             .arg(QDir::toNativeSeparators(music().playingFile()));
         m_editor->showNotice(m_musicNotice);
     }
-}
-
-void Program::fitDisplayTimesToMusic()
-{
-    const QString music = m_session.musicPath();
-    if (isNoMusic(music)) {
-        m_editor->showNotice(QCoreApplication::translate("Program", "Die Show hat keine Musik."));
-        return;
-    }
-    const QString file = musicFile(music, m_session.showFolder());
-    // A file that is not there fails at once, with the stored path.
-    musicLength().measure(file.isEmpty() ? music : file);
 }
 
 void Program::offerShowScreens()

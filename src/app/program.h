@@ -29,10 +29,10 @@ class AboutBox;
 class VideoExportWindow;
 class WebExportWindow;
 struct VideoShow;
-class MusicMeasure;
+class MusicFitting;
 class MusicPlayback;
 class SlideSorter;
-class RecoveryStore;
+class RecoveryCopies;
 class Exporter;
 class QTimer;
 
@@ -155,13 +155,7 @@ private:
     VideoExportWindow* makeVideoExport();
     WebExportWindow* makeWebExport();
     void makeEditor();
-    // Pictures dropped onto the editor, imported with the import window's
-    // starting values.
-    void importDroppedPictures(const QStringList& pictures, const QStringList& notPictures,
-                               const std::function<void(double)>& progress);
-    MusicMeasure& musicLength();
     void startMusic();
-    void fitDisplayTimesToMusic();
     // The screens "Bildschirm für die Show" lists, with the remembered one.
     void offerShowScreens();
     void chooseShowScreen(const QString& name);
@@ -169,7 +163,6 @@ private:
     void offerLanguages();
     void chooseLanguage(const QString& code);
     SlideSorter* makeSorter();
-    void followModified(bool modified);
 
     Platform& m_platform;
     ShowSession m_session;
@@ -187,8 +180,7 @@ private:
     QPointer<WebExportWindow> m_webExport;
     bool m_menuExporting = false;
     QPointer<SlideSorter> m_sorter;
-    std::unique_ptr<RecoveryStore> m_recovery;
-    std::unique_ptr<QTimer> m_recoveryTimer;
+    std::unique_ptr<RecoveryCopies> m_recovery;
     std::vector<QPointer<QWidget>> m_openingOrder;
     bool m_quitting = false;
     std::unique_ptr<MusicPlayback> m_music;
@@ -196,5 +188,5 @@ private:
     // back when the show ends while the notice still stands.
     QString m_statusBeforeMusic;
     QString m_musicNotice;
-    std::unique_ptr<MusicMeasure> m_musicLength;
+    std::unique_ptr<MusicFitting> m_musicFitting;
 };

@@ -1,0 +1,43 @@
+#include "sorter_session.h"
+
+#include "document/show_edits.h"
+#include "document/show_session.h"
+#include "slide_sorter.h"
+
+#include <QCoreApplication>
+
+void followSession(SlideSorter& sorter, ShowSession& session)
+{
+    SlideListModel* model = &sorter.model();
+    QObject::connect(&session, &ShowSession::slidesChanged, model, &SlideListModel::slidesChanged);
+    QObject::connect(&session, &ShowSession::showReplaced, model, &SlideListModel::showReplaced);
+    const auto markPage = [&session, window = &sorter] {
+        if (const std::optional<int> page = session.page(); page && *page >= 1)
+            window->setCurrentSlot(*page);
+    };
+    QObject::connect(&session, &ShowSession::pageChanged, &sorter, markPage);
+
+    QObject::connect(
+        &sorter, &SlideSorter::moveRequested, &sorter,
+        [&session](const QList<int>& chosen, int before) {
+            if (chosen.isEmpty())
+                return;
+            const auto moved = ShowEdits::moveSlides(session.show(), chosen, before);
+            if (moved && session.apply(QCoreApplication::translate("Program", "Dias verschieben"),
+                                       moved->show))
+                session.turnTo(moved->page);
+        });
+    QObject::connect(
+        &sorter, &SlideSorter::removeRequested, &sorter, [&session](const QList<int>& chosen) {
+            if (chosen.isEmpty())
+                return;
+            const auto removed =
+                ShowEdits::removeSlides(session.show(), chosen, session.page().value_or(1));
+            if (removed && session.apply(QCoreApplication::translate("Program", "Dias entfernen"),
+                                         removed->show))
+                session.turnTo(removed->page);
+        });
+    QObject::connect(&sorter, &SlideSorter::pageRequested, &sorter,
+                     [&session](int slot) { session.turnTo(slot); });
+    markPage();
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+class ShowSession;
+class SlideSorter;
+
+// The sorter as a view of the session: it shows what the show holds now and
+// marks the page on view; its moves and removals are undoable changes of
+// the show, after which the page turns to the slide they name, and a slide
+// it asks for is turned to.
+void followSession(SlideSorter& sorter, ShowSession& session);
