@@ -9,7 +9,13 @@
 void followSession(SlideSorter& sorter, ShowSession& session)
 {
     SlideListModel* model = &sorter.model();
+    // Each slide composed on the screen the show is laid out for.
+    const auto followScreen = [&session, model, dpi = sorter.logicalDpiY()] {
+        model->setShowScreen(session.show().screen(), dpi);
+    };
+    followScreen();
     QObject::connect(&session, &ShowSession::slidesChanged, model, &SlideListModel::slidesChanged);
+    QObject::connect(&session, &ShowSession::showReplaced, model, followScreen);
     QObject::connect(&session, &ShowSession::showReplaced, model, &SlideListModel::showReplaced);
     const auto markPage = [&session, window = &sorter] {
         if (const std::optional<int> page = session.page(); page && *page >= 1)
