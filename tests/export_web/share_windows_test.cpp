@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
 
@@ -79,11 +80,20 @@ private slots:
         const QString target = test.folder.filePath(QStringLiteral("Seite"));
         QDir().mkpath(target);
         QVERIFY(control<FolderList>(window.get(), QStringLiteral("Dir1"))->setPath(target));
-        // "Abbrechen" pressed while the first picture is written.
-        connect(control<QProgressBar>(window.get(), QStringLiteral("progress")),
-                &QProgressBar::valueChanged, window.get(),
-                [&window] { click(window.get(), QStringLiteral("Command3")); });
+        // "Abbrechen" of the exports' progress window pressed as soon as it
+        // is there, while the first picture is written.
+        QTimer canceller;
+        canceller.setInterval(0);
+        connect(&canceller, &QTimer::timeout, window.get(), [&] {
+            if (auto* progress =
+                    window->findChild<QProgressDialog*>(QStringLiteral("exportProgress"))) {
+                progress->cancel();
+                canceller.stop();
+            }
+        });
+        canceller.start();
         click(window.get(), QStringLiteral("Command4"));
+        QVERIFY(!canceller.isActive());
         QCOMPARE(QDir(target).entryList(QDir::Files | QDir::Hidden), QStringList());
         QCOMPARE(test.platform.messages.size(), 1);
         QCOMPARE(test.platform.messages[0].icon, MessageIcon::Stop);
