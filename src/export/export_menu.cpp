@@ -19,6 +19,8 @@ ExportProgressWindow::ExportProgressWindow(std::function<bool()> isQuitting, QWi
     m_dialog->setWindowTitle(programTitle());
     m_dialog->setWindowModality(Qt::WindowModal);
     m_dialog->setMinimumDuration(500);
+    // The full bar stays until finish(): the export may still close its file.
+    m_dialog->setAutoReset(false);
 }
 
 ExportProgressWindow::~ExportProgressWindow()
@@ -34,6 +36,11 @@ bool ExportProgressWindow::step(int done, int total)
     m_dialog->setValue(done);
     QCoreApplication::processEvents();
     return m_dialog && !m_dialog->wasCanceled() && !m_isQuitting();
+}
+
+void ExportProgressWindow::whenCancelled(const std::function<void()>& cancelled)
+{
+    QObject::connect(m_dialog, &QProgressDialog::canceled, m_dialog, cancelled);
 }
 
 void ExportProgressWindow::finish()

@@ -25,6 +25,8 @@ public:
     ExportProgressWindow& operator=(const ExportProgressWindow&) = delete;
 
     bool step(int done, int total);
+    // "Abbrechen" was pressed: heard at once, not only at the next step.
+    void whenCancelled(const std::function<void()>& cancelled);
     // The export has ended: the window goes.
     void finish();
 

@@ -1,5 +1,7 @@
 #include "video_export_window.h"
 
+#include "export_menu.h"
+
 #include "export/export_plan.h"
 #include "platform/message_text.h"
 #include "platform/platform.h"
@@ -80,10 +82,6 @@ VideoExportWindow::VideoExportWindow(Platform& platform, VideoShow show, QWidget
     form->addRow(tr("Bildrate:"), fpsBox);
     form->addRow(tr("Qualität:"), qualityBox);
 
-    progress = new QProgressBar(this);
-    progress->setObjectName(QStringLiteral("progress"));
-    progress->setRange(0, 100);
-    progress->setValue(0);
     statusLabel = new QLabel(this);
     statusLabel->setObjectName(QStringLiteral("statusLabel"));
     statusLabel->setWordWrap(true);
@@ -100,7 +98,6 @@ VideoExportWindow::VideoExportWindow(Platform& platform, VideoShow show, QWidget
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(progress);
     layout->addWidget(statusLabel);
     layout->addLayout(buttons);
 
@@ -189,25 +186,33 @@ void VideoExportWindow::exportClicked()
 
     m_cancelRequested = false;
     setRunning(true);
-    progress->setValue(0);
     statusLabel->setText(tr("Das Video wird geschrieben..."));
     const QPointer<VideoExportWindow> self(this);
+    // The exports' one progress window, in percent; its "Abbrechen" stops
+    // the video like the window's own.
+    ExportProgressWindow progress([] { return false; }, this);
+    progress.whenCancelled([this] { m_cancelRequested = true; });
+    int shownPercent = -1;
     const video::ExportResult result = video::exportVideo(
         exported, show.slides, show.compose,
-        [this, self](int64_t done, int64_t total) {
+        [this, self, &progress, &shownPercent](int64_t done, int64_t total) {
             if (!self)
                 return;
             const int percent = total > 0 ? int(done * 100 / total) : 100;
-            if (percent != progress->value())
-                progress->setValue(percent);
-            QCoreApplication::processEvents();
+            if (percent == shownPercent) {
+                QCoreApplication::processEvents();
+                return;
+            }
+            shownPercent = percent;
+            if (!progress.step(percent, 100) && self)
+                m_cancelRequested = true;
         },
         [this, self] { return !self || m_cancelRequested; });
+    progress.finish();
     if (!self)
         return;
     setRunning(false);
     if (result.ok) {
-        progress->setValue(100);
         statusLabel->setText(tr("Das Video ist fertig."));
         const QString written = QDir::toNativeSeparators(target.absoluteFilePath());
         if (show.missingPictures.isEmpty())
@@ -219,7 +224,6 @@ void VideoExportWindow::exportClicked()
                     .arg(written, shortList(show.missingPictures)),
                 MessageIcon::Exclamation, windowTitle());
     } else {
-        progress->setValue(0);
         statusLabel->setText(result.message);
         if (!result.cancelled && !m_closeWhenDone)
             m_platform.showMessage(result.message, MessageIcon::Exclamation, windowTitle());

@@ -11,7 +11,6 @@ class Platform;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 
 // What the window exports: the slides' timing and transition words, how a
@@ -31,7 +30,8 @@ struct VideoShow
 };
 
 // "Als Video exportieren": file, format, size, frame rate, quality; the
-// export runs with a progress bar and can be cancelled. Events are let
+// export runs in the exports' one progress window and can be cancelled
+// there or with the window's "Abbrechen". Events are let
 // through while it runs, so the window stays responsive; a second start and
 // closing the window meanwhile are guarded.
 class VideoExportWindow : public QDialog
@@ -65,7 +65,6 @@ private:
     QComboBox* sizeBox = nullptr;
     QComboBox* fpsBox = nullptr;
     QComboBox* qualityBox = nullptr;
-    QProgressBar* progress = nullptr;
     QLabel* statusLabel = nullptr;
     QPushButton* exportButton = nullptr;
     QPushButton* cancelButton = nullptr;

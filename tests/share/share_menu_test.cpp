@@ -15,8 +15,10 @@
 #include <QMenu>
 #include <QProcess>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 QAction* menuAction(EditorWindow& editor, const QString& text)
@@ -159,11 +161,16 @@ private slots:
         control<QLineEdit>(window, QStringLiteral("fileEdit"))->setText(file);
         control<QComboBox>(window, QStringLiteral("sizeBox"))
             ->setCurrentIndex(control<QComboBox>(window, QStringLiteral("sizeBox"))->count() - 1);
-        connect(control<QProgressBar>(window, QStringLiteral("progress")),
-                &QProgressBar::valueChanged, window, [&test](int percent) {
-                    if (percent >= 20 && !test.program.isQuitting())
-                        test.program.quit();
-                });
+        // The program ends once the exports' progress window shows 20 %.
+        QTimer watch;
+        watch.setInterval(0);
+        connect(&watch, &QTimer::timeout, window, [&test, window] {
+            const auto* progress =
+                window->findChild<QProgressDialog*>(QStringLiteral("exportProgress"));
+            if (progress && progress->value() >= 20 && !test.program.isQuitting())
+                test.program.quit();
+        });
+        watch.start();
         click(window, QStringLiteral("exportButton"));
         QVERIFY(test.program.isQuitting());
         QVERIFY(!QFileInfo::exists(file));

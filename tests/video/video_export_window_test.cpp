@@ -7,10 +7,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -116,12 +119,30 @@ private slots:
     void exports()
     {
         Fixture f;
+        // The exports' one progress window, while the frames are written.
+        QPointer<QProgressDialog> progress;
+        int highest = -1;
+        f.onFrame = [&](int) {
+            if (progress)
+                return;
+            progress = f.window.findChild<QProgressDialog*>(QStringLiteral("exportProgress"));
+        };
+        QTimer watch;
+        watch.setInterval(0);
+        connect(&watch, &QTimer::timeout, [&] {
+            if (progress)
+                highest = std::max(highest, progress->value());
+        });
+        watch.start();
         control<QLineEdit>(f.window, QStringLiteral("fileEdit"))
             ->setText(f.folder.filePath("show"));
         control<QPushButton>(f.window, QStringLiteral("exportButton"))->click();
         QCOMPARE(f.files(), QStringList{"show.mp4"});
         QVERIFY(QFileInfo(f.folder.filePath("show.mp4")).size() > 0);
-        QCOMPARE(control<QProgressBar>(f.window, QStringLiteral("progress"))->value(), 100);
+        QCOMPARE(highest, 100);
+        QVERIFY(!progress || !progress->isVisible());
+        QCOMPARE(control<QLabel>(f.window, QStringLiteral("statusLabel"))->text(),
+                 QStringLiteral("Das Video ist fertig."));
         QVERIFY(!f.window.isExporting());
         QVERIFY(control<QPushButton>(f.window, QStringLiteral("exportButton"))->isEnabled());
         QCOMPARE(f.platform.messages.size(), 1);
@@ -134,12 +155,15 @@ private slots:
     void interrupted_data()
     {
         QTest::addColumn<bool>("closeWindow");
-        QTest::newRow("Abbrechen") << false;
-        QTest::newRow("window closed") << true;
+        QTest::addColumn<bool>("inProgressWindow");
+        QTest::newRow("Abbrechen") << false << false;
+        QTest::newRow("Abbrechen of the progress window") << false << true;
+        QTest::newRow("window closed") << true << false;
     }
     void interrupted()
     {
         QFETCH(bool, closeWindow);
+        QFETCH(bool, inProgressWindow);
         Fixture f;
         bool lockedMeanwhile = false;
         f.onFrame = [&](int frame) {
@@ -149,8 +173,12 @@ private slots:
                 !control<QPushButton>(f.window, QStringLiteral("exportButton"))->isEnabled() &&
                 !control<QLineEdit>(f.window, QStringLiteral("fileEdit"))->isEnabled() &&
                 control<QPushButton>(f.window, QStringLiteral("cancelButton"))->isEnabled();
+            auto* progress = f.window.findChild<QProgressDialog*>(QStringLiteral("exportProgress"));
+            lockedMeanwhile = lockedMeanwhile && progress;
             if (closeWindow)
                 f.window.close();
+            else if (inProgressWindow && progress)
+                progress->cancel();
             else
                 control<QPushButton>(f.window, QStringLiteral("cancelButton"))->click();
         };
