@@ -1,5 +1,6 @@
 // The editor's file commands: new show, open, save, save as, remove slide.
 #include "main_window.h"
+#include "recent_menu.h"
 
 #include "document/safe_write.h"
 #include "document/show_companion.h"
@@ -115,7 +116,7 @@ bool EditorWindow::openShowFile(const QString& path)
     m_session.setFileHoldsMoreSlides(content.recordsLeftOut);
     m_session.setModified(false);
     m_session.notifyShowReplaced();
-    rememberRecentShow(path);
+    m_recent->remember(path);
     Text1_Change();
     if (content.recordsLeftOut)
         platform.showMessage(tr("Die Datei enthält mehr als 10000 Dias. Gelesen wurden "
@@ -168,7 +169,7 @@ bool EditorWindow::saveShow()
             return false;
         setTitleFromPath(document.CurrentFileName);
         m_session.setModified(false);
-        rememberRecentShow(document.CurrentFileName);
+        m_recent->remember(document.CurrentFileName);
         return true;
     }
     return saveThroughDialog(tr("Speichern"));
@@ -192,7 +193,7 @@ bool EditorWindow::saveThroughDialog(const QString& title)
     m_session.setFileName(path);
     m_session.setFileHoldsMoreSlides(false);
     m_session.setModified(false);
-    rememberRecentShow(path);
+    m_recent->remember(path);
     return true;
 }
 

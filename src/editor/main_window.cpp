@@ -5,6 +5,7 @@
 #include "page_frame.h"
 #include "page_look.h"
 #include "preview_strip.h"
+#include "recent_menu.h"
 #include "svg_pictures.h"
 
 #include "document/conversions.h"
@@ -311,7 +312,11 @@ void EditorWindow::buildMenus()
     mnuFileOpen = action(mnuFile, tr("Ö&ffnen..."), QKeySequence(Qt::CTRL | Qt::Key_O),
                          &EditorWindow::mnuFileOpen_Click);
     mnuFileOpen->setObjectName(QStringLiteral("mnuFileOpen"));
-    buildRecentMenu();
+    m_recent = new RecentShowsMenu(mnuFile, m_platform,
+                                   {[this] { return mayReplaceShow(); },
+                                    [this](const QString& path) { return openShowFile(path); }},
+                                   this);
+    mnuFileRecent = m_recent->menu();
     mnuFile->addSeparator();
     mnuFileSave = action(mnuFile, tr("&Speichern"), QKeySequence(Qt::CTRL | Qt::Key_S),
                          &EditorWindow::mnuFileSave_Click);
@@ -784,4 +789,9 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void EditorWindow::openRecentShow(const QString& path)
+{
+    m_recent->open(path);
 }

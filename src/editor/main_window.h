@@ -19,6 +19,7 @@ class DecodeAhead;
 class ShowSession;
 class PictureView;
 class PageFrame;
+class RecentShowsMenu;
 struct DropRequest;
 class QAction;
 class QKeyEvent;
@@ -156,7 +157,6 @@ public:
     // An entry of the submenu: a show that is gone is taken off the list with
     // a notice; any other is opened after the question.
     void openRecentShow(const QString& path);
-    void clearRecentShows();
 
     // What a drop of `request` does (after it is dropped and the drag has
     // ended): pictures are imported, one show is opened after the question,
@@ -267,9 +267,6 @@ private:
 
     void mnuFileNew_Click();
     void mnuFileOpen_Click();
-    // "Zuletzt geöffnet": fills the submenu from the settings (newest first,
-    // "Liste leeren" at the end). Runs whenever the submenu opens.
-    void updateRecentMenu();
     void mnuFileSave_Click();
     void mnuFileSaveAs_Click();
     void mnuFileExit_Click();
@@ -347,9 +344,6 @@ private:
     };
     // Puts the show before the reload back, if the last question reloaded.
     void putBackAfterOpen();
-    // The show at path was opened or saved: it heads the recent shows.
-    void rememberRecentShow(const QString& path);
-    void buildRecentMenu();
     void importDroppedPictures(const DropRequest& request);
 
     void buildStrip();
@@ -417,6 +411,7 @@ private:
     // other drop is accepted meanwhile.
     bool m_dropBusy = false;
     DecodeAhead* m_pictures = nullptr;
+    RecentShowsMenu* m_recent = nullptr;
     QPointer<QObject> m_stripRun; // the strip's decoding under way
     QWidget* m_client = nullptr;
     QFrame* m_startHints = nullptr;
