@@ -43,7 +43,7 @@ std::vector<CommandLineExportOption> commandLineExports()
     for (const auto& exporter : standardExporters().all())
         options.push_back({exporter->name(), exporter->commandLineHelp(),
                            exporter->target() == Exporter::Target::Folder,
-                           exporter->name() == u"video"});
+                           exporter->name() == u"video", exporter->takesNotes()});
     return options;
 }
 
@@ -71,9 +71,10 @@ int runCommandLineExport(int& argc, char** argv)
         errors << request.output;
         return request.exitCode != 0 ? request.exitCode : CommandLine::usageExitCode;
     }
-    const int exitCode = runExportCommand({request.exportName, request.show, request.target,
-                                           request.videoSize, request.framesPerSecond},
-                                          errors, stop);
+    const int exitCode =
+        runExportCommand({request.exportName, request.show, request.target, request.videoSize,
+                          request.framesPerSecond, request.withNotes},
+                         errors, stop);
     // As a shell reports a program a signal ended.
     if (stopSignal != 0)
         return 128 + stopSignal;

@@ -5,6 +5,7 @@
 #include "app/translations.h"
 #include "dialogs/font_dialog.h"
 #include "dialogs/slide_dialog.h"
+#include "dialogs/text_slide_dialog.h"
 #include "document/recovery_copies.h"
 #include "editor/main_window.h"
 #include "editor/slide_sorter.h"
@@ -18,9 +19,13 @@
 #include "import/import_window.h"
 #include "import/picture_browser.h"
 #include "platform/platform.h"
+#include "player/mpris_service.h"
 #include "player/music_fitting.h"
 #include "player/music_playback.h"
 #include "player/player.h"
+#include "player/presenter_window.h"
+#include "player/remote_link.h"
+#include "player/remote_window.h"
 #include "player/screen_choice.h"
 #include "render/decode_ahead.h"
 
@@ -31,6 +36,8 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
+
+#include <cstdio>
 
 Program::Program(Platform& platform) : m_platform(platform)
 {
@@ -80,7 +87,9 @@ void Program::makeEditor()
             if (SlideDialog* dialog = showForm1())
                 dialog->setInsertAfter(after);
         };
+        opener.textSlideDialog = [this](int page) { showTextSlideDialog(page); };
         opener.sorter = [this] { showSorter(); };
+        opener.remote = [this] { showRemote(); };
         opener.player = [this] { showForm3(); };
         opener.import = [this] { showForm4(); };
         opener.exportWindow = [this] { showForm5(); };
@@ -123,6 +132,9 @@ void Program::makeEditor()
         for (auto signal : {&QGuiApplication::screenAdded, &QGuiApplication::screenRemoved})
             QObject::connect(qApp, signal, editor, [this] { offerShowScreens(); });
         offerShowScreens();
+        QObject::connect(editor, &EditorWindow::presenterViewChosen, editor,
+                         [this](bool on) { choosePresenterView(on); });
+        editor->setPresenterView(presenterViewOn());
         QObject::connect(editor, &EditorWindow::languageChosen, editor,
                          [this](const QString& code) { chooseLanguage(code); });
         offerLanguages();
@@ -131,8 +143,12 @@ void Program::makeEditor()
 
 std::optional<int> Program::begin(const StartRequest& request)
 {
-    if (request.action == StartAction::Play)
-        return play(request.show) ? std::nullopt : std::optional(1);
+    if (request.action == StartAction::Play) {
+        const bool playing = request.remote
+                                 ? play(request.show, request.remote->address, request.remote->port)
+                                 : play(request.show);
+        return playing ? std::nullopt : std::optional(1);
+    }
     start();
     // A show restored meanwhile is offered saving before the named one
     // replaces it.
@@ -143,12 +159,27 @@ std::optional<int> Program::begin(const StartRequest& request)
 
 bool Program::play(const QString& showFile)
 {
+    return play(showFile, QString(), 0);
+}
+
+bool Program::play(const QString& showFile, const QString& remoteAddress, quint16 remotePort)
+{
     makeEditor();
     // The slots as the editor's start prepares them, without showing it.
     document().initialiseSlots();
     if (!m_editor->openShowFile(showFile))
         return false;
     m_session.setPageText(QStringLiteral("1"));
+    if (!remoteAddress.isEmpty()) {
+        const QString problem = remote().start({remoteAddress}, remotePort);
+        if (!problem.isEmpty()) {
+            m_platform.showMessage(problem, MessageIcon::Exclamation, title());
+            return false;
+        }
+        for (const QString& page : remote().pageAddresses())
+            std::fputs(qPrintable(tr("Fernbedienung: %1").arg(page) + u'\n'), stderr);
+        std::fflush(stderr);
+    }
     PlayerWindow* player = showForm3();
     if (!player) {
         m_platform.showMessage(
@@ -191,7 +222,20 @@ PlayerWindow* Program::makeForm3()
     const QSettings settings;
     auto* window = new PlayerWindow(m_session, m_platform, showScreen(settings));
     window->setPictures(m_pictures.get());
+    // Media keys and desktop widgets step the show while the player is open.
+    auto* mpris = new MprisService(window->controller(), m_session, window);
+    mpris->onRaise = [window] {
+        window->raise();
+        window->activateWindow();
+    };
+    // The phones step this show; the remote stops when it ends.
+    if (m_remote)
+        m_remote->follow(&window->controller());
     QObject::connect(window, &PlayerWindow::showClosed, window, [this] {
+        if (m_remote) {
+            m_remote->follow(nullptr);
+            m_remote->stop();
+        }
         if (m_music)
             m_music->stop();
         if (m_editor && !m_musicNotice.isEmpty() && m_editor->noticeText() == m_musicNotice)
@@ -199,6 +243,32 @@ PlayerWindow* Program::makeForm3()
         m_musicNotice.clear();
     });
     return window;
+}
+
+RemoteLink& Program::remote()
+{
+    if (!m_remote) {
+        m_remote = std::make_unique<RemoteLink>(m_session, m_platform);
+        if (PlayerWindow* player = form3())
+            m_remote->follow(&player->controller());
+    }
+    return *m_remote;
+}
+
+// The module is loaded here, when the user first asks for the remote.
+RemoteWindow* Program::showRemote()
+{
+    if (!m_remoteWindow) {
+        QString problem;
+        RemoteFactory* factory = remoteFactory(&problem);
+        m_remoteWindow = new RemoteWindow(remote(), factory, problem, m_editor.get());
+        std::erase_if(m_openingOrder, [](const QPointer<QWidget>& w) { return w.isNull(); });
+        m_openingOrder.emplace_back(m_remoteWindow.data());
+    }
+    m_remoteWindow->show();
+    m_remoteWindow->raise();
+    m_remoteWindow->activateWindow();
+    return m_remoteWindow;
 }
 
 // Made on first use: the media framework loads only for a show that plays.
@@ -244,6 +314,41 @@ void Program::chooseShowScreen(const QString& name)
     offerShowScreens();
 }
 
+namespace {
+const QString presenterViewKey = QStringLiteral("player/presenterView");
+}
+
+void Program::choosePresenterView(bool on)
+{
+    m_platform.settings().setValue(presenterViewKey, on);
+}
+
+bool Program::presenterViewOn()
+{
+    return m_platform.settings().value(presenterViewKey, false).toBool();
+}
+
+void Program::openPresenter(PlayerWindow& player)
+{
+    if (!presenterViewOn())
+        return;
+    QScreen* beside = PresenterWindow::screenBeside(player.screen());
+    if (!beside)
+        return;
+    auto* window = new PresenterWindow(player, m_session, m_platform, beside, m_pictures.get());
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    m_presenter = window;
+    window->show();
+    // The speaker's keys go to the speaker's screen; the player's work too.
+    window->raise();
+    window->activateWindow();
+}
+
+PresenterWindow* Program::presenter() const
+{
+    return openOrNull(m_presenter);
+}
+
 void Program::offerLanguages()
 {
     QList<QPair<QString, QString>> languages;
@@ -286,6 +391,25 @@ PictureBrowser* Program::makeForm6()
                              importWindow->addPictures(paths);
                      });
     return window;
+}
+
+TextSlideDialog* Program::makeTextSlideDialog()
+{
+    return new TextSlideDialog(m_session, m_platform, m_editor.get());
+}
+
+void Program::showTextSlideDialog(int page)
+{
+    TextSlideDialog* dialog = showWindow(m_textSlideDialog, &Program::makeTextSlideDialog);
+    if (dialog && page > 0)
+        dialog->editSlide(page);
+    else if (dialog)
+        dialog->load();
+}
+
+TextSlideDialog* Program::textSlideDialog() const
+{
+    return openOrNull(m_textSlideDialog);
 }
 
 AboutBox* Program::makeAbout()
@@ -404,8 +528,10 @@ PlayerWindow* Program::showForm3()
 {
     const bool wasOpen = form3() != nullptr;
     PlayerWindow* player = showWindow(m_form3, &Program::makeForm3);
-    if (player && !wasOpen)
+    if (player && !wasOpen) {
         startMusic();
+        openPresenter(*player);
+    }
     return player;
 }
 

@@ -22,10 +22,12 @@ class EditorWindow;
 class SlideDialog;
 class FontDialog;
 class PlayerWindow;
+class PresenterWindow;
 class ImportWindow;
 class ExportWindow;
 class PictureBrowser;
 class AboutBox;
+class TextSlideDialog;
 class VideoExportWindow;
 class WebExportWindow;
 struct VideoShow;
@@ -35,6 +37,8 @@ class SlideSorter;
 class RecoveryCopies;
 class Exporter;
 class QTimer;
+class RemoteLink;
+class RemoteWindow;
 
 // The running program: the show session, the platform services and the one
 // instance of each window. It wires the windows together; a window gets only
@@ -72,8 +76,11 @@ public:
     // cannot be read or has nothing to show), else std::nullopt: the event
     // loop runs. Help, version, mistakes and the exports are not its part.
     std::optional<int> begin(const StartRequest& request);
-    // `kormel --play SHOW`; false when it cannot play (after saying why).
+    // `kormel --play SHOW [--remote ADDRESS:PORT]`; false when it cannot
+    // play (after saying why). With a remote, its page's address with the
+    // code goes to standard error.
     bool play(const QString& showFile);
+    bool play(const QString& showFile, const QString& remoteAddress, quint16 remotePort);
 
     // Each window exists once: the first call creates it and runs its
     // load(), later calls only bring it to the front. A load() that
@@ -86,6 +93,8 @@ public:
     ExportWindow* showForm5();
     PictureBrowser* showForm6();
     AboutBox* showAbout();
+    // "Textdia einfügen..." (page 0) and "Dia bearbeiten" on a text slide.
+    void showTextSlideDialog(int page);
     // "Als Video exportieren..." and "Als Webseite exportieren...": windows
     // like the others.
     VideoExportWindow* showVideoExport();
@@ -97,16 +106,23 @@ public:
     // "Übersicht", wired to the session: it shows what the show holds now,
     // and its moves and removals are undoable changes of the show.
     SlideSorter* showSorter();
+    // "Fernbedienung...": the phone remote's window.
+    RemoteWindow* showRemote();
+    // The phone remote, made on first use; off until started.
+    RemoteLink& remote();
 
     // The open instance, or nullptr. A window counts as open while it is
     // shown; one that has closed is gone even before Qt deletes it.
     SlideDialog* form1() const;
     FontDialog* form2() const;
     PlayerWindow* form3() const;
+    // The presenter screen beside the playing show, or nullptr.
+    PresenterWindow* presenter() const;
     ImportWindow* form4() const;
     ExportWindow* form5() const;
     PictureBrowser* form6() const;
     AboutBox* about() const;
+    TextSlideDialog* textSlideDialog() const;
     VideoExportWindow* videoExport() const;
     WebExportWindow* webExport() const;
 
@@ -152,6 +168,7 @@ private:
     ExportWindow* makeForm5();
     PictureBrowser* makeForm6();
     AboutBox* makeAbout();
+    TextSlideDialog* makeTextSlideDialog();
     VideoExportWindow* makeVideoExport();
     WebExportWindow* makeWebExport();
     void makeEditor();
@@ -159,6 +176,12 @@ private:
     // The screens "Bildschirm für die Show" lists, with the remembered one.
     void offerShowScreens();
     void chooseShowScreen(const QString& name);
+    // "Referentenansicht", kept in the settings.
+    void choosePresenterView(bool on);
+    bool presenterViewOn();
+    // With the presenter view on and a screen beside the show's, the
+    // presenter screen opens there with the player.
+    void openPresenter(PlayerWindow& player);
     // The languages "Sprache" lists, with the chosen one, kept in the settings.
     void offerLanguages();
     void chooseLanguage(const QString& code);
@@ -172,10 +195,12 @@ private:
     QPointer<SlideDialog> m_form1;
     QPointer<FontDialog> m_form2;
     QPointer<PlayerWindow> m_form3;
+    QPointer<PresenterWindow> m_presenter;
     QPointer<ImportWindow> m_form4;
     QPointer<ExportWindow> m_form5;
     QPointer<PictureBrowser> m_form6;
     QPointer<AboutBox> m_about;
+    QPointer<TextSlideDialog> m_textSlideDialog;
     QPointer<VideoExportWindow> m_videoExport;
     QPointer<WebExportWindow> m_webExport;
     bool m_menuExporting = false;
@@ -189,4 +214,6 @@ private:
     QString m_statusBeforeMusic;
     QString m_musicNotice;
     std::unique_ptr<MusicFitting> m_musicFitting;
+    std::unique_ptr<RemoteLink> m_remote;
+    QPointer<RemoteWindow> m_remoteWindow;
 };

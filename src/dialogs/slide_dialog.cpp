@@ -3,6 +3,7 @@
 #include "document/conversions.h"
 #include "document/show_edits.h"
 #include "document/show_session.h"
+#include "document/slide_notes.h"
 #include "document/slide_order.h"
 #include "platform/picture_view.h"
 #include "platform/program_title.h"
@@ -132,6 +133,7 @@ void SlideDialog::buildControls()
     SSTab1->setGeometry(6, 6, clientWidth - 12, 332);
     SSTab1->addTab(buildGeneralTab(), tr("Allgemeine Einstellungen"));
     SSTab1->addTab(buildAdvancedTab(), tr("Erweiterte Einstellungen"));
+    SSTab1->addTab(buildNotesTab(), tr("Notizen"));
 
     Command3 = button(tr("Abbrechen"), this, QRect(218, 346, 94, 28));
     Command3->setObjectName(QStringLiteral("Command3"));
@@ -285,6 +287,22 @@ QWidget* SlideDialog::buildAdvancedTab()
     return tab;
 }
 
+QWidget* SlideDialog::buildNotesTab()
+{
+    auto* tab = new QWidget;
+    QLabel* hint = label(tr("Nur für Sie: Die Notizen stehen in der Referentenansicht und im PDF "
+                            "„Mit Notizen“, nie auf dem Dia."),
+                         tab, QRect(8, 8, 386, 60));
+    hint->setWordWrap(true);
+    m_notes = new QPlainTextEdit(tab);
+    m_notes->setObjectName(QStringLiteral("notesEdit"));
+    m_notes->setAccessibleName(tr("Notizen"));
+    m_notes->setTabChangesFocus(true);
+    m_notes->setGeometry(8, 72, 386, 216);
+    hint->setBuddy(m_notes);
+    return tab;
+}
+
 void SlideDialog::showTransitionWord(const QString& word)
 {
     int index = Combo2->findData(word, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -348,6 +366,7 @@ bool SlideDialog::Form_Load()
     Combo1->setEditText(shownPlacement(caption->Alignment));
     Combo1->lineEdit()->setCursorPosition(0);
     Text3->setPlainText(caption->Text);
+    m_notes->setPlainText(notesOf(*dia));
     if (const auto value = pageColorNumber(dia->BackColor))
         m_backgroundColor = *value;
     if (const auto value = captionColorNumber(caption->ForeColor))
@@ -558,6 +577,7 @@ Slide SlideDialog::slideFromFields(Slide base) const
     dia.Effect = Combo2->currentData().toString();
     if (const auto duration = millisecondsFromSecondsText(Text4->text()))
         dia.Duration = *duration;
+    setNotes(base, m_notes->toPlainText());
     return base;
 }
 

@@ -125,9 +125,13 @@ private:
     // It holds no pixels; the preview decodes at its own size.
     QSize Image2 = emptyMeasuringArea;
 
+    // Tab "Notizen": what the speaker wants to say about the slide.
+    QPlainTextEdit* m_notes = nullptr;
+
     void buildControls();
     QWidget* buildGeneralTab();
     QWidget* buildAdvancedTab();
+    QWidget* buildNotesTab();
     void setMode(bool editing);
     // The word in Combo2; a word that is none of the five stands as it is.
     void showTransitionWord(const QString& word);

@@ -11,6 +11,7 @@
 #include "document/conversions.h"
 #include "document/document.h"
 #include "document/show_session.h"
+#include "document/text_slide.h"
 #include "drop_classification.h"
 #include "platform/held_keys.h"
 #include "platform/picture_loader.h"
@@ -393,6 +394,10 @@ void EditorWindow::buildMenus()
                &EditorWindow::insertHere_Click);
     insertHereAction->setObjectName(QStringLiteral("insertHereAction"));
     insertHereAction->setStatusTip(tr("Fügt ein neues Dia nach dem angezeigten Dia ein"));
+    QAction* textSlideAction = action(Eigenschaftn, tr("Textdia einfügen..."), QKeySequence(),
+                                      &EditorWindow::insertTextSlide_Click);
+    textSlideAction->setObjectName(QStringLiteral("textSlideAction"));
+    textSlideAction->setStatusTip(tr("Fügt ein Dia nur mit Text an, etwa einen Titel"));
     duplicateAction = action(Eigenschaftn, tr("Dia duplizieren"),
                              QKeySequence(Qt::CTRL | Qt::Key_D), &EditorWindow::duplicate_Click);
     duplicateAction->setObjectName(QStringLiteral("duplicateAction"));
@@ -407,6 +412,10 @@ void EditorWindow::buildMenus()
         action(mnuView, tr("Übersicht"), QKeySequence(Qt::Key_F6), &EditorWindow::sorter_Click);
     sorterAction->setObjectName(QStringLiteral("sorterAction"));
     sorterAction->setStatusTip(tr("Zeigt alle Dias auf einen Blick"));
+    remoteAction =
+        action(mnuView, tr("Fernbedienung..."), QKeySequence(), &EditorWindow::remote_Click);
+    remoteAction->setObjectName(QStringLiteral("remoteAction"));
+    remoteAction->setStatusTip(tr("Steuert die Vorführung von einem Telefon aus"));
     mnuView->addSeparator();
     wholePageAction = action(mnuView, tr("Ganze Seite"), QKeySequence(Qt::CTRL | Qt::Key_0),
                              &EditorWindow::wholePage_Click);
@@ -423,6 +432,13 @@ void EditorWindow::buildMenus()
     mnuViewScreen = mnuView->addMenu(tr("Bildschirm für die Show"));
     mnuViewScreen->setObjectName(QStringLiteral("mnuViewScreen"));
     mnuViewScreen->menuAction()->setVisible(false);
+    m_presenterViewAction = mnuView->addAction(tr("Referentenansicht"));
+    m_presenterViewAction->setObjectName(QStringLiteral("presenterViewAction"));
+    m_presenterViewAction->setCheckable(true);
+    m_presenterViewAction->setStatusTip(
+        tr("Zeigt bei zwei Bildschirmen auf dem anderen das Dia, das nächste, die Notizen und "
+           "die Zeiten"));
+    connect(m_presenterViewAction, &QAction::triggered, this, &EditorWindow::presenterViewChosen);
     mnuViewLanguage = mnuView->addMenu(tr("&Sprache"));
     mnuViewLanguage->setObjectName(QStringLiteral("mnuViewLanguage"));
     mnuView->addSeparator();
@@ -675,6 +691,12 @@ void EditorWindow::bearbtn_Click()
     Document& document = m_session.document();
     if (currentPageValue() == 0 || !currentPage() || document.isEmpty())
         return;
+    // A text slide is edited as text, in the dialog that made it.
+    if (const DiaRecord* dia = document.Dias(*currentPage());
+        dia && isTextSlide(*dia) && m_open.textSlideDialog) {
+        m_open.textSlideDialog(*currentPage());
+        return;
+    }
     document.EditMode = QStringLiteral("BA");
     m_open.slideDialog();
 }

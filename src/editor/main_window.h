@@ -42,8 +42,13 @@ struct EditorOpener
     // The slide dialog in add mode whose commit puts the new slide right
     // after slot `after` rather than at the end.
     std::function<void(int after)> insertSlideDialog;
+    // "Textdia einfügen...": the text slide dialog for a new text slide
+    // (page 0), or on the text slide of `page`.
+    std::function<void(int page)> textSlideDialog;
     // "Übersicht": the slide sorter, opened once and brought to the front.
     std::function<void()> sorter;
+    // "Fernbedienung...": the phone remote's window.
+    std::function<void()> remote;
     std::function<void()> player;
     std::function<void()> import;
     std::function<void()> exportWindow;
@@ -123,6 +128,8 @@ public:
     // chosen. With fewer than two the menu "Bildschirm für die Show" is
     // hidden.
     void setShowScreens(const QList<QPair<QString, QString>>& screens, const QString& chosen);
+    // "Referentenansicht": checked when the presenter screen is on.
+    void setPresenterView(bool on);
 
     // The languages of "Sprache", as (code, name) pairs, and the one chosen
     // ("" follows the system). A choice takes effect at the next start.
@@ -191,6 +198,8 @@ signals:
     void musicFitRequested();
     // A screen of "Bildschirm für die Show" was chosen, by its name.
     void showScreenChosen(const QString& name);
+    // "Referentenansicht" switched on or off.
+    void presenterViewChosen(bool on);
     // A language of "Sprache" was chosen, by its code; "" follows the system.
     void languageChosen(const QString& code);
 
@@ -253,6 +262,7 @@ private:
     QAction* insertHereAction = nullptr;
     QAction* duplicateAction = nullptr;
     QAction* sorterAction = nullptr;
+    QAction* remoteAction = nullptr;
     QAction* wholePageAction = nullptr;  // "Ganze Seite"
     QAction* actualSizeAction = nullptr; // "Originalgröße"
     QMenu* mnuView = nullptr;
@@ -285,8 +295,10 @@ private:
     void moveForward_Click();
     void moveBackward_Click();
     void insertHere_Click();
+    void insertTextSlide_Click(); // "Textdia einfügen..."
     void duplicate_Click();
     void sorter_Click();
+    void remote_Click();
     void addPictures_Click();
     // The page scaled to fit the window, or at 100 % with scroll bars.
     void wholePage_Click();
@@ -304,6 +316,8 @@ private:
     void Form_MouseDown(QPointF point);
     void Image1_MouseDown(QPointF offset);
     void Form_Resize();
+
+    QAction* m_presenterViewAction = nullptr;
 
     void buildControls();
     void buildStartHints();

@@ -90,3 +90,8 @@ void EditorWindow::setShowScreens(const QList<QPair<QString, QString>>& screens,
         group->actions().first()->setChecked(true);
     mnuViewScreen->menuAction()->setVisible(screens.size() > 1);
 }
+
+void EditorWindow::setPresenterView(bool on)
+{
+    m_presenterViewAction->setChecked(on);
+}

@@ -2,6 +2,7 @@
 #include "page_look.h"
 
 #include "document/document.h"
+#include "document/slide_notes.h"
 #include "platform/picture_loader.h"
 #include "render/frame_painter.h"
 #include "render/picture_source.h"
@@ -132,11 +133,22 @@ QVariant SlideListModel::data(const QModelIndex& index, int role) const
         return decoration(slot);
     case Qt::ToolTipRole:
         if (const DiaRecord* dia = slideAt(slot))
-            return dia->PicturePath;
+            return toolTip(*dia);
         return {};
     default:
         return {};
     }
+}
+
+// The picture's path, and the notes below it as they were typed. Both are
+// escaped: a path or a note that looks like markup is shown as written.
+QString SlideListModel::toolTip(const DiaRecord& dia) const
+{
+    const QString notes = notesOf(dia);
+    if (notes.isEmpty())
+        return dia.PicturePath;
+    return QStringLiteral("<p>%1</p><p><b>%2</b></p><p style=\"white-space:pre-wrap\">%3</p>")
+        .arg(dia.PicturePath.toHtmlEscaped(), tr("Notizen").toHtmlEscaped(), notes.toHtmlEscaped());
 }
 
 QString SlideListModel::text(int slot) const

@@ -95,6 +95,7 @@ signals:
 private:
     const DiaRecord* slideAt(int slot) const;
     QString text(int slot) const;
+    QString toolTip(const DiaRecord& dia) const;
     QVariant decoration(int slot) const;
     void requestThumbnail(int slot, const QString& path) const;
     QPixmap framed(const DiaRecord& dia, const DiaTextRecord& caption, const QImage& picture) const;

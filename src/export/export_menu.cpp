@@ -1,6 +1,7 @@
 #include "export_menu.h"
 
 #include "document/show_session.h"
+#include "document/slide_notes.h"
 #include "platform/message_text.h"
 #include "platform/platform.h"
 #include "platform/program_title.h"
@@ -73,6 +74,20 @@ void exportFromMenu(const Exporter& exporter, ShowSession& session, Platform& pl
         return;
     }
 
+    // Notes are asked for only where there are some to write.
+    bool withNotes = false;
+    if (exporter.takesNotes()) {
+        bool anyNotes = false;
+        for (int slot = 1; slot <= document.occupiedCount() && !anyNotes; ++slot)
+            anyNotes = !notesOf(*document.Dias(slot)).isEmpty();
+        withNotes = anyNotes &&
+                    platform.askYesNo(QCoreApplication::translate(
+                                          "ExportMenu", "Mit Notizen exportieren?\nNach jedem Dia, "
+                                                        "das Notizen hat, folgt eine Seite mit "
+                                                        "seinen Notizen."),
+                                      programTitle());
+    }
+
     ExportProgressWindow progress(isQuitting, parent);
     ExportJob job;
     job.document = &document;
@@ -81,6 +96,7 @@ void exportFromMenu(const Exporter& exporter, ShowSession& session, Platform& pl
     job.showFolder = showFolder;
     job.title = current.isEmpty() ? QString() : QFileInfo(current).completeBaseName();
     job.target = target;
+    job.withNotes = withNotes;
     const ExportOutcome outcome =
         exporter.run(job, [&](int done, int total) { return progress.step(done, total); });
     progress.finish();

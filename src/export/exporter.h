@@ -30,6 +30,8 @@ struct ExportJob
     // Only the video reads these; not given, it takes its defaults.
     std::optional<QSize> videoSize;
     std::optional<int> framesPerSecond;
+    // Only an export that takesNotes() reads it: "Mit Notizen".
+    bool withNotes = false;
 };
 
 struct ExportOutcome
@@ -70,6 +72,8 @@ public:
     // the steps, cancels. Returns the exit status, 0 only when complete.
     virtual int runFromCommandLine(const ExportJob& job, QTextStream& errors,
                                    const std::function<bool()>& stop) const;
+    // Whether it can write the slides' notes too ("Mit Notizen", --notes).
+    virtual bool takesNotes() const { return false; }
     // The word the command line's progress lines begin with.
     virtual QString progressWord() const { return name(); }
 };

@@ -74,6 +74,8 @@ public:
     // The slide as it is painted: the picture area Image1, the caption and
     // the background, and the picture at the area's size.
     const SlideLook& look() const { return m_look; }
+    // The slide on view (1) and the one left (0), as the window paints them.
+    const FrameSource& stage() const { return m_stage; }
     const QImage& shownPicture() const { return m_shown; }
 
     // The transition into the slide on view while it plays.

@@ -1,6 +1,7 @@
 #include "dialogs/font_dialog.h"
 #include "dialogs/slide_dialog.h"
 #include "dialogs/up_down.h"
+#include "document/slide_notes.h"
 #include "platform/picture_view.h"
 #include "render/slide_look.h"
 #include "render/transition.h"
@@ -651,6 +652,41 @@ private slots:
         QVERIFY(document().EditMode.isEmpty());
         QCOMPARE(control<QLineEdit>(editor(), QStringLiteral("Text1"))->text(),
                  QStringLiteral(" 2"));
+    }
+
+    // "Notizen" shows the slide's notes, and the commit keeps what it holds
+    // then, as one step that undo takes back; a new slide gets its own.
+    void notesEditedAndAdded()
+    {
+        putSlide(1, picture(QStringLiteral("a.png")));
+        setNotes(*document().Dias(1), QStringLiteral("alt"));
+        SlideDialog* form = openEdit(1);
+        auto* notes = form->findChild<QPlainTextEdit*>(QStringLiteral("notesEdit"));
+        QVERIFY(notes);
+        QCOMPARE(notes->toPlainText(), QStringLiteral("alt"));
+        notes->setPlainText(QStringLiteral("Erst begrüßen,\ndann das Boot."));
+        click(form, QStringLiteral("Command2"));
+        QCOMPARE(notesOf(*m_test->program.session().show().slide(1)),
+                 QStringLiteral("Erst begrüßen,\ndann das Boot."));
+        QVERIFY(m_test->program.session().undo());
+        QCOMPARE(notesOf(*m_test->program.session().show().slide(1)), QStringLiteral("alt"));
+
+        // Emptied, the notes are gone and the slide needs no companion.
+        form = openEdit(1);
+        form->findChild<QPlainTextEdit*>(QStringLiteral("notesEdit"))->clear();
+        click(form, QStringLiteral("Command2"));
+        QVERIFY(!m_test->program.session().show().slide(1)->needsCompanion());
+
+        control<QLineEdit>(editor(), QStringLiteral("Text1"))->setText(QStringLiteral("2"));
+        form = m_test->program.showForm1();
+        QCOMPARE(form->findChild<QPlainTextEdit*>(QStringLiteral("notesEdit"))->toPlainText(),
+                 QString());
+        choose(form, picture(QStringLiteral("b.png")));
+        form->findChild<QPlainTextEdit*>(QStringLiteral("notesEdit"))
+            ->setPlainText(QStringLiteral("Applaus"));
+        click(form, QStringLiteral("Command2"));
+        QCOMPARE(m_test->program.session().show().count(), 2);
+        QCOMPARE(notesOf(*m_test->program.session().show().slide(2)), QStringLiteral("Applaus"));
     }
 
     void editWithoutChooserKeepsPictureName()

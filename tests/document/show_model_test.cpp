@@ -4,6 +4,7 @@
 #include "document/show_file.h"
 #include "document/show_session.h"
 #include "document/slide_motion.h"
+#include "document/slide_notes.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -220,6 +221,50 @@ private slots:
         // Automatic motion without frames yet: they are chosen when it plays.
         first.setExtra(QStringLiteral("motion"), QJsonObject{{"mode", "auto"}});
         QCOMPARE(motionOf(first).mode, SlideMotion::Mode::Automatic);
+    }
+
+    // Notes travel in the companion exactly as typed, whatever they hold;
+    // the .dia stays the same bytes, and notes of blanks only are none.
+    void notesRoundTrip_data()
+    {
+        QTest::addColumn<QString>("notes");
+        QTest::addColumn<QString>("readBack");
+        QTest::newRow("several lines") << QStringLiteral("Begrüßung\n\n– Oma zeigen\n")
+                                       << QStringLiteral("Begrüßung\n\n– Oma zeigen\n");
+        QTest::newRow("beyond Windows-1252, quotes, CR LF")
+            << QStringLiteral("\u05E9\u05DC\u05D5\u05DD \"\\\"\r\n\U0001F600")
+            << QStringLiteral("\u05E9\u05DC\u05D5\u05DD \"\\\"\r\n\U0001F600");
+        QTest::newRow("blanks only are no notes") << QStringLiteral(" \n\t ") << QString();
+    }
+
+    void notesRoundTrip()
+    {
+        QFETCH(QString, notes);
+        QFETCH(QString, readBack);
+        const Show plain = showOfPaths({"/b/1.jpg", "/b/2.jpg"});
+        Show show = plain;
+        Slide second = *show.slide(2);
+        setNotes(second, notes);
+        show.setSlide(2, second);
+        QCOMPARE(show.needsCompanion(), !readBack.isEmpty());
+
+        const QByteArray dia = showFileBytes(show);
+        QCOMPARE(dia, showFileBytes(plain));
+        const QByteArray companion = ShowCompanion::bytes(show, dia);
+        QCOMPARE(companion.isEmpty(), readBack.isEmpty());
+        if (companion.isEmpty())
+            return;
+        const auto reading = ShowCompanion::apply(showFromFile(*parseShowFile(dia), screen),
+                                                  ShowCompanion::identityOf(dia), companion);
+        QVERIFY(reading);
+        QCOMPARE(notesOf(*reading->show.slide(2)), readBack);
+        QCOMPARE(notesOf(*reading->show.slide(1)), QString());
+        QCOMPARE(reading->show, show);
+
+        // Taking the notes away again leaves nothing for the companion.
+        setNotes(second, QString());
+        QVERIFY(!second.needsCompanion());
+        QVERIFY(second == *plain.slide(2));
     }
 
     // A .dia changed elsewhere: the data follows its picture, what finds

@@ -1,3 +1,4 @@
+#include "document/slide_notes.h"
 #include "document/slide_order.h"
 #include "editor/slide_sorter.h"
 #include "test_pictures.h"
@@ -116,6 +117,7 @@ class SlideSorterTest : public QObject
 private slots:
     void rowsAndTexts_data();
     void rowsAndTexts();
+    void notesInTheToolTip();
     void followsChanges_data();
     void followsChanges();
     void dropAsksForMove_data();
@@ -173,6 +175,23 @@ void SlideSorterTest::rowsAndTexts()
     QCOMPARE(model.index(slot - 1).data(Qt::ToolTipRole).toString(),
              document.Dias(slot)->PicturePath);
     QVERIFY(!model.index(slot - 1).data(Qt::DecorationRole).value<QPixmap>().isNull());
+}
+
+// The notes stand under the path as typed, line by line; what looks like
+// markup in them is shown, not obeyed.
+void SlideSorterTest::notesInTheToolTip()
+{
+    Document document;
+    fillShow(document, 2);
+    setNotes(*document.Dias(2), QStringLiteral("<b>Oma</b> & Opa\nzweite Zeile"));
+    SlideListModel model(document);
+    const QString tip = model.index(1).data(Qt::ToolTipRole).toString();
+    QVERIFY2(tip.contains(document.Dias(2)->PicturePath.toHtmlEscaped()), qPrintable(tip));
+    QVERIFY2(tip.contains(QStringLiteral("&lt;b&gt;Oma&lt;/b&gt; &amp; Opa\nzweite Zeile")),
+             qPrintable(tip));
+    QVERIFY(tip.contains(QStringLiteral("pre-wrap")));
+    QVERIFY(!tip.contains(QStringLiteral("<b>Oma")));
+    QCOMPARE(model.index(0).data(Qt::ToolTipRole).toString(), document.Dias(1)->PicturePath);
 }
 
 enum class Change

@@ -1,9 +1,13 @@
+#include "document/show.h"
+#include "document/show_companion.h"
 #include "document/show_file.h"
+#include "document/slide_notes.h"
 #include "export/commands/export_commands.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -74,6 +78,47 @@ private slots:
             QVERIFY(QFileInfo(QDir(target).filePath("index.html")).isFile());
         QVERIFY2(messages.contains(u"weg.jpg: Bild nicht gefunden"), qPrintable(messages));
         QVERIFY2(messages.contains(u"2 von"), qPrintable(messages)); // progress
+    }
+
+    // --notes: the notes come from the show's companion, as when it is
+    // opened, and follow their slide in the PDF; an unreadable companion is
+    // said and the show exported without it.
+    void pdfWithNotesFromTheCompanion_data()
+    {
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("companion") << true;
+        QTest::newRow("unreadable companion") << false;
+    }
+
+    void pdfWithNotesFromTheCompanion()
+    {
+        QFETCH(bool, readable);
+        QTemporaryDir root;
+        const QString path = writeShow(root.path());
+        QFile dia(path);
+        QVERIFY(dia.open(QIODevice::ReadOnly));
+        const QByteArray diaBytes = dia.readAll();
+        Show show = showFromFile(*parseShowFile(diaBytes), QSize(800, 600));
+        Slide first = *show.slide(1);
+        setNotes(first, QStringLiteral("Zuerst die Brücke zeigen"));
+        show.setSlide(1, first);
+        QFile companion(ShowCompanion::pathFor(path));
+        QVERIFY(companion.open(QIODevice::WriteOnly));
+        companion.write(readable ? ShowCompanion::bytes(show, diaBytes) : QByteArray("{kaputt"));
+        companion.close();
+
+        const QString pdf = root.filePath(QStringLiteral("urlaub.pdf"));
+        QString messages;
+        QTextStream errors(&messages);
+        QCOMPARE(runExportCommand({QStringLiteral("pdf"), path, pdf, {}, {}, true}, errors), 0);
+        QCOMPARE(messages.contains(u"urlaub.dia.json konnte nicht gelesen werden"), !readable);
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {"-enc", "UTF-8", pdf, "-"});
+        QVERIFY(text.waitForFinished(60000));
+        const QString pages = QString::fromUtf8(text.readAllStandardOutput());
+        const QStringList parts = pages.split(u'\f', Qt::SkipEmptyParts);
+        QCOMPARE(parts.size(), readable ? 3 : 2);
+        QCOMPARE(parts[1].contains(u"Zuerst die Brücke zeigen"), readable);
     }
 
     void failuresSayWhyAndLeaveNoFile_data()

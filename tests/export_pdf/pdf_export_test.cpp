@@ -1,3 +1,4 @@
+#include "document/slide_notes.h"
 #include "export/frames/show_frames.h"
 #include "export/pdf/pdf_export.h"
 
@@ -108,6 +109,47 @@ private slots:
             for (int x = 250; x < 350; ++x)
                 white += near(page.pixelColor(x, y), Qt::white) ? 1 : 0;
         QVERIFY2(white > 50, "the caption below the picture");
+    }
+
+    // "Mit Notizen": a page with its notes follows each slide that has
+    // some, as text that pdftotext reads back; without it the notes stay out.
+    void notesPages_data()
+    {
+        QTest::addColumn<bool>("withNotes");
+        QTest::addColumn<QStringList>("pageTexts");
+        QTest::newRow("with notes")
+            << true << QStringList{"Am See", "Notizen zu Dia 1: Am See", "Am See"};
+        QTest::newRow("without") << false << QStringList{"Am See", "Am See"};
+    }
+
+    void notesPages()
+    {
+        QFETCH(bool, withNotes);
+        QFETCH(QStringList, pageTexts);
+        QTemporaryDir root;
+        Document document;
+        putSlide(document, 1, picture(root.path(), "a.png", Qt::blue, {8, 8}), "0");
+        putSlide(document, 2, picture(root.path(), "b.png", Qt::blue, {8, 8}), "0");
+        const QString notes = QStringLiteral("Begrüßung der Gäste\n\nDank an Oma – und <Opa>");
+        setNotes(*document.Dias(1), notes);
+        setNotes(*document.Dias(2), QStringLiteral("  \n"));
+        const QString file = root.filePath(QStringLiteral("show.pdf"));
+        const QSize screen(1024, 768);
+        PdfExportRequest request{file, screen, {}, {}};
+        request.withNotes = withNotes;
+        const PdfExportResult result =
+            exportPdf(document, request, renderedSlidePainter(document, screen, {}));
+        QVERIFY2(result.complete, qPrintable(result.error));
+        QCOMPARE(result.pages, pageTexts.size());
+        for (int page = 1; page <= pageTexts.size(); ++page) {
+            const QString text = run(QStringLiteral("pdftotext"),
+                                     {"-f", QString::number(page), "-l", QString::number(page),
+                                      "-enc", "UTF-8", file, "-"});
+            QVERIFY2(text.contains(pageTexts[page - 1]), qPrintable(text));
+            const bool notesPage = pageTexts[page - 1].startsWith(u"Notizen");
+            QCOMPARE(text.contains(QStringLiteral("Dank an Oma – und <Opa>")), notesPage);
+            QCOMPARE(text.contains(QStringLiteral("Begrüßung der Gäste")), notesPage);
+        }
     }
 
     void picturesAtPrintResolution_data()

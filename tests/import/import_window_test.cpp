@@ -5,6 +5,7 @@
 #include "test_program.h"
 #include "window_controls.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFontMetrics>
@@ -109,7 +110,8 @@ private slots:
                                        control<QProgressBar>(window, QStringLiteral("pb")),
                                        control<QPushButton>(window, QStringLiteral("Command5")),
                                        control<QPushButton>(window, QStringLiteral("Command4")),
-                                       control<QComboBox>(window, QStringLiteral("Combo1"))};
+                                       control<QComboBox>(window, QStringLiteral("Combo1")),
+                                       window->findChild<QCheckBox*>("captionFromDate")};
         QList<QRect> places;
         for (QWidget* control : controls) {
             const QRect place(control->mapTo(window, QPoint(0, 0)), control->size());
@@ -155,6 +157,32 @@ private slots:
         }
         if (roomBeside)
             QVERIFY(slide.Left >= 30 + screen.width() / 5);
+        QCOMPARE(document().DiaTexts(1)->Alignment, placement);
+    }
+
+    // "Bildunterschrift aus Aufnahmedatum": every new slide's caption is the
+    // date placeholder, placed below the picture unless the slot places it.
+    void captionFromDateTaken_data()
+    {
+        QTest::addColumn<QString>("placementBefore");
+        QTest::addColumn<QString>("placement");
+        QTest::newRow("a slot that places nothing") << "Keine"
+                                                    << "Unten";
+        QTest::newRow("a slot's own place") << "Links"
+                                            << "Links";
+    }
+    void captionFromDateTaken()
+    {
+        QFETCH(QString, placementBefore);
+        QFETCH(QString, placement);
+        document().DiaTexts(1)->Alignment = placementBefore;
+        ImportWindow* window = openWithEntries({picture(QStringLiteral("tag.png"))});
+        auto* box = window->findChild<QCheckBox*>("captionFromDate");
+        QVERIFY(box);
+        QCOMPARE(box->text(), QStringLiteral("Bildunterschrift aus Aufnahmedatum"));
+        box->setChecked(true);
+        control<QPushButton>(window, QStringLiteral("Command4"))->click();
+        QCOMPARE(document().DiaTexts(1)->Text, QStringLiteral("{Datum}"));
         QCOMPARE(document().DiaTexts(1)->Alignment, placement);
     }
 

@@ -5,7 +5,11 @@
 #include "test_program.h"
 #include "window_controls.h"
 
+#include <QApplication>
+#include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
 
 // One slide as the tests describe it; the defaults make a plain slide.
 struct StageSlide
@@ -65,3 +69,30 @@ struct Stage : TestProgram
         return program.showForm3();
     }
 };
+
+// Runs a test on the offscreen platform given two screens: a monitor
+// "DP-1" (primary, 1280 × 800, the size the page is laid out for) and a
+// projector "HDMI-1" (1920 × 1080) to its right. Settings (the show's
+// screen) are the test's own.
+template <typename Test> int runOnTwoScreens(int argc, char* argv[], const char* name)
+{
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return 1;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.filePath(QStringLiteral("config"))));
+    const QString config = folder.filePath(QStringLiteral("screens.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    file.write(R"({"screens": [
+        {"name": "DP-1", "x": 0, "y": 0, "width": 1280, "height": 800},
+        {"name": "HDMI-1", "x": 1280, "y": 0, "width": 1920, "height": 1080}
+    ]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("KormelTest"));
+    QCoreApplication::setApplicationName(QLatin1String(name));
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}

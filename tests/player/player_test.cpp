@@ -5,6 +5,7 @@
 #include "render/decode_ahead.h"
 #include "window_controls.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -295,6 +296,26 @@ private slots:
     // A burst of steps faster than the pictures decode: it ends on the slide
     // asked for last, shows each slide it passes at most once, and slides
     // passed over before their decode began are never decoded.
+    // With one screen "Referentenansicht" changes nothing: the show plays
+    // full screen alone, as it always has.
+    void presenterViewWithOneScreen()
+    {
+        Stage stage;
+        StageSlide slide;
+        slide.picture = stage.picture(QStringLiteral("a.png"), Qt::red);
+        stage.put(1, slide);
+        stage.document().DiaCount = 1;
+        auto* toggle = stage.editor().findChild<QAction*>(QStringLiteral("presenterViewAction"));
+        QVERIFY(toggle);
+        toggle->trigger();
+        QVERIFY(toggle->isChecked());
+        PlayerWindow* player = stage.open(QStringLiteral("1"));
+        QVERIFY(player);
+        QVERIFY(!stage.program.presenter());
+        QCOMPARE(player->geometry(), QRect(QPoint(0, 0), stage.platform.screen));
+        QVERIFY(player->findChildren<QWidget*>(QStringLiteral("presenterWindow")).isEmpty());
+    }
+
     void burstEndsOnTheLastSlideAsked()
     {
         QSemaphore slideTwoDecodes;

@@ -140,26 +140,7 @@ private slots:
 
 int main(int argc, char* argv[])
 {
-    QTemporaryDir folder;
-    if (!folder.isValid())
-        return 1;
-    // The choice is remembered in settings of the test's own.
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.filePath(QStringLiteral("config"))));
-    const QString config = folder.filePath(QStringLiteral("screens.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    file.write(R"({"screens": [
-        {"name": "DP-1", "x": 0, "y": 0, "width": 1280, "height": 800},
-        {"name": "HDMI-1", "x": 1280, "y": 0, "width": 1920, "height": 1080}
-    ]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
-    QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("KormelTest"));
-    QCoreApplication::setApplicationName(QStringLiteral("show_screen_test"));
-    ShowScreenTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runOnTwoScreens<ShowScreenTest>(argc, argv, "show_screen_test");
 }
 
 #include "show_screen_test.moc"

@@ -2,6 +2,7 @@
 #include "test_program.h"
 #include "window_controls.h"
 
+#include "document/slide_notes.h"
 #include "export/video_export_window.h"
 #include "export/web/web_export_window.h"
 
@@ -196,6 +197,41 @@ private slots:
         QVERIFY(output(QStringLiteral("pdfinfo"), {file})
                     .contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))));
         QVERIFY(test.platform.messages.isEmpty());
+    }
+
+    // "Mit Notizen" is asked only when a slide has notes; its answer decides
+    // whether their pages follow the slides.
+    void pdfWithNotesFromTheMenu_data()
+    {
+        QTest::addColumn<bool>("notes");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("notes, yes") << true << true << 3;
+        QTest::newRow("notes, no") << true << false << 2;
+        QTest::newRow("no notes: no question") << false << true << 2;
+    }
+
+    void pdfWithNotesFromTheMenu()
+    {
+        QFETCH(bool, notes);
+        QFETCH(bool, answer);
+        QFETCH(int, pages);
+        TestProgram test;
+        for (int slot = 1; slot <= 2; ++slot)
+            putPicture(test.document(), slot, test.picture(QStringLiteral("b%1.jpg").arg(slot)),
+                       QSizeF(64, 48));
+        if (notes)
+            setNotes(*test.document().Dias(2), QStringLiteral("Applaus abwarten"));
+        test.platform.yesNoAnswers.enqueue(answer);
+        const QString file = test.folder.filePath(QStringLiteral("druck.pdf"));
+        test.platform.fileAnswers.enqueue(FakePlatform::choice(file));
+        menuAction(test.editor(), QStringLiteral("Als PDF exportieren..."))->trigger();
+        QCOMPARE(test.platform.questions.size(), notes ? 1 : 0);
+        if (notes)
+            QVERIFY(test.platform.questions.first().text.startsWith(u"Mit Notizen"));
+        const QString info = output(QStringLiteral("pdfinfo"), {file});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))),
+                 qPrintable(info));
     }
 };
 

@@ -152,6 +152,30 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
         <source>Nur eine der Angaben %1 und %2 ist auf einmal möglich.</source>
         <translation>Najednou lze zadat jen jednu z voleb %1 a %2.</translation>
     </message>
+    <message>
+        <source>Mit Notizen: nach jedem Dia, das Notizen hat, eine Seite mit seinen Notizen.</source>
+        <translation>S poznámkami: za každým snímkem s poznámkami stránka s jeho poznámkami.</translation>
+    </message>
+    <message>
+        <source>--notes gilt nur zusammen mit %1.</source>
+        <translation>--notes platí jen spolu s %1.</translation>
+    </message>
+    <message>
+        <source>Mit --play: startet die Fernbedienung an dieser Adresse und nennt ihre Seite samt Code auf der Standardfehlerausgabe.</source>
+        <translation>S --play: spustí dálkové ovládání na této adrese a vypíše jeho stránku s kódem na standardní chybový výstup.</translation>
+    </message>
+    <message>
+        <source>ADRESSE:PORT</source>
+        <translation>ADRESA:PORT</translation>
+    </message>
+    <message>
+        <source>--remote gilt nur zusammen mit --play.</source>
+        <translation>--remote platí jen spolu s --play.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Adresse mit Port: erwartet wird ADRESSE:PORT, etwa 192.168.1.20:8080.</source>
+        <translation>„%1“ není adresa s portem: očekává se ADRESA:PORT, například 192.168.1.20:8080.</translation>
+    </message>
 </context>
 <context>
     <name>DropClassification</name>
@@ -566,6 +590,30 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
         <source>Seitenansicht</source>
         <translation>Zobrazení stránky</translation>
     </message>
+    <message>
+        <source>Referentenansicht</source>
+        <translation>Zobrazení přednášejícího</translation>
+    </message>
+    <message>
+        <source>Zeigt bei zwei Bildschirmen auf dem anderen das Dia, das nächste, die Notizen und die Zeiten</source>
+        <translation>Při dvou obrazovkách ukáže na druhé snímek, další snímek, poznámky a časy</translation>
+    </message>
+    <message>
+        <source>Fernbedienung...</source>
+        <translation>Dálkové ovládání...</translation>
+    </message>
+    <message>
+        <source>Steuert die Vorführung von einem Telefon aus</source>
+        <translation>Ovládá promítání z telefonu</translation>
+    </message>
+    <message>
+        <source>Textdia einfügen...</source>
+        <translation>Vložit textový snímek...</translation>
+    </message>
+    <message>
+        <source>Fügt ein Dia nur mit Text an, etwa einen Titel</source>
+        <translation>Přidá snímek pouze s textem, například titulek</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -601,6 +649,10 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
         <source>Kormel kennt keinen Export „%1“.</source>
         <translation>Kormel nezná žádný export „%1“.</translation>
     </message>
+    <message>
+        <source>Die Zusatzdatei %1 konnte nicht gelesen werden; die Show wird ohne sie exportiert.</source>
+        <translation>Doprovodný soubor %1 nelze přečíst; prezentace se exportuje bez něj.</translation>
+    </message>
 </context>
 <context>
     <name>ExportMenu</name>
@@ -623,6 +675,12 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
 %2</source>
         <translation>%1 bylo zapsáno bez těchto souborů:
 %2</translation>
+    </message>
+    <message>
+        <source>Mit Notizen exportieren?
+Nach jedem Dia, das Notizen hat, folgt eine Seite mit seinen Notizen.</source>
+        <translation>Exportovat s poznámkami?
+Za každým snímkem s poznámkami následuje stránka s jeho poznámkami.</translation>
     </message>
 </context>
 <context>
@@ -967,6 +1025,10 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
         <source>Anzeige-Dauer (in s)</source>
         <translation>Doba zobrazení (v s)</translation>
     </message>
+    <message>
+        <source>Bildunterschrift aus Aufnahmedatum</source>
+        <translation>Popisek z data pořízení</translation>
+    </message>
 </context>
 <context>
     <name>MessageText</name>
@@ -1007,6 +1069,14 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
     <message>
         <source>Dia-Show</source>
         <translation>Prezentace</translation>
+    </message>
+    <message>
+        <source>Notizen zu Dia %1</source>
+        <translation>Poznámky ke snímku %1</translation>
+    </message>
+    <message>
+        <source>Notizen zu Dia %1: %2</source>
+        <translation>Poznámky ke snímku %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1049,6 +1119,85 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
     <message>
         <source>Weiter</source>
         <translation>Dál</translation>
+    </message>
+</context>
+<context>
+    <name>PresenterWindow</name>
+    <message>
+        <source>Referentenansicht</source>
+        <translation>Zobrazení přednášejícího</translation>
+    </message>
+    <message>
+        <source>Jetzt zu sehen</source>
+        <translation>Právě vidět</translation>
+    </message>
+    <message>
+        <source>Dia, das zu sehen ist</source>
+        <translation>Snímek, který je vidět</translation>
+    </message>
+    <message>
+        <source>Als Nächstes</source>
+        <translation>Jako další</translation>
+    </message>
+    <message>
+        <source>Nächstes Dia</source>
+        <translation>Další snímek</translation>
+    </message>
+    <message>
+        <source>Notizen</source>
+        <translation>Poznámky</translation>
+    </message>
+    <message>
+        <source>Dia</source>
+        <translation>Snímek</translation>
+    </message>
+    <message>
+        <source>Seit Beginn</source>
+        <translation>Od začátku</translation>
+    </message>
+    <message>
+        <source>Verbleibend</source>
+        <translation>Zbývá</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Čas</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Dál</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automaticky</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Černá</translation>
+    </message>
+    <message>
+        <source>Erstes Dia</source>
+        <translation>První snímek</translation>
+    </message>
+    <message>
+        <source>Letztes Dia</source>
+        <translation>Poslední snímek</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Ukončit</translation>
+    </message>
+    <message>
+        <source>%1 von %2</source>
+        <translation>%1 z %2</translation>
+    </message>
+    <message>
+        <source>Das ist das letzte Dia.</source>
+        <translation>Toto je poslední snímek.</translation>
     </message>
 </context>
 <context>
@@ -1115,6 +1264,10 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
         <source>Die gewählte Sprache gilt ab dem nächsten Start von Kormel.</source>
         <translation>Zvolený jazyk platí od příštího spuštění Kormelu.</translation>
     </message>
+    <message>
+        <source>Fernbedienung: %1</source>
+        <translation>Dálkové ovládání: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgramModules</name>
@@ -1158,6 +1311,164 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
     <message>
         <source>Die Show „%1“ gibt es nicht mehr. Sie wurde aus der Liste „Zuletzt geöffnet“ entfernt.</source>
         <translation>Prezentace „%1“ už neexistuje. Byla odebrána ze seznamu „Nedávno otevřené“.</translation>
+    </message>
+</context>
+<context>
+    <name>RemotePage</name>
+    <message>
+        <source>Keine Adresse gewählt, an der die Fernbedienung erreichbar wäre.</source>
+        <translation>Není vybrána žádná adresa, na které by bylo dálkové ovládání dosažitelné.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine IP-Adresse.</source>
+        <translation>„%1“ není IP adresa.</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung lauscht nur an einzelnen Adressen, nicht an allen zugleich (%1).</source>
+        <translation>Dálkové ovládání naslouchá jen na jednotlivých adresách, ne na všech najednou (%1).</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung kann an %1, Port %2 nicht lauschen: %3</source>
+        <translation>Dálkové ovládání nemůže naslouchat na %1, port %2: %3</translation>
+    </message>
+    <message>
+        <source>Fernbedienung</source>
+        <translation>Dálkové ovládání</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Dál</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Černá</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Konec</translation>
+    </message>
+    <message>
+        <source>Jetzt</source>
+        <translation>Teď</translation>
+    </message>
+    <message>
+        <source>Als Nächstes</source>
+        <translation>Jako další</translation>
+    </message>
+    <message>
+        <source>Das letzte Dia</source>
+        <translation>Poslední snímek</translation>
+    </message>
+    <message>
+        <source>Dia %1 von %2</source>
+        <translation>Snímek %1 z %2</translation>
+    </message>
+    <message>
+        <source>Seit Beginn</source>
+        <translation>Od začátku</translation>
+    </message>
+    <message>
+        <source>Noch</source>
+        <translation>Zbývá</translation>
+    </message>
+    <message>
+        <source>Keine Notizen</source>
+        <translation>Žádné poznámky</translation>
+    </message>
+    <message>
+        <source>Verbinde …</source>
+        <translation>Připojuji …</translation>
+    </message>
+    <message>
+        <source>Die Vorführung hat noch nicht begonnen.</source>
+        <translation>Promítání ještě nezačalo.</translation>
+    </message>
+    <message>
+        <source>Die Vorführung ist zu Ende.</source>
+        <translation>Promítání skončilo.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm ist schwarz.</source>
+        <translation>Obrazovka je černá.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung ist getrennt.</source>
+        <translation>Spojení je přerušeno.</translation>
+    </message>
+    <message>
+        <source>Ein anderes Telefon ist schon verbunden.</source>
+        <translation>Jiný telefon je už připojen.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteWindow</name>
+    <message>
+        <source>Fernbedienung</source>
+        <translation>Dálkové ovládání</translation>
+    </message>
+    <message>
+        <source>Ein Telefon im selben Netz steuert die Vorführung über seinen Browser, ohne dass etwas zu installieren ist. Nur wer die Adresse mit ihrem Code kennt, kommt hinein; jeder Start macht einen neuen Code.</source>
+        <translation>Telefon ve stejné síti ovládá promítání přes svůj prohlížeč, bez instalace čehokoli. Dovnitř se dostane jen ten, kdo zná adresu s jejím kódem; každé spuštění vytvoří nový kód.</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung ist nur an den angekreuzten Adressen erreichbar. Adressen außerhalb des lokalen Netzes sind nicht vorgewählt.</source>
+        <translation>Dálkové ovládání je dosažitelné jen na zaškrtnutých adresách. Adresy mimo místní síť nejsou předem zaškrtnuté.</translation>
+    </message>
+    <message>
+        <source>nur dieser Computer</source>
+        <translation>jen tento počítač</translation>
+    </message>
+    <message>
+        <source>lokales Netz</source>
+        <translation>místní síť</translation>
+    </message>
+    <message>
+        <source>auch von außen erreichbar</source>
+        <translation>dosažitelné i zvenčí</translation>
+    </message>
+    <message>
+        <source>frei wählen</source>
+        <translation>zvolit volně</translation>
+    </message>
+    <message>
+        <source>Mehrere Telefone zugleich erlauben</source>
+        <translation>Povolit více telefonů najednou</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Spustit</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Zastavit</translation>
+    </message>
+    <message>
+        <source>Erreichbar an:</source>
+        <translation>Dosažitelné na:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung ist aus.</source>
+        <translation>Dálkové ovládání je vypnuté.</translation>
+    </message>
+    <message>
+        <source>Wartet auf ein Telefon: den Code mit der Kamera des Telefons lesen oder die Adresse eingeben.</source>
+        <translation>Čeká se na telefon: načtěte kód fotoaparátem telefonu nebo zadejte adresu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Telefon(e) verbunden.</source>
+        <translation>
+            <numerusform>%n telefon připojen.</numerusform>
+            <numerusform>%n telefony připojeny.</numerusform>
+            <numerusform>%n telefonů připojeno.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1386,6 +1697,21 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
         <source>Sekunden</source>
         <translation>sekund</translation>
     </message>
+    <message>
+        <source>Notizen</source>
+        <translation>Poznámky</translation>
+    </message>
+    <message>
+        <source>Nur für Sie: Die Notizen stehen in der Referentenansicht und im PDF „Mit Notizen“, nie auf dem Dia.</source>
+        <translation>Jen pro vás: poznámky jsou v zobrazení přednášejícího a v PDF „s poznámkami“, nikdy na snímku.</translation>
+    </message>
+</context>
+<context>
+    <name>SlideListModel</name>
+    <message>
+        <source>Notizen</source>
+        <translation>Poznámky</translation>
+    </message>
 </context>
 <context>
     <name>SlideSorter</name>
@@ -1400,6 +1726,101 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
     <message>
         <source>Dias: %1 · Dia-Show: %2 min</source>
         <translation>Snímky: %1 · Prezentace: %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>TextSlideDialog</name>
+    <message>
+        <source>&amp;Titel:</source>
+        <translation>&amp;Titulek:</translation>
+    </message>
+    <message>
+        <source>&amp;Untertitel:</source>
+        <translation>&amp;Podtitulek:</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> b</translation>
+    </message>
+    <message>
+        <source>&amp;Fett</source>
+        <translation>&amp;Tučné</translation>
+    </message>
+    <message>
+        <source>&amp;Schriftart:</source>
+        <translation>&amp;Písmo:</translation>
+    </message>
+    <message>
+        <source>Te&amp;xtfarbe...</source>
+        <translation>Barva te&amp;xtu...</translation>
+    </message>
+    <message>
+        <source>&amp;Hintergrund...</source>
+        <translation>Po&amp;zadí...</translation>
+    </message>
+    <message>
+        <source>Farben:</source>
+        <translation>Barvy:</translation>
+    </message>
+    <message>
+        <source>Farb&amp;verlauf nach unten</source>
+        <translation>Pře&amp;chod barev dolů</translation>
+    </message>
+    <message>
+        <source>Farbe u&amp;nten...</source>
+        <translation>Barva &amp;dole...</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Nahoře</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>Uprostřed</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Dole</translation>
+    </message>
+    <message>
+        <source>&amp;Platz:</source>
+        <translation>&amp;Umístění:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>&amp;Anzeigedauer:</source>
+        <translation>Doba &amp;zobrazení:</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Textdia einfügen</source>
+        <translation>Vložit textový snímek</translation>
+    </message>
+    <message>
+        <source>Textdia &amp;einfügen</source>
+        <translation>&amp;Vložit snímek</translation>
+    </message>
+    <message>
+        <source>Textdia bearbeiten</source>
+        <translation>Upravit textový snímek</translation>
+    </message>
+    <message>
+        <source>Ü&amp;bernehmen</source>
+        <translation>Po&amp;užít</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Titel ein.</source>
+        <translation>Zadejte prosím titulek.</translation>
+    </message>
+    <message>
+        <source>Das Bild des Textdias konnte nicht gespeichert werden:</source>
+        <translation>Obrázek textového snímku se nepodařilo uložit:</translation>
     </message>
 </context>
 <context>
@@ -1449,22 +1870,6 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
     <message>
         <source>Das Videoformat von „%1“ ist unbekannt: Kormel schreibt .mp4 und .webm.</source>
         <translation>Formát videa „%1“ není známý: Kormel zapisuje .mp4 a .webm.</translation>
-    </message>
-    <message>
-        <source>Unbekannte Angabe „%1“.</source>
-        <translation>Neznámá volba „%1“.</translation>
-    </message>
-    <message>
-        <source>Nach „%1“ fehlt der Wert.</source>
-        <translation>Za „%1“ chybí hodnota.</translation>
-    </message>
-    <message>
-        <source>Die Größe „%1“ ist ungültig; erwartet wird BREITExHÖHE, etwa 1920x1080.</source>
-        <translation>Velikost „%1“ je neplatná; očekává se ŠÍŘKAxVÝŠKA, např. 1920x1080.</translation>
-    </message>
-    <message>
-        <source>Die Bildrate „%1“ ist ungültig; erwartet wird eine ganze Zahl von 1 bis 120, etwa 25.</source>
-        <translation>Snímková frekvence „%1“ je neplatná; očekává se celé číslo od 1 do 120, např. 25.</translation>
     </message>
     <message>
         <source>Video: %1 %</source>

@@ -152,6 +152,30 @@ Veel groeten en veel plezier met je diavoorstellingen!
         <source>Nur eine der Angaben %1 und %2 ist auf einmal möglich.</source>
         <translation>Er kan maar één van de opties %1 en %2 tegelijk worden gegeven.</translation>
     </message>
+    <message>
+        <source>Mit Notizen: nach jedem Dia, das Notizen hat, eine Seite mit seinen Notizen.</source>
+        <translation>Met notities: na elke dia met notities een pagina met die notities.</translation>
+    </message>
+    <message>
+        <source>--notes gilt nur zusammen mit %1.</source>
+        <translation>--notes geldt alleen samen met %1.</translation>
+    </message>
+    <message>
+        <source>Mit --play: startet die Fernbedienung an dieser Adresse und nennt ihre Seite samt Code auf der Standardfehlerausgabe.</source>
+        <translation>Met --play: start de afstandsbediening op dit adres en meldt de pagina met de code op de standaardfoutuitvoer.</translation>
+    </message>
+    <message>
+        <source>ADRESSE:PORT</source>
+        <translation>ADRES:POORT</translation>
+    </message>
+    <message>
+        <source>--remote gilt nur zusammen mit --play.</source>
+        <translation>--remote geldt alleen samen met --play.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Adresse mit Port: erwartet wird ADRESSE:PORT, etwa 192.168.1.20:8080.</source>
+        <translation>‘%1’ is geen adres met poort: verwacht wordt ADRES:POORT, bijvoorbeeld 192.168.1.20:8080.</translation>
+    </message>
 </context>
 <context>
     <name>DropClassification</name>
@@ -566,6 +590,30 @@ Veel groeten en veel plezier met je diavoorstellingen!
         <source>Seitenansicht</source>
         <translation>Paginaweergave</translation>
     </message>
+    <message>
+        <source>Referentenansicht</source>
+        <translation>Presentatorweergave</translation>
+    </message>
+    <message>
+        <source>Zeigt bei zwei Bildschirmen auf dem anderen das Dia, das nächste, die Notizen und die Zeiten</source>
+        <translation>Toont bij twee schermen op het andere de dia, de volgende, de notities en de tijden</translation>
+    </message>
+    <message>
+        <source>Fernbedienung...</source>
+        <translation>Afstandsbediening...</translation>
+    </message>
+    <message>
+        <source>Steuert die Vorführung von einem Telefon aus</source>
+        <translation>Bestuurt de voorstelling vanaf een telefoon</translation>
+    </message>
+    <message>
+        <source>Textdia einfügen...</source>
+        <translation>Tekstdia invoegen...</translation>
+    </message>
+    <message>
+        <source>Fügt ein Dia nur mit Text an, etwa einen Titel</source>
+        <translation>Voegt een dia met alleen tekst toe, zoals een titel</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -601,6 +649,10 @@ Veel groeten en veel plezier met je diavoorstellingen!
         <source>Kormel kennt keinen Export „%1“.</source>
         <translation>Kormel kent geen export ‘%1’.</translation>
     </message>
+    <message>
+        <source>Die Zusatzdatei %1 konnte nicht gelesen werden; die Show wird ohne sie exportiert.</source>
+        <translation>Het begeleidende bestand %1 kon niet worden gelezen; de voorstelling wordt zonder geëxporteerd.</translation>
+    </message>
 </context>
 <context>
     <name>ExportMenu</name>
@@ -623,6 +675,12 @@ Veel groeten en veel plezier met je diavoorstellingen!
 %2</source>
         <translation>%1 is geschreven zonder deze bestanden:
 %2</translation>
+    </message>
+    <message>
+        <source>Mit Notizen exportieren?
+Nach jedem Dia, das Notizen hat, folgt eine Seite mit seinen Notizen.</source>
+        <translation>Met notities exporteren?
+Na elke dia met notities volgt een pagina met die notities.</translation>
     </message>
 </context>
 <context>
@@ -967,6 +1025,10 @@ Veel groeten en veel plezier met je diavoorstellingen!
         <source>Anzeige-Dauer (in s)</source>
         <translation>Weergaveduur (in s)</translation>
     </message>
+    <message>
+        <source>Bildunterschrift aus Aufnahmedatum</source>
+        <translation>Bijschrift uit opnamedatum</translation>
+    </message>
 </context>
 <context>
     <name>MessageText</name>
@@ -1007,6 +1069,14 @@ Veel groeten en veel plezier met je diavoorstellingen!
     <message>
         <source>Dia-Show</source>
         <translation>Diavoorstelling</translation>
+    </message>
+    <message>
+        <source>Notizen zu Dia %1</source>
+        <translation>Notities bij dia %1</translation>
+    </message>
+    <message>
+        <source>Notizen zu Dia %1: %2</source>
+        <translation>Notities bij dia %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1049,6 +1119,85 @@ Veel groeten en veel plezier met je diavoorstellingen!
     <message>
         <source>Weiter</source>
         <translation>Verder</translation>
+    </message>
+</context>
+<context>
+    <name>PresenterWindow</name>
+    <message>
+        <source>Referentenansicht</source>
+        <translation>Presentatorweergave</translation>
+    </message>
+    <message>
+        <source>Jetzt zu sehen</source>
+        <translation>Nu te zien</translation>
+    </message>
+    <message>
+        <source>Dia, das zu sehen ist</source>
+        <translation>Dia die te zien is</translation>
+    </message>
+    <message>
+        <source>Als Nächstes</source>
+        <translation>Hierna</translation>
+    </message>
+    <message>
+        <source>Nächstes Dia</source>
+        <translation>Volgende dia</translation>
+    </message>
+    <message>
+        <source>Notizen</source>
+        <translation>Notities</translation>
+    </message>
+    <message>
+        <source>Dia</source>
+        <translation>Dia</translation>
+    </message>
+    <message>
+        <source>Seit Beginn</source>
+        <translation>Sinds het begin</translation>
+    </message>
+    <message>
+        <source>Verbleibend</source>
+        <translation>Resterend</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Verder</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Zwart</translation>
+    </message>
+    <message>
+        <source>Erstes Dia</source>
+        <translation>Eerste dia</translation>
+    </message>
+    <message>
+        <source>Letztes Dia</source>
+        <translation>Laatste dia</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Beëindigen</translation>
+    </message>
+    <message>
+        <source>%1 von %2</source>
+        <translation>%1 van %2</translation>
+    </message>
+    <message>
+        <source>Das ist das letzte Dia.</source>
+        <translation>Dit is de laatste dia.</translation>
     </message>
 </context>
 <context>
@@ -1115,6 +1264,10 @@ Veel groeten en veel plezier met je diavoorstellingen!
         <source>Die gewählte Sprache gilt ab dem nächsten Start von Kormel.</source>
         <translation>De gekozen taal geldt vanaf de volgende start van Kormel.</translation>
     </message>
+    <message>
+        <source>Fernbedienung: %1</source>
+        <translation>Afstandsbediening: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgramModules</name>
@@ -1158,6 +1311,163 @@ Veel groeten en veel plezier met je diavoorstellingen!
     <message>
         <source>Die Show „%1“ gibt es nicht mehr. Sie wurde aus der Liste „Zuletzt geöffnet“ entfernt.</source>
         <translation>De voorstelling ‘%1’ bestaat niet meer. Ze is uit de lijst ‘Recent geopend’ verwijderd.</translation>
+    </message>
+</context>
+<context>
+    <name>RemotePage</name>
+    <message>
+        <source>Keine Adresse gewählt, an der die Fernbedienung erreichbar wäre.</source>
+        <translation>Geen adres gekozen waarop de afstandsbediening bereikbaar zou zijn.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine IP-Adresse.</source>
+        <translation>‘%1’ is geen IP-adres.</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung lauscht nur an einzelnen Adressen, nicht an allen zugleich (%1).</source>
+        <translation>De afstandsbediening luistert alleen op afzonderlijke adressen, niet op alle tegelijk (%1).</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung kann an %1, Port %2 nicht lauschen: %3</source>
+        <translation>De afstandsbediening kan niet luisteren op %1, poort %2: %3</translation>
+    </message>
+    <message>
+        <source>Fernbedienung</source>
+        <translation>Afstandsbediening</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Verder</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Zwart</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Einde</translation>
+    </message>
+    <message>
+        <source>Jetzt</source>
+        <translation>Nu</translation>
+    </message>
+    <message>
+        <source>Als Nächstes</source>
+        <translation>Hierna</translation>
+    </message>
+    <message>
+        <source>Das letzte Dia</source>
+        <translation>De laatste dia</translation>
+    </message>
+    <message>
+        <source>Dia %1 von %2</source>
+        <translation>Dia %1 van %2</translation>
+    </message>
+    <message>
+        <source>Seit Beginn</source>
+        <translation>Sinds het begin</translation>
+    </message>
+    <message>
+        <source>Noch</source>
+        <translation>Nog</translation>
+    </message>
+    <message>
+        <source>Keine Notizen</source>
+        <translation>Geen notities</translation>
+    </message>
+    <message>
+        <source>Verbinde …</source>
+        <translation>Verbinden …</translation>
+    </message>
+    <message>
+        <source>Die Vorführung hat noch nicht begonnen.</source>
+        <translation>De voorstelling is nog niet begonnen.</translation>
+    </message>
+    <message>
+        <source>Die Vorführung ist zu Ende.</source>
+        <translation>De voorstelling is afgelopen.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm ist schwarz.</source>
+        <translation>Het scherm is zwart.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung ist getrennt.</source>
+        <translation>De verbinding is verbroken.</translation>
+    </message>
+    <message>
+        <source>Ein anderes Telefon ist schon verbunden.</source>
+        <translation>Er is al een andere telefoon verbonden.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteWindow</name>
+    <message>
+        <source>Fernbedienung</source>
+        <translation>Afstandsbediening</translation>
+    </message>
+    <message>
+        <source>Ein Telefon im selben Netz steuert die Vorführung über seinen Browser, ohne dass etwas zu installieren ist. Nur wer die Adresse mit ihrem Code kennt, kommt hinein; jeder Start macht einen neuen Code.</source>
+        <translation>Een telefoon in hetzelfde netwerk bestuurt de voorstelling via zijn browser, zonder iets te installeren. Alleen wie het adres met de code kent, komt erin; elke start maakt een nieuwe code.</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung ist nur an den angekreuzten Adressen erreichbar. Adressen außerhalb des lokalen Netzes sind nicht vorgewählt.</source>
+        <translation>De afstandsbediening is alleen bereikbaar op de aangevinkte adressen. Adressen buiten het lokale netwerk zijn niet vooraf aangevinkt.</translation>
+    </message>
+    <message>
+        <source>nur dieser Computer</source>
+        <translation>alleen deze computer</translation>
+    </message>
+    <message>
+        <source>lokales Netz</source>
+        <translation>lokaal netwerk</translation>
+    </message>
+    <message>
+        <source>auch von außen erreichbar</source>
+        <translation>ook van buitenaf bereikbaar</translation>
+    </message>
+    <message>
+        <source>frei wählen</source>
+        <translation>vrij kiezen</translation>
+    </message>
+    <message>
+        <source>Mehrere Telefone zugleich erlauben</source>
+        <translation>Meerdere telefoons tegelijk toestaan</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Erreichbar an:</source>
+        <translation>Bereikbaar op:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Poort:</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung ist aus.</source>
+        <translation>De afstandsbediening staat uit.</translation>
+    </message>
+    <message>
+        <source>Wartet auf ein Telefon: den Code mit der Kamera des Telefons lesen oder die Adresse eingeben.</source>
+        <translation>Wacht op een telefoon: lees de code met de camera van de telefoon of typ het adres in.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Telefon(e) verbunden.</source>
+        <translation>
+            <numerusform>%n telefoon verbonden.</numerusform>
+            <numerusform>%n telefoons verbonden.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1386,6 +1696,21 @@ Veel groeten en veel plezier met je diavoorstellingen!
         <source>Sekunden</source>
         <translation>seconden</translation>
     </message>
+    <message>
+        <source>Notizen</source>
+        <translation>Notities</translation>
+    </message>
+    <message>
+        <source>Nur für Sie: Die Notizen stehen in der Referentenansicht und im PDF „Mit Notizen“, nie auf dem Dia.</source>
+        <translation>Alleen voor u: de notities staan in de presentatorweergave en in de pdf ‘met notities’, nooit op de dia.</translation>
+    </message>
+</context>
+<context>
+    <name>SlideListModel</name>
+    <message>
+        <source>Notizen</source>
+        <translation>Notities</translation>
+    </message>
 </context>
 <context>
     <name>SlideSorter</name>
@@ -1400,6 +1725,101 @@ Veel groeten en veel plezier met je diavoorstellingen!
     <message>
         <source>Dias: %1 · Dia-Show: %2 min</source>
         <translation>Dia’s: %1 · Diavoorstelling: %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>TextSlideDialog</name>
+    <message>
+        <source>&amp;Titel:</source>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <source>&amp;Untertitel:</source>
+        <translation>&amp;Ondertitel:</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>&amp;Fett</source>
+        <translation>&amp;Vet</translation>
+    </message>
+    <message>
+        <source>&amp;Schriftart:</source>
+        <translation>&amp;Lettertype:</translation>
+    </message>
+    <message>
+        <source>Te&amp;xtfarbe...</source>
+        <translation>Te&amp;kstkleur...</translation>
+    </message>
+    <message>
+        <source>&amp;Hintergrund...</source>
+        <translation>&amp;Achtergrond...</translation>
+    </message>
+    <message>
+        <source>Farben:</source>
+        <translation>Kleuren:</translation>
+    </message>
+    <message>
+        <source>Farb&amp;verlauf nach unten</source>
+        <translation>&amp;Verloop naar beneden</translation>
+    </message>
+    <message>
+        <source>Farbe u&amp;nten...</source>
+        <translation>Kleur o&amp;nder...</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Boven</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>Midden</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Onder</translation>
+    </message>
+    <message>
+        <source>&amp;Platz:</source>
+        <translation>&amp;Plaats:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>&amp;Anzeigedauer:</source>
+        <translation>&amp;Weergavetijd:</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Textdia einfügen</source>
+        <translation>Tekstdia invoegen</translation>
+    </message>
+    <message>
+        <source>Textdia &amp;einfügen</source>
+        <translation>Tekstdia &amp;invoegen</translation>
+    </message>
+    <message>
+        <source>Textdia bearbeiten</source>
+        <translation>Tekstdia bewerken</translation>
+    </message>
+    <message>
+        <source>Ü&amp;bernehmen</source>
+        <translation>&amp;Toepassen</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Titel ein.</source>
+        <translation>Voer een titel in.</translation>
+    </message>
+    <message>
+        <source>Das Bild des Textdias konnte nicht gespeichert werden:</source>
+        <translation>De afbeelding van de tekstdia kon niet worden opgeslagen:</translation>
     </message>
 </context>
 <context>
@@ -1449,22 +1869,6 @@ Veel groeten en veel plezier met je diavoorstellingen!
     <message>
         <source>Das Videoformat von „%1“ ist unbekannt: Kormel schreibt .mp4 und .webm.</source>
         <translation>Het videoformaat van ‘%1’ is onbekend: Kormel schrijft .mp4 en .webm.</translation>
-    </message>
-    <message>
-        <source>Unbekannte Angabe „%1“.</source>
-        <translation>Onbekende optie ‘%1’.</translation>
-    </message>
-    <message>
-        <source>Nach „%1“ fehlt der Wert.</source>
-        <translation>Na ‘%1’ ontbreekt de waarde.</translation>
-    </message>
-    <message>
-        <source>Die Größe „%1“ ist ungültig; erwartet wird BREITExHÖHE, etwa 1920x1080.</source>
-        <translation>De grootte ‘%1’ is ongeldig; verwacht wordt BREEDTExHOOGTE, bijvoorbeeld 1920x1080.</translation>
-    </message>
-    <message>
-        <source>Die Bildrate „%1“ ist ungültig; erwartet wird eine ganze Zahl von 1 bis 120, etwa 25.</source>
-        <translation>De beeldsnelheid ‘%1’ is ongeldig; verwacht wordt een geheel getal van 1 tot 120, bijvoorbeeld 25.</translation>
     </message>
     <message>
         <source>Video: %1 %</source>

@@ -152,6 +152,30 @@ Många hälsningar och mycket nöje med dina bildspel!
         <source>Nur eine der Angaben %1 und %2 ist auf einmal möglich.</source>
         <translation>Bara en av flaggorna %1 och %2 kan anges åt gången.</translation>
     </message>
+    <message>
+        <source>Mit Notizen: nach jedem Dia, das Notizen hat, eine Seite mit seinen Notizen.</source>
+        <translation>Med anteckningar: efter varje diabild som har anteckningar en sida med dess anteckningar.</translation>
+    </message>
+    <message>
+        <source>--notes gilt nur zusammen mit %1.</source>
+        <translation>--notes gäller bara tillsammans med %1.</translation>
+    </message>
+    <message>
+        <source>Mit --play: startet die Fernbedienung an dieser Adresse und nennt ihre Seite samt Code auf der Standardfehlerausgabe.</source>
+        <translation>Med --play: startar fjärrkontrollen på den här adressen och skriver ut dess sida med koden på standardfel.</translation>
+    </message>
+    <message>
+        <source>ADRESSE:PORT</source>
+        <translation>ADRESS:PORT</translation>
+    </message>
+    <message>
+        <source>--remote gilt nur zusammen mit --play.</source>
+        <translation>--remote gäller bara tillsammans med --play.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Adresse mit Port: erwartet wird ADRESSE:PORT, etwa 192.168.1.20:8080.</source>
+        <translation>”%1” är ingen adress med port: ADRESS:PORT väntas, till exempel 192.168.1.20:8080.</translation>
+    </message>
 </context>
 <context>
     <name>DropClassification</name>
@@ -566,6 +590,30 @@ Många hälsningar och mycket nöje med dina bildspel!
         <source>Seitenansicht</source>
         <translation>Sidvy</translation>
     </message>
+    <message>
+        <source>Referentenansicht</source>
+        <translation>Presentatörsvy</translation>
+    </message>
+    <message>
+        <source>Zeigt bei zwei Bildschirmen auf dem anderen das Dia, das nächste, die Notizen und die Zeiten</source>
+        <translation>Med två skärmar visas på den andra diabilden, nästa, anteckningarna och tiderna</translation>
+    </message>
+    <message>
+        <source>Fernbedienung...</source>
+        <translation>Fjärrkontroll...</translation>
+    </message>
+    <message>
+        <source>Steuert die Vorführung von einem Telefon aus</source>
+        <translation>Styr visningen från en telefon</translation>
+    </message>
+    <message>
+        <source>Textdia einfügen...</source>
+        <translation>Infoga textbild...</translation>
+    </message>
+    <message>
+        <source>Fügt ein Dia nur mit Text an, etwa einen Titel</source>
+        <translation>Lägger till en bild med enbart text, till exempel en titel</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -601,6 +649,10 @@ Många hälsningar och mycket nöje med dina bildspel!
         <source>Kormel kennt keinen Export „%1“.</source>
         <translation>Kormel känner inte till någon export ”%1”.</translation>
     </message>
+    <message>
+        <source>Die Zusatzdatei %1 konnte nicht gelesen werden; die Show wird ohne sie exportiert.</source>
+        <translation>Tilläggsfilen %1 kunde inte läsas; bildspelet exporteras utan den.</translation>
+    </message>
 </context>
 <context>
     <name>ExportMenu</name>
@@ -623,6 +675,12 @@ Många hälsningar och mycket nöje med dina bildspel!
 %2</source>
         <translation>%1 skrevs utan dessa filer:
 %2</translation>
+    </message>
+    <message>
+        <source>Mit Notizen exportieren?
+Nach jedem Dia, das Notizen hat, folgt eine Seite mit seinen Notizen.</source>
+        <translation>Exportera med anteckningar?
+Efter varje diabild som har anteckningar följer en sida med dess anteckningar.</translation>
     </message>
 </context>
 <context>
@@ -967,6 +1025,10 @@ Många hälsningar och mycket nöje med dina bildspel!
         <source>Anzeige-Dauer (in s)</source>
         <translation>Visningstid (i s)</translation>
     </message>
+    <message>
+        <source>Bildunterschrift aus Aufnahmedatum</source>
+        <translation>Bildtext från tagningsdatum</translation>
+    </message>
 </context>
 <context>
     <name>MessageText</name>
@@ -1007,6 +1069,14 @@ Många hälsningar och mycket nöje med dina bildspel!
     <message>
         <source>Dia-Show</source>
         <translation>Bildspel</translation>
+    </message>
+    <message>
+        <source>Notizen zu Dia %1</source>
+        <translation>Anteckningar till diabild %1</translation>
+    </message>
+    <message>
+        <source>Notizen zu Dia %1: %2</source>
+        <translation>Anteckningar till diabild %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1049,6 +1119,85 @@ Många hälsningar och mycket nöje med dina bildspel!
     <message>
         <source>Weiter</source>
         <translation>Nästa</translation>
+    </message>
+</context>
+<context>
+    <name>PresenterWindow</name>
+    <message>
+        <source>Referentenansicht</source>
+        <translation>Presentatörsvy</translation>
+    </message>
+    <message>
+        <source>Jetzt zu sehen</source>
+        <translation>Visas nu</translation>
+    </message>
+    <message>
+        <source>Dia, das zu sehen ist</source>
+        <translation>Diabilden som visas</translation>
+    </message>
+    <message>
+        <source>Als Nächstes</source>
+        <translation>Härnäst</translation>
+    </message>
+    <message>
+        <source>Nächstes Dia</source>
+        <translation>Nästa diabild</translation>
+    </message>
+    <message>
+        <source>Notizen</source>
+        <translation>Anteckningar</translation>
+    </message>
+    <message>
+        <source>Dia</source>
+        <translation>Diabild</translation>
+    </message>
+    <message>
+        <source>Seit Beginn</source>
+        <translation>Sedan start</translation>
+    </message>
+    <message>
+        <source>Verbleibend</source>
+        <translation>Återstår</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Klockan</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Bakåt</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Framåt</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatiskt</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Svart</translation>
+    </message>
+    <message>
+        <source>Erstes Dia</source>
+        <translation>Första diabilden</translation>
+    </message>
+    <message>
+        <source>Letztes Dia</source>
+        <translation>Sista diabilden</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Avsluta</translation>
+    </message>
+    <message>
+        <source>%1 von %2</source>
+        <translation>%1 av %2</translation>
+    </message>
+    <message>
+        <source>Das ist das letzte Dia.</source>
+        <translation>Det här är den sista diabilden.</translation>
     </message>
 </context>
 <context>
@@ -1115,6 +1264,10 @@ Många hälsningar och mycket nöje med dina bildspel!
         <source>Die gewählte Sprache gilt ab dem nächsten Start von Kormel.</source>
         <translation>Det valda språket gäller från nästa start av Kormel.</translation>
     </message>
+    <message>
+        <source>Fernbedienung: %1</source>
+        <translation>Fjärrkontroll: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgramModules</name>
@@ -1158,6 +1311,163 @@ Många hälsningar och mycket nöje med dina bildspel!
     <message>
         <source>Die Show „%1“ gibt es nicht mehr. Sie wurde aus der Liste „Zuletzt geöffnet“ entfernt.</source>
         <translation>Bildspelet ”%1” finns inte längre. Det har tagits bort från listan ”Öppna senaste”.</translation>
+    </message>
+</context>
+<context>
+    <name>RemotePage</name>
+    <message>
+        <source>Keine Adresse gewählt, an der die Fernbedienung erreichbar wäre.</source>
+        <translation>Ingen adress vald där fjärrkontrollen skulle kunna nås.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine IP-Adresse.</source>
+        <translation>”%1” är ingen IP-adress.</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung lauscht nur an einzelnen Adressen, nicht an allen zugleich (%1).</source>
+        <translation>Fjärrkontrollen lyssnar bara på enskilda adresser, inte på alla på en gång (%1).</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung kann an %1, Port %2 nicht lauschen: %3</source>
+        <translation>Fjärrkontrollen kan inte lyssna på %1, port %2: %3</translation>
+    </message>
+    <message>
+        <source>Fernbedienung</source>
+        <translation>Fjärrkontroll</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Nästa</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Tillbaka</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Svart</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Slut</translation>
+    </message>
+    <message>
+        <source>Jetzt</source>
+        <translation>Nu</translation>
+    </message>
+    <message>
+        <source>Als Nächstes</source>
+        <translation>Härnäst</translation>
+    </message>
+    <message>
+        <source>Das letzte Dia</source>
+        <translation>Den sista bilden</translation>
+    </message>
+    <message>
+        <source>Dia %1 von %2</source>
+        <translation>Bild %1 av %2</translation>
+    </message>
+    <message>
+        <source>Seit Beginn</source>
+        <translation>Sedan start</translation>
+    </message>
+    <message>
+        <source>Noch</source>
+        <translation>Kvar</translation>
+    </message>
+    <message>
+        <source>Keine Notizen</source>
+        <translation>Inga anteckningar</translation>
+    </message>
+    <message>
+        <source>Verbinde …</source>
+        <translation>Ansluter …</translation>
+    </message>
+    <message>
+        <source>Die Vorführung hat noch nicht begonnen.</source>
+        <translation>Visningen har inte börjat än.</translation>
+    </message>
+    <message>
+        <source>Die Vorführung ist zu Ende.</source>
+        <translation>Visningen är slut.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm ist schwarz.</source>
+        <translation>Skärmen är svart.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung ist getrennt.</source>
+        <translation>Anslutningen är bruten.</translation>
+    </message>
+    <message>
+        <source>Ein anderes Telefon ist schon verbunden.</source>
+        <translation>En annan telefon är redan ansluten.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteWindow</name>
+    <message>
+        <source>Fernbedienung</source>
+        <translation>Fjärrkontroll</translation>
+    </message>
+    <message>
+        <source>Ein Telefon im selben Netz steuert die Vorführung über seinen Browser, ohne dass etwas zu installieren ist. Nur wer die Adresse mit ihrem Code kennt, kommt hinein; jeder Start macht einen neuen Code.</source>
+        <translation>En telefon i samma nätverk styr visningen via sin webbläsare, utan att något behöver installeras. Bara den som känner adressen med dess kod kommer in; varje start ger en ny kod.</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung ist nur an den angekreuzten Adressen erreichbar. Adressen außerhalb des lokalen Netzes sind nicht vorgewählt.</source>
+        <translation>Fjärrkontrollen kan bara nås på de markerade adresserna. Adresser utanför det lokala nätverket är inte förvalda.</translation>
+    </message>
+    <message>
+        <source>nur dieser Computer</source>
+        <translation>bara den här datorn</translation>
+    </message>
+    <message>
+        <source>lokales Netz</source>
+        <translation>lokalt nätverk</translation>
+    </message>
+    <message>
+        <source>auch von außen erreichbar</source>
+        <translation>nåbar även utifrån</translation>
+    </message>
+    <message>
+        <source>frei wählen</source>
+        <translation>välj fritt</translation>
+    </message>
+    <message>
+        <source>Mehrere Telefone zugleich erlauben</source>
+        <translation>Tillåt flera telefoner samtidigt</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Starta</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Stoppa</translation>
+    </message>
+    <message>
+        <source>Erreichbar an:</source>
+        <translation>Nåbar på:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung ist aus.</source>
+        <translation>Fjärrkontrollen är av.</translation>
+    </message>
+    <message>
+        <source>Wartet auf ein Telefon: den Code mit der Kamera des Telefons lesen oder die Adresse eingeben.</source>
+        <translation>Väntar på en telefon: läs koden med telefonens kamera eller skriv in adressen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Telefon(e) verbunden.</source>
+        <translation>
+            <numerusform>%n telefon ansluten.</numerusform>
+            <numerusform>%n telefoner anslutna.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1386,6 +1696,21 @@ Många hälsningar och mycket nöje med dina bildspel!
         <source>Sekunden</source>
         <translation>sekunder</translation>
     </message>
+    <message>
+        <source>Notizen</source>
+        <translation>Anteckningar</translation>
+    </message>
+    <message>
+        <source>Nur für Sie: Die Notizen stehen in der Referentenansicht und im PDF „Mit Notizen“, nie auf dem Dia.</source>
+        <translation>Bara för dig: anteckningarna finns i presentatörsvyn och i PDF:en ”med anteckningar”, aldrig på diabilden.</translation>
+    </message>
+</context>
+<context>
+    <name>SlideListModel</name>
+    <message>
+        <source>Notizen</source>
+        <translation>Anteckningar</translation>
+    </message>
 </context>
 <context>
     <name>SlideSorter</name>
@@ -1400,6 +1725,101 @@ Många hälsningar och mycket nöje med dina bildspel!
     <message>
         <source>Dias: %1 · Dia-Show: %2 min</source>
         <translation>Diabilder: %1 · Bildspel: %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>TextSlideDialog</name>
+    <message>
+        <source>&amp;Titel:</source>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <source>&amp;Untertitel:</source>
+        <translation>&amp;Undertitel:</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>&amp;Fett</source>
+        <translation>&amp;Fet</translation>
+    </message>
+    <message>
+        <source>&amp;Schriftart:</source>
+        <translation>&amp;Teckensnitt:</translation>
+    </message>
+    <message>
+        <source>Te&amp;xtfarbe...</source>
+        <translation>Te&amp;xtfärg...</translation>
+    </message>
+    <message>
+        <source>&amp;Hintergrund...</source>
+        <translation>&amp;Bakgrund...</translation>
+    </message>
+    <message>
+        <source>Farben:</source>
+        <translation>Färger:</translation>
+    </message>
+    <message>
+        <source>Farb&amp;verlauf nach unten</source>
+        <translation>&amp;Toning nedåt</translation>
+    </message>
+    <message>
+        <source>Farbe u&amp;nten...</source>
+        <translation>Färg &amp;nederst...</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Överst</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>Mitten</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Nederst</translation>
+    </message>
+    <message>
+        <source>&amp;Platz:</source>
+        <translation>&amp;Plats:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>&amp;Anzeigedauer:</source>
+        <translation>&amp;Visningstid:</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Textdia einfügen</source>
+        <translation>Infoga textbild</translation>
+    </message>
+    <message>
+        <source>Textdia &amp;einfügen</source>
+        <translation>&amp;Infoga textbild</translation>
+    </message>
+    <message>
+        <source>Textdia bearbeiten</source>
+        <translation>Redigera textbild</translation>
+    </message>
+    <message>
+        <source>Ü&amp;bernehmen</source>
+        <translation>&amp;Verkställ</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Titel ein.</source>
+        <translation>Ange en titel.</translation>
+    </message>
+    <message>
+        <source>Das Bild des Textdias konnte nicht gespeichert werden:</source>
+        <translation>Textbildens bild kunde inte sparas:</translation>
     </message>
 </context>
 <context>
@@ -1449,22 +1869,6 @@ Många hälsningar och mycket nöje med dina bildspel!
     <message>
         <source>Das Videoformat von „%1“ ist unbekannt: Kormel schreibt .mp4 und .webm.</source>
         <translation>Videoformatet för ”%1” är okänt: Kormel skriver .mp4 och .webm.</translation>
-    </message>
-    <message>
-        <source>Unbekannte Angabe „%1“.</source>
-        <translation>Okänd flagga ”%1”.</translation>
-    </message>
-    <message>
-        <source>Nach „%1“ fehlt der Wert.</source>
-        <translation>Värdet efter ”%1” saknas.</translation>
-    </message>
-    <message>
-        <source>Die Größe „%1“ ist ungültig; erwartet wird BREITExHÖHE, etwa 1920x1080.</source>
-        <translation>Storleken ”%1” är ogiltig; BREDDxHÖJD förväntas, till exempel 1920x1080.</translation>
-    </message>
-    <message>
-        <source>Die Bildrate „%1“ ist ungültig; erwartet wird eine ganze Zahl von 1 bis 120, etwa 25.</source>
-        <translation>Bildfrekvensen ”%1” är ogiltig; ett heltal från 1 till 120 förväntas, till exempel 25.</translation>
     </message>
     <message>
         <source>Video: %1 %</source>

@@ -1,5 +1,7 @@
 #include "export_commands.h"
 
+#include "document/show.h"
+#include "document/show_companion.h"
 #include "document/show_file.h"
 #include "export/commands/exporters.h"
 #include "export/export_plan.h"
@@ -59,6 +61,19 @@ std::optional<LoadedShow> loadShow(const QString& path, QTextStream& errors)
                     info.completeBaseName(), info.absoluteFilePath()};
     show.document->initialiseSlots();
     applyShowFile(*show.document, *content, show.screen);
+    // What the .dia cannot hold (notes, …) comes from its companion, as when
+    // the show is opened; one that cannot be read is said and left out.
+    const std::optional<ShowCompanion::Reading> companion =
+        ShowCompanion::readBeside(path, showOfDocument(*show.document, show.screen),
+                                  ShowCompanion::DiaIdentity{reading.size, reading.sha256});
+    if (companion)
+        putShowIntoDocument(*show.document, companion->show);
+    else
+        errors << QCoreApplication::translate("ExportCommands",
+                                              "Die Zusatzdatei %1 konnte nicht gelesen werden; die "
+                                              "Show wird ohne sie exportiert.")
+                      .arg(ShowCompanion::pathFor(path))
+               << Qt::endl;
     return show;
 }
 
@@ -86,25 +101,27 @@ int runExportCommand(const CommandLineExport& request, QTextStream& errors,
     job.target = request.target;
     job.videoSize = request.videoSize;
     job.framesPerSecond = request.framesPerSecond;
+    job.withNotes = request.withNotes;
     return exporter->runFromCommandLine(job, errors, stop);
 }
 
 int exportWebCommand(const QString& showFile, const QString& folder, QTextStream& errors,
                      const StopRequested& stop)
 {
-    return runExportCommand({QStringLiteral("web"), showFile, folder, {}, {}}, errors, stop);
+    return runExportCommand({QStringLiteral("web"), showFile, folder, {}, {}, false}, errors, stop);
 }
 
 int exportPdfCommand(const QString& showFile, const QString& pdfFile, QTextStream& errors,
                      const StopRequested& stop)
 {
-    return runExportCommand({QStringLiteral("pdf"), showFile, pdfFile, {}, {}}, errors, stop);
+    return runExportCommand({QStringLiteral("pdf"), showFile, pdfFile, {}, {}, false}, errors,
+                            stop);
 }
 
 int exportVideoCommand(const QString& showFile, const QString& videoFile, std::optional<QSize> size,
                        std::optional<int> framesPerSecond, QTextStream& errors,
                        const StopRequested& stop)
 {
-    return runExportCommand({QStringLiteral("video"), showFile, videoFile, size, framesPerSecond},
-                            errors, stop);
+    return runExportCommand(
+        {QStringLiteral("video"), showFile, videoFile, size, framesPerSecond, false}, errors, stop);
 }

@@ -26,6 +26,8 @@ struct CommandLineExport
     // Only the video reads these: --size WxH, --fps N.
     std::optional<QSize> videoSize;
     std::optional<int> framesPerSecond;
+    // Only the PDF reads this: --notes.
+    bool withNotes = false;
 };
 
 int runExportCommand(const CommandLineExport& request, QTextStream& errors,

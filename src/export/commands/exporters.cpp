@@ -227,10 +227,13 @@ public:
         return QCoreApplication::translate("Exporters", "PDF-Dokument (*.pdf)");
     }
     QString progressWord() const override { return QStringLiteral("PDF"); }
+    bool takesNotes() const override { return true; }
     ExportOutcome run(const ExportJob& job, const ExportProgress& progress) const override
     {
+        PdfExportRequest request{job.target, job.screen, job.showFolder, job.title};
+        request.withNotes = job.withNotes;
         const PdfExportResult result =
-            exportPdf(*job.document, {job.target, job.screen, job.showFolder, job.title},
+            exportPdf(*job.document, request,
                       renderedSlidePainter(*job.document, job.screen, job.showFolder), progress);
         ExportOutcome outcome;
         outcome.complete = result.complete;

@@ -5,6 +5,7 @@
 #include "document/picture_search.h"
 #include "export/export_plan.h"
 #include "platform/picture_loader.h"
+#include "render/photo_facts.h"
 #include "render/picture_source.h"
 
 #include <QFileInfo>
@@ -53,6 +54,8 @@ ShowFrames::ShowFrames(const Document& document, QSize screen, QString showFolde
         if (!dia || !caption)
             break;
         QString file = pictures.find(*dia, loadable);
+        DiaTextRecord shownCaption = *caption;
+        shownCaption.Text = shownCaptionText(caption->Text, file);
         if (file.isEmpty()) {
             const QString named = dia->PictureName.isEmpty() ? dia->PicturePath : dia->PictureName;
             if (!reported.contains(named)) {
@@ -64,7 +67,7 @@ ShowFrames::ShowFrames(const Document& document, QSize screen, QString showFolde
             file = QFileInfo(file).absoluteFilePath();
             shownBefore = file;
         }
-        look = composeSlideLook(look, *dia, *caption, &reference);
+        look = composeSlideLook(look, *dia, shownCaption, &reference);
         m_slides.push_back({look, file, dia->Effect, dia->Duration});
     }
 }

@@ -2,6 +2,7 @@
 
 #include "document/file_errors.h"
 #include "document/safe_write.h"
+#include "document/slide_notes.h"
 #include "platform/picture_loader.h"
 #include "render/ordered_run.h"
 
@@ -10,6 +11,47 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QThreadPool>
+
+void paintNotesPage(QPainter& painter, int slot, const QString& caption, const QString& notes,
+                    QRectF pageRect)
+{
+    painter.fillRect(pageRect, Qt::white);
+    painter.setPen(Qt::black);
+    // Sizes in points, so the page reads the same at any resolution.
+    const qreal pointsToDevice = painter.device()->logicalDpiY() / 72.0;
+    const qreal margin = pageRect.height() / 12;
+    QRectF area = pageRect.adjusted(margin, margin, -margin, -margin);
+
+    const QString firstLine = caption.section(u'\n', 0, 0).trimmed();
+    const QString heading =
+        firstLine.isEmpty()
+            ? QCoreApplication::translate("PdfExport", "Notizen zu Dia %1").arg(slot)
+            : QCoreApplication::translate("PdfExport", "Notizen zu Dia %1: %2")
+                  .arg(slot)
+                  .arg(firstLine);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setBold(true);
+    font.setPixelSize(qMax(1, qRound(18 * pointsToDevice)));
+    painter.setFont(font);
+    const int headingFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    const QRectF headingRect = painter.boundingRect(area, headingFlags, heading);
+    painter.drawText(area, headingFlags, heading);
+    area.setTop(headingRect.bottom() + margin / 3);
+
+    font.setBold(false);
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextExpandTabs;
+    constexpr double largestPoints = 14;
+    constexpr double smallestPoints = 7;
+    for (double points = largestPoints;; points -= 1) {
+        font.setPixelSize(qMax(1, qRound(points * pointsToDevice)));
+        painter.setFont(font);
+        if (points <= smallestPoints ||
+            painter.boundingRect(area, flags, notes).height() <= area.height())
+            break;
+    }
+    painter.drawText(area, flags, notes);
+}
 
 PdfExportResult exportPdf(const Document& document, const PdfExportRequest& request,
                           const SlidePainter& paint, const PdfProgress& progress)
@@ -82,6 +124,19 @@ PdfExportResult exportPdf(const Document& document, const PdfExportRequest& requ
                     paint.paint(painter, slot, pageRect, prepared);
                     painter.restore();
                     ++result.pages;
+                    const QString notes = notesOf(*document.Dias(slot));
+                    if (request.withNotes && !notes.trimmed().isEmpty()) {
+                        if (!writer.newPage()) {
+                            pageFailed = true;
+                            return false;
+                        }
+                        painter.save();
+                        painter.setClipRect(pageRect);
+                        paintNotesPage(painter, slot, document.DiaTexts(slot)->Text, notes,
+                                       pageRect);
+                        painter.restore();
+                        ++result.pages;
+                    }
                     return !progress || progress(slot, slideCount);
                 });
             if (pageFailed)

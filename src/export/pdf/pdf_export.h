@@ -75,6 +75,8 @@ struct PdfExportRequest
     double pageWidthMm = 297;
     int resolution = 300; // dots per inch of the page, the pictures' at most
     int threads = 0;      // cores that prepare the pages; 0 takes every core
+    // "Mit Notizen": after each slide with notes a page with its notes.
+    bool withNotes = false;
 };
 
 struct PdfExportResult
@@ -89,6 +91,13 @@ struct PdfExportResult
 
 // done of total slides; returning false cancels, and no file is left.
 using PdfProgress = std::function<bool(int done, int total)>;
+
+// Paints the notes page of slide `slot` into pageRect: the slide's number
+// and caption as its heading, the notes below, black on white, as text a
+// reader can search and copy. Notes too long for the page are set smaller
+// until they fit, down to a size that still reads on paper.
+void paintNotesPage(QPainter& painter, int slot, const QString& caption, const QString& notes,
+                    QRectF pageRect);
 
 // Slides 1 up to the first empty slot, as the player plays them. The file
 // is written through a temporary file, so a failed or cancelled export
