@@ -318,6 +318,9 @@ void EditorWindow::buildMenus()
                                     [this](const QString& path) { return openShowFile(path); }},
                                    this);
     mnuFileRecent = m_recent->menu();
+    m_findMissingAction = action(mnuFile, tr("Fehlende Bilder suchen..."), QKeySequence(),
+                                 &EditorWindow::findMissingPictures_Click);
+    m_findMissingAction->setObjectName(QStringLiteral("findMissingPictures"));
     mnuFile->addSeparator();
     mnuFileSave = action(mnuFile, tr("&Speichern"), QKeySequence(Qt::CTRL | Qt::Key_S),
                          &EditorWindow::mnuFileSave_Click);
