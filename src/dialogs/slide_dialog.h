@@ -188,6 +188,7 @@ private:
     std::optional<Framing::PictureStamp> m_motionStamp;
     std::optional<Framing::ImportantRegion> m_motionRegion;
     SlideMotion::Easing m_motionEasing = SlideMotion::Easing::InOut;
+    QComboBox* m_motionEasingBox = nullptr;
     // The user's own frames, kept while another choice is shown.
     std::optional<std::pair<QRectF, QRectF>> m_customFrames;
     int m_motionPage = 1; // the slide's page: automatic motions alternate with it

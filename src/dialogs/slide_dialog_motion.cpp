@@ -44,15 +44,23 @@ QWidget* SlideDialog::buildMotionTab()
     m_motionFrames = new MotionFrameEditor(tab);
     m_motionFrames->setObjectName(QStringLiteral("motionFrames"));
     m_motionFrames->setAccessibleName(tr("Anfang und Ende der Bewegung"));
-    m_motionFrames->setGeometry(8, 44, 232, 200);
+    m_motionFrames->setGeometry(8, 44, 232, 152);
     m_motionPreview = new MotionPreview(tab);
     m_motionPreview->setObjectName(QStringLiteral("motionPreview"));
     m_motionPreview->setAccessibleName(tr("Vorschau der Bewegung"));
-    m_motionPreview->setGeometry(250, 64, 136, 102);
+    m_motionPreview->setGeometry(250, 64, 136, 100);
     captionLabel(tr("Vorschau"), tab, QRect(250, 44, 136, 20));
-    // Beside the frames, under the preview: the tab sits under "Mehr" and
-    // has the height of the frames alone.
-    m_motionHint = captionLabel(QString(), tab, QRect(250, 172, 136, 72));
+    // How the picture goes from the start frame to the end frame.
+    m_motionEasingBox = new QComboBox(tab);
+    m_motionEasingBox->setObjectName(QStringLiteral("motionEasing"));
+    m_motionEasingBox->setAccessibleName(tr("Verlauf der Bewegung"));
+    m_motionEasingBox->addItem(tr("Weich"), int(SlideMotion::Easing::InOut));
+    m_motionEasingBox->addItem(tr("Gleichmäßig"), int(SlideMotion::Easing::Linear));
+    m_motionEasingBox->setToolTip(tr("Weich: langsam anfangen und langsam aufhören"));
+    m_motionEasingBox->setGeometry(250, 172, 136, 24);
+    // Under the frames, across the tab: it sits under "Mehr", so the frames
+    // leave room for two lines of it.
+    m_motionHint = captionLabel(QString(), tab, QRect(8, 202, 378, 42));
     m_motionHint->setObjectName(QStringLiteral("motionHint"));
     m_motionHint->setWordWrap(true);
     m_motionHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -81,6 +89,10 @@ QWidget* SlideDialog::buildMotionTab()
                 m_customFrames = {start, end};
                 showMotionChoice();
             });
+    connect(m_motionEasingBox, &QComboBox::currentIndexChanged, this, [this] {
+        m_motionEasing = SlideMotion::Easing(m_motionEasingBox->currentData().toInt());
+        showMotionChoice();
+    });
     for (QLineEdit* size : {höhe, breite})
         connect(size, &QLineEdit::textChanged, this, [this] { showMotionChoice(); });
     showMotionChoice();
@@ -146,6 +158,7 @@ void SlideDialog::showMotionChoice()
     const SlideMotion motion = chosenMotion();
     m_motionFrames->setEditable(mode == SlideMotion::Mode::Custom);
     m_motionFrames->setEnabled(mode != SlideMotion::Mode::None);
+    m_motionEasingBox->setEnabled(mode != SlideMotion::Mode::None);
     m_motionPreview->setMotion(motion);
     if (mode == SlideMotion::Mode::None)
         m_motionPreview->stop();
@@ -185,6 +198,7 @@ void SlideDialog::showSlideMotion(const Slide& slide, int page)
     m_motionPage = page;
     const SlideMotion motion = motionOf(slide);
     m_motionEasing = motion.easing;
+    m_motionEasingBox->setCurrentIndex(m_motionEasingBox->findData(int(motion.easing)));
     if (motion.mode == SlideMotion::Mode::Custom)
         m_customFrames = {motion.start, motion.end};
     m_motionMode->setCurrentIndex(m_motionMode->findData(int(motion.mode)));

@@ -160,6 +160,28 @@ private slots:
         QCOMPARE(motionOf(slide(3)), before);
     }
 
+    // The easing chosen goes with the motion, and an edited slide shows its own.
+    void easingStored()
+    {
+        putShow();
+        SlideDialog* form = openEdit(2);
+        QVERIFY(showMotionTab(form));
+        auto* easing = form->findChild<QComboBox*>(QStringLiteral("motionEasing"));
+        QVERIFY(easing);
+        QVERIFY(!easing->isEnabled());
+        modeBox(form)->setCurrentIndex(modeBox(form)->findData(int(SlideMotion::Mode::Custom)));
+        QVERIFY(easing->isEnabled());
+        QCOMPARE(easing->currentData().toInt(), int(SlideMotion::Easing::InOut));
+        easing->setCurrentIndex(easing->findData(int(SlideMotion::Easing::Linear)));
+        click(form, QStringLiteral("Command2"));
+        QCOMPARE(motionOf(slide(2)).easing, SlideMotion::Easing::Linear);
+
+        form = openEdit(2);
+        QVERIFY(showMotionTab(form));
+        easing = form->findChild<QComboBox*>(QStringLiteral("motionEasing"));
+        QCOMPARE(easing->currentData().toInt(), int(SlideMotion::Easing::Linear));
+    }
+
     // Own frames for all slides keep each slide's place's proportions, also
     // where a slide stretches an upright picture into a wide place.
     void ownFramesFitEachSlide()

@@ -2091,6 +2091,22 @@ Za každým snímkem s poznámkami následuje stránka s jeho poznámkami.</tran
         <source>Mehr</source>
         <translation>Další</translation>
     </message>
+    <message>
+        <source>Verlauf der Bewegung</source>
+        <translation>Průběh pohybu</translation>
+    </message>
+    <message>
+        <source>Weich</source>
+        <translation>Plynule</translation>
+    </message>
+    <message>
+        <source>Gleichmäßig</source>
+        <translation>Rovnoměrně</translation>
+    </message>
+    <message>
+        <source>Weich: langsam anfangen und langsam aufhören</source>
+        <translation>Plynule: pomalu začít a pomalu skončit</translation>
+    </message>
 </context>
 <context>
     <name>SlideListModel</name>

@@ -2090,6 +2090,22 @@ Each slide that has notes is followed by a page with its notes.</translation>
         <source>Mehr</source>
         <translation>More</translation>
     </message>
+    <message>
+        <source>Verlauf der Bewegung</source>
+        <translation>Course of the motion</translation>
+    </message>
+    <message>
+        <source>Weich</source>
+        <translation>Smooth</translation>
+    </message>
+    <message>
+        <source>Gleichmäßig</source>
+        <translation>Even</translation>
+    </message>
+    <message>
+        <source>Weich: langsam anfangen und langsam aufhören</source>
+        <translation>Smooth: start slowly and stop slowly</translation>
+    </message>
 </context>
 <context>
     <name>SlideListModel</name>

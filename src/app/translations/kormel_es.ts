@@ -2090,6 +2090,22 @@ Tras cada diapositiva que tenga notas sigue una página con sus notas.</translat
         <source>Mehr</source>
         <translation>Más</translation>
     </message>
+    <message>
+        <source>Verlauf der Bewegung</source>
+        <translation>Curso del movimiento</translation>
+    </message>
+    <message>
+        <source>Weich</source>
+        <translation>Suave</translation>
+    </message>
+    <message>
+        <source>Gleichmäßig</source>
+        <translation>Uniforme</translation>
+    </message>
+    <message>
+        <source>Weich: langsam anfangen und langsam aufhören</source>
+        <translation>Suave: empezar despacio y terminar despacio</translation>
+    </message>
 </context>
 <context>
     <name>SlideListModel</name>

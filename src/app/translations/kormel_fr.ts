@@ -2090,6 +2090,22 @@ Chaque diapositive qui a des notes est suivie d’une page avec ses notes.</tran
         <source>Mehr</source>
         <translation>Plus</translation>
     </message>
+    <message>
+        <source>Verlauf der Bewegung</source>
+        <translation>Déroulement du mouvement</translation>
+    </message>
+    <message>
+        <source>Weich</source>
+        <translation>Douce</translation>
+    </message>
+    <message>
+        <source>Gleichmäßig</source>
+        <translation>Régulière</translation>
+    </message>
+    <message>
+        <source>Weich: langsam anfangen und langsam aufhören</source>
+        <translation>Douce : commencer lentement et s’arrêter lentement</translation>
+    </message>
 </context>
 <context>
     <name>SlideListModel</name>

@@ -2090,6 +2090,22 @@ Ogni diapositiva che ha note è seguita da una pagina con le sue note.</translat
         <source>Mehr</source>
         <translation>Altro</translation>
     </message>
+    <message>
+        <source>Verlauf der Bewegung</source>
+        <translation>Andamento del movimento</translation>
+    </message>
+    <message>
+        <source>Weich</source>
+        <translation>Morbido</translation>
+    </message>
+    <message>
+        <source>Gleichmäßig</source>
+        <translation>Uniforme</translation>
+    </message>
+    <message>
+        <source>Weich: langsam anfangen und langsam aufhören</source>
+        <translation>Morbido: iniziare lentamente e finire lentamente</translation>
+    </message>
 </context>
 <context>
     <name>SlideListModel</name>

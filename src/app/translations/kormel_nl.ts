@@ -2090,6 +2090,22 @@ Na elke dia met notities volgt een pagina met die notities.</translation>
         <source>Mehr</source>
         <translation>Meer</translation>
     </message>
+    <message>
+        <source>Verlauf der Bewegung</source>
+        <translation>Verloop van de beweging</translation>
+    </message>
+    <message>
+        <source>Weich</source>
+        <translation>Zacht</translation>
+    </message>
+    <message>
+        <source>Gleichmäßig</source>
+        <translation>Gelijkmatig</translation>
+    </message>
+    <message>
+        <source>Weich: langsam anfangen und langsam aufhören</source>
+        <translation>Zacht: langzaam beginnen en langzaam stoppen</translation>
+    </message>
 </context>
 <context>
     <name>SlideListModel</name>

@@ -2091,6 +2091,22 @@ Po każdym slajdzie z notatkami następuje strona z jego notatkami.</translation
         <source>Mehr</source>
         <translation>Więcej</translation>
     </message>
+    <message>
+        <source>Verlauf der Bewegung</source>
+        <translation>Przebieg ruchu</translation>
+    </message>
+    <message>
+        <source>Weich</source>
+        <translation>Płynnie</translation>
+    </message>
+    <message>
+        <source>Gleichmäßig</source>
+        <translation>Równomiernie</translation>
+    </message>
+    <message>
+        <source>Weich: langsam anfangen und langsam aufhören</source>
+        <translation>Płynnie: powoli zacząć i powoli skończyć</translation>
+    </message>
 </context>
 <context>
     <name>SlideListModel</name>

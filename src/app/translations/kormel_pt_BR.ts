@@ -2090,6 +2090,22 @@ Após cada slide que tem notas vem uma página com suas notas.</translation>
         <source>Mehr</source>
         <translation>Mais</translation>
     </message>
+    <message>
+        <source>Verlauf der Bewegung</source>
+        <translation>Curso do movimento</translation>
+    </message>
+    <message>
+        <source>Weich</source>
+        <translation>Suave</translation>
+    </message>
+    <message>
+        <source>Gleichmäßig</source>
+        <translation>Uniforme</translation>
+    </message>
+    <message>
+        <source>Weich: langsam anfangen und langsam aufhören</source>
+        <translation>Suave: começar devagar e parar devagar</translation>
+    </message>
 </context>
 <context>
     <name>SlideListModel</name>

@@ -2090,6 +2090,22 @@ Efter varje diabild som har anteckningar följer en sida med dess anteckningar.<
         <source>Mehr</source>
         <translation>Mer</translation>
     </message>
+    <message>
+        <source>Verlauf der Bewegung</source>
+        <translation>Rörelsens förlopp</translation>
+    </message>
+    <message>
+        <source>Weich</source>
+        <translation>Mjuk</translation>
+    </message>
+    <message>
+        <source>Gleichmäßig</source>
+        <translation>Jämn</translation>
+    </message>
+    <message>
+        <source>Weich: langsam anfangen und langsam aufhören</source>
+        <translation>Mjuk: börja långsamt och sluta långsamt</translation>
+    </message>
 </context>
 <context>
     <name>SlideListModel</name>
