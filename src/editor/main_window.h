@@ -13,9 +13,11 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class DecodeAhead;
+class EditorActions;
 class ShowSession;
 class PictureView;
 class PageFrame;
@@ -240,40 +242,9 @@ private:
     QLabel* statusLength = nullptr; // the slide's display time and the show's length
     QLabel* statusDate = nullptr;   // panel 2
     QLabel* statusTime = nullptr;   // panel 3
-    QMenu* mnuFile = nullptr;
-    QAction* mnuFileNew = nullptr;
-    QAction* mnuFileOpen = nullptr;
-    QMenu* mnuFileRecent = nullptr; // "Zuletzt geöffnet"
-    QAction* mnuFileSave = nullptr;
-    QAction* mnuFileSaveAs = nullptr;
-    QAction* importe = nullptr;
-    QAction* mnuFileProperties = nullptr; // "Exportieren": opens the export, not properties
-    QAction* mnuFileExit = nullptr;
-    QMenu* Eigenschaftn = nullptr;
-    QAction* adddia = nullptr;
-    QAction* addPicturesAction = nullptr; // "Bilder hinzufügen..."
-    QAction* bearbtn = nullptr;
-    QAction* Diaentfernen = nullptr;
-    QAction* DaiZentrieren = nullptr;
-    QAction* undoAction = nullptr;
-    QAction* redoAction = nullptr;
-    QAction* moveForwardAction = nullptr;  // "Dia nach vorne"
-    QAction* moveBackwardAction = nullptr; // "Dia nach hinten"
-    QAction* insertHereAction = nullptr;
-    QAction* duplicateAction = nullptr;
-    QAction* sorterAction = nullptr;
-    QAction* remoteAction = nullptr;
-    QAction* wholePageAction = nullptr;  // "Ganze Seite"
-    QAction* actualSizeAction = nullptr; // "Originalgröße"
-    QMenu* mnuView = nullptr;
-    QAction* mnuViewRefresh = nullptr; // "Dia-Show starten": starts the show, refreshes nothing
-    QMenu* mnuViewScreen = nullptr;    // "Bildschirm für die Show", with more than one screen
-    QMenu* mnuViewLanguage = nullptr;  // "Sprache"
-    QAction* mnuViewMusic = nullptr;
-    QAction* mnuViewNoMusic = nullptr;
-    QAction* mnuViewFitMusic = nullptr;
-    QMenu* mnuHelp = nullptr;
-    QAction* mnuHelpAbout = nullptr;
+    // The menus and their actions, built in one place; the window connects
+    // them to the commands below.
+    std::unique_ptr<EditorActions> m_actions;
 
     void mnuFileNew_Click();
     void mnuFileOpen_Click();
@@ -327,8 +298,6 @@ private:
     // beside it, unless another is chosen); the show file there, or empty
     // when it was cancelled or refused (the reason shown).
     QString unpackForOpening(const QString& bundle);
-    QAction* m_findMissingAction = nullptr;
-    QAction* m_presenterViewAction = nullptr;
 
     void buildControls();
     void buildStartHints();
@@ -338,6 +307,7 @@ private:
     void rememberGeometry();
     // The page's picture decoded again for the scale the page is shown at.
     void reloadPagePicture();
+    // The menus (EditorActions) built and their actions connected.
     void buildMenus();
     // Controls back to their start state (part of reload()).
     void resetControls();
