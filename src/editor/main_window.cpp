@@ -2,6 +2,7 @@
 // commands that start the other windows.
 #include "main_window.h"
 #include "editor_actions.h"
+#include "editor_file_commands.h"
 #include "mnemonics.h"
 #include "page_frame.h"
 #include "page_look.h"
@@ -77,6 +78,7 @@ EditorWindow::EditorWindow(ShowSession& session, Platform& platform, EditorOpene
                            QWidget* parent)
     : QMainWindow(parent), m_session(session), m_platform(platform), m_open(std::move(opener))
 {
+    m_files = std::make_unique<EditorFileCommands>(*this, session, platform);
     // The window's long-standing name, which tests and scripts look for.
     setObjectName(QStringLiteral("frmMain"));
     initialiseEditorResources();
@@ -203,8 +205,8 @@ void EditorWindow::buildControls()
         button(m_client, {560, 8, 33, 17}, "forward", arrowIcon, tr("Quick Tipp: Seite vor"));
     Command4->setObjectName(QStringLiteral("Command4"));
 
-    connect(Command6, &QPushButton::clicked, this, &EditorWindow::mnuFileOpen_Click);
-    connect(Command8, &QPushButton::clicked, this, &EditorWindow::mnuFileSave_Click);
+    connect(Command6, &QPushButton::clicked, this, [this] { m_files->mnuFileOpen_Click(); });
+    connect(Command8, &QPushButton::clicked, this, [this] { m_files->mnuFileSave_Click(); });
     connect(Command1, &QPushButton::clicked, this, &EditorWindow::Command1_Click);
     connect(Command3, &QPushButton::clicked, this, &EditorWindow::Command3_Click);
     connect(Command5, &QPushButton::clicked, this, &EditorWindow::Command5_Click);
@@ -241,7 +243,7 @@ void EditorWindow::buildStartHints()
     heading->setFont(headingFont);
     layout->addWidget(heading);
     auto entry = [this, layout](const char* name, const QString& caption,
-                                void (EditorWindow::*handler)()) {
+                                const std::function<void()>& handler) {
         auto* b = new QPushButton(caption, m_startHints);
         b->setObjectName(QLatin1String(name));
         b->setFlat(true);
@@ -251,14 +253,14 @@ void EditorWindow::buildStartHints()
         layout->addWidget(b);
     };
     entry("hintAddPictures", tr("Bilder hinzufügen... – Fotos auswählen, jedes wird ein Dia"),
-          &EditorWindow::addPictures_Click);
+          [this] { addPictures_Click(); });
     entry("hintImport", tr("Ordner importieren... – viele Bilder auf einmal"),
-          &EditorWindow::importe_Click);
+          [this] { importe_Click(); });
     auto* drop = new QLabel(tr("Oder Bilder aus dem Dateimanager hierher ziehen."), m_startHints);
     drop->setObjectName(QStringLiteral("hintDrop"));
     drop->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(drop);
-    entry("hintOpen", tr("Dia-Show öffnen..."), &EditorWindow::mnuFileOpen_Click);
+    entry("hintOpen", tr("Dia-Show öffnen..."), [this] { m_files->mnuFileOpen_Click(); });
     for (auto signal : {&ShowSession::showReplaced, &ShowSession::pageChanged})
         connect(&m_session, signal, this, &EditorWindow::updateStartHints);
     connect(&m_session, &ShowSession::slidesChanged, this, &EditorWindow::updateStartHints);
@@ -308,13 +310,16 @@ void EditorWindow::buildMenus()
                                        this);
         return m_recent->menu();
     });
-    connect(m_actions->mnuFileNew, &QAction::triggered, this, &EditorWindow::mnuFileNew_Click);
-    connect(m_actions->mnuFileOpen, &QAction::triggered, this, &EditorWindow::mnuFileOpen_Click);
+    connect(m_actions->mnuFileNew, &QAction::triggered, this,
+            [this] { m_files->mnuFileNew_Click(); });
+    connect(m_actions->mnuFileOpen, &QAction::triggered, this,
+            [this] { m_files->mnuFileOpen_Click(); });
     connect(m_actions->findMissingAction, &QAction::triggered, this,
             &EditorWindow::findMissingPictures_Click);
-    connect(m_actions->mnuFileSave, &QAction::triggered, this, &EditorWindow::mnuFileSave_Click);
+    connect(m_actions->mnuFileSave, &QAction::triggered, this,
+            [this] { m_files->mnuFileSave_Click(); });
     connect(m_actions->mnuFileSaveAs, &QAction::triggered, this,
-            &EditorWindow::mnuFileSaveAs_Click);
+            [this] { m_files->mnuFileSaveAs_Click(); });
     connect(m_actions->importe, &QAction::triggered, this, &EditorWindow::importe_Click);
     connect(m_actions->mnuFileProperties, &QAction::triggered, this,
             &EditorWindow::mnuFileProperties_Click);
@@ -323,9 +328,10 @@ void EditorWindow::buildMenus()
     connect(m_actions->redoAction, &QAction::triggered, this, &EditorWindow::redo_Click);
     connect(m_actions->adddia, &QAction::triggered, this, &EditorWindow::Command1_Click);
     connect(m_actions->addPicturesAction, &QAction::triggered, this,
-            &EditorWindow::addPictures_Click);
+            [this] { addPictures_Click(); });
     connect(m_actions->bearbtn, &QAction::triggered, this, &EditorWindow::bearbtn_Click);
-    connect(m_actions->Diaentfernen, &QAction::triggered, this, &EditorWindow::Diaentfernen_Click);
+    connect(m_actions->Diaentfernen, &QAction::triggered, this,
+            [this] { m_files->Diaentfernen_Click(); });
     connect(m_actions->DaiZentrieren, &QAction::triggered, this, &EditorWindow::Command5_Click);
     connect(m_actions->moveForwardAction, &QAction::triggered, this,
             &EditorWindow::moveForward_Click);
@@ -714,4 +720,14 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
 void EditorWindow::openRecentShow(const QString& path)
 {
     m_recent->open(path);
+}
+
+bool EditorWindow::mayReplaceShow()
+{
+    return m_files->mayReplaceShow();
+}
+
+bool EditorWindow::openShowFile(const QString& path)
+{
+    return m_files->openShowFile(path);
 }

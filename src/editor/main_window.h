@@ -18,6 +18,7 @@
 
 class DecodeAhead;
 class EditorActions;
+class EditorFileCommands;
 class ShowSession;
 class PictureView;
 class PageFrame;
@@ -245,13 +246,12 @@ private:
     // The menus and their actions, built in one place; the window connects
     // them to the commands below.
     std::unique_ptr<EditorActions> m_actions;
+    // "Neu", "Öffnen...", "Speichern", "Speichern unter...", "Dia entfernen"
+    // and the open of a show by any way.
+    friend class EditorFileCommands;
+    std::unique_ptr<EditorFileCommands> m_files;
 
-    void mnuFileNew_Click();
-    void mnuFileOpen_Click();
-    void mnuFileSave_Click();
-    void mnuFileSaveAs_Click();
     void mnuFileExit_Click();
-    void Diaentfernen_Click();
     void importe_Click();
     void mnuFileProperties_Click(); // opens the export
     void mnuHelpAbout_Click();
@@ -311,15 +311,8 @@ private:
     void buildMenus();
     // Controls back to their start state (part of reload()).
     void resetControls();
-    // Writes the show file to path through QSaveFile; on failure shows the
-    // message and returns false.
-    bool writeShowFile(const QString& path);
-    bool saveThroughDialog(const QString& title);
-    void setTitleFromPath(const QString& path);
     // The described title plus the placeholder where the modified mark goes.
     void setTitle(const QString& title);
-    // Save as "Speichern" does it; true when the show is in its file.
-    bool saveShow();
     void updateHistoryActions();
     // Moves the slide on view by delta places and turns the page with it.
     void moveSlideOnView(int delta, const QString& stepText);
@@ -328,17 +321,6 @@ private:
     // A thumbnail of the strip dragged onto another moves its slide there.
     void enableStripDragging();
     void moveStripSlide(int from, int to);
-    // What an open puts back when it ends without reading a file: the reload
-    // before it resets every slide's fonts and colours.
-    struct BeforeOpen
-    {
-        ShowSnapshot show;
-        QString title;
-        QString pageText;
-        bool modified = false;
-    };
-    // Puts the show before the reload back, if the last question reloaded.
-    void putBackAfterOpen();
     void importDroppedPictures(const DropRequest& request);
 
     void buildStrip();
@@ -391,7 +373,6 @@ private:
 
     ShowSession& m_session;
     Platform& m_platform;
-    std::optional<BeforeOpen> m_beforeOpen;
     EditorOpener m_open;
     PictureBox m_picture;
     QColor m_initialBackground;

@@ -1,6 +1,7 @@
 // The editor's commands that rearrange the show, undo and redo, and the
 // question before a changed show is closed.
 #include "editor_actions.h"
+#include "editor_file_commands.h"
 #include "main_window.h"
 #include "preview_strip.h"
 #include "strip_drag.h"
@@ -183,7 +184,7 @@ bool EditorWindow::mayCloseShow()
                                       programTitle())) {
     case YesNoCancel::Yes:
         // A cancelled or failed save keeps the show open.
-        return saveShow();
+        return m_files->saveShow();
     case YesNoCancel::No:
         return true;
     case YesNoCancel::Cancel:
