@@ -30,7 +30,7 @@ void exportFromMenu(const Exporter& exporter, ShowSession& session, Platform& pl
         target += u'.' + kind.captured(1);
     const QString current = session.fileName();
     if (const std::optional<QString> refusal =
-            refusedTarget(target, filesOfTheShow(document, current, showFolder))) {
+            refusedTarget(target, filesOfTheShow(session.show(), current, showFolder))) {
         platform.showMessage(*refusal, MessageIcon::Exclamation, programTitle());
         return;
     }

@@ -28,7 +28,8 @@ struct LoadedShow
 bool refused(const LoadedShow& show, const QString& target, QTextStream& errors)
 {
     const std::optional<QString> refusal =
-        refusedTarget(target, filesOfTheShow(*show.document, show.file, show.folder));
+        refusedTarget(target, filesOfTheShow(showOfDocument(*show.document, show.screen), show.file,
+                                             show.folder));
     if (refusal)
         errors << *refusal << Qt::endl;
     return refusal.has_value();

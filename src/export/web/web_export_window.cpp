@@ -134,17 +134,19 @@ void WebExportWindow::Command4_Click()
     QPointer<WebExportWindow> self(this);
     Platform& platform = m_platform;
     const QString current = m_session.fileName();
+    // A copy: the show may change while the window answers events.
+    Show show = m_session.show();
+    show.setScreen(platform.screenSizePixels());
     const WebExportRequest request{
-        folder, platform.screenSizePixels(), m_session.showFolder(),
+        folder, show.screen(), m_session.showFolder(),
         current.isEmpty() ? QString() : QFileInfo(current).completeBaseName(), replacePage};
-    const WebExportResult result =
-        exportWebPage(m_session.document(), request, [&](int done, int total) {
-            progress->setRange(0, total);
-            progress->setValue(done);
-            // The window stays responsive; it may be gone when the events return.
-            QCoreApplication::processEvents();
-            return self && !m_isQuitting() && !m_cancelled;
-        });
+    const WebExportResult result = exportWebPage(show, request, [&](int done, int total) {
+        progress->setRange(0, total);
+        progress->setValue(done);
+        // The window stays responsive; it may be gone when the events return.
+        QCoreApplication::processEvents();
+        return self && !m_isQuitting() && !m_cancelled;
+    });
     if (!self || m_isQuitting())
         return;
     m_exporting = false;
