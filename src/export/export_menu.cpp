@@ -11,10 +11,14 @@
 #include <QProgressDialog>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 void exportFromMenu(const Exporter& exporter, ShowSession& session, Platform& platform,
                     const std::function<bool()>& isQuitting, QWidget* parent)
 {
-    Document& document = session.document();
+    // A copy: the show may change while the progress window answers events.
+    Show show = session.show();
+    show.setScreen(platform.screenSizePixels());
     const QString showFolder = session.showFolder();
     QString title = exporter.menuText();
     if (title.endsWith(QLatin1String("...")))
@@ -30,7 +34,7 @@ void exportFromMenu(const Exporter& exporter, ShowSession& session, Platform& pl
         target += u'.' + kind.captured(1);
     const QString current = session.fileName();
     if (const std::optional<QString> refusal =
-            refusedTarget(target, filesOfTheShow(session.show(), current, showFolder))) {
+            refusedTarget(target, filesOfTheShow(show, current, showFolder))) {
         platform.showMessage(*refusal, MessageIcon::Exclamation, programTitle());
         return;
     }
@@ -38,9 +42,9 @@ void exportFromMenu(const Exporter& exporter, ShowSession& session, Platform& pl
     // Notes are asked for only where there are some to write.
     bool withNotes = false;
     if (exporter.takesNotes()) {
-        bool anyNotes = false;
-        for (int slot = 1; slot <= document.occupiedCount() && !anyNotes; ++slot)
-            anyNotes = !notesOf(*document.Dias(slot)).isEmpty();
+        const bool anyNotes =
+            std::any_of(show.slides().cbegin(), show.slides().cend(),
+                        [](const Slide& slide) { return !notesOf(slide).isEmpty(); });
         withNotes = anyNotes &&
                     platform.askYesNo(QCoreApplication::translate(
                                           "ExportMenu", "Mit Notizen exportieren?\nNach jedem Dia, "
@@ -56,8 +60,7 @@ void exportFromMenu(const Exporter& exporter, ShowSession& session, Platform& pl
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
     ExportJob job;
-    job.document = &document;
-    job.screen = platform.screenSizePixels();
+    job.show = show;
     job.showFile = current;
     job.showFolder = showFolder;
     job.title = current.isEmpty() ? QString() : QFileInfo(current).completeBaseName();

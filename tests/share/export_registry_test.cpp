@@ -32,8 +32,8 @@ public:
             return outcome;
         }
         QFile file(job.target);
-        outcome.complete = file.open(QIODevice::WriteOnly) &&
-                           file.write(QByteArray::number(job.document->occupiedCount())) > 0;
+        outcome.complete =
+            file.open(QIODevice::WriteOnly) && file.write(QByteArray::number(job.show.count())) > 0;
         outcome.written = job.target;
         return outcome;
     }
