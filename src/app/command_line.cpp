@@ -102,6 +102,12 @@ StartRequest CommandLine::parse(const QStringList& arguments,
         QStringLiteral("notes"),
         tr("Mit Notizen: nach jedem Dia, das Notizen hat, eine Seite mit seinen Notizen."));
     parser.addOption(play);
+    const QCommandLineOption remote(
+        QStringLiteral("remote"),
+        tr("Mit --play: startet die Fernbedienung an dieser Adresse und nennt ihre Seite samt "
+           "Code auf der Standardfehlerausgabe."),
+        tr("ADRESSE:PORT"));
+    parser.addOption(remote);
     std::vector<QCommandLineOption> exportOptions;
     bool videoOptionsAdded = false;
     QString notesExport;
@@ -220,6 +226,16 @@ StartRequest CommandLine::parse(const QStringList& arguments,
             return fail(tr("--notes gilt nur zusammen mit %1.").arg(notesExport));
         request.withNotes = true;
     }
+    if (parser.isSet(remote)) {
+        if (request.action != StartAction::Play)
+            return fail(tr("--remote gilt nur zusammen mit --play."));
+        const QString text = parser.value(remote);
+        request.remote = remoteEndpoint(text);
+        if (!request.remote)
+            return fail(tr("„%1“ ist keine Adresse mit Port: erwartet wird ADRESSE:PORT, etwa "
+                           "192.168.1.20:8080.")
+                            .arg(text));
+    }
     if (parser.isSet(size)) {
         const QString text = parser.value(size);
         request.videoSize = videoSize(text);
@@ -247,6 +263,26 @@ StartRequest CommandLine::parse(const QStringList& arguments,
                             .arg(maximumFramesPerSecond));
     }
     return request;
+}
+
+std::optional<StartRequest::Remote> CommandLine::remoteEndpoint(const QString& text)
+{
+    const qsizetype colon = text.lastIndexOf(u':');
+    if (colon <= 0)
+        return std::nullopt;
+    QString address = text.left(colon);
+    const QString portText = text.mid(colon + 1);
+    if (address.startsWith(u'[') && address.endsWith(u']'))
+        address = address.mid(1, address.size() - 2);
+    else if (address.contains(u':'))
+        return std::nullopt; // an IPv6 address needs its brackets
+    bool isNumber = false;
+    const uint port = portText.toUInt(&isNumber);
+    const bool digitsOnly = std::all_of(portText.begin(), portText.end(),
+                                        [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (address.isEmpty() || !isNumber || !digitsOnly || port > 65535)
+        return std::nullopt;
+    return StartRequest::Remote{address, quint16(port)};
 }
 
 QStringList CommandLine::withoutToolkitOptions(const QStringList& arguments)

@@ -31,13 +31,21 @@ struct StartRequest
     std::optional<int> framesPerSecond;
     // --notes, only with an export that writes notes (the PDF).
     bool withNotes = false;
+    // Only with --play, and only when given: the address and port the phone
+    // remote listens on (port 0: a free one).
+    struct Remote
+    {
+        QString address;
+        quint16 port = 0;
+    };
+    std::optional<Remote> remote;
     QString output; // the help, the version or the error message
     int exitCode = 0;
 };
 
 // Reads the program's command line (arguments()[0] is the program):
 //   kormel [SHOW]
-//   kormel --play SHOW
+//   kormel --play SHOW [--remote ADDRESS:PORT]
 //   kormel --export-NAME SHOW TARGET, one option for each export given
 //     (the program's registry: --export-video SHOW FILE [--size WxH] [--fps N],
 //     --export-web SHOW FOLDER, --export-pdf SHOW FILE [--notes], …)
@@ -61,6 +69,9 @@ class CommandLine
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 
 public:
+    // "ADDRESS:PORT", an IPv6 address in brackets ("[::1]:8080").
+    static std::optional<StartRequest::Remote> remoteEndpoint(const QString& text);
+
     static StartRequest parse(const QStringList& arguments,
                               const std::vector<CommandLineExportOption>& exports);
 

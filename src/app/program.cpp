@@ -5,6 +5,7 @@
 #include "app/translations.h"
 #include "dialogs/font_dialog.h"
 #include "dialogs/slide_dialog.h"
+#include "dialogs/text_slide_dialog.h"
 #include "document/recovery_store.h"
 #include "document/show_edits.h"
 #include "editor/main_window.h"
@@ -24,6 +25,8 @@
 #include "player/music_playback.h"
 #include "player/player.h"
 #include "player/presenter_window.h"
+#include "player/remote_link.h"
+#include "player/remote_window.h"
 #include "player/screen_choice.h"
 #include "render/decode_ahead.h"
 
@@ -34,6 +37,8 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
+
+#include <cstdio>
 
 Program::Program(Platform& platform) : m_platform(platform)
 {
@@ -83,7 +88,9 @@ void Program::makeEditor()
             if (SlideDialog* dialog = showForm1())
                 dialog->setInsertAfter(after);
         };
+        opener.textSlideDialog = [this](int page) { showTextSlideDialog(page); };
         opener.sorter = [this] { showSorter(); };
+        opener.remote = [this] { showRemote(); };
         opener.player = [this] { showForm3(); };
         opener.import = [this] { showForm4(); };
         opener.exportWindow = [this] { showForm5(); };
@@ -129,8 +136,12 @@ void Program::makeEditor()
 
 std::optional<int> Program::begin(const StartRequest& request)
 {
-    if (request.action == StartAction::Play)
-        return play(request.show) ? std::nullopt : std::optional(1);
+    if (request.action == StartAction::Play) {
+        const bool playing = request.remote
+                                 ? play(request.show, request.remote->address, request.remote->port)
+                                 : play(request.show);
+        return playing ? std::nullopt : std::optional(1);
+    }
     start();
     // A show restored meanwhile is offered saving before the named one
     // replaces it.
@@ -141,12 +152,27 @@ std::optional<int> Program::begin(const StartRequest& request)
 
 bool Program::play(const QString& showFile)
 {
+    return play(showFile, QString(), 0);
+}
+
+bool Program::play(const QString& showFile, const QString& remoteAddress, quint16 remotePort)
+{
     makeEditor();
     // The slots as the editor's start prepares them, without showing it.
     document().initialiseSlots();
     if (!m_editor->openShowFile(showFile))
         return false;
     m_session.setPageText(QStringLiteral("1"));
+    if (!remoteAddress.isEmpty()) {
+        const QString problem = remote().start({remoteAddress}, remotePort);
+        if (!problem.isEmpty()) {
+            m_platform.showMessage(problem, MessageIcon::Exclamation, title());
+            return false;
+        }
+        for (const QString& page : remote().pageAddresses())
+            std::fputs(qPrintable(tr("Fernbedienung: %1").arg(page) + u'\n'), stderr);
+        std::fflush(stderr);
+    }
     PlayerWindow* player = showForm3();
     if (!player) {
         m_platform.showMessage(
@@ -239,7 +265,14 @@ PlayerWindow* Program::makeForm3()
         window->raise();
         window->activateWindow();
     };
+    // The phones step this show; the remote stops when it ends.
+    if (m_remote)
+        m_remote->follow(&window->controller());
     QObject::connect(window, &PlayerWindow::showClosed, window, [this] {
+        if (m_remote) {
+            m_remote->follow(nullptr);
+            m_remote->stop();
+        }
         if (m_music)
             m_music->stop();
         if (m_editor && !m_musicNotice.isEmpty() && m_editor->noticeText() == m_musicNotice)
@@ -247,6 +280,32 @@ PlayerWindow* Program::makeForm3()
         m_musicNotice.clear();
     });
     return window;
+}
+
+RemoteLink& Program::remote()
+{
+    if (!m_remote) {
+        m_remote = std::make_unique<RemoteLink>(m_session, m_platform);
+        if (PlayerWindow* player = form3())
+            m_remote->follow(&player->controller());
+    }
+    return *m_remote;
+}
+
+// The module is loaded here, when the user first asks for the remote.
+RemoteWindow* Program::showRemote()
+{
+    if (!m_remoteWindow) {
+        QString problem;
+        RemoteFactory* factory = remoteFactory(&problem);
+        m_remoteWindow = new RemoteWindow(remote(), factory, problem, m_editor.get());
+        std::erase_if(m_openingOrder, [](const QPointer<QWidget>& w) { return w.isNull(); });
+        m_openingOrder.emplace_back(m_remoteWindow.data());
+    }
+    m_remoteWindow->show();
+    m_remoteWindow->raise();
+    m_remoteWindow->activateWindow();
+    return m_remoteWindow;
 }
 
 // Made on first use: the media framework loads only for a show that plays.
@@ -406,6 +465,25 @@ PictureBrowser* Program::makeForm6()
                              importWindow->addPictures(paths);
                      });
     return window;
+}
+
+TextSlideDialog* Program::makeTextSlideDialog()
+{
+    return new TextSlideDialog(m_session, m_platform, m_editor.get());
+}
+
+void Program::showTextSlideDialog(int page)
+{
+    TextSlideDialog* dialog = showWindow(m_textSlideDialog, &Program::makeTextSlideDialog);
+    if (dialog && page > 0)
+        dialog->editSlide(page);
+    else if (dialog)
+        dialog->Form_Load();
+}
+
+TextSlideDialog* Program::textSlideDialog() const
+{
+    return openOrNull(m_textSlideDialog);
 }
 
 AboutBox* Program::makeAbout()

@@ -27,6 +27,7 @@ class ImportWindow;
 class ExportWindow;
 class PictureBrowser;
 class AboutBox;
+class TextSlideDialog;
 class VideoExportWindow;
 class WebExportWindow;
 struct VideoShow;
@@ -36,6 +37,8 @@ class SlideSorter;
 class RecoveryStore;
 class Exporter;
 class QTimer;
+class RemoteLink;
+class RemoteWindow;
 
 // The running program: the show session, the platform services and the one
 // instance of each window. It wires the windows together; a window gets only
@@ -73,8 +76,11 @@ public:
     // cannot be read or has nothing to show), else std::nullopt: the event
     // loop runs. Help, version, mistakes and the exports are not its part.
     std::optional<int> begin(const StartRequest& request);
-    // `kormel --play SHOW`; false when it cannot play (after saying why).
+    // `kormel --play SHOW [--remote ADDRESS:PORT]`; false when it cannot
+    // play (after saying why). With a remote, its page's address with the
+    // code goes to standard error.
     bool play(const QString& showFile);
+    bool play(const QString& showFile, const QString& remoteAddress, quint16 remotePort);
 
     // Each window exists once: the first call creates it and runs its
     // Form_Load(), later calls only bring it to the front. A Form_Load() that
@@ -87,6 +93,8 @@ public:
     ExportWindow* showForm5();
     PictureBrowser* showForm6();
     AboutBox* showAbout();
+    // "Textdia einfügen..." (page 0) and "Dia bearbeiten" on a text slide.
+    void showTextSlideDialog(int page);
     // "Als Video exportieren..." and "Als Webseite exportieren...": windows
     // like the others.
     VideoExportWindow* showVideoExport();
@@ -98,6 +106,10 @@ public:
     // "Übersicht", wired to the session: it shows what the show holds now,
     // and its moves and removals are undoable changes of the show.
     SlideSorter* showSorter();
+    // "Fernbedienung...": the phone remote's window.
+    RemoteWindow* showRemote();
+    // The phone remote, made on first use; off until started.
+    RemoteLink& remote();
 
     // The open instance, or nullptr. A window counts as open while it is
     // shown; one that has closed is gone even before Qt deletes it.
@@ -110,6 +122,7 @@ public:
     ExportWindow* form5() const;
     PictureBrowser* form6() const;
     AboutBox* about() const;
+    TextSlideDialog* textSlideDialog() const;
     VideoExportWindow* videoExport() const;
     WebExportWindow* webExport() const;
 
@@ -155,6 +168,7 @@ private:
     ExportWindow* makeForm5();
     PictureBrowser* makeForm6();
     AboutBox* makeAbout();
+    TextSlideDialog* makeTextSlideDialog();
     VideoExportWindow* makeVideoExport();
     WebExportWindow* makeWebExport();
     void makeEditor();
@@ -193,6 +207,7 @@ private:
     QPointer<ExportWindow> m_form5;
     QPointer<PictureBrowser> m_form6;
     QPointer<AboutBox> m_about;
+    QPointer<TextSlideDialog> m_textSlideDialog;
     QPointer<VideoExportWindow> m_videoExport;
     QPointer<WebExportWindow> m_webExport;
     bool m_menuExporting = false;
@@ -207,4 +222,6 @@ private:
     QString m_statusBeforeMusic;
     QString m_musicNotice;
     std::unique_ptr<MusicMeasure> m_musicLength;
+    std::unique_ptr<RemoteLink> m_remote;
+    QPointer<RemoteWindow> m_remoteWindow;
 };

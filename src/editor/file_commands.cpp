@@ -7,6 +7,7 @@
 #include "document/show_file.h"
 #include "document/show_history.h"
 #include "document/show_session.h"
+#include "render/text_slide_picture.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -216,6 +217,15 @@ void EditorWindow::Diaentfernen_Click()
 
 bool EditorWindow::writeShowFile(const QString& path)
 {
+    // A text slide's picture goes beside the show first, so the show file
+    // never names a picture that is not there.
+    if (const auto failure =
+            writeTextSlidePictures(m_session.show(), QFileInfo(path).absolutePath())) {
+        m_platform.showMessage(failureText(tr("Die Datei konnte nicht gespeichert werden:"),
+                                           failure->path, failure->reason),
+                               MessageIcon::Stop, programTitle());
+        return false;
+    }
     // A failed save never destroys the show it would have replaced.
     const QByteArray show = showFileBytes(m_session.document(), m_platform.screenSizePixels());
     const QByteArray companion = ShowCompanion::bytes(m_session.show(), show);

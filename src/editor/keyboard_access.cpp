@@ -9,6 +9,7 @@
 #include "document/show_session.h"
 #include "platform/announcement.h"
 #include "platform/picture_view.h"
+#include "render/photo_facts.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -95,7 +96,9 @@ void EditorWindow::describePage()
     const QString description =
         dia && dia->isOccupied()
             ? slideDescription(*page, document.occupiedCount(), dia->PicturePath,
-                               caption ? caption->Text : QString())
+                               caption
+                                   ? shownCaptionText(caption->Text, *dia, m_session.showFolder())
+                                   : QString())
             : QString();
     if (Image1->accessibleDescription() != description) {
         Image1->setAccessibleDescription(description);

@@ -10,6 +10,7 @@
 #include "document/conversions.h"
 #include "document/document.h"
 #include "document/show_session.h"
+#include "document/text_slide.h"
 #include "drop_classification.h"
 #include "platform/held_keys.h"
 #include "platform/picture_loader.h"
@@ -358,6 +359,10 @@ void EditorWindow::buildMenus()
         action(Eigenschaftn, tr("Neues Dia hier einfügen..."), QKeySequence(Qt::SHIFT | Qt::Key_F2),
                &EditorWindow::insertHere_Click);
     insertHereAction->setStatusTip(tr("Fügt ein neues Dia nach dem angezeigten Dia ein"));
+    QAction* textSlideAction = action(Eigenschaftn, tr("Textdia einfügen..."), QKeySequence(),
+                                      &EditorWindow::insertTextSlide_Click);
+    textSlideAction->setObjectName(QStringLiteral("textSlideAction"));
+    textSlideAction->setStatusTip(tr("Fügt ein Dia nur mit Text an, etwa einen Titel"));
     duplicateAction = action(Eigenschaftn, tr("Dia duplizieren"),
                              QKeySequence(Qt::CTRL | Qt::Key_D), &EditorWindow::duplicate_Click);
     duplicateAction->setStatusTip(tr("Fügt eine Kopie des Dias direkt nach ihm ein"));
@@ -368,6 +373,10 @@ void EditorWindow::buildMenus()
     sorterAction =
         action(mnuView, tr("Übersicht"), QKeySequence(Qt::Key_F6), &EditorWindow::sorter_Click);
     sorterAction->setStatusTip(tr("Zeigt alle Dias auf einen Blick"));
+    remoteAction =
+        action(mnuView, tr("Fernbedienung..."), QKeySequence(), &EditorWindow::remote_Click);
+    remoteAction->setObjectName(QStringLiteral("remoteAction"));
+    remoteAction->setStatusTip(tr("Steuert die Vorführung von einem Telefon aus"));
     mnuView->addSeparator();
     wholePageAction = action(mnuView, tr("Ganze Seite"), QKeySequence(Qt::CTRL | Qt::Key_0),
                              &EditorWindow::wholePage_Click);
@@ -632,6 +641,12 @@ void EditorWindow::bearbtn_Click()
     Document& document = m_session.document();
     if (currentPageValue() == 0 || !currentPage() || document.isEmpty())
         return;
+    // A text slide is edited as text, in the dialog that made it.
+    if (const DiaRecord* dia = document.Dias(*currentPage());
+        dia && isTextSlide(*dia) && m_open.textSlideDialog) {
+        m_open.textSlideDialog(*currentPage());
+        return;
+    }
     document.EditMode = QStringLiteral("BA");
     m_open.slideDialog();
 }

@@ -41,8 +41,13 @@ struct EditorOpener
     // The slide dialog in add mode whose commit puts the new slide right
     // after slot `after` rather than at the end.
     std::function<void(int after)> insertSlideDialog;
+    // "Textdia einfügen...": the text slide dialog for a new text slide
+    // (page 0), or on the text slide of `page`.
+    std::function<void(int page)> textSlideDialog;
     // "Übersicht": the slide sorter, opened once and brought to the front.
     std::function<void()> sorter;
+    // "Fernbedienung...": the phone remote's window.
+    std::function<void()> remote;
     std::function<void()> player;
     std::function<void()> import;
     std::function<void()> exportWindow;
@@ -186,6 +191,7 @@ public:
     QAction* insertHereAction = nullptr;
     QAction* duplicateAction = nullptr;
     QAction* sorterAction = nullptr;
+    QAction* remoteAction = nullptr;
     QAction* wholePageAction = nullptr;  // "Ganze Seite"
     QAction* actualSizeAction = nullptr; // "Originalgröße"
     QMenu* mnuView = nullptr;
@@ -257,8 +263,10 @@ public:
     void moveForward_Click();
     void moveBackward_Click();
     void insertHere_Click();
+    void insertTextSlide_Click(); // "Textdia einfügen..."
     void duplicate_Click();
     void sorter_Click();
+    void remote_Click();
     void addPictures_Click();
     // The page scaled to fit the window, or at 100 % with scroll bars.
     void wholePage_Click();

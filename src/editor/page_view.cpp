@@ -7,8 +7,10 @@
 #include "document/conversions.h"
 #include "document/document.h"
 #include "document/show_session.h"
+#include "document/text_slide.h"
 #include "platform/picture_view.h"
 #include "render/decode_ahead.h"
+#include "render/photo_facts.h"
 #include "render/picture_source.h"
 #include "render/shown_picture.h"
 
@@ -185,12 +187,15 @@ void EditorWindow::Text1_Change()
         setCaptionColor(caption->ForeColor);
         // A caption far longer than a screen is laid out only as far as it
         // can be seen.
-        text->setText(captionTextShown(caption->Text, m_platform.screenSizePixels(), text->font(),
+        const QString shown =
+            dia ? shownCaptionText(caption->Text, *dia, m_session.showFolder()) : caption->Text;
+        text->setText(captionTextShown(shown, m_platform.screenSizePixels(), text->font(),
                                        captionFont(text->font(), *caption)));
         // Measured in the font the caption still has from the page before.
         sizeCaptionToText();
     }
-    text->show();
+    // A text slide's picture shows its text; its caption is only carried.
+    text->setVisible(!(dia && isTextSlide(*dia)));
     if (caption) {
         moveCaption(page);
         applyCaptionFont(*caption);
@@ -220,7 +225,7 @@ void EditorWindow::previewSlideLook(const DiaRecord& dia, const DiaTextRecord& c
     if (const auto width = widgetExtent(dia.Width))
         Image1->resize(*width, Image1->height());
 
-    text->setText(caption.Text);
+    text->setText(shownCaptionText(caption.Text, dia, m_session.showFolder()));
     text->setFont(captionFont(text->font(), caption));
     if (const auto color = colorOf(captionColorNumber(caption.ForeColor)))
         setWidgetColor(text, QPalette::WindowText, *color);

@@ -90,6 +90,14 @@ void EditorWindow::insertHere_Click()
         m_open.insertSlideDialog(after);
 }
 
+void EditorWindow::insertTextSlide_Click()
+{
+    if (refuseWhenFull())
+        return;
+    if (m_open.textSlideDialog)
+        m_open.textSlideDialog(0);
+}
+
 void EditorWindow::duplicate_Click()
 {
     const std::optional<int> page = currentPage();
@@ -135,6 +143,12 @@ void EditorWindow::sorter_Click()
 {
     if (m_open.sorter)
         m_open.sorter();
+}
+
+void EditorWindow::remote_Click()
+{
+    if (m_open.remote)
+        m_open.remote();
 }
 
 bool EditorWindow::openRecoveredShow(const QByteArray& showBytes, const QString& showFolder,

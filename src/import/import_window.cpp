@@ -13,6 +13,7 @@
 #include "platform/window_geometry.h"
 #include "render/transition.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -71,7 +72,7 @@ void ImportWindow::buildControls()
     auto* listLabel = new QLabel(tr("Bilder:"), tab);
     listLabel->setGeometry(twips(120, 90, 3600, 240));
     List1 = new QListWidget(tab);
-    List1->setGeometry(twips(120, 360, 3720, 3120));
+    List1->setGeometry(twips(120, 360, 3720, 2790));
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
     // Long paths keep their beginning and their file name in view.
     List1->setTextElideMode(Qt::ElideMiddle);
@@ -81,11 +82,16 @@ void ImportWindow::buildControls()
             List1_Click();
     });
     Command2 = new QPushButton(tr("Bild entfernen"), tab);
-    Command2->setGeometry(twips(120, 3570, 1800, 390));
+    Command2->setGeometry(twips(120, 3240, 1800, 390));
     connect(Command2, &QPushButton::clicked, this, &ImportWindow::Command2_Click);
     Command1 = new QPushButton(tr("Bild(er) hinzufügen"), tab);
-    Command1->setGeometry(twips(2010, 3570, 1830, 390));
+    Command1->setGeometry(twips(2010, 3240, 1830, 390));
     connect(Command1, &QPushButton::clicked, this, &ImportWindow::Command1_Click);
+    // Every imported picture's caption is its date, filled in from the
+    // photo wherever it is shown.
+    m_captionFromDate = new QCheckBox(tr("Bildunterschrift aus Aufnahmedatum"), tab);
+    m_captionFromDate->setObjectName(QStringLiteral("captionFromDate"));
+    m_captionFromDate->setGeometry(twips(120, 3690, 3720, 300));
 
     auto* preview = new QGroupBox(tr("Vorschau"), tab);
     preview->setGeometry(twips(3960, 30, 2220, 1530));
@@ -146,13 +152,15 @@ void ImportWindow::buildControls()
     // Words longer than the German ones get room: the list's column widens
     // for its two buttons, the settings column for its labels, and the
     // window with both. In German nothing moves.
-    const int listExtra = missingTextWidth(Command2) + missingTextWidth(Command1);
+    const int listExtra = std::max(missingTextWidth(Command2) + missingTextWidth(Command1),
+                                   missingTextWidth(m_captionFromDate));
     int settingsExtra = 0;
     for (QLabel* label : {colorLabel, durationLabel, transitionLabel})
         settingsExtra = std::max(settingsExtra, missingTextWidth(label));
     if (listExtra > 0 || settingsExtra > 0) {
         fitTextsInRow({Command2, Command1});
-        for (QWidget* control : {static_cast<QWidget*>(listLabel), static_cast<QWidget*>(List1)})
+        for (QWidget* control : {static_cast<QWidget*>(listLabel), static_cast<QWidget*>(List1),
+                                 static_cast<QWidget*>(m_captionFromDate)})
             control->resize(control->width() + listExtra, control->height());
         for (QWidget* column : {preview, settings}) {
             column->move(column->x() + listExtra, column->y());
@@ -217,10 +225,11 @@ void ImportWindow::Command4_Click()
     ShowSession& session = m_session;
     const std::function<bool()> isQuitting = m_open.isQuitting;
     const QPointer<ImportWindow> self(this);
-    PictureImport job(
-        session, platform,
-        {Text1->text(), durationMilliseconds(Text4->text()), Combo1->currentData().toString()},
-        tr("Bilder importieren"));
+    PictureImport job(session, platform,
+                      {Text1->text(), durationMilliseconds(Text4->text()),
+                       Combo1->currentData().toString(),
+                       m_captionFromDate->isChecked() ? QStringLiteral("{Datum}") : QString()},
+                      tr("Bilder importieren"));
     job.progressChanged = [self](double percent) {
         if (self)
             self->pb->setValue(floored<int>(percent).value_or(0));

@@ -10,6 +10,7 @@ class Platform;
 class ShowSession;
 class PictureImport;
 class PictureView;
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
@@ -90,4 +91,5 @@ private:
     DecodeAhead* m_pictures = nullptr;
     PictureImport* m_import = nullptr; // the import running now
     bool m_deleteAfterImport = false;
+    QCheckBox* m_captionFromDate = nullptr; // "Bildunterschrift aus Aufnahmedatum"
 };

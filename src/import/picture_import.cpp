@@ -19,6 +19,15 @@ void fillImportedSlide(DiaRecord& slide, DiaTextRecord& caption, const QString& 
 {
     slide.PicturePath = path;
     slide.PictureName = QFileInfo(path).fileName();
+    // A caption given to every picture stands below it unless the slot
+    // already places its caption.
+    if (!settings.caption.isEmpty()) {
+        caption.Text = settings.caption;
+        if (!QStringList{QStringLiteral("Links"), QStringLiteral("Rechts"), QStringLiteral("Oben"),
+                         QStringLiteral("Unten")}
+                 .contains(caption.Alignment))
+            caption.Alignment = QStringLiteral("Unten");
+    }
     slide.BackColor = plainForm(leadingNumberValue(settings.backColor));
     // A caption added later is readable on the page: white on a dark one,
     // black on a light one.

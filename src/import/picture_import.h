@@ -18,12 +18,13 @@ struct ImportSettings
     QString backColor; // colour number; its leading number counts
     QString duration;  // display time in ms; its leading number counts
     QString effect;    // the transition word; empty keeps the slot's own
+    QString caption;   // the caption text ("{Datum}"); empty keeps the slot's own
 
     // What the import window starts with; pictures dropped onto the editor
     // are imported with it too.
     static ImportSettings windowDefaults()
     {
-        return {QStringLiteral("0"), QString(), QStringLiteral("Kein")};
+        return {QStringLiteral("0"), QString(), QStringLiteral("Kein"), QString()};
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "document/show_session.h"
 #include "playback_controller.h"
+#include "render/photo_facts.h"
 #include "render/picture_source.h"
 
 #include <QCoreApplication>
@@ -183,7 +184,9 @@ QVariantMap MprisService::metadata() const
         QStringLiteral("mpris:trackid"),
         QVariant::fromValue(QDBusObjectPath(QStringLiteral("/de/kormel/Slide/%1").arg(*slot))));
     data.insert(QStringLiteral("xesam:trackNumber"), int(*slot));
-    const QString line = caption->Text.section(u'\n', 0, 0).trimmed();
+    const QString line = shownCaptionText(caption->Text, *dia, m_session.showFolder())
+                             .section(u'\n', 0, 0)
+                             .trimmed();
     data.insert(QStringLiteral("xesam:title"),
                 line.isEmpty() ? QFileInfo(dia->PicturePath).fileName() : line);
     const QString show = m_session.fileName();

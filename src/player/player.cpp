@@ -11,6 +11,7 @@
 #include "player_button.h"
 #include "render/decode_ahead.h"
 #include "render/latest_picture.h"
+#include "render/photo_facts.h"
 #include "render/picture_source.h"
 #include "render/shown_picture.h"
 #include "render/timeline.h"
@@ -226,7 +227,9 @@ void PlayerWindow::composeSlide(qint64 slot)
 
     // The picture area's size, the caption's colour, text and font, the
     // background, the area's place and the caption beside it.
-    m_look = composeSlideLook(m_look, *dia, *caption, this);
+    DiaTextRecord shownCaption = *caption;
+    shownCaption.Text = shownCaptionText(caption->Text, *dia, m_session.showFolder());
+    m_look = composeSlideLook(m_look, *dia, shownCaption, this);
 
     drawBuffer();
     m_stage.step(m_look, m_shown);
@@ -244,7 +247,7 @@ void PlayerWindow::composeSlide(qint64 slot)
     }
     update();
     announce(this, slideDescription(int(slot), document.occupiedCount(), dia->PicturePath,
-                                    caption->Text));
+                                    shownCaption.Text));
     emit slideShown(m_shownSlide);
 
     // Once this slide is painted, the slides the user steps to next are

@@ -8,6 +8,7 @@
 #include "player_keys.h"
 #include "render/decode_ahead.h"
 #include "render/latest_picture.h"
+#include "render/photo_facts.h"
 #include "render/picture_source.h"
 #include "render/slide_look.h"
 #include "render/timeline.h"
@@ -315,7 +316,9 @@ void PresenterWindow::composeNext(qint64 slot, const QImage& picture)
     const DiaTextRecord* caption = document.DiaTexts(slot);
     if (!dia || !caption)
         return;
-    m_nextStage.step(composeSlideLook(m_player.look(), *dia, *caption, &m_player), picture);
+    DiaTextRecord shownCaption = *caption;
+    shownCaption.Text = shownCaptionText(caption->Text, *dia, m_session.showFolder());
+    m_nextStage.step(composeSlideLook(m_player.look(), *dia, shownCaption, &m_player), picture);
     m_hasNext = true;
     m_nextImage = pageImage(m_nextStage, 1, m_next->size(), m_next->devicePixelRatioF());
     m_next->setPixmap(QPixmap::fromImage(m_nextImage));

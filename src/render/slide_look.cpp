@@ -3,6 +3,7 @@
 #include "document/conversions.h"
 #include "document/document.h"
 #include "document/layout.h"
+#include "document/text_slide.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -180,7 +181,9 @@ SlideLook composeSlideLook(const SlideLook& before, const DiaRecord& dia,
     const std::optional<QColor> foreColor = colorOf(captionColorNumber(caption.ForeColor));
     if (foreColor)
         look.captionColor = *foreColor;
-    look.captionShown = true;
+    // A text slide's picture shows its text; the caption only carries it
+    // for readers that know no text slides.
+    look.captionShown = !isTextSlide(dia);
 
     if (const std::optional<QColor> background = colorOf(pageColorNumber(dia.BackColor)))
         look.background = *background;

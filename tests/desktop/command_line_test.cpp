@@ -24,6 +24,14 @@ QString exportNamed(const QStringList& arguments)
     return {};
 }
 
+// A command line of the program with these arguments.
+QStringList args(std::initializer_list<const char*> list)
+{
+    QStringList result{QStringLiteral("/usr/bin/kormel")};
+    for (const char* item : list)
+        result.append(QString::fromUtf8(item));
+    return result;
+}
 } // namespace
 
 class CommandLineTest : public QObject
@@ -48,12 +56,6 @@ private slots:
         QTest::addColumn<QString>("output");      // a part of the output
         QTest::addColumn<int>("exitCode");
 
-        const auto args = [](std::initializer_list<const char*> list) {
-            QStringList result{QStringLiteral("/usr/bin/kormel")};
-            for (const char* item : list)
-                result.append(QString::fromUtf8(item));
-            return result;
-        };
         const QSize none;
         const QString cwd = QDir::currentPath();
         constexpr int usage = CommandLine::usageExitCode;
@@ -231,15 +233,67 @@ private slots:
         QCOMPARE(request.framesPerSecond.value_or(0), framesPerSecond);
     }
 
+    // --remote ADDRESS:PORT beside --play; the address itself is the
+    // server's to check.
+    void remoteOption_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("address"); // empty: refused
+        QTest::addColumn<int>("port");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("IPv4 and a port")
+            << args({"--play", "/a.dia", "--remote", "192.168.1.20:8080"}) << "192.168.1.20" << 8080
+            << QString();
+        QTest::newRow("port 0: a free one")
+            << args({"--play", "/a.dia", "--remote=127.0.0.1:0"}) << "127.0.0.1" << 0 << QString();
+        QTest::newRow("IPv6 in brackets")
+            << args({"--play", "/a.dia", "--remote", "[fd00::5]:65535"}) << "fd00::5" << 65535
+            << QString();
+        const QString notAnAddress = QStringLiteral("ist keine Adresse mit Port");
+        QTest::newRow("no port") << args({"--play", "/a.dia", "--remote", "192.168.1.20"})
+                                 << QString() << 0 << notAnAddress;
+        QTest::newRow("an empty port") << args({"--play", "/a.dia", "--remote", "192.168.1.20:"})
+                                       << QString() << 0 << notAnAddress;
+        QTest::newRow("a port too large")
+            << args({"--play", "/a.dia", "--remote", "192.168.1.20:65536"}) << QString() << 0
+            << notAnAddress;
+        QTest::newRow("a signed port") << args({"--play", "/a.dia", "--remote", "10.0.0.1:+80"})
+                                       << QString() << 0 << notAnAddress;
+        QTest::newRow("IPv6 without brackets")
+            << args({"--play", "/a.dia", "--remote", "fd00::5:80"}) << QString() << 0
+            << notAnAddress;
+        QTest::newRow("no address")
+            << args({"--play", "/a.dia", "--remote", ":80"}) << QString() << 0 << notAnAddress;
+        QTest::newRow("without --play") << args({"/a.dia", "--remote", "127.0.0.1:80"}) << QString()
+                                        << 0 << "--remote gilt nur zusammen mit --play.";
+    }
+    void remoteOption()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, address);
+        QFETCH(int, port);
+        QFETCH(QString, output);
+        const StartRequest request = CommandLine::parse(arguments, exports);
+        if (address.isEmpty()) {
+            QCOMPARE(request.action, StartAction::Fail);
+            QVERIFY2(request.output.contains(output), qPrintable(request.output));
+            return;
+        }
+        QCOMPARE(request.action, StartAction::Play);
+        QVERIFY(request.remote.has_value());
+        QCOMPARE(request.remote->address, address);
+        QCOMPARE(int(request.remote->port), port);
+    }
+
     // The help names every form of the command line, with the show and the
     // target it takes.
     void helpNamesEveryForm()
     {
         const StartRequest request =
             CommandLine::parse({QStringLiteral("kormel"), QStringLiteral("--help")}, exports);
-        for (const char* form :
-             {"--play", "--export-video", "--size <BREITExHÖHE>", "--fps <ANZAHL>", "--export-web",
-              "--export-pdf", "--help", "--version", "[Show] [Ziel]"})
+        for (const char* form : {"--play", "--remote <ADRESSE:PORT>", "--export-video",
+                                 "--size <BREITExHÖHE>", "--fps <ANZAHL>", "--export-web",
+                                 "--export-pdf", "--help", "--version", "[Show] [Ziel]"})
             QVERIFY2(request.output.contains(QString::fromUtf8(form)),
                      qPrintable(QStringLiteral("%1 fehlt in:\n%2").arg(form, request.output)));
     }

@@ -4,6 +4,7 @@
 #include "render/slide_look.h"
 #include "test_program.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFontMetrics>
@@ -97,10 +98,19 @@ private slots:
         ImportWindow* window = m_test->program.showForm4();
         QVERIFY(window);
         QCOMPARE(window->size(), QSize(438, 387));
-        const QList<QWidget*> controls{window->List1,    window->Command2,  window->Command1,
-                                       window->Image1,   window->Text1,     window->Command3,
-                                       window->Text4,    window->UpDown1Up, window->pb,
-                                       window->Command5, window->Command4,  window->Combo1};
+        const QList<QWidget*> controls{window->List1,
+                                       window->Command2,
+                                       window->Command1,
+                                       window->Image1,
+                                       window->Text1,
+                                       window->Command3,
+                                       window->Text4,
+                                       window->UpDown1Up,
+                                       window->pb,
+                                       window->Command5,
+                                       window->Command4,
+                                       window->Combo1,
+                                       window->findChild<QCheckBox*>("captionFromDate")};
         QList<QRect> places;
         for (QWidget* control : controls) {
             const QRect place(control->mapTo(window, QPoint(0, 0)), control->size());
@@ -146,6 +156,32 @@ private slots:
         }
         if (roomBeside)
             QVERIFY(slide.Left >= 30 + screen.width() / 5);
+        QCOMPARE(document().DiaTexts(1)->Alignment, placement);
+    }
+
+    // "Bildunterschrift aus Aufnahmedatum": every new slide's caption is the
+    // date placeholder, placed below the picture unless the slot places it.
+    void captionFromDateTaken_data()
+    {
+        QTest::addColumn<QString>("placementBefore");
+        QTest::addColumn<QString>("placement");
+        QTest::newRow("a slot that places nothing") << "Keine"
+                                                    << "Unten";
+        QTest::newRow("a slot's own place") << "Links"
+                                            << "Links";
+    }
+    void captionFromDateTaken()
+    {
+        QFETCH(QString, placementBefore);
+        QFETCH(QString, placement);
+        document().DiaTexts(1)->Alignment = placementBefore;
+        ImportWindow* window = openWithEntries({picture(QStringLiteral("tag.png"))});
+        auto* box = window->findChild<QCheckBox*>("captionFromDate");
+        QVERIFY(box);
+        QCOMPARE(box->text(), QStringLiteral("Bildunterschrift aus Aufnahmedatum"));
+        box->setChecked(true);
+        window->Command4->click();
+        QCOMPARE(document().DiaTexts(1)->Text, QStringLiteral("{Datum}"));
         QCOMPARE(document().DiaTexts(1)->Alignment, placement);
     }
 

@@ -160,6 +160,22 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
         <source>--notes gilt nur zusammen mit %1.</source>
         <translation>--notes platí jen spolu s %1.</translation>
     </message>
+    <message>
+        <source>Mit --play: startet die Fernbedienung an dieser Adresse und nennt ihre Seite samt Code auf der Standardfehlerausgabe.</source>
+        <translation>S --play: spustí dálkové ovládání na této adrese a vypíše jeho stránku s kódem na standardní chybový výstup.</translation>
+    </message>
+    <message>
+        <source>ADRESSE:PORT</source>
+        <translation>ADRESA:PORT</translation>
+    </message>
+    <message>
+        <source>--remote gilt nur zusammen mit --play.</source>
+        <translation>--remote platí jen spolu s --play.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Adresse mit Port: erwartet wird ADRESSE:PORT, etwa 192.168.1.20:8080.</source>
+        <translation>„%1“ není adresa s portem: očekává se ADRESA:PORT, například 192.168.1.20:8080.</translation>
+    </message>
 </context>
 <context>
     <name>DropClassification</name>
@@ -582,6 +598,22 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
         <source>Zeigt bei zwei Bildschirmen auf dem anderen das Dia, das nächste, die Notizen und die Zeiten</source>
         <translation>Při dvou obrazovkách ukáže na druhé snímek, další snímek, poznámky a časy</translation>
     </message>
+    <message>
+        <source>Fernbedienung...</source>
+        <translation>Dálkové ovládání...</translation>
+    </message>
+    <message>
+        <source>Steuert die Vorführung von einem Telefon aus</source>
+        <translation>Ovládá promítání z telefonu</translation>
+    </message>
+    <message>
+        <source>Textdia einfügen...</source>
+        <translation>Vložit textový snímek...</translation>
+    </message>
+    <message>
+        <source>Fügt ein Dia nur mit Text an, etwa einen Titel</source>
+        <translation>Přidá snímek pouze s textem, například titulek</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -993,6 +1025,10 @@ Za každým snímkem s poznámkami následuje stránka s jeho poznámkami.</tran
         <source>Anzeige-Dauer (in s)</source>
         <translation>Doba zobrazení (v s)</translation>
     </message>
+    <message>
+        <source>Bildunterschrift aus Aufnahmedatum</source>
+        <translation>Popisek z data pořízení</translation>
+    </message>
 </context>
 <context>
     <name>MessageText</name>
@@ -1228,6 +1264,10 @@ Za každým snímkem s poznámkami následuje stránka s jeho poznámkami.</tran
         <source>Die gewählte Sprache gilt ab dem nächsten Start von Kormel.</source>
         <translation>Zvolený jazyk platí od příštího spuštění Kormelu.</translation>
     </message>
+    <message>
+        <source>Fernbedienung: %1</source>
+        <translation>Dálkové ovládání: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgramModules</name>
@@ -1271,6 +1311,164 @@ Za každým snímkem s poznámkami následuje stránka s jeho poznámkami.</tran
     <message>
         <source>Die Show „%1“ gibt es nicht mehr. Sie wurde aus der Liste „Zuletzt geöffnet“ entfernt.</source>
         <translation>Prezentace „%1“ už neexistuje. Byla odebrána ze seznamu „Nedávno otevřené“.</translation>
+    </message>
+</context>
+<context>
+    <name>RemotePage</name>
+    <message>
+        <source>Keine Adresse gewählt, an der die Fernbedienung erreichbar wäre.</source>
+        <translation>Není vybrána žádná adresa, na které by bylo dálkové ovládání dosažitelné.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine IP-Adresse.</source>
+        <translation>„%1“ není IP adresa.</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung lauscht nur an einzelnen Adressen, nicht an allen zugleich (%1).</source>
+        <translation>Dálkové ovládání naslouchá jen na jednotlivých adresách, ne na všech najednou (%1).</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung kann an %1, Port %2 nicht lauschen: %3</source>
+        <translation>Dálkové ovládání nemůže naslouchat na %1, port %2: %3</translation>
+    </message>
+    <message>
+        <source>Fernbedienung</source>
+        <translation>Dálkové ovládání</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Dál</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Černá</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Konec</translation>
+    </message>
+    <message>
+        <source>Jetzt</source>
+        <translation>Teď</translation>
+    </message>
+    <message>
+        <source>Als Nächstes</source>
+        <translation>Jako další</translation>
+    </message>
+    <message>
+        <source>Das letzte Dia</source>
+        <translation>Poslední snímek</translation>
+    </message>
+    <message>
+        <source>Dia %1 von %2</source>
+        <translation>Snímek %1 z %2</translation>
+    </message>
+    <message>
+        <source>Seit Beginn</source>
+        <translation>Od začátku</translation>
+    </message>
+    <message>
+        <source>Noch</source>
+        <translation>Zbývá</translation>
+    </message>
+    <message>
+        <source>Keine Notizen</source>
+        <translation>Žádné poznámky</translation>
+    </message>
+    <message>
+        <source>Verbinde …</source>
+        <translation>Připojuji …</translation>
+    </message>
+    <message>
+        <source>Die Vorführung hat noch nicht begonnen.</source>
+        <translation>Promítání ještě nezačalo.</translation>
+    </message>
+    <message>
+        <source>Die Vorführung ist zu Ende.</source>
+        <translation>Promítání skončilo.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm ist schwarz.</source>
+        <translation>Obrazovka je černá.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung ist getrennt.</source>
+        <translation>Spojení je přerušeno.</translation>
+    </message>
+    <message>
+        <source>Ein anderes Telefon ist schon verbunden.</source>
+        <translation>Jiný telefon je už připojen.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteWindow</name>
+    <message>
+        <source>Fernbedienung</source>
+        <translation>Dálkové ovládání</translation>
+    </message>
+    <message>
+        <source>Ein Telefon im selben Netz steuert die Vorführung über seinen Browser, ohne dass etwas zu installieren ist. Nur wer die Adresse mit ihrem Code kennt, kommt hinein; jeder Start macht einen neuen Code.</source>
+        <translation>Telefon ve stejné síti ovládá promítání přes svůj prohlížeč, bez instalace čehokoli. Dovnitř se dostane jen ten, kdo zná adresu s jejím kódem; každé spuštění vytvoří nový kód.</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung ist nur an den angekreuzten Adressen erreichbar. Adressen außerhalb des lokalen Netzes sind nicht vorgewählt.</source>
+        <translation>Dálkové ovládání je dosažitelné jen na zaškrtnutých adresách. Adresy mimo místní síť nejsou předem zaškrtnuté.</translation>
+    </message>
+    <message>
+        <source>nur dieser Computer</source>
+        <translation>jen tento počítač</translation>
+    </message>
+    <message>
+        <source>lokales Netz</source>
+        <translation>místní síť</translation>
+    </message>
+    <message>
+        <source>auch von außen erreichbar</source>
+        <translation>dosažitelné i zvenčí</translation>
+    </message>
+    <message>
+        <source>frei wählen</source>
+        <translation>zvolit volně</translation>
+    </message>
+    <message>
+        <source>Mehrere Telefone zugleich erlauben</source>
+        <translation>Povolit více telefonů najednou</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Spustit</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Zastavit</translation>
+    </message>
+    <message>
+        <source>Erreichbar an:</source>
+        <translation>Dosažitelné na:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung ist aus.</source>
+        <translation>Dálkové ovládání je vypnuté.</translation>
+    </message>
+    <message>
+        <source>Wartet auf ein Telefon: den Code mit der Kamera des Telefons lesen oder die Adresse eingeben.</source>
+        <translation>Čeká se na telefon: načtěte kód fotoaparátem telefonu nebo zadejte adresu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Telefon(e) verbunden.</source>
+        <translation>
+            <numerusform>%n telefon připojen.</numerusform>
+            <numerusform>%n telefony připojeny.</numerusform>
+            <numerusform>%n telefonů připojeno.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1528,6 +1726,101 @@ Za každým snímkem s poznámkami následuje stránka s jeho poznámkami.</tran
     <message>
         <source>Dias: %1 · Dia-Show: %2 min</source>
         <translation>Snímky: %1 · Prezentace: %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>TextSlideDialog</name>
+    <message>
+        <source>&amp;Titel:</source>
+        <translation>&amp;Titulek:</translation>
+    </message>
+    <message>
+        <source>&amp;Untertitel:</source>
+        <translation>&amp;Podtitulek:</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> b</translation>
+    </message>
+    <message>
+        <source>&amp;Fett</source>
+        <translation>&amp;Tučné</translation>
+    </message>
+    <message>
+        <source>&amp;Schriftart:</source>
+        <translation>&amp;Písmo:</translation>
+    </message>
+    <message>
+        <source>Te&amp;xtfarbe...</source>
+        <translation>Barva te&amp;xtu...</translation>
+    </message>
+    <message>
+        <source>&amp;Hintergrund...</source>
+        <translation>Po&amp;zadí...</translation>
+    </message>
+    <message>
+        <source>Farben:</source>
+        <translation>Barvy:</translation>
+    </message>
+    <message>
+        <source>Farb&amp;verlauf nach unten</source>
+        <translation>Pře&amp;chod barev dolů</translation>
+    </message>
+    <message>
+        <source>Farbe u&amp;nten...</source>
+        <translation>Barva &amp;dole...</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Nahoře</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>Uprostřed</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Dole</translation>
+    </message>
+    <message>
+        <source>&amp;Platz:</source>
+        <translation>&amp;Umístění:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>&amp;Anzeigedauer:</source>
+        <translation>Doba &amp;zobrazení:</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Textdia einfügen</source>
+        <translation>Vložit textový snímek</translation>
+    </message>
+    <message>
+        <source>Textdia &amp;einfügen</source>
+        <translation>&amp;Vložit snímek</translation>
+    </message>
+    <message>
+        <source>Textdia bearbeiten</source>
+        <translation>Upravit textový snímek</translation>
+    </message>
+    <message>
+        <source>Ü&amp;bernehmen</source>
+        <translation>Po&amp;užít</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Titel ein.</source>
+        <translation>Zadejte prosím titulek.</translation>
+    </message>
+    <message>
+        <source>Das Bild des Textdias konnte nicht gespeichert werden:</source>
+        <translation>Obrázek textového snímku se nepodařilo uložit:</translation>
     </message>
 </context>
 <context>

@@ -160,6 +160,22 @@ Best wishes and have fun with your slide shows!
         <source>--notes gilt nur zusammen mit %1.</source>
         <translation>--notes only goes with %1.</translation>
     </message>
+    <message>
+        <source>Mit --play: startet die Fernbedienung an dieser Adresse und nennt ihre Seite samt Code auf der Standardfehlerausgabe.</source>
+        <translation>With --play: starts the remote control at this address and prints its page with the code on standard error.</translation>
+    </message>
+    <message>
+        <source>ADRESSE:PORT</source>
+        <translation>ADDRESS:PORT</translation>
+    </message>
+    <message>
+        <source>--remote gilt nur zusammen mit --play.</source>
+        <translation>--remote only works together with --play.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Adresse mit Port: erwartet wird ADRESSE:PORT, etwa 192.168.1.20:8080.</source>
+        <translation>“%1” is not an address with a port: ADDRESS:PORT is expected, such as 192.168.1.20:8080.</translation>
+    </message>
 </context>
 <context>
     <name>DropClassification</name>
@@ -582,6 +598,22 @@ Best wishes and have fun with your slide shows!
         <source>Zeigt bei zwei Bildschirmen auf dem anderen das Dia, das nächste, die Notizen und die Zeiten</source>
         <translation>With two screens, shows the slide, the next one, the notes and the times on the other</translation>
     </message>
+    <message>
+        <source>Fernbedienung...</source>
+        <translation>Remote control...</translation>
+    </message>
+    <message>
+        <source>Steuert die Vorführung von einem Telefon aus</source>
+        <translation>Controls the presentation from a phone</translation>
+    </message>
+    <message>
+        <source>Textdia einfügen...</source>
+        <translation>Insert Text Slide...</translation>
+    </message>
+    <message>
+        <source>Fügt ein Dia nur mit Text an, etwa einen Titel</source>
+        <translation>Adds a slide of text only, such as a title</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -993,6 +1025,10 @@ Each slide that has notes is followed by a page with its notes.</translation>
         <source>Anzeige-Dauer (in s)</source>
         <translation>Display time (in s)</translation>
     </message>
+    <message>
+        <source>Bildunterschrift aus Aufnahmedatum</source>
+        <translation>Caption from date taken</translation>
+    </message>
 </context>
 <context>
     <name>MessageText</name>
@@ -1228,6 +1264,10 @@ Each slide that has notes is followed by a page with its notes.</translation>
         <source>Die gewählte Sprache gilt ab dem nächsten Start von Kormel.</source>
         <translation>The chosen language takes effect when Kormel next starts.</translation>
     </message>
+    <message>
+        <source>Fernbedienung: %1</source>
+        <translation>Remote control: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgramModules</name>
@@ -1271,6 +1311,163 @@ Each slide that has notes is followed by a page with its notes.</translation>
     <message>
         <source>Die Show „%1“ gibt es nicht mehr. Sie wurde aus der Liste „Zuletzt geöffnet“ entfernt.</source>
         <translation>The show “%1” no longer exists. It has been removed from the “Open Recent” list.</translation>
+    </message>
+</context>
+<context>
+    <name>RemotePage</name>
+    <message>
+        <source>Keine Adresse gewählt, an der die Fernbedienung erreichbar wäre.</source>
+        <translation>No address chosen at which the remote control could be reached.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine IP-Adresse.</source>
+        <translation>“%1” is not an IP address.</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung lauscht nur an einzelnen Adressen, nicht an allen zugleich (%1).</source>
+        <translation>The remote control listens only at single addresses, not at all of them at once (%1).</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung kann an %1, Port %2 nicht lauschen: %3</source>
+        <translation>The remote control cannot listen at %1, port %2: %3</translation>
+    </message>
+    <message>
+        <source>Fernbedienung</source>
+        <translation>Remote control</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Jetzt</source>
+        <translation>Now</translation>
+    </message>
+    <message>
+        <source>Als Nächstes</source>
+        <translation>Up next</translation>
+    </message>
+    <message>
+        <source>Das letzte Dia</source>
+        <translation>The last slide</translation>
+    </message>
+    <message>
+        <source>Dia %1 von %2</source>
+        <translation>Slide %1 of %2</translation>
+    </message>
+    <message>
+        <source>Seit Beginn</source>
+        <translation>Since the start</translation>
+    </message>
+    <message>
+        <source>Noch</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Keine Notizen</source>
+        <translation>No notes</translation>
+    </message>
+    <message>
+        <source>Verbinde …</source>
+        <translation>Connecting …</translation>
+    </message>
+    <message>
+        <source>Die Vorführung hat noch nicht begonnen.</source>
+        <translation>The presentation has not begun yet.</translation>
+    </message>
+    <message>
+        <source>Die Vorführung ist zu Ende.</source>
+        <translation>The presentation has ended.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm ist schwarz.</source>
+        <translation>The screen is black.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung ist getrennt.</source>
+        <translation>The connection is closed.</translation>
+    </message>
+    <message>
+        <source>Ein anderes Telefon ist schon verbunden.</source>
+        <translation>Another phone is already connected.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteWindow</name>
+    <message>
+        <source>Fernbedienung</source>
+        <translation>Remote control</translation>
+    </message>
+    <message>
+        <source>Ein Telefon im selben Netz steuert die Vorführung über seinen Browser, ohne dass etwas zu installieren ist. Nur wer die Adresse mit ihrem Code kennt, kommt hinein; jeder Start macht einen neuen Code.</source>
+        <translation>A phone on the same network controls the presentation through its browser, with nothing to install. Only someone who knows the address with its code gets in; every start makes a new code.</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung ist nur an den angekreuzten Adressen erreichbar. Adressen außerhalb des lokalen Netzes sind nicht vorgewählt.</source>
+        <translation>The remote control can be reached only at the ticked addresses. Addresses outside the local network are not ticked at first.</translation>
+    </message>
+    <message>
+        <source>nur dieser Computer</source>
+        <translation>this computer only</translation>
+    </message>
+    <message>
+        <source>lokales Netz</source>
+        <translation>local network</translation>
+    </message>
+    <message>
+        <source>auch von außen erreichbar</source>
+        <translation>reachable from outside too</translation>
+    </message>
+    <message>
+        <source>frei wählen</source>
+        <translation>choose freely</translation>
+    </message>
+    <message>
+        <source>Mehrere Telefone zugleich erlauben</source>
+        <translation>Allow several phones at once</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Erreichbar an:</source>
+        <translation>Reachable at:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung ist aus.</source>
+        <translation>The remote control is off.</translation>
+    </message>
+    <message>
+        <source>Wartet auf ein Telefon: den Code mit der Kamera des Telefons lesen oder die Adresse eingeben.</source>
+        <translation>Waiting for a phone: read the code with the phone&apos;s camera or type in the address.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Telefon(e) verbunden.</source>
+        <translation>
+            <numerusform>%n phone connected.</numerusform>
+            <numerusform>%n phones connected.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1528,6 +1725,101 @@ Each slide that has notes is followed by a page with its notes.</translation>
     <message>
         <source>Dias: %1 · Dia-Show: %2 min</source>
         <translation>Slides: %1 · Slide show: %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>TextSlideDialog</name>
+    <message>
+        <source>&amp;Titel:</source>
+        <translation>&amp;Title:</translation>
+    </message>
+    <message>
+        <source>&amp;Untertitel:</source>
+        <translation>&amp;Subtitle:</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>&amp;Fett</source>
+        <translation>&amp;Bold</translation>
+    </message>
+    <message>
+        <source>&amp;Schriftart:</source>
+        <translation>&amp;Font:</translation>
+    </message>
+    <message>
+        <source>Te&amp;xtfarbe...</source>
+        <translation>Te&amp;xt Colour...</translation>
+    </message>
+    <message>
+        <source>&amp;Hintergrund...</source>
+        <translation>Bac&amp;kground...</translation>
+    </message>
+    <message>
+        <source>Farben:</source>
+        <translation>Colours:</translation>
+    </message>
+    <message>
+        <source>Farb&amp;verlauf nach unten</source>
+        <translation>&amp;Gradient towards the bottom</translation>
+    </message>
+    <message>
+        <source>Farbe u&amp;nten...</source>
+        <translation>Botto&amp;m Colour...</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>&amp;Platz:</source>
+        <translation>&amp;Place:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>&amp;Anzeigedauer:</source>
+        <translation>&amp;Display time:</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Textdia einfügen</source>
+        <translation>Insert Text Slide</translation>
+    </message>
+    <message>
+        <source>Textdia &amp;einfügen</source>
+        <translation>&amp;Insert Text Slide</translation>
+    </message>
+    <message>
+        <source>Textdia bearbeiten</source>
+        <translation>Edit Text Slide</translation>
+    </message>
+    <message>
+        <source>Ü&amp;bernehmen</source>
+        <translation>&amp;Apply</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Titel ein.</source>
+        <translation>Please enter a title.</translation>
+    </message>
+    <message>
+        <source>Das Bild des Textdias konnte nicht gespeichert werden:</source>
+        <translation>The picture of the text slide could not be saved:</translation>
     </message>
 </context>
 <context>

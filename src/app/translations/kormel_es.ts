@@ -160,6 +160,22 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
         <source>--notes gilt nur zusammen mit %1.</source>
         <translation>--notes solo vale junto con %1.</translation>
     </message>
+    <message>
+        <source>Mit --play: startet die Fernbedienung an dieser Adresse und nennt ihre Seite samt Code auf der Standardfehlerausgabe.</source>
+        <translation>Con --play: inicia el mando a distancia en esta dirección e indica su página con el código en la salida de error estándar.</translation>
+    </message>
+    <message>
+        <source>ADRESSE:PORT</source>
+        <translation>DIRECCIÓN:PUERTO</translation>
+    </message>
+    <message>
+        <source>--remote gilt nur zusammen mit --play.</source>
+        <translation>--remote solo vale junto con --play.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Adresse mit Port: erwartet wird ADRESSE:PORT, etwa 192.168.1.20:8080.</source>
+        <translation>«%1» no es una dirección con puerto: se espera DIRECCIÓN:PUERTO, por ejemplo 192.168.1.20:8080.</translation>
+    </message>
 </context>
 <context>
     <name>DropClassification</name>
@@ -582,6 +598,22 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
         <source>Zeigt bei zwei Bildschirmen auf dem anderen das Dia, das nächste, die Notizen und die Zeiten</source>
         <translation>Con dos pantallas, muestra en la otra la diapositiva, la siguiente, las notas y los tiempos</translation>
     </message>
+    <message>
+        <source>Fernbedienung...</source>
+        <translation>Mando a distancia...</translation>
+    </message>
+    <message>
+        <source>Steuert die Vorführung von einem Telefon aus</source>
+        <translation>Controla la presentación desde un teléfono</translation>
+    </message>
+    <message>
+        <source>Textdia einfügen...</source>
+        <translation>Insertar diapositiva de texto...</translation>
+    </message>
+    <message>
+        <source>Fügt ein Dia nur mit Text an, etwa einen Titel</source>
+        <translation>Añade una diapositiva solo de texto, por ejemplo un título</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -993,6 +1025,10 @@ Tras cada diapositiva que tenga notas sigue una página con sus notas.</translat
         <source>Anzeige-Dauer (in s)</source>
         <translation>Tiempo de visualización (en s)</translation>
     </message>
+    <message>
+        <source>Bildunterschrift aus Aufnahmedatum</source>
+        <translation>Pie de foto: fecha de captura</translation>
+    </message>
 </context>
 <context>
     <name>MessageText</name>
@@ -1228,6 +1264,10 @@ Tras cada diapositiva que tenga notas sigue una página con sus notas.</translat
         <source>Die gewählte Sprache gilt ab dem nächsten Start von Kormel.</source>
         <translation>El idioma elegido se aplica en el próximo inicio de Kormel.</translation>
     </message>
+    <message>
+        <source>Fernbedienung: %1</source>
+        <translation>Mando a distancia: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgramModules</name>
@@ -1271,6 +1311,163 @@ Tras cada diapositiva que tenga notas sigue una página con sus notas.</translat
     <message>
         <source>Die Show „%1“ gibt es nicht mehr. Sie wurde aus der Liste „Zuletzt geöffnet“ entfernt.</source>
         <translation>La presentación «%1» ya no existe. Se ha quitado de la lista «Abrir reciente».</translation>
+    </message>
+</context>
+<context>
+    <name>RemotePage</name>
+    <message>
+        <source>Keine Adresse gewählt, an der die Fernbedienung erreichbar wäre.</source>
+        <translation>No se ha elegido ninguna dirección en la que se pueda alcanzar el mando a distancia.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine IP-Adresse.</source>
+        <translation>«%1» no es una dirección IP.</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung lauscht nur an einzelnen Adressen, nicht an allen zugleich (%1).</source>
+        <translation>El mando a distancia solo escucha en direcciones concretas, no en todas a la vez (%1).</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung kann an %1, Port %2 nicht lauschen: %3</source>
+        <translation>El mando a distancia no puede escuchar en %1, puerto %2: %3</translation>
+    </message>
+    <message>
+        <source>Fernbedienung</source>
+        <translation>Mando a distancia</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Jetzt</source>
+        <translation>Ahora</translation>
+    </message>
+    <message>
+        <source>Als Nächstes</source>
+        <translation>A continuación</translation>
+    </message>
+    <message>
+        <source>Das letzte Dia</source>
+        <translation>La última diapositiva</translation>
+    </message>
+    <message>
+        <source>Dia %1 von %2</source>
+        <translation>Diapositiva %1 de %2</translation>
+    </message>
+    <message>
+        <source>Seit Beginn</source>
+        <translation>Desde el inicio</translation>
+    </message>
+    <message>
+        <source>Noch</source>
+        <translation>Quedan</translation>
+    </message>
+    <message>
+        <source>Keine Notizen</source>
+        <translation>Sin notas</translation>
+    </message>
+    <message>
+        <source>Verbinde …</source>
+        <translation>Conectando …</translation>
+    </message>
+    <message>
+        <source>Die Vorführung hat noch nicht begonnen.</source>
+        <translation>La presentación aún no ha empezado.</translation>
+    </message>
+    <message>
+        <source>Die Vorführung ist zu Ende.</source>
+        <translation>La presentación ha terminado.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm ist schwarz.</source>
+        <translation>La pantalla está en negro.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung ist getrennt.</source>
+        <translation>La conexión se ha cortado.</translation>
+    </message>
+    <message>
+        <source>Ein anderes Telefon ist schon verbunden.</source>
+        <translation>Ya hay otro teléfono conectado.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteWindow</name>
+    <message>
+        <source>Fernbedienung</source>
+        <translation>Mando a distancia</translation>
+    </message>
+    <message>
+        <source>Ein Telefon im selben Netz steuert die Vorführung über seinen Browser, ohne dass etwas zu installieren ist. Nur wer die Adresse mit ihrem Code kennt, kommt hinein; jeder Start macht einen neuen Code.</source>
+        <translation>Un teléfono de la misma red controla la presentación desde su navegador, sin instalar nada. Solo entra quien conoce la dirección con su código; cada inicio crea un código nuevo.</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung ist nur an den angekreuzten Adressen erreichbar. Adressen außerhalb des lokalen Netzes sind nicht vorgewählt.</source>
+        <translation>El mando a distancia solo se puede alcanzar en las direcciones marcadas. Las direcciones fuera de la red local no vienen marcadas.</translation>
+    </message>
+    <message>
+        <source>nur dieser Computer</source>
+        <translation>solo este ordenador</translation>
+    </message>
+    <message>
+        <source>lokales Netz</source>
+        <translation>red local</translation>
+    </message>
+    <message>
+        <source>auch von außen erreichbar</source>
+        <translation>accesible también desde fuera</translation>
+    </message>
+    <message>
+        <source>frei wählen</source>
+        <translation>elegir libremente</translation>
+    </message>
+    <message>
+        <source>Mehrere Telefone zugleich erlauben</source>
+        <translation>Permitir varios teléfonos a la vez</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Erreichbar an:</source>
+        <translation>Accesible en:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung ist aus.</source>
+        <translation>El mando a distancia está apagado.</translation>
+    </message>
+    <message>
+        <source>Wartet auf ein Telefon: den Code mit der Kamera des Telefons lesen oder die Adresse eingeben.</source>
+        <translation>Esperando un teléfono: lea el código con la cámara del teléfono o escriba la dirección.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Telefon(e) verbunden.</source>
+        <translation>
+            <numerusform>%n teléfono conectado.</numerusform>
+            <numerusform>%n teléfonos conectados.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1528,6 +1725,101 @@ Tras cada diapositiva que tenga notas sigue una página con sus notas.</translat
     <message>
         <source>Dias: %1 · Dia-Show: %2 min</source>
         <translation>Diapositivas: %1 · Presentación: %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>TextSlideDialog</name>
+    <message>
+        <source>&amp;Titel:</source>
+        <translation>&amp;Título:</translation>
+    </message>
+    <message>
+        <source>&amp;Untertitel:</source>
+        <translation>&amp;Subtítulo:</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>&amp;Fett</source>
+        <translation>&amp;Negrita</translation>
+    </message>
+    <message>
+        <source>&amp;Schriftart:</source>
+        <translation>&amp;Fuente:</translation>
+    </message>
+    <message>
+        <source>Te&amp;xtfarbe...</source>
+        <translation>Color del te&amp;xto...</translation>
+    </message>
+    <message>
+        <source>&amp;Hintergrund...</source>
+        <translation>Fon&amp;do...</translation>
+    </message>
+    <message>
+        <source>Farben:</source>
+        <translation>Colores:</translation>
+    </message>
+    <message>
+        <source>Farb&amp;verlauf nach unten</source>
+        <translation>Degradado &amp;hacia abajo</translation>
+    </message>
+    <message>
+        <source>Farbe u&amp;nten...</source>
+        <translation>Color &amp;inferior...</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>En el centro</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>&amp;Platz:</source>
+        <translation>&amp;Posición:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>&amp;Anzeigedauer:</source>
+        <translation>&amp;Tiempo de visualización:</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Textdia einfügen</source>
+        <translation>Insertar diapositiva de texto</translation>
+    </message>
+    <message>
+        <source>Textdia &amp;einfügen</source>
+        <translation>&amp;Insertar diapositiva</translation>
+    </message>
+    <message>
+        <source>Textdia bearbeiten</source>
+        <translation>Editar diapositiva de texto</translation>
+    </message>
+    <message>
+        <source>Ü&amp;bernehmen</source>
+        <translation>A&amp;plicar</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Titel ein.</source>
+        <translation>Escriba un título, por favor.</translation>
+    </message>
+    <message>
+        <source>Das Bild des Textdias konnte nicht gespeichert werden:</source>
+        <translation>No se pudo guardar la imagen de la diapositiva de texto:</translation>
     </message>
 </context>
 <context>

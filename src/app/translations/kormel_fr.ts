@@ -154,11 +154,27 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
     </message>
     <message>
         <source>Mit Notizen: nach jedem Dia, das Notizen hat, eine Seite mit seinen Notizen.</source>
-        <translation>Avec notes : après chaque diapositive qui a des notes, une page avec ses notes.</translation>
+        <translation>Avec notes&#xa0;: après chaque diapositive qui a des notes, une page avec ses notes.</translation>
     </message>
     <message>
         <source>--notes gilt nur zusammen mit %1.</source>
         <translation>--notes ne s’utilise qu’avec %1.</translation>
+    </message>
+    <message>
+        <source>Mit --play: startet die Fernbedienung an dieser Adresse und nennt ihre Seite samt Code auf der Standardfehlerausgabe.</source>
+        <translation>Avec --play : démarre la télécommande à cette adresse et indique sa page avec le code sur la sortie d&apos;erreur standard.</translation>
+    </message>
+    <message>
+        <source>ADRESSE:PORT</source>
+        <translation>ADRESSE:PORT</translation>
+    </message>
+    <message>
+        <source>--remote gilt nur zusammen mit --play.</source>
+        <translation>--remote ne vaut qu&apos;avec --play.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Adresse mit Port: erwartet wird ADRESSE:PORT, etwa 192.168.1.20:8080.</source>
+        <translation>« %1 » n&apos;est pas une adresse avec port : ADRESSE:PORT est attendu, par exemple 192.168.1.20:8080.</translation>
     </message>
 </context>
 <context>
@@ -582,6 +598,22 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
         <source>Zeigt bei zwei Bildschirmen auf dem anderen das Dia, das nächste, die Notizen und die Zeiten</source>
         <translation>Avec deux écrans, montre sur l’autre la diapositive, la suivante, les notes et les durées</translation>
     </message>
+    <message>
+        <source>Fernbedienung...</source>
+        <translation>Télécommande...</translation>
+    </message>
+    <message>
+        <source>Steuert die Vorführung von einem Telefon aus</source>
+        <translation>Pilote la présentation depuis un téléphone</translation>
+    </message>
+    <message>
+        <source>Textdia einfügen...</source>
+        <translation>Insérer une diapositive de texte...</translation>
+    </message>
+    <message>
+        <source>Fügt ein Dia nur mit Text an, etwa einen Titel</source>
+        <translation>Ajoute une diapositive contenant seulement du texte, par exemple un titre</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -619,7 +651,7 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
     </message>
     <message>
         <source>Die Zusatzdatei %1 konnte nicht gelesen werden; die Show wird ohne sie exportiert.</source>
-        <translation>Le fichier compagnon %1 n’a pas pu être lu ; le diaporama est exporté sans lui.</translation>
+        <translation>Le fichier compagnon %1 n’a pas pu être lu&#xa0;; le diaporama est exporté sans lui.</translation>
     </message>
 </context>
 <context>
@@ -647,7 +679,7 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
     <message>
         <source>Mit Notizen exportieren?
 Nach jedem Dia, das Notizen hat, folgt eine Seite mit seinen Notizen.</source>
-        <translation>Exporter avec les notes ?
+        <translation>Exporter avec les notes&#xa0;?
 Chaque diapositive qui a des notes est suivie d’une page avec ses notes.</translation>
     </message>
 </context>
@@ -993,6 +1025,10 @@ Chaque diapositive qui a des notes est suivie d’une page avec ses notes.</tran
         <source>Anzeige-Dauer (in s)</source>
         <translation>Durée d’affichage (en s)</translation>
     </message>
+    <message>
+        <source>Bildunterschrift aus Aufnahmedatum</source>
+        <translation>Légende : date de prise de vue</translation>
+    </message>
 </context>
 <context>
     <name>MessageText</name>
@@ -1040,7 +1076,7 @@ Chaque diapositive qui a des notes est suivie d’une page avec ses notes.</tran
     </message>
     <message>
         <source>Notizen zu Dia %1: %2</source>
-        <translation>Notes de la diapositive %1 : %2</translation>
+        <translation>Notes de la diapositive %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1228,6 +1264,10 @@ Chaque diapositive qui a des notes est suivie d’une page avec ses notes.</tran
         <source>Die gewählte Sprache gilt ab dem nächsten Start von Kormel.</source>
         <translation>La langue choisie prend effet au prochain démarrage de Kormel.</translation>
     </message>
+    <message>
+        <source>Fernbedienung: %1</source>
+        <translation>Télécommande : %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgramModules</name>
@@ -1271,6 +1311,163 @@ Chaque diapositive qui a des notes est suivie d’une page avec ses notes.</tran
     <message>
         <source>Die Show „%1“ gibt es nicht mehr. Sie wurde aus der Liste „Zuletzt geöffnet“ entfernt.</source>
         <translation>Le diaporama «&#xa0;%1&#xa0;» n&apos;existe plus. Il a été retiré de la liste «&#xa0;Documents récents&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>RemotePage</name>
+    <message>
+        <source>Keine Adresse gewählt, an der die Fernbedienung erreichbar wäre.</source>
+        <translation>Aucune adresse choisie à laquelle la télécommande serait joignable.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine IP-Adresse.</source>
+        <translation>« %1 » n&apos;est pas une adresse IP.</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung lauscht nur an einzelnen Adressen, nicht an allen zugleich (%1).</source>
+        <translation>La télécommande n&apos;écoute qu&apos;à des adresses précises, pas à toutes à la fois (%1).</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung kann an %1, Port %2 nicht lauschen: %3</source>
+        <translation>La télécommande ne peut pas écouter à %1, port %2 : %3</translation>
+    </message>
+    <message>
+        <source>Fernbedienung</source>
+        <translation>Télécommande</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Suivante</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Précédente</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Jetzt</source>
+        <translation>Maintenant</translation>
+    </message>
+    <message>
+        <source>Als Nächstes</source>
+        <translation>Ensuite</translation>
+    </message>
+    <message>
+        <source>Das letzte Dia</source>
+        <translation>La dernière diapositive</translation>
+    </message>
+    <message>
+        <source>Dia %1 von %2</source>
+        <translation>Diapositive %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Seit Beginn</source>
+        <translation>Depuis le début</translation>
+    </message>
+    <message>
+        <source>Noch</source>
+        <translation>Reste</translation>
+    </message>
+    <message>
+        <source>Keine Notizen</source>
+        <translation>Aucune note</translation>
+    </message>
+    <message>
+        <source>Verbinde …</source>
+        <translation>Connexion …</translation>
+    </message>
+    <message>
+        <source>Die Vorführung hat noch nicht begonnen.</source>
+        <translation>La présentation n&apos;a pas encore commencé.</translation>
+    </message>
+    <message>
+        <source>Die Vorführung ist zu Ende.</source>
+        <translation>La présentation est terminée.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm ist schwarz.</source>
+        <translation>L&apos;écran est noir.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung ist getrennt.</source>
+        <translation>La connexion est coupée.</translation>
+    </message>
+    <message>
+        <source>Ein anderes Telefon ist schon verbunden.</source>
+        <translation>Un autre téléphone est déjà connecté.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteWindow</name>
+    <message>
+        <source>Fernbedienung</source>
+        <translation>Télécommande</translation>
+    </message>
+    <message>
+        <source>Ein Telefon im selben Netz steuert die Vorführung über seinen Browser, ohne dass etwas zu installieren ist. Nur wer die Adresse mit ihrem Code kennt, kommt hinein; jeder Start macht einen neuen Code.</source>
+        <translation>Un téléphone du même réseau pilote la présentation depuis son navigateur, sans rien installer. Seul celui qui connaît l&apos;adresse avec son code peut entrer ; chaque démarrage crée un nouveau code.</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung ist nur an den angekreuzten Adressen erreichbar. Adressen außerhalb des lokalen Netzes sind nicht vorgewählt.</source>
+        <translation>La télécommande n&apos;est joignable qu&apos;aux adresses cochées. Les adresses hors du réseau local ne sont pas cochées au départ.</translation>
+    </message>
+    <message>
+        <source>nur dieser Computer</source>
+        <translation>cet ordinateur seulement</translation>
+    </message>
+    <message>
+        <source>lokales Netz</source>
+        <translation>réseau local</translation>
+    </message>
+    <message>
+        <source>auch von außen erreichbar</source>
+        <translation>joignable aussi de l&apos;extérieur</translation>
+    </message>
+    <message>
+        <source>frei wählen</source>
+        <translation>au choix</translation>
+    </message>
+    <message>
+        <source>Mehrere Telefone zugleich erlauben</source>
+        <translation>Autoriser plusieurs téléphones à la fois</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Erreichbar an:</source>
+        <translation>Joignable à :</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung ist aus.</source>
+        <translation>La télécommande est arrêtée.</translation>
+    </message>
+    <message>
+        <source>Wartet auf ein Telefon: den Code mit der Kamera des Telefons lesen oder die Adresse eingeben.</source>
+        <translation>En attente d&apos;un téléphone : lire le code avec l&apos;appareil photo du téléphone ou saisir l&apos;adresse.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Telefon(e) verbunden.</source>
+        <translation>
+            <numerusform>%n téléphone connecté.</numerusform>
+            <numerusform>%n téléphones connectés.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1505,7 +1702,7 @@ Chaque diapositive qui a des notes est suivie d’une page avec ses notes.</tran
     </message>
     <message>
         <source>Nur für Sie: Die Notizen stehen in der Referentenansicht und im PDF „Mit Notizen“, nie auf dem Dia.</source>
-        <translation>Pour vous seul : les notes apparaissent dans la vue présentateur et dans le PDF « avec notes », jamais sur la diapositive.</translation>
+        <translation>Pour vous seul&#xa0;: les notes apparaissent dans la vue présentateur et dans le PDF «&#xa0;avec notes&#xa0;», jamais sur la diapositive.</translation>
     </message>
 </context>
 <context>
@@ -1528,6 +1725,101 @@ Chaque diapositive qui a des notes est suivie d’une page avec ses notes.</tran
     <message>
         <source>Dias: %1 · Dia-Show: %2 min</source>
         <translation>Diapositives&#xa0;: %1 · Diaporama&#xa0;: %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>TextSlideDialog</name>
+    <message>
+        <source>&amp;Titel:</source>
+        <translation>&amp;Titre :</translation>
+    </message>
+    <message>
+        <source>&amp;Untertitel:</source>
+        <translation>&amp;Sous-titre :</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>&amp;Fett</source>
+        <translation>&amp;Gras</translation>
+    </message>
+    <message>
+        <source>&amp;Schriftart:</source>
+        <translation>&amp;Police :</translation>
+    </message>
+    <message>
+        <source>Te&amp;xtfarbe...</source>
+        <translation>Couleur du te&amp;xte...</translation>
+    </message>
+    <message>
+        <source>&amp;Hintergrund...</source>
+        <translation>&amp;Arrière-plan...</translation>
+    </message>
+    <message>
+        <source>Farben:</source>
+        <translation>Couleurs :</translation>
+    </message>
+    <message>
+        <source>Farb&amp;verlauf nach unten</source>
+        <translation>&amp;Dégradé vers le bas</translation>
+    </message>
+    <message>
+        <source>Farbe u&amp;nten...</source>
+        <translation>Couleur en &amp;bas...</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>En haut</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>Au milieu</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>En bas</translation>
+    </message>
+    <message>
+        <source>&amp;Platz:</source>
+        <translation>&amp;Emplacement :</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>&amp;Anzeigedauer:</source>
+        <translation>&amp;Durée d&apos;affichage :</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Textdia einfügen</source>
+        <translation>Insérer une diapositive de texte</translation>
+    </message>
+    <message>
+        <source>Textdia &amp;einfügen</source>
+        <translation>&amp;Insérer la diapositive</translation>
+    </message>
+    <message>
+        <source>Textdia bearbeiten</source>
+        <translation>Modifier la diapositive de texte</translation>
+    </message>
+    <message>
+        <source>Ü&amp;bernehmen</source>
+        <translation>A&amp;ppliquer</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Titel ein.</source>
+        <translation>Veuillez saisir un titre.</translation>
+    </message>
+    <message>
+        <source>Das Bild des Textdias konnte nicht gespeichert werden:</source>
+        <translation>L&apos;image de la diapositive de texte n&apos;a pas pu être enregistrée :</translation>
     </message>
 </context>
 <context>

@@ -160,6 +160,22 @@ Tanti saluti e buon divertimento con le tue presentazioni!
         <source>--notes gilt nur zusammen mit %1.</source>
         <translation>--notes vale solo insieme a %1.</translation>
     </message>
+    <message>
+        <source>Mit --play: startet die Fernbedienung an dieser Adresse und nennt ihre Seite samt Code auf der Standardfehlerausgabe.</source>
+        <translation>Con --play: avvia il telecomando a questo indirizzo e indica la sua pagina con il codice sullo standard error.</translation>
+    </message>
+    <message>
+        <source>ADRESSE:PORT</source>
+        <translation>INDIRIZZO:PORTA</translation>
+    </message>
+    <message>
+        <source>--remote gilt nur zusammen mit --play.</source>
+        <translation>--remote vale solo insieme a --play.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Adresse mit Port: erwartet wird ADRESSE:PORT, etwa 192.168.1.20:8080.</source>
+        <translation>«%1» non è un indirizzo con porta: è atteso INDIRIZZO:PORTA, per esempio 192.168.1.20:8080.</translation>
+    </message>
 </context>
 <context>
     <name>DropClassification</name>
@@ -582,6 +598,22 @@ Tanti saluti e buon divertimento con le tue presentazioni!
         <source>Zeigt bei zwei Bildschirmen auf dem anderen das Dia, das nächste, die Notizen und die Zeiten</source>
         <translation>Con due schermi, mostra sull’altro la diapositiva, la successiva, le note e i tempi</translation>
     </message>
+    <message>
+        <source>Fernbedienung...</source>
+        <translation>Telecomando...</translation>
+    </message>
+    <message>
+        <source>Steuert die Vorführung von einem Telefon aus</source>
+        <translation>Comanda la presentazione da un telefono</translation>
+    </message>
+    <message>
+        <source>Textdia einfügen...</source>
+        <translation>Inserisci diapositiva di testo...</translation>
+    </message>
+    <message>
+        <source>Fügt ein Dia nur mit Text an, etwa einen Titel</source>
+        <translation>Aggiunge una diapositiva di solo testo, ad esempio un titolo</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -993,6 +1025,10 @@ Ogni diapositiva che ha note è seguita da una pagina con le sue note.</translat
         <source>Anzeige-Dauer (in s)</source>
         <translation>Durata di visualizzazione (in s)</translation>
     </message>
+    <message>
+        <source>Bildunterschrift aus Aufnahmedatum</source>
+        <translation>Didascalia dalla data di scatto</translation>
+    </message>
 </context>
 <context>
     <name>MessageText</name>
@@ -1228,6 +1264,10 @@ Ogni diapositiva che ha note è seguita da una pagina con le sue note.</translat
         <source>Die gewählte Sprache gilt ab dem nächsten Start von Kormel.</source>
         <translation>La lingua scelta vale dal prossimo avvio di Kormel.</translation>
     </message>
+    <message>
+        <source>Fernbedienung: %1</source>
+        <translation>Telecomando: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgramModules</name>
@@ -1271,6 +1311,163 @@ Ogni diapositiva che ha note è seguita da una pagina con le sue note.</translat
     <message>
         <source>Die Show „%1“ gibt es nicht mehr. Sie wurde aus der Liste „Zuletzt geöffnet“ entfernt.</source>
         <translation>La presentazione «%1» non esiste più. È stata rimossa dall&apos;elenco «Apri recenti».</translation>
+    </message>
+</context>
+<context>
+    <name>RemotePage</name>
+    <message>
+        <source>Keine Adresse gewählt, an der die Fernbedienung erreichbar wäre.</source>
+        <translation>Nessun indirizzo scelto a cui il telecomando sarebbe raggiungibile.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine IP-Adresse.</source>
+        <translation>«%1» non è un indirizzo IP.</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung lauscht nur an einzelnen Adressen, nicht an allen zugleich (%1).</source>
+        <translation>Il telecomando ascolta solo su singoli indirizzi, non su tutti insieme (%1).</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung kann an %1, Port %2 nicht lauschen: %3</source>
+        <translation>Il telecomando non può ascoltare su %1, porta %2: %3</translation>
+    </message>
+    <message>
+        <source>Fernbedienung</source>
+        <translation>Telecomando</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Nero</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Jetzt</source>
+        <translation>Adesso</translation>
+    </message>
+    <message>
+        <source>Als Nächstes</source>
+        <translation>Prossima</translation>
+    </message>
+    <message>
+        <source>Das letzte Dia</source>
+        <translation>L&apos;ultima diapositiva</translation>
+    </message>
+    <message>
+        <source>Dia %1 von %2</source>
+        <translation>Diapositiva %1 di %2</translation>
+    </message>
+    <message>
+        <source>Seit Beginn</source>
+        <translation>Dall&apos;inizio</translation>
+    </message>
+    <message>
+        <source>Noch</source>
+        <translation>Mancano</translation>
+    </message>
+    <message>
+        <source>Keine Notizen</source>
+        <translation>Nessuna nota</translation>
+    </message>
+    <message>
+        <source>Verbinde …</source>
+        <translation>Connessione …</translation>
+    </message>
+    <message>
+        <source>Die Vorführung hat noch nicht begonnen.</source>
+        <translation>La presentazione non è ancora iniziata.</translation>
+    </message>
+    <message>
+        <source>Die Vorführung ist zu Ende.</source>
+        <translation>La presentazione è finita.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm ist schwarz.</source>
+        <translation>Lo schermo è nero.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung ist getrennt.</source>
+        <translation>La connessione è interrotta.</translation>
+    </message>
+    <message>
+        <source>Ein anderes Telefon ist schon verbunden.</source>
+        <translation>Un altro telefono è già collegato.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteWindow</name>
+    <message>
+        <source>Fernbedienung</source>
+        <translation>Telecomando</translation>
+    </message>
+    <message>
+        <source>Ein Telefon im selben Netz steuert die Vorführung über seinen Browser, ohne dass etwas zu installieren ist. Nur wer die Adresse mit ihrem Code kennt, kommt hinein; jeder Start macht einen neuen Code.</source>
+        <translation>Un telefono nella stessa rete comanda la presentazione dal suo browser, senza installare nulla. Entra solo chi conosce l&apos;indirizzo con il suo codice; ogni avvio crea un nuovo codice.</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung ist nur an den angekreuzten Adressen erreichbar. Adressen außerhalb des lokalen Netzes sind nicht vorgewählt.</source>
+        <translation>Il telecomando è raggiungibile solo agli indirizzi spuntati. Gli indirizzi fuori dalla rete locale non sono spuntati all&apos;inizio.</translation>
+    </message>
+    <message>
+        <source>nur dieser Computer</source>
+        <translation>solo questo computer</translation>
+    </message>
+    <message>
+        <source>lokales Netz</source>
+        <translation>rete locale</translation>
+    </message>
+    <message>
+        <source>auch von außen erreichbar</source>
+        <translation>raggiungibile anche dall&apos;esterno</translation>
+    </message>
+    <message>
+        <source>frei wählen</source>
+        <translation>scelta libera</translation>
+    </message>
+    <message>
+        <source>Mehrere Telefone zugleich erlauben</source>
+        <translation>Consenti più telefoni insieme</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Erreichbar an:</source>
+        <translation>Raggiungibile a:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Porta:</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung ist aus.</source>
+        <translation>Il telecomando è spento.</translation>
+    </message>
+    <message>
+        <source>Wartet auf ein Telefon: den Code mit der Kamera des Telefons lesen oder die Adresse eingeben.</source>
+        <translation>In attesa di un telefono: leggere il codice con la fotocamera del telefono o digitare l&apos;indirizzo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Telefon(e) verbunden.</source>
+        <translation>
+            <numerusform>%n telefono collegato.</numerusform>
+            <numerusform>%n telefoni collegati.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1528,6 +1725,101 @@ Ogni diapositiva che ha note è seguita da una pagina con le sue note.</translat
     <message>
         <source>Dias: %1 · Dia-Show: %2 min</source>
         <translation>Diapositive: %1 · Presentazione: %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>TextSlideDialog</name>
+    <message>
+        <source>&amp;Titel:</source>
+        <translation>&amp;Titolo:</translation>
+    </message>
+    <message>
+        <source>&amp;Untertitel:</source>
+        <translation>&amp;Sottotitolo:</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>&amp;Fett</source>
+        <translation>&amp;Grassetto</translation>
+    </message>
+    <message>
+        <source>&amp;Schriftart:</source>
+        <translation>&amp;Carattere:</translation>
+    </message>
+    <message>
+        <source>Te&amp;xtfarbe...</source>
+        <translation>Colore del te&amp;sto...</translation>
+    </message>
+    <message>
+        <source>&amp;Hintergrund...</source>
+        <translation>Sfon&amp;do...</translation>
+    </message>
+    <message>
+        <source>Farben:</source>
+        <translation>Colori:</translation>
+    </message>
+    <message>
+        <source>Farb&amp;verlauf nach unten</source>
+        <translation>Sfumat&amp;ura verso il basso</translation>
+    </message>
+    <message>
+        <source>Farbe u&amp;nten...</source>
+        <translation>Colore in &amp;basso...</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>In alto</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>Al centro</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>In basso</translation>
+    </message>
+    <message>
+        <source>&amp;Platz:</source>
+        <translation>&amp;Posizione:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>&amp;Anzeigedauer:</source>
+        <translation>&amp;Durata di visualizzazione:</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Textdia einfügen</source>
+        <translation>Inserisci diapositiva di testo</translation>
+    </message>
+    <message>
+        <source>Textdia &amp;einfügen</source>
+        <translation>&amp;Inserisci diapositiva</translation>
+    </message>
+    <message>
+        <source>Textdia bearbeiten</source>
+        <translation>Modifica diapositiva di testo</translation>
+    </message>
+    <message>
+        <source>Ü&amp;bernehmen</source>
+        <translation>A&amp;pplica</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Titel ein.</source>
+        <translation>Inserire un titolo.</translation>
+    </message>
+    <message>
+        <source>Das Bild des Textdias konnte nicht gespeichert werden:</source>
+        <translation>Impossibile salvare l&apos;immagine della diapositiva di testo:</translation>
     </message>
 </context>
 <context>

@@ -160,6 +160,22 @@ Veel groeten en veel plezier met je diavoorstellingen!
         <source>--notes gilt nur zusammen mit %1.</source>
         <translation>--notes geldt alleen samen met %1.</translation>
     </message>
+    <message>
+        <source>Mit --play: startet die Fernbedienung an dieser Adresse und nennt ihre Seite samt Code auf der Standardfehlerausgabe.</source>
+        <translation>Met --play: start de afstandsbediening op dit adres en meldt de pagina met de code op de standaardfoutuitvoer.</translation>
+    </message>
+    <message>
+        <source>ADRESSE:PORT</source>
+        <translation>ADRES:POORT</translation>
+    </message>
+    <message>
+        <source>--remote gilt nur zusammen mit --play.</source>
+        <translation>--remote geldt alleen samen met --play.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Adresse mit Port: erwartet wird ADRESSE:PORT, etwa 192.168.1.20:8080.</source>
+        <translation>‘%1’ is geen adres met poort: verwacht wordt ADRES:POORT, bijvoorbeeld 192.168.1.20:8080.</translation>
+    </message>
 </context>
 <context>
     <name>DropClassification</name>
@@ -582,6 +598,22 @@ Veel groeten en veel plezier met je diavoorstellingen!
         <source>Zeigt bei zwei Bildschirmen auf dem anderen das Dia, das nächste, die Notizen und die Zeiten</source>
         <translation>Toont bij twee schermen op het andere de dia, de volgende, de notities en de tijden</translation>
     </message>
+    <message>
+        <source>Fernbedienung...</source>
+        <translation>Afstandsbediening...</translation>
+    </message>
+    <message>
+        <source>Steuert die Vorführung von einem Telefon aus</source>
+        <translation>Bestuurt de voorstelling vanaf een telefoon</translation>
+    </message>
+    <message>
+        <source>Textdia einfügen...</source>
+        <translation>Tekstdia invoegen...</translation>
+    </message>
+    <message>
+        <source>Fügt ein Dia nur mit Text an, etwa einen Titel</source>
+        <translation>Voegt een dia met alleen tekst toe, zoals een titel</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -993,6 +1025,10 @@ Na elke dia met notities volgt een pagina met die notities.</translation>
         <source>Anzeige-Dauer (in s)</source>
         <translation>Weergaveduur (in s)</translation>
     </message>
+    <message>
+        <source>Bildunterschrift aus Aufnahmedatum</source>
+        <translation>Bijschrift uit opnamedatum</translation>
+    </message>
 </context>
 <context>
     <name>MessageText</name>
@@ -1228,6 +1264,10 @@ Na elke dia met notities volgt een pagina met die notities.</translation>
         <source>Die gewählte Sprache gilt ab dem nächsten Start von Kormel.</source>
         <translation>De gekozen taal geldt vanaf de volgende start van Kormel.</translation>
     </message>
+    <message>
+        <source>Fernbedienung: %1</source>
+        <translation>Afstandsbediening: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgramModules</name>
@@ -1271,6 +1311,163 @@ Na elke dia met notities volgt een pagina met die notities.</translation>
     <message>
         <source>Die Show „%1“ gibt es nicht mehr. Sie wurde aus der Liste „Zuletzt geöffnet“ entfernt.</source>
         <translation>De voorstelling ‘%1’ bestaat niet meer. Ze is uit de lijst ‘Recent geopend’ verwijderd.</translation>
+    </message>
+</context>
+<context>
+    <name>RemotePage</name>
+    <message>
+        <source>Keine Adresse gewählt, an der die Fernbedienung erreichbar wäre.</source>
+        <translation>Geen adres gekozen waarop de afstandsbediening bereikbaar zou zijn.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine IP-Adresse.</source>
+        <translation>‘%1’ is geen IP-adres.</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung lauscht nur an einzelnen Adressen, nicht an allen zugleich (%1).</source>
+        <translation>De afstandsbediening luistert alleen op afzonderlijke adressen, niet op alle tegelijk (%1).</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung kann an %1, Port %2 nicht lauschen: %3</source>
+        <translation>De afstandsbediening kan niet luisteren op %1, poort %2: %3</translation>
+    </message>
+    <message>
+        <source>Fernbedienung</source>
+        <translation>Afstandsbediening</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Verder</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Zwart</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Einde</translation>
+    </message>
+    <message>
+        <source>Jetzt</source>
+        <translation>Nu</translation>
+    </message>
+    <message>
+        <source>Als Nächstes</source>
+        <translation>Hierna</translation>
+    </message>
+    <message>
+        <source>Das letzte Dia</source>
+        <translation>De laatste dia</translation>
+    </message>
+    <message>
+        <source>Dia %1 von %2</source>
+        <translation>Dia %1 van %2</translation>
+    </message>
+    <message>
+        <source>Seit Beginn</source>
+        <translation>Sinds het begin</translation>
+    </message>
+    <message>
+        <source>Noch</source>
+        <translation>Nog</translation>
+    </message>
+    <message>
+        <source>Keine Notizen</source>
+        <translation>Geen notities</translation>
+    </message>
+    <message>
+        <source>Verbinde …</source>
+        <translation>Verbinden …</translation>
+    </message>
+    <message>
+        <source>Die Vorführung hat noch nicht begonnen.</source>
+        <translation>De voorstelling is nog niet begonnen.</translation>
+    </message>
+    <message>
+        <source>Die Vorführung ist zu Ende.</source>
+        <translation>De voorstelling is afgelopen.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm ist schwarz.</source>
+        <translation>Het scherm is zwart.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung ist getrennt.</source>
+        <translation>De verbinding is verbroken.</translation>
+    </message>
+    <message>
+        <source>Ein anderes Telefon ist schon verbunden.</source>
+        <translation>Er is al een andere telefoon verbonden.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteWindow</name>
+    <message>
+        <source>Fernbedienung</source>
+        <translation>Afstandsbediening</translation>
+    </message>
+    <message>
+        <source>Ein Telefon im selben Netz steuert die Vorführung über seinen Browser, ohne dass etwas zu installieren ist. Nur wer die Adresse mit ihrem Code kennt, kommt hinein; jeder Start macht einen neuen Code.</source>
+        <translation>Een telefoon in hetzelfde netwerk bestuurt de voorstelling via zijn browser, zonder iets te installeren. Alleen wie het adres met de code kent, komt erin; elke start maakt een nieuwe code.</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung ist nur an den angekreuzten Adressen erreichbar. Adressen außerhalb des lokalen Netzes sind nicht vorgewählt.</source>
+        <translation>De afstandsbediening is alleen bereikbaar op de aangevinkte adressen. Adressen buiten het lokale netwerk zijn niet vooraf aangevinkt.</translation>
+    </message>
+    <message>
+        <source>nur dieser Computer</source>
+        <translation>alleen deze computer</translation>
+    </message>
+    <message>
+        <source>lokales Netz</source>
+        <translation>lokaal netwerk</translation>
+    </message>
+    <message>
+        <source>auch von außen erreichbar</source>
+        <translation>ook van buitenaf bereikbaar</translation>
+    </message>
+    <message>
+        <source>frei wählen</source>
+        <translation>vrij kiezen</translation>
+    </message>
+    <message>
+        <source>Mehrere Telefone zugleich erlauben</source>
+        <translation>Meerdere telefoons tegelijk toestaan</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Erreichbar an:</source>
+        <translation>Bereikbaar op:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Poort:</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung ist aus.</source>
+        <translation>De afstandsbediening staat uit.</translation>
+    </message>
+    <message>
+        <source>Wartet auf ein Telefon: den Code mit der Kamera des Telefons lesen oder die Adresse eingeben.</source>
+        <translation>Wacht op een telefoon: lees de code met de camera van de telefoon of typ het adres in.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Telefon(e) verbunden.</source>
+        <translation>
+            <numerusform>%n telefoon verbonden.</numerusform>
+            <numerusform>%n telefoons verbonden.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1528,6 +1725,101 @@ Na elke dia met notities volgt een pagina met die notities.</translation>
     <message>
         <source>Dias: %1 · Dia-Show: %2 min</source>
         <translation>Dia’s: %1 · Diavoorstelling: %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>TextSlideDialog</name>
+    <message>
+        <source>&amp;Titel:</source>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <source>&amp;Untertitel:</source>
+        <translation>&amp;Ondertitel:</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>&amp;Fett</source>
+        <translation>&amp;Vet</translation>
+    </message>
+    <message>
+        <source>&amp;Schriftart:</source>
+        <translation>&amp;Lettertype:</translation>
+    </message>
+    <message>
+        <source>Te&amp;xtfarbe...</source>
+        <translation>Te&amp;kstkleur...</translation>
+    </message>
+    <message>
+        <source>&amp;Hintergrund...</source>
+        <translation>&amp;Achtergrond...</translation>
+    </message>
+    <message>
+        <source>Farben:</source>
+        <translation>Kleuren:</translation>
+    </message>
+    <message>
+        <source>Farb&amp;verlauf nach unten</source>
+        <translation>&amp;Verloop naar beneden</translation>
+    </message>
+    <message>
+        <source>Farbe u&amp;nten...</source>
+        <translation>Kleur o&amp;nder...</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Boven</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>Midden</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Onder</translation>
+    </message>
+    <message>
+        <source>&amp;Platz:</source>
+        <translation>&amp;Plaats:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>&amp;Anzeigedauer:</source>
+        <translation>&amp;Weergavetijd:</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Textdia einfügen</source>
+        <translation>Tekstdia invoegen</translation>
+    </message>
+    <message>
+        <source>Textdia &amp;einfügen</source>
+        <translation>Tekstdia &amp;invoegen</translation>
+    </message>
+    <message>
+        <source>Textdia bearbeiten</source>
+        <translation>Tekstdia bewerken</translation>
+    </message>
+    <message>
+        <source>Ü&amp;bernehmen</source>
+        <translation>&amp;Toepassen</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Titel ein.</source>
+        <translation>Voer een titel in.</translation>
+    </message>
+    <message>
+        <source>Das Bild des Textdias konnte nicht gespeichert werden:</source>
+        <translation>De afbeelding van de tekstdia kon niet worden opgeslagen:</translation>
     </message>
 </context>
 <context>

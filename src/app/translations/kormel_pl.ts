@@ -160,6 +160,22 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
         <source>--notes gilt nur zusammen mit %1.</source>
         <translation>--notes działa tylko razem z %1.</translation>
     </message>
+    <message>
+        <source>Mit --play: startet die Fernbedienung an dieser Adresse und nennt ihre Seite samt Code auf der Standardfehlerausgabe.</source>
+        <translation>Z --play: uruchamia pilota pod tym adresem i podaje jego stronę z kodem na standardowym wyjściu błędów.</translation>
+    </message>
+    <message>
+        <source>ADRESSE:PORT</source>
+        <translation>ADRES:PORT</translation>
+    </message>
+    <message>
+        <source>--remote gilt nur zusammen mit --play.</source>
+        <translation>--remote działa tylko razem z --play.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Adresse mit Port: erwartet wird ADRESSE:PORT, etwa 192.168.1.20:8080.</source>
+        <translation>„%1” nie jest adresem z portem: oczekiwano ADRES:PORT, na przykład 192.168.1.20:8080.</translation>
+    </message>
 </context>
 <context>
     <name>DropClassification</name>
@@ -582,6 +598,22 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
         <source>Zeigt bei zwei Bildschirmen auf dem anderen das Dia, das nächste, die Notizen und die Zeiten</source>
         <translation>Przy dwóch ekranach pokazuje na drugim slajd, następny, notatki i czasy</translation>
     </message>
+    <message>
+        <source>Fernbedienung...</source>
+        <translation>Pilot...</translation>
+    </message>
+    <message>
+        <source>Steuert die Vorführung von einem Telefon aus</source>
+        <translation>Steruje pokazem z telefonu</translation>
+    </message>
+    <message>
+        <source>Textdia einfügen...</source>
+        <translation>Wstaw slajd tekstowy...</translation>
+    </message>
+    <message>
+        <source>Fügt ein Dia nur mit Text an, etwa einen Titel</source>
+        <translation>Dodaje slajd zawierający tylko tekst, na przykład tytuł</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -993,6 +1025,10 @@ Po każdym slajdzie z notatkami następuje strona z jego notatkami.</translation
         <source>Anzeige-Dauer (in s)</source>
         <translation>Czas wyświetlania (w s)</translation>
     </message>
+    <message>
+        <source>Bildunterschrift aus Aufnahmedatum</source>
+        <translation>Podpis z daty wykonania</translation>
+    </message>
 </context>
 <context>
     <name>MessageText</name>
@@ -1228,6 +1264,10 @@ Po każdym slajdzie z notatkami następuje strona z jego notatkami.</translation
         <source>Die gewählte Sprache gilt ab dem nächsten Start von Kormel.</source>
         <translation>Wybrany język obowiązuje od następnego uruchomienia Kormela.</translation>
     </message>
+    <message>
+        <source>Fernbedienung: %1</source>
+        <translation>Pilot: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgramModules</name>
@@ -1271,6 +1311,164 @@ Po każdym slajdzie z notatkami następuje strona z jego notatkami.</translation
     <message>
         <source>Die Show „%1“ gibt es nicht mehr. Sie wurde aus der Liste „Zuletzt geöffnet“ entfernt.</source>
         <translation>Pokaz „%1” już nie istnieje. Usunięto go z listy „Ostatnio otwierane”.</translation>
+    </message>
+</context>
+<context>
+    <name>RemotePage</name>
+    <message>
+        <source>Keine Adresse gewählt, an der die Fernbedienung erreichbar wäre.</source>
+        <translation>Nie wybrano adresu, pod którym pilot byłby osiągalny.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine IP-Adresse.</source>
+        <translation>„%1” nie jest adresem IP.</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung lauscht nur an einzelnen Adressen, nicht an allen zugleich (%1).</source>
+        <translation>Pilot nasłuchuje tylko pod pojedynczymi adresami, nie pod wszystkimi naraz (%1).</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung kann an %1, Port %2 nicht lauschen: %3</source>
+        <translation>Pilot nie może nasłuchiwać pod %1, port %2: %3</translation>
+    </message>
+    <message>
+        <source>Fernbedienung</source>
+        <translation>Pilot</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Czarny</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Koniec</translation>
+    </message>
+    <message>
+        <source>Jetzt</source>
+        <translation>Teraz</translation>
+    </message>
+    <message>
+        <source>Als Nächstes</source>
+        <translation>Następny</translation>
+    </message>
+    <message>
+        <source>Das letzte Dia</source>
+        <translation>Ostatni slajd</translation>
+    </message>
+    <message>
+        <source>Dia %1 von %2</source>
+        <translation>Slajd %1 z %2</translation>
+    </message>
+    <message>
+        <source>Seit Beginn</source>
+        <translation>Od początku</translation>
+    </message>
+    <message>
+        <source>Noch</source>
+        <translation>Pozostało</translation>
+    </message>
+    <message>
+        <source>Keine Notizen</source>
+        <translation>Brak notatek</translation>
+    </message>
+    <message>
+        <source>Verbinde …</source>
+        <translation>Łączenie …</translation>
+    </message>
+    <message>
+        <source>Die Vorführung hat noch nicht begonnen.</source>
+        <translation>Pokaz jeszcze się nie zaczął.</translation>
+    </message>
+    <message>
+        <source>Die Vorführung ist zu Ende.</source>
+        <translation>Pokaz się zakończył.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm ist schwarz.</source>
+        <translation>Ekran jest czarny.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung ist getrennt.</source>
+        <translation>Połączenie zostało przerwane.</translation>
+    </message>
+    <message>
+        <source>Ein anderes Telefon ist schon verbunden.</source>
+        <translation>Inny telefon jest już połączony.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteWindow</name>
+    <message>
+        <source>Fernbedienung</source>
+        <translation>Pilot</translation>
+    </message>
+    <message>
+        <source>Ein Telefon im selben Netz steuert die Vorführung über seinen Browser, ohne dass etwas zu installieren ist. Nur wer die Adresse mit ihrem Code kennt, kommt hinein; jeder Start macht einen neuen Code.</source>
+        <translation>Telefon w tej samej sieci steruje pokazem przez przeglądarkę, bez instalowania czegokolwiek. Wejść może tylko ten, kto zna adres z kodem; każde uruchomienie tworzy nowy kod.</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung ist nur an den angekreuzten Adressen erreichbar. Adressen außerhalb des lokalen Netzes sind nicht vorgewählt.</source>
+        <translation>Pilot jest osiągalny tylko pod zaznaczonymi adresami. Adresy spoza sieci lokalnej nie są wstępnie zaznaczone.</translation>
+    </message>
+    <message>
+        <source>nur dieser Computer</source>
+        <translation>tylko ten komputer</translation>
+    </message>
+    <message>
+        <source>lokales Netz</source>
+        <translation>sieć lokalna</translation>
+    </message>
+    <message>
+        <source>auch von außen erreichbar</source>
+        <translation>osiągalny także z zewnątrz</translation>
+    </message>
+    <message>
+        <source>frei wählen</source>
+        <translation>dowolny</translation>
+    </message>
+    <message>
+        <source>Mehrere Telefone zugleich erlauben</source>
+        <translation>Zezwalaj na kilka telefonów naraz</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Uruchom</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Erreichbar an:</source>
+        <translation>Osiągalny pod:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung ist aus.</source>
+        <translation>Pilot jest wyłączony.</translation>
+    </message>
+    <message>
+        <source>Wartet auf ein Telefon: den Code mit der Kamera des Telefons lesen oder die Adresse eingeben.</source>
+        <translation>Czekam na telefon: odczytaj kod aparatem telefonu albo wpisz adres.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Telefon(e) verbunden.</source>
+        <translation>
+            <numerusform>%n telefon połączony.</numerusform>
+            <numerusform>%n telefony połączone.</numerusform>
+            <numerusform>%n telefonów połączonych.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1528,6 +1726,101 @@ Po każdym slajdzie z notatkami następuje strona z jego notatkami.</translation
     <message>
         <source>Dias: %1 · Dia-Show: %2 min</source>
         <translation>Slajdy: %1 · Pokaz: %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>TextSlideDialog</name>
+    <message>
+        <source>&amp;Titel:</source>
+        <translation>&amp;Tytuł:</translation>
+    </message>
+    <message>
+        <source>&amp;Untertitel:</source>
+        <translation>&amp;Podtytuł:</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>&amp;Fett</source>
+        <translation>Po&amp;grubienie</translation>
+    </message>
+    <message>
+        <source>&amp;Schriftart:</source>
+        <translation>&amp;Czcionka:</translation>
+    </message>
+    <message>
+        <source>Te&amp;xtfarbe...</source>
+        <translation>Kolor te&amp;kstu...</translation>
+    </message>
+    <message>
+        <source>&amp;Hintergrund...</source>
+        <translation>&amp;Tło...</translation>
+    </message>
+    <message>
+        <source>Farben:</source>
+        <translation>Kolory:</translation>
+    </message>
+    <message>
+        <source>Farb&amp;verlauf nach unten</source>
+        <translation>&amp;Gradient w dół</translation>
+    </message>
+    <message>
+        <source>Farbe u&amp;nten...</source>
+        <translation>Kolor na &amp;dole...</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Góra</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>Środek</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Dół</translation>
+    </message>
+    <message>
+        <source>&amp;Platz:</source>
+        <translation>&amp;Miejsce:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>&amp;Anzeigedauer:</source>
+        <translation>&amp;Czas wyświetlania:</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Textdia einfügen</source>
+        <translation>Wstaw slajd tekstowy</translation>
+    </message>
+    <message>
+        <source>Textdia &amp;einfügen</source>
+        <translation>&amp;Wstaw slajd</translation>
+    </message>
+    <message>
+        <source>Textdia bearbeiten</source>
+        <translation>Edytuj slajd tekstowy</translation>
+    </message>
+    <message>
+        <source>Ü&amp;bernehmen</source>
+        <translation>Za&amp;stosuj</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Titel ein.</source>
+        <translation>Proszę wpisać tytuł.</translation>
+    </message>
+    <message>
+        <source>Das Bild des Textdias konnte nicht gespeichert werden:</source>
+        <translation>Nie można zapisać obrazu slajdu tekstowego:</translation>
     </message>
 </context>
 <context>

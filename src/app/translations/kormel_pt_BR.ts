@@ -160,6 +160,22 @@ Um abraço e divirta-se com suas apresentações!
         <source>--notes gilt nur zusammen mit %1.</source>
         <translation>--notes só vale junto com %1.</translation>
     </message>
+    <message>
+        <source>Mit --play: startet die Fernbedienung an dieser Adresse und nennt ihre Seite samt Code auf der Standardfehlerausgabe.</source>
+        <translation>Com --play: inicia o controle remoto neste endereço e informa sua página com o código na saída de erro padrão.</translation>
+    </message>
+    <message>
+        <source>ADRESSE:PORT</source>
+        <translation>ENDEREÇO:PORTA</translation>
+    </message>
+    <message>
+        <source>--remote gilt nur zusammen mit --play.</source>
+        <translation>--remote só vale junto com --play.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Adresse mit Port: erwartet wird ADRESSE:PORT, etwa 192.168.1.20:8080.</source>
+        <translation>“%1” não é um endereço com porta: espera-se ENDEREÇO:PORTA, por exemplo 192.168.1.20:8080.</translation>
+    </message>
 </context>
 <context>
     <name>DropClassification</name>
@@ -582,6 +598,22 @@ Um abraço e divirta-se com suas apresentações!
         <source>Zeigt bei zwei Bildschirmen auf dem anderen das Dia, das nächste, die Notizen und die Zeiten</source>
         <translation>Com duas telas, mostra na outra o slide, o próximo, as notas e os tempos</translation>
     </message>
+    <message>
+        <source>Fernbedienung...</source>
+        <translation>Controle remoto...</translation>
+    </message>
+    <message>
+        <source>Steuert die Vorführung von einem Telefon aus</source>
+        <translation>Controla a apresentação a partir de um celular</translation>
+    </message>
+    <message>
+        <source>Textdia einfügen...</source>
+        <translation>Inserir slide de texto...</translation>
+    </message>
+    <message>
+        <source>Fügt ein Dia nur mit Text an, etwa einen Titel</source>
+        <translation>Adiciona um slide só de texto, como um título</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -993,6 +1025,10 @@ Após cada slide que tem notas vem uma página com suas notas.</translation>
         <source>Anzeige-Dauer (in s)</source>
         <translation>Tempo de exibição (em s)</translation>
     </message>
+    <message>
+        <source>Bildunterschrift aus Aufnahmedatum</source>
+        <translation>Legenda com a data da foto</translation>
+    </message>
 </context>
 <context>
     <name>MessageText</name>
@@ -1228,6 +1264,10 @@ Após cada slide que tem notas vem uma página com suas notas.</translation>
         <source>Die gewählte Sprache gilt ab dem nächsten Start von Kormel.</source>
         <translation>O idioma escolhido vale a partir da próxima vez que o Kormel iniciar.</translation>
     </message>
+    <message>
+        <source>Fernbedienung: %1</source>
+        <translation>Controle remoto: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgramModules</name>
@@ -1271,6 +1311,163 @@ Após cada slide que tem notas vem uma página com suas notas.</translation>
     <message>
         <source>Die Show „%1“ gibt es nicht mehr. Sie wurde aus der Liste „Zuletzt geöffnet“ entfernt.</source>
         <translation>A apresentação “%1” não existe mais. Ela foi removida da lista “Abrir recente”.</translation>
+    </message>
+</context>
+<context>
+    <name>RemotePage</name>
+    <message>
+        <source>Keine Adresse gewählt, an der die Fernbedienung erreichbar wäre.</source>
+        <translation>Nenhum endereço escolhido em que o controle remoto pudesse ser alcançado.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine IP-Adresse.</source>
+        <translation>“%1” não é um endereço IP.</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung lauscht nur an einzelnen Adressen, nicht an allen zugleich (%1).</source>
+        <translation>O controle remoto escuta apenas em endereços específicos, não em todos ao mesmo tempo (%1).</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung kann an %1, Port %2 nicht lauschen: %3</source>
+        <translation>O controle remoto não pode escutar em %1, porta %2: %3</translation>
+    </message>
+    <message>
+        <source>Fernbedienung</source>
+        <translation>Controle remoto</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Preto</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Fim</translation>
+    </message>
+    <message>
+        <source>Jetzt</source>
+        <translation>Agora</translation>
+    </message>
+    <message>
+        <source>Als Nächstes</source>
+        <translation>A seguir</translation>
+    </message>
+    <message>
+        <source>Das letzte Dia</source>
+        <translation>O último slide</translation>
+    </message>
+    <message>
+        <source>Dia %1 von %2</source>
+        <translation>Slide %1 de %2</translation>
+    </message>
+    <message>
+        <source>Seit Beginn</source>
+        <translation>Desde o início</translation>
+    </message>
+    <message>
+        <source>Noch</source>
+        <translation>Faltam</translation>
+    </message>
+    <message>
+        <source>Keine Notizen</source>
+        <translation>Sem anotações</translation>
+    </message>
+    <message>
+        <source>Verbinde …</source>
+        <translation>Conectando …</translation>
+    </message>
+    <message>
+        <source>Die Vorführung hat noch nicht begonnen.</source>
+        <translation>A apresentação ainda não começou.</translation>
+    </message>
+    <message>
+        <source>Die Vorführung ist zu Ende.</source>
+        <translation>A apresentação terminou.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm ist schwarz.</source>
+        <translation>A tela está preta.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung ist getrennt.</source>
+        <translation>A conexão foi encerrada.</translation>
+    </message>
+    <message>
+        <source>Ein anderes Telefon ist schon verbunden.</source>
+        <translation>Outro celular já está conectado.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteWindow</name>
+    <message>
+        <source>Fernbedienung</source>
+        <translation>Controle remoto</translation>
+    </message>
+    <message>
+        <source>Ein Telefon im selben Netz steuert die Vorführung über seinen Browser, ohne dass etwas zu installieren ist. Nur wer die Adresse mit ihrem Code kennt, kommt hinein; jeder Start macht einen neuen Code.</source>
+        <translation>Um celular na mesma rede controla a apresentação pelo navegador, sem instalar nada. Só entra quem conhece o endereço com seu código; cada início gera um código novo.</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung ist nur an den angekreuzten Adressen erreichbar. Adressen außerhalb des lokalen Netzes sind nicht vorgewählt.</source>
+        <translation>O controle remoto só pode ser alcançado nos endereços marcados. Endereços fora da rede local não vêm marcados.</translation>
+    </message>
+    <message>
+        <source>nur dieser Computer</source>
+        <translation>somente este computador</translation>
+    </message>
+    <message>
+        <source>lokales Netz</source>
+        <translation>rede local</translation>
+    </message>
+    <message>
+        <source>auch von außen erreichbar</source>
+        <translation>acessível também de fora</translation>
+    </message>
+    <message>
+        <source>frei wählen</source>
+        <translation>escolher livremente</translation>
+    </message>
+    <message>
+        <source>Mehrere Telefone zugleich erlauben</source>
+        <translation>Permitir vários celulares ao mesmo tempo</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Erreichbar an:</source>
+        <translation>Acessível em:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Porta:</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung ist aus.</source>
+        <translation>O controle remoto está desligado.</translation>
+    </message>
+    <message>
+        <source>Wartet auf ein Telefon: den Code mit der Kamera des Telefons lesen oder die Adresse eingeben.</source>
+        <translation>Aguardando um celular: leia o código com a câmera do celular ou digite o endereço.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Telefon(e) verbunden.</source>
+        <translation>
+            <numerusform>%n celular conectado.</numerusform>
+            <numerusform>%n celulares conectados.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1528,6 +1725,101 @@ Após cada slide que tem notas vem uma página com suas notas.</translation>
     <message>
         <source>Dias: %1 · Dia-Show: %2 min</source>
         <translation>Slides: %1 · Apresentação: %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>TextSlideDialog</name>
+    <message>
+        <source>&amp;Titel:</source>
+        <translation>&amp;Título:</translation>
+    </message>
+    <message>
+        <source>&amp;Untertitel:</source>
+        <translation>&amp;Subtítulo:</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>&amp;Fett</source>
+        <translation>&amp;Negrito</translation>
+    </message>
+    <message>
+        <source>&amp;Schriftart:</source>
+        <translation>&amp;Fonte:</translation>
+    </message>
+    <message>
+        <source>Te&amp;xtfarbe...</source>
+        <translation>Cor do te&amp;xto...</translation>
+    </message>
+    <message>
+        <source>&amp;Hintergrund...</source>
+        <translation>Fun&amp;do...</translation>
+    </message>
+    <message>
+        <source>Farben:</source>
+        <translation>Cores:</translation>
+    </message>
+    <message>
+        <source>Farb&amp;verlauf nach unten</source>
+        <translation>&amp;Gradiente para baixo</translation>
+    </message>
+    <message>
+        <source>Farbe u&amp;nten...</source>
+        <translation>Cor &amp;inferior...</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Em cima</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>No meio</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Embaixo</translation>
+    </message>
+    <message>
+        <source>&amp;Platz:</source>
+        <translation>&amp;Posição:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>&amp;Anzeigedauer:</source>
+        <translation>&amp;Tempo de exibição:</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Textdia einfügen</source>
+        <translation>Inserir slide de texto</translation>
+    </message>
+    <message>
+        <source>Textdia &amp;einfügen</source>
+        <translation>&amp;Inserir slide</translation>
+    </message>
+    <message>
+        <source>Textdia bearbeiten</source>
+        <translation>Editar slide de texto</translation>
+    </message>
+    <message>
+        <source>Ü&amp;bernehmen</source>
+        <translation>A&amp;plicar</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Titel ein.</source>
+        <translation>Digite um título.</translation>
+    </message>
+    <message>
+        <source>Das Bild des Textdias konnte nicht gespeichert werden:</source>
+        <translation>Não foi possível salvar a imagem do slide de texto:</translation>
     </message>
 </context>
 <context>

@@ -160,6 +160,22 @@ Många hälsningar och mycket nöje med dina bildspel!
         <source>--notes gilt nur zusammen mit %1.</source>
         <translation>--notes gäller bara tillsammans med %1.</translation>
     </message>
+    <message>
+        <source>Mit --play: startet die Fernbedienung an dieser Adresse und nennt ihre Seite samt Code auf der Standardfehlerausgabe.</source>
+        <translation>Med --play: startar fjärrkontrollen på den här adressen och skriver ut dess sida med koden på standardfel.</translation>
+    </message>
+    <message>
+        <source>ADRESSE:PORT</source>
+        <translation>ADRESS:PORT</translation>
+    </message>
+    <message>
+        <source>--remote gilt nur zusammen mit --play.</source>
+        <translation>--remote gäller bara tillsammans med --play.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Adresse mit Port: erwartet wird ADRESSE:PORT, etwa 192.168.1.20:8080.</source>
+        <translation>”%1” är ingen adress med port: ADRESS:PORT väntas, till exempel 192.168.1.20:8080.</translation>
+    </message>
 </context>
 <context>
     <name>DropClassification</name>
@@ -582,6 +598,22 @@ Många hälsningar och mycket nöje med dina bildspel!
         <source>Zeigt bei zwei Bildschirmen auf dem anderen das Dia, das nächste, die Notizen und die Zeiten</source>
         <translation>Med två skärmar visas på den andra diabilden, nästa, anteckningarna och tiderna</translation>
     </message>
+    <message>
+        <source>Fernbedienung...</source>
+        <translation>Fjärrkontroll...</translation>
+    </message>
+    <message>
+        <source>Steuert die Vorführung von einem Telefon aus</source>
+        <translation>Styr visningen från en telefon</translation>
+    </message>
+    <message>
+        <source>Textdia einfügen...</source>
+        <translation>Infoga textbild...</translation>
+    </message>
+    <message>
+        <source>Fügt ein Dia nur mit Text an, etwa einen Titel</source>
+        <translation>Lägger till en bild med enbart text, till exempel en titel</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -993,6 +1025,10 @@ Efter varje diabild som har anteckningar följer en sida med dess anteckningar.<
         <source>Anzeige-Dauer (in s)</source>
         <translation>Visningstid (i s)</translation>
     </message>
+    <message>
+        <source>Bildunterschrift aus Aufnahmedatum</source>
+        <translation>Bildtext från tagningsdatum</translation>
+    </message>
 </context>
 <context>
     <name>MessageText</name>
@@ -1228,6 +1264,10 @@ Efter varje diabild som har anteckningar följer en sida med dess anteckningar.<
         <source>Die gewählte Sprache gilt ab dem nächsten Start von Kormel.</source>
         <translation>Det valda språket gäller från nästa start av Kormel.</translation>
     </message>
+    <message>
+        <source>Fernbedienung: %1</source>
+        <translation>Fjärrkontroll: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgramModules</name>
@@ -1271,6 +1311,163 @@ Efter varje diabild som har anteckningar följer en sida med dess anteckningar.<
     <message>
         <source>Die Show „%1“ gibt es nicht mehr. Sie wurde aus der Liste „Zuletzt geöffnet“ entfernt.</source>
         <translation>Bildspelet ”%1” finns inte längre. Det har tagits bort från listan ”Öppna senaste”.</translation>
+    </message>
+</context>
+<context>
+    <name>RemotePage</name>
+    <message>
+        <source>Keine Adresse gewählt, an der die Fernbedienung erreichbar wäre.</source>
+        <translation>Ingen adress vald där fjärrkontrollen skulle kunna nås.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine IP-Adresse.</source>
+        <translation>”%1” är ingen IP-adress.</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung lauscht nur an einzelnen Adressen, nicht an allen zugleich (%1).</source>
+        <translation>Fjärrkontrollen lyssnar bara på enskilda adresser, inte på alla på en gång (%1).</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung kann an %1, Port %2 nicht lauschen: %3</source>
+        <translation>Fjärrkontrollen kan inte lyssna på %1, port %2: %3</translation>
+    </message>
+    <message>
+        <source>Fernbedienung</source>
+        <translation>Fjärrkontroll</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Nästa</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Tillbaka</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Svart</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Slut</translation>
+    </message>
+    <message>
+        <source>Jetzt</source>
+        <translation>Nu</translation>
+    </message>
+    <message>
+        <source>Als Nächstes</source>
+        <translation>Härnäst</translation>
+    </message>
+    <message>
+        <source>Das letzte Dia</source>
+        <translation>Den sista bilden</translation>
+    </message>
+    <message>
+        <source>Dia %1 von %2</source>
+        <translation>Bild %1 av %2</translation>
+    </message>
+    <message>
+        <source>Seit Beginn</source>
+        <translation>Sedan start</translation>
+    </message>
+    <message>
+        <source>Noch</source>
+        <translation>Kvar</translation>
+    </message>
+    <message>
+        <source>Keine Notizen</source>
+        <translation>Inga anteckningar</translation>
+    </message>
+    <message>
+        <source>Verbinde …</source>
+        <translation>Ansluter …</translation>
+    </message>
+    <message>
+        <source>Die Vorführung hat noch nicht begonnen.</source>
+        <translation>Visningen har inte börjat än.</translation>
+    </message>
+    <message>
+        <source>Die Vorführung ist zu Ende.</source>
+        <translation>Visningen är slut.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm ist schwarz.</source>
+        <translation>Skärmen är svart.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung ist getrennt.</source>
+        <translation>Anslutningen är bruten.</translation>
+    </message>
+    <message>
+        <source>Ein anderes Telefon ist schon verbunden.</source>
+        <translation>En annan telefon är redan ansluten.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteWindow</name>
+    <message>
+        <source>Fernbedienung</source>
+        <translation>Fjärrkontroll</translation>
+    </message>
+    <message>
+        <source>Ein Telefon im selben Netz steuert die Vorführung über seinen Browser, ohne dass etwas zu installieren ist. Nur wer die Adresse mit ihrem Code kennt, kommt hinein; jeder Start macht einen neuen Code.</source>
+        <translation>En telefon i samma nätverk styr visningen via sin webbläsare, utan att något behöver installeras. Bara den som känner adressen med dess kod kommer in; varje start ger en ny kod.</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung ist nur an den angekreuzten Adressen erreichbar. Adressen außerhalb des lokalen Netzes sind nicht vorgewählt.</source>
+        <translation>Fjärrkontrollen kan bara nås på de markerade adresserna. Adresser utanför det lokala nätverket är inte förvalda.</translation>
+    </message>
+    <message>
+        <source>nur dieser Computer</source>
+        <translation>bara den här datorn</translation>
+    </message>
+    <message>
+        <source>lokales Netz</source>
+        <translation>lokalt nätverk</translation>
+    </message>
+    <message>
+        <source>auch von außen erreichbar</source>
+        <translation>nåbar även utifrån</translation>
+    </message>
+    <message>
+        <source>frei wählen</source>
+        <translation>välj fritt</translation>
+    </message>
+    <message>
+        <source>Mehrere Telefone zugleich erlauben</source>
+        <translation>Tillåt flera telefoner samtidigt</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Starta</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Stoppa</translation>
+    </message>
+    <message>
+        <source>Erreichbar an:</source>
+        <translation>Nåbar på:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Die Fernbedienung ist aus.</source>
+        <translation>Fjärrkontrollen är av.</translation>
+    </message>
+    <message>
+        <source>Wartet auf ein Telefon: den Code mit der Kamera des Telefons lesen oder die Adresse eingeben.</source>
+        <translation>Väntar på en telefon: läs koden med telefonens kamera eller skriv in adressen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Telefon(e) verbunden.</source>
+        <translation>
+            <numerusform>%n telefon ansluten.</numerusform>
+            <numerusform>%n telefoner anslutna.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1528,6 +1725,101 @@ Efter varje diabild som har anteckningar följer en sida med dess anteckningar.<
     <message>
         <source>Dias: %1 · Dia-Show: %2 min</source>
         <translation>Diabilder: %1 · Bildspel: %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>TextSlideDialog</name>
+    <message>
+        <source>&amp;Titel:</source>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <source>&amp;Untertitel:</source>
+        <translation>&amp;Undertitel:</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>&amp;Fett</source>
+        <translation>&amp;Fet</translation>
+    </message>
+    <message>
+        <source>&amp;Schriftart:</source>
+        <translation>&amp;Teckensnitt:</translation>
+    </message>
+    <message>
+        <source>Te&amp;xtfarbe...</source>
+        <translation>Te&amp;xtfärg...</translation>
+    </message>
+    <message>
+        <source>&amp;Hintergrund...</source>
+        <translation>&amp;Bakgrund...</translation>
+    </message>
+    <message>
+        <source>Farben:</source>
+        <translation>Färger:</translation>
+    </message>
+    <message>
+        <source>Farb&amp;verlauf nach unten</source>
+        <translation>&amp;Toning nedåt</translation>
+    </message>
+    <message>
+        <source>Farbe u&amp;nten...</source>
+        <translation>Färg &amp;nederst...</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Överst</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>Mitten</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Nederst</translation>
+    </message>
+    <message>
+        <source>&amp;Platz:</source>
+        <translation>&amp;Plats:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>&amp;Anzeigedauer:</source>
+        <translation>&amp;Visningstid:</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Textdia einfügen</source>
+        <translation>Infoga textbild</translation>
+    </message>
+    <message>
+        <source>Textdia &amp;einfügen</source>
+        <translation>&amp;Infoga textbild</translation>
+    </message>
+    <message>
+        <source>Textdia bearbeiten</source>
+        <translation>Redigera textbild</translation>
+    </message>
+    <message>
+        <source>Ü&amp;bernehmen</source>
+        <translation>&amp;Verkställ</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen Titel ein.</source>
+        <translation>Ange en titel.</translation>
+    </message>
+    <message>
+        <source>Das Bild des Textdias konnte nicht gespeichert werden:</source>
+        <translation>Textbildens bild kunde inte sparas:</translation>
     </message>
 </context>
 <context>

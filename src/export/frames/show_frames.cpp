@@ -5,6 +5,7 @@
 #include "document/show.h"
 #include "export/export_plan.h"
 #include "platform/picture_loader.h"
+#include "render/photo_facts.h"
 #include "render/picture_source.h"
 
 #include <QFileInfo>
@@ -49,6 +50,8 @@ ShowFrames::ShowFrames(const Show& show, QString showFolder) : m_screen(show.scr
         const DiaRecord* dia = &slide.dia();
         const DiaTextRecord* caption = &slide.caption();
         QString file = pictures.find(*dia, loadable);
+        DiaTextRecord shownCaption = *caption;
+        shownCaption.Text = shownCaptionText(caption->Text, file);
         if (file.isEmpty()) {
             const QString named = dia->PictureName.isEmpty() ? dia->PicturePath : dia->PictureName;
             if (!reported.contains(named)) {
@@ -60,7 +63,7 @@ ShowFrames::ShowFrames(const Show& show, QString showFolder) : m_screen(show.scr
             file = QFileInfo(file).absoluteFilePath();
             shownBefore = file;
         }
-        look = composeSlideLook(look, *dia, *caption, &reference);
+        look = composeSlideLook(look, *dia, shownCaption, &reference);
         m_slides.push_back({look, file, dia->Effect, dia->Duration});
     }
 }

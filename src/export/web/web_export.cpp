@@ -1,8 +1,10 @@
 #include "web_export.h"
 
 #include "document/conversions.h"
+#include "document/text_slide.h"
 #include "platform/picture_loader.h"
 #include "render/ordered_run.h"
+#include "render/photo_facts.h"
 #include "render/picture_source.h"
 #include "render/slide_look.h"
 #include "render/timeline.h"
@@ -547,6 +549,7 @@ WebExportResult exportWebPage(const Show& slideShow, const WebExportRequest& req
         const DiaRecord* dia;
         const DiaTextRecord* caption;
         std::optional<PictureKey> picture;
+        QString captionText; // placeholders filled from the photo
     };
     std::vector<Slide> slides;
     std::vector<PictureKey> pictures; // each once, in slide order
@@ -561,7 +564,7 @@ WebExportResult exportWebPage(const Show& slideShow, const WebExportRequest& req
     };
     for (const ::Slide& shown : slideShow.slides()) {
         const DiaRecord* dia = &shown.dia();
-        Slide slide{dia, &shown.caption(), std::nullopt};
+        Slide slide{dia, &shown.caption(), std::nullopt, {}};
         if (const std::optional<QColor> colour = colorOf(pageColorNumber(dia->BackColor)))
             pageColour = *colour;
         QString source;
@@ -592,6 +595,9 @@ WebExportResult exportWebPage(const Show& slideShow, const WebExportRequest& req
                 }
             }
         }
+        // A text slide's picture shows its text, as in the player.
+        if (!isTextSlide(*dia))
+            slide.captionText = shownCaptionText(slide.caption->Text, source);
         slides.push_back(slide);
     }
 
@@ -695,7 +701,9 @@ WebExportResult exportWebPage(const Show& slideShow, const WebExportRequest& req
         const TransitionPlan entering = timeline.transitionInto(int(slideArray.size()));
         object.insert(QStringLiteral("transition"), WebExport::transitionOf(slide.dia->Effect));
         object.insert(QStringLiteral("transitionMs"), entering.durationMs);
-        object.insert(QStringLiteral("caption"), captionObject(*slide.caption));
+        DiaTextRecord caption = *slide.caption;
+        caption.Text = slide.captionText;
+        object.insert(QStringLiteral("caption"), captionObject(caption));
         slideArray.append(object);
     }
     const QString title = request.title.isEmpty()
