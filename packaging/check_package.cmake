@@ -3,7 +3,7 @@
 # data and its file type are where desktops look for them, and that the
 # package declares what the program loads at run time.
 #
-# cmake -DCPACK=… -DBUILD_DIR=… -DSCRATCH=… -DAPP_ID=… -DMIME_TYPE=… -DICON_SIZES=16;32… \
+# cmake -DCPACK=… -DBUILD_DIR=… -DSCRATCH=… -DAPP_ID=… -DMIME_TYPES=…;… -DICON_SIZES=16;32… \
 #       -P check_package.cmake
 
 set(failures "")
@@ -130,18 +130,22 @@ if(mime_generated)
 endif()
 if(EXISTS ${desktop})
     file(READ ${desktop} desktop_text)
-    if(NOT desktop_text MATCHES "\nMimeType=([^\n]*;)?${MIME_TYPE};")
-        fail("the menu entry does not name ${MIME_TYPE} in MimeType=")
-    endif()
+    foreach(type IN LISTS MIME_TYPES)
+        if(NOT desktop_text MATCHES "\nMimeType=([^\n]*;)?${type};")
+            fail("the menu entry does not name ${type} in MimeType=")
+        endif()
+    endforeach()
     if(NOT exec_line MATCHES " %[fF]$")
         fail("the menu entry does not hand a file to the program: ${exec_line}")
     endif()
 endif()
 if(EXISTS ${metainfo})
     file(READ ${metainfo} metainfo_text)
-    if(NOT metainfo_text MATCHES "<mediatype>${MIME_TYPE}</mediatype>")
-        fail("the metainfo does not provide ${MIME_TYPE}")
-    endif()
+    foreach(type IN LISTS MIME_TYPES)
+        if(NOT metainfo_text MATCHES "<mediatype>${type}</mediatype>")
+            fail("the metainfo does not provide ${type}")
+        endif()
+    endforeach()
 endif()
 
 # What the program loads without linking it.

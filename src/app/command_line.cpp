@@ -112,7 +112,7 @@ StartRequest CommandLine::parse(const QStringList& arguments,
     bool videoOptionsAdded = false;
     QString notesExport;
     for (const CommandLineExportOption& offered : exports) {
-        exportOptions.emplace_back(QStringLiteral("export-") + offered.name, offered.help);
+        exportOptions.emplace_back(offered.optionName(), offered.help);
         parser.addOption(exportOptions.back());
         if (offered.takesNotes && notesExport.isEmpty()) {
             parser.addOption(notes);
@@ -173,7 +173,7 @@ StartRequest CommandLine::parse(const QStringList& arguments,
         {&play, StartAction::Play, nullptr, tr("--play braucht eine Show-Datei.")}};
     QStringList modeNames{QStringLiteral("--play")};
     for (size_t i = 0; i < exports.size(); ++i) {
-        const QString option = QStringLiteral("--export-") + exports[i].name;
+        const QString option = QStringLiteral("--") + exports[i].optionName();
         modes.push_back({&exportOptions[i], StartAction::Export, &exports[i],
                          exports[i].targetIsFolder
                              ? tr("%1 braucht eine Show-Datei und einen Zielordner.").arg(option)

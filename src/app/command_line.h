@@ -47,6 +47,7 @@ struct StartRequest
 //   kormel [SHOW]
 //   kormel --play SHOW [--remote ADDRESS:PORT]
 //   kormel --export-NAME SHOW TARGET, one option for each export given
+//     (or the export's own option: --pack SHOW FILE)
 //     (the program's registry: --export-video SHOW FILE [--size WxH] [--fps N],
 //     --export-web SHOW FOLDER, --export-pdf SHOW FILE [--notes], …)
 //   kormel --help | --version
@@ -62,6 +63,11 @@ struct CommandLineExportOption
     bool targetIsFolder = false;
     bool takesVideoOptions = false; // --size and --fps
     bool takesNotes = false;        // --notes
+    QString option;                 // without dashes; empty: "export-" and the name
+    QString optionName() const
+    {
+        return option.isEmpty() ? QStringLiteral("export-") + name : option;
+    }
 };
 
 class CommandLine

@@ -43,7 +43,8 @@ std::vector<CommandLineExportOption> commandLineExports()
     for (const auto& exporter : standardExporters().all())
         options.push_back({exporter->name(), exporter->commandLineHelp(),
                            exporter->target() == Exporter::Target::Folder,
-                           exporter->name() == u"video", exporter->takesNotes()});
+                           exporter->name() == u"video", exporter->takesNotes(),
+                           exporter->commandLineOption()});
     return options;
 }
 

@@ -9,11 +9,13 @@
 #include "document/recovery_store.h"
 #include "document/show_edits.h"
 #include "editor/main_window.h"
+#include "editor/recent_shows.h"
 #include "editor/slide_sorter.h"
 #include "export/commands/exporters.h"
 #include "export/export_menu.h"
 #include "export/export_window.h"
 #include "export/frames/show_frames.h"
+#include "export/pack/show_bundle.h"
 #include "export/video_export_window.h"
 #include "export/web/web_export_window.h"
 #include "import/import_ahead.h"
@@ -160,8 +162,27 @@ bool Program::play(const QString& showFile, const QString& remoteAddress, quint1
     makeEditor();
     // The slots as the editor's start prepares them, without showing it.
     document().initialiseSlots();
-    if (!m_editor->openShowFile(showFile))
+    QString toOpen = showFile;
+    // A packed show plays from a folder of its own that goes with the program.
+    if (ShowBundle::isBundle(showFile)) {
+        m_unpackedForPlay = std::make_unique<QTemporaryDir>();
+        const ShowBundle::Unpacked unpacked =
+            m_unpackedForPlay->isValid()
+                ? ShowBundle::unpack(showFile, m_unpackedForPlay->path())
+                : ShowBundle::Unpacked{{}, m_unpackedForPlay->errorString()};
+        if (!unpacked.ok()) {
+            m_platform.showMessage(tr("Die gepackte Show konnte nicht geöffnet werden:") + u'\n' +
+                                       showFile + u'\n' + unpacked.error,
+                                   MessageIcon::Stop, title());
+            return false;
+        }
+        toOpen = unpacked.showFile;
+    }
+    if (!m_editor->openShowFile(toOpen))
         return false;
+    // The temporary folder goes with the program: its show is no recent one.
+    if (m_unpackedForPlay)
+        RecentShows(m_platform.settings()).remove(toOpen);
     m_session.setPageText(QStringLiteral("1"));
     if (!remoteAddress.isEmpty()) {
         const QString problem = remote().start({remoteAddress}, remotePort);

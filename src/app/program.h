@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QString>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <functional>
@@ -199,6 +200,8 @@ private:
     // Before the windows, so it outlives every window that asks it.
     std::unique_ptr<DecodeAhead> m_pictures;
     std::unique_ptr<EditorWindow> m_editor;
+    // Where `--play` unpacked a packed show; removed when the program ends.
+    std::unique_ptr<QTemporaryDir> m_unpackedForPlay;
     QPointer<SlideDialog> m_form1;
     QPointer<FontDialog> m_form2;
     QPointer<PlayerWindow> m_form3;

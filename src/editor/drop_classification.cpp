@@ -41,7 +41,8 @@ DropRequest DropClassification::classify(const QList<QUrl>& urls)
         }
         const QString path = url.toLocalFile();
         const QString name = QFileInfo(path).fileName();
-        if (name.endsWith(QLatin1String(".dia"), Qt::CaseInsensitive))
+        if (name.endsWith(QLatin1String(".dia"), Qt::CaseInsensitive) ||
+            name.endsWith(QLatin1String(".kormel"), Qt::CaseInsensitive))
             shows.append(path);
         else if (matchesAny(name, pictures))
             request.pictures.append(path);

@@ -26,9 +26,9 @@ struct DropRequest
 };
 
 // Sorts dropped URLs by their names alone, so it is quick enough for every
-// drag move: pictures by the program's picture patterns and shows by ".dia",
-// in any letter case. One show opens; several, or a show among pictures, are
-// refused with a message, as it would be unclear which of them is meant.
+// drag move: pictures by the program's picture patterns and shows by ".dia"
+// (or ".kormel", packed), in any letter case. One show opens; several, or a show among pictures,
+// are refused with a message, as it would be unclear which of them is meant.
 class DropClassification
 {
     Q_DECLARE_TR_FUNCTIONS(DropClassification)

@@ -7,6 +7,7 @@
 #include "document/show_file.h"
 #include "document/show_history.h"
 #include "document/show_session.h"
+#include "export/pack/show_bundle.h"
 #include "render/text_slide_picture.h"
 
 #include <QCoreApplication>
@@ -22,6 +23,14 @@ namespace {
 QString showFilter()
 {
     return QCoreApplication::translate("EditorWindow", "Dia-Show (*.dia)");
+}
+
+// "Öffnen" takes packed shows too.
+QString openFilter()
+{
+    return QCoreApplication::translate("EditorWindow",
+                                       "Dia-Show (*.dia *.kormel);;Dia-Show (*.dia);;Gepackte "
+                                       "Dia-Show (*.kormel)");
 }
 
 QString failureText(const QString& what, const QString& path, const QString& reason)
@@ -54,7 +63,7 @@ void EditorWindow::mnuFileOpen_Click()
 {
     if (!mayReplaceShow())
         return;
-    m_session.setDialogChoice(m_platform.openFileDialog(tr("Öffnen"), showFilter(), QString()));
+    m_session.setDialogChoice(m_platform.openFileDialog(tr("Öffnen"), openFilter(), QString()));
     if (m_session.dialogChoice().isEmpty()) {
         putBackAfterOpen();
         return;
@@ -92,6 +101,17 @@ bool EditorWindow::openShowFile(const QString& path)
     Platform& platform = m_platform;
     Document& document = m_session.document();
 
+    // A packed show opens from the folder it is unpacked into; the packed
+    // file stays as it is.
+    if (ShowBundle::isBundle(path)) {
+        const QString unpacked = unpackForOpening(path);
+        if (unpacked.isEmpty()) {
+            putBackAfterOpen();
+            return false;
+        }
+        return openShowFile(unpacked);
+    }
+
     // The whole file is read and parsed before the show is touched.
     const ShowFileReading reading = readShowFile(path);
     if (!reading.content) {
@@ -118,6 +138,7 @@ bool EditorWindow::openShowFile(const QString& path)
     m_session.notifyShowReplaced();
     rememberRecentShow(path);
     Text1_Change();
+    lookForMissingPictures();
     if (content.recordsLeftOut)
         platform.showMessage(tr("Die Datei enthält mehr als 10000 Dias. Gelesen wurden "
                                 "die ersten 10000, der Rest wurde ausgelassen."),

@@ -298,6 +298,9 @@ void EditorWindow::buildMenus()
     mnuFileOpen = action(mnuFile, tr("Ö&ffnen..."), QKeySequence(Qt::CTRL | Qt::Key_O),
                          &EditorWindow::mnuFileOpen_Click);
     buildRecentMenu();
+    m_findMissingAction = action(mnuFile, tr("Fehlende Bilder suchen..."), QKeySequence(),
+                                 &EditorWindow::findMissingPictures_Click);
+    m_findMissingAction->setObjectName(QStringLiteral("findMissingPictures"));
     mnuFile->addSeparator();
     mnuFileSave = action(mnuFile, tr("&Speichern"), QKeySequence(Qt::CTRL | Qt::Key_S),
                          &EditorWindow::mnuFileSave_Click);

@@ -321,6 +321,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // "Fehlende Bilder suchen...": asks for one folder and relinks every
+    // missing picture found in its tree, in one undo step.
+    void findMissingPictures_Click();
+    // Once a show is open: pictures that moved within the show folder's tree
+    // are relinked at once, and the status bar counts those still missing.
+    void lookForMissingPictures();
+    // A packed show unpacked where the user says (a folder named after it
+    // beside it, unless another is chosen); the show file there, or empty
+    // when it was cancelled or refused (the reason shown).
+    QString unpackForOpening(const QString& bundle);
+    QAction* m_findMissingAction = nullptr;
     QAction* m_presenterViewAction = nullptr;
 
     void buildControls();

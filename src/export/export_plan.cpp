@@ -210,9 +210,17 @@ ExportPlan planExport(const Show& show, const ExportRequest& request)
     QHash<QString, Claim> claims;
     claims.insert(nameKey(bareName(plan.showFilePath)),
                   {showFileOwner, bareName(plan.showFilePath)});
+    // The companion is written beside the show under its own name, which no
+    // picture may take either.
+    const QString companionName = bareName(ShowCompanion::pathFor(plan.showFilePath));
+    claims.insert(nameKey(companionName), {showFileOwner, companionName});
+    const auto pathInShow = [&](const QString& name) {
+        return request.bareNames ? name : joinPath(folder, name);
+    };
     // Pictures that already lie in the export folder keep their names: no
     // other copy may replace them, even before they are read.
-    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
+    const QString canonicalFolder =
+        request.bareNames ? QString() : QFileInfo(folder).canonicalFilePath();
     for (const PlannedSlide& slide : slides) {
         if (!slide.source || canonicalFolder.isEmpty())
             continue;
@@ -222,8 +230,10 @@ ExportPlan planExport(const Show& show, const ExportRequest& request)
     }
 
     QHash<QString, QString> present;
-    for (const QString& entry : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
-                                                       QDir::System | QDir::NoDotAndDotDot))
+    for (const QString& entry : request.bareNames
+                                    ? QStringList()
+                                    : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
+                                                             QDir::System | QDir::NoDotAndDotDot))
         present.insert(nameKey(entry), entry);
 
     // The name a file is copied under: its own while it is free or already
@@ -282,7 +292,7 @@ ExportPlan planExport(const Show& show, const ExportRequest& request)
             const auto [copy, holds] =
                 claimName(*name, source, canonical.isEmpty() ? *source : canonical);
             plan.copies.push_back({*source, joinPath(folder, copy), holds});
-            writer.text(joinPath(folder, copy));
+            writer.text(pathInShow(copy));
         } else {
             // The stored path stays, so nothing the user chose is lost.
             plan.failures.push_back({music, ExportProblem::MusicMissing, {}});
@@ -319,8 +329,8 @@ ExportPlan planExport(const Show& show, const ExportRequest& request)
         }
         DiaRecord written = *slide.dia;
         written.PictureName = name;
-        writer.slideRecord(written, *slide.caption, joinPath(folder, name));
-        written.PicturePath = joinPath(folder, name);
+        writer.slideRecord(written, *slide.caption, pathInShow(name));
+        written.PicturePath = pathInShow(name);
         exported.append(Slide(written, *slide.caption));
     }
 

@@ -75,6 +75,10 @@ struct ExportRequest
     // Whether the page view could show a readable file (the window asks the
     // picture loader); empty takes every readable file.
     std::function<bool(const QString&)> canShow;
+    // The show names its copies by their bare names rather than by their
+    // paths in the folder, and `folder` is not looked into: the packed show,
+    // whose folder is not known yet.
+    bool bareNames = false;
 };
 
 struct ExportPlan

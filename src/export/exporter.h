@@ -72,6 +72,9 @@ public:
     // the steps, cancels. Returns the exit status, 0 only when complete.
     virtual int runFromCommandLine(const ExportJob& job, QTextStream& errors,
                                    const std::function<bool()>& stop) const;
+    // The command line's option without its dashes: "export-NAME" unless
+    // the export has a word of its own.
+    virtual QString commandLineOption() const { return QStringLiteral("export-") + name(); }
     // Whether it can write the slides' notes too ("Mit Notizen", --notes).
     virtual bool takesNotes() const { return false; }
     // The word the command line's progress lines begin with.

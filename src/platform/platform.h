@@ -55,6 +55,10 @@ public:
     virtual QStringList openPicturesDialog(const QString& title, const QString& filter,
                                            const QString& startFolder) = 0;
 
+    // One existing folder; std::nullopt on cancel.
+    virtual std::optional<QString> chooseFolder(const QString& title,
+                                                const QString& startFolder) = 0;
+
     // Colour numbers (red in the low byte); std::nullopt on cancel.
     virtual std::optional<qint64> chooseColor(qint64 preset) = 0;
 

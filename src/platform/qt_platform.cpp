@@ -121,6 +121,14 @@ void QtPlatform::showMessage(const QString& text, MessageIcon icon, const QStrin
     box.exec();
 }
 
+std::optional<QString> QtPlatform::chooseFolder(const QString& title, const QString& startFolder)
+{
+    const QString folder = QFileDialog::getExistingDirectory(dialogParent(), title, startFolder);
+    if (folder.isEmpty())
+        return std::nullopt;
+    return folder;
+}
+
 FileChoice QtPlatform::openFileDialog(const QString& title, const QString& filter,
                                       const QString& startFolder)
 {

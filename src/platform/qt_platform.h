@@ -24,6 +24,7 @@ public:
                      bool stayOnTop) override;
     QStringList openPicturesDialog(const QString& title, const QString& filter,
                                    const QString& startFolder) override;
+    std::optional<QString> chooseFolder(const QString& title, const QString& startFolder) override;
     FileChoice openFileDialog(const QString& title, const QString& filter,
                               const QString& startFolder) override;
     FileChoice saveFileDialog(const QString& title, const QString& filter,

@@ -2,6 +2,9 @@
 
 #include "document/document.h"
 #include "document/picture_search.h"
+#include "photo_facts.h"
+
+#include <QImageReader>
 
 namespace PictureSource {
 
@@ -29,6 +32,26 @@ QString ShowFolder::besideShow(const DiaRecord& dia,
 QString ShowFolder::besideShow(const QString& storedPath)
 {
     return m_search.find(QString(), storedPath);
+}
+
+MissingPictures::PictureFacts factsOf(const QString& path)
+{
+    MissingPictures::PictureFacts facts;
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    facts.pixels = reader.size();
+    if (facts.pixels.isValid() &&
+        reader.transformation().testFlag(QImageIOHandler::TransformationRotate90))
+        facts.pixels.transpose();
+    if (const QDateTime taken = photoFactsOf(path).taken; taken.isValid())
+        facts.taken = taken;
+    return facts;
+}
+
+MissingPictures::Outcome findMissing(const Show& show, const QString& showFolder,
+                                     const QString& folder, const std::function<bool()>& stop)
+{
+    return MissingPictures::search(show, showFolder, folder, factsOf, stop);
 }
 
 } // namespace PictureSource

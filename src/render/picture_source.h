@@ -3,6 +3,7 @@
 #include <QSize>
 #include <QString>
 
+#include "document/missing_pictures.h"
 #include "document/picture_search.h"
 
 #include <functional>
@@ -42,5 +43,14 @@ public:
 private:
     ShowFolderSearch m_search;
 };
+
+// What the search for missing pictures compares among files of one name:
+// the upright size from the file's header and the Exif date it was taken.
+MissingPictures::PictureFacts factsOf(const QString& path);
+
+// The show's missing pictures sought in `folder` and its subfolders, with
+// the facts read from the files (MissingPictures::search).
+MissingPictures::Outcome findMissing(const Show& show, const QString& showFolder,
+                                     const QString& folder, const std::function<bool()>& stop = {});
 
 } // namespace PictureSource

@@ -9,9 +9,12 @@ namespace {
 
 // The exports of today, as the program's registry offers them.
 const std::vector<CommandLineExportOption> exports{
-    {QStringLiteral("video"), QStringLiteral("Schreibt ein Video."), false, true},
-    {QStringLiteral("web"), QStringLiteral("Schreibt eine Webseite."), true, false},
-    {QStringLiteral("pdf"), QStringLiteral("Schreibt ein PDF."), false, false, true},
+    {QStringLiteral("video"), QStringLiteral("Schreibt ein Video."), false, true, false, {}},
+    {QStringLiteral("web"), QStringLiteral("Schreibt eine Webseite."), true, false, false, {}},
+    {QStringLiteral("pdf"), QStringLiteral("Schreibt ein PDF."), false, false, true, {}},
+    // An export with an option of its own.
+    {QStringLiteral("pack"), QStringLiteral("Packt die Show."), false, false, false,
+     QStringLiteral("pack")},
 };
 
 // The export a command line names: "video" for --export-video, …
@@ -20,6 +23,8 @@ QString exportNamed(const QStringList& arguments)
     for (const QString& argument : arguments) {
         if (argument.startsWith(QLatin1String("--export-")))
             return argument.mid(9);
+        if (argument == u"--pack")
+            return QStringLiteral("pack");
     }
     return {};
 }
@@ -148,14 +153,23 @@ private slots:
         QTest::newRow("pdf") << args({"--export-pdf", "Urlaub.dia", "Urlaub.pdf"})
                              << StartAction::Export << cwd + "/Urlaub.dia" << cwd + "/Urlaub.pdf"
                              << none << 0 << QString() << 0;
+        QTest::newRow("pack") << args({"--pack", "Urlaub.dia", "Urlaub.kormel"})
+                              << StartAction::Export << cwd + "/Urlaub.dia"
+                              << cwd + "/Urlaub.kormel" << none << 0 << QString() << 0;
+        QTest::newRow("pack without a file")
+            << args({"--pack", "/a.dia"}) << StartAction::Fail << QString() << QString() << none
+            << 0 << "--pack braucht eine Show-Datei und eine Zieldatei." << usage;
+        QTest::newRow("no --export-pack beside --pack")
+            << args({"--export-pack", "/a.dia", "/a.kormel"}) << StartAction::Fail << QString()
+            << QString() << none << 0 << "export-pack" << usage;
         QTest::newRow("pdf with three files")
             << args({"--export-pdf", "/a.dia", "/a.pdf", "/b.pdf"}) << StartAction::Fail
             << QString() << QString() << none << 0 << "Zu viele Angaben: „/b.pdf“." << usage;
         QTest::newRow("two kinds of work at once")
             << args({"--play", "--export-pdf", "/a.dia", "/a.pdf"}) << StartAction::Fail
             << QString() << QString() << none << 0
-            << "Nur eine der Angaben --play, --export-video, --export-web und --export-pdf ist "
-               "auf einmal möglich."
+            << "Nur eine der Angaben --play, --export-video, --export-web, --export-pdf und "
+               "--pack ist auf einmal möglich."
             << usage;
         QTest::newRow("an unknown option")
             << args({"--vollbild", "/a.dia"}) << StartAction::Fail << QString() << QString() << none

@@ -51,6 +51,12 @@ private slots:
         QTest::newRow("one show made on Windows")
             << QStringList{"/s/URLAUB.DIA"} << Kind::OpenShow << QStringList() << "/s/URLAUB.DIA"
             << QStringList() << QString();
+        QTest::newRow("one packed show")
+            << QStringList{"/s/Urlaub.Kormel"} << Kind::OpenShow << QStringList()
+            << "/s/Urlaub.Kormel" << QStringList() << QString();
+        QTest::newRow("a show and a packed show")
+            << QStringList{"/s/a.dia", "/s/a.kormel"} << Kind::Refuse << QStringList() << QString()
+            << QStringList() << severalShows;
         QTest::newRow("one show beside a text")
             << QStringList{"/s/notiz.txt", "/s/Urlaub.dia"} << Kind::OpenShow << QStringList()
             << "/s/Urlaub.dia" << QStringList{"/s/notiz.txt"} << QString();

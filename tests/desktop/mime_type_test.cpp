@@ -17,6 +17,7 @@
 namespace {
 
 const QString showType = QStringLiteral("application/x-kormel-show");
+const QString bundleType = QStringLiteral("application/x-kormel-bundle");
 const QString diagramType = QStringLiteral("application/x-dia-diagram");
 
 const QByteArray diagram = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -120,6 +121,10 @@ private slots:
         QTest::newRow("a show without its extension") << "Urlaub" << oneSlideShow() << showType;
         QTest::newRow("a plain diagram") << "Plan.dia" << diagram << diagramType;
         QTest::newRow("a gzipped diagram") << "Gepackt.dia" << QByteArray() << diagramType;
+        // An empty ZIP archive: what a packed show begins and ends with.
+        QTest::newRow("a packed show")
+            << "Urlaub.kormel" << QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0')
+            << bundleType;
         QTest::newRow("a note that starts with a number")
             << "Einkauf" << QByteArray("1. Brot\n2. \"Bio\"-Milch\n")
             << QStringLiteral("text/plain");

@@ -165,7 +165,9 @@ private slots:
         QCOMPARE(m_test->platform.fileDialogs.size(), 1);
         QCOMPARE(m_test->platform.fileDialogs[0].save, false);
         QCOMPARE(m_test->platform.fileDialogs[0].title, QStringLiteral("Öffnen"));
-        QCOMPARE(m_test->platform.fileDialogs[0].filter, QStringLiteral("Dia-Show (*.dia)"));
+        QCOMPARE(m_test->platform.fileDialogs[0].filter,
+                 QStringLiteral("Dia-Show (*.dia *.kormel);;Dia-Show (*.dia);;Gepackte Dia-Show "
+                                "(*.kormel)"));
         QVERIFY(m_test->platform.fileDialogs[0].startFolder.isEmpty());
         QVERIFY(m_test->platform.messages.isEmpty());
 

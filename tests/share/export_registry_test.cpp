@@ -59,7 +59,7 @@ private slots:
         QStringList names;
         for (const auto& exporter : standardExporters().all())
             names << exporter->name();
-        QCOMPARE(names, (QStringList{"folder", "video", "web", "pdf", "probe"}));
+        QCOMPARE(names, (QStringList{"folder", "video", "web", "pdf", "pack", "probe"}));
     }
 
     void aRegisteredExportIsInTheMenu()
@@ -72,7 +72,8 @@ private slots:
             texts << action->text();
         const qsizetype pdfAt = texts.indexOf(QStringLiteral("Als PDF exportieren..."));
         QVERIFY(pdfAt >= 0);
-        QCOMPARE(texts.value(pdfAt + 1), QStringLiteral("Als Probe exportieren..."));
+        QCOMPARE(texts.value(pdfAt + 1), QStringLiteral("Show packen..."));
+        QCOMPARE(texts.value(pdfAt + 2), QStringLiteral("Als Probe exportieren..."));
 
         auto* entry = test.editor().findChild<QAction*>(QStringLiteral("export-probe"));
         QVERIFY(entry);

@@ -46,6 +46,14 @@ void FakePlatform::showMessage(const QString& text, MessageIcon icon, const QStr
         onMessage(messages.last());
 }
 
+std::optional<QString> FakePlatform::chooseFolder(const QString& title, const QString& startFolder)
+{
+    fileDialogs.append({false, title, QStringLiteral("folder"), startFolder});
+    if (folderAnswers.isEmpty())
+        return std::nullopt;
+    return folderAnswers.dequeue();
+}
+
 FileChoice FakePlatform::openFileDialog(const QString& title, const QString& filter,
                                         const QString& startFolder)
 {

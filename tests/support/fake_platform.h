@@ -58,6 +58,9 @@ public:
     // Answers of the pictures dialog; an empty queue cancels.
     QQueue<QStringList> picturesAnswers;
     QQueue<std::optional<qint64>> colorAnswers;
+    // Answers of the folder chooser; an empty queue cancels. Its calls are
+    // recorded in fileDialogs with the filter "folder".
+    QQueue<QString> folderAnswers;
     QQueue<std::optional<QString>> inputAnswers;
 
     // Runs inside showMessage(), while the "box" is open (for example to
@@ -96,6 +99,7 @@ public:
     static FileChoice choice(const QString& path);
 
     bool askYesNo(const QString& text, const QString& title) override;
+    std::optional<QString> chooseFolder(const QString& title, const QString& startFolder) override;
     YesNoCancel askYesNoCancel(const QString& text, const QString& title) override;
     void showMessage(const QString& text, MessageIcon icon, const QString& title,
                      bool stayOnTop = false) override;

@@ -614,6 +614,78 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
         <source>Fügt ein Dia nur mit Text an, etwa einen Titel</source>
         <translation>Přidá snímek pouze s textem, například titulek</translation>
     </message>
+    <message>
+        <source>Dia-Show (*.dia *.kormel);;Dia-Show (*.dia);;Gepackte Dia-Show (*.kormel)</source>
+        <translation>Prezentace (*.dia *.kormel);;Prezentace (*.dia);;Zabalená prezentace (*.kormel)</translation>
+    </message>
+    <message>
+        <source>Fehlende Bilder suchen...</source>
+        <translation>Najít chybějící obrázky...</translation>
+    </message>
+    <message>
+        <source>Die gepackte Show „%1“ wird in den Ordner „%2“ entpackt und von dort geöffnet; die gepackte Datei bleibt, wie sie ist.
+
+„Ja“ entpackt sie dorthin, „Nein“ lässt Sie einen anderen Ordner wählen.</source>
+        <translation>Zabalená prezentace „%1“ se rozbalí do složky „%2“ a otevře se odtud; zabalený soubor zůstane, jak je.
+
+„Ano“ ji rozbalí tam, „Ne“ vám umožní zvolit jinou složku.</translation>
+    </message>
+    <message>
+        <source>Ordner für die gepackte Show</source>
+        <translation>Složka pro zabalenou prezentaci</translation>
+    </message>
+    <message>
+        <source>Die gepackte Show wird entpackt...</source>
+        <translation>Rozbaluje se zabalená prezentace...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Die gepackte Show konnte nicht geöffnet werden:</source>
+        <translation>Zabalenou prezentaci nelze otevřít:</translation>
+    </message>
+    <message>
+        <source>Fehlende Bilder suchen</source>
+        <translation>Najít chybějící obrázky</translation>
+    </message>
+    <message>
+        <source>Fehlende Bilder: %1. „Datei“ → „Fehlende Bilder suchen...“ findet sie.</source>
+        <translation>Chybějící obrázky: %1. „Soubor“ → „Najít chybějící obrázky...“ je najde.</translation>
+    </message>
+    <message>
+        <source>Bilder im Ordner der Show gefunden: %1.</source>
+        <translation>Obrázky nalezené ve složce prezentace: %1.</translation>
+    </message>
+    <message>
+        <source>Alle Bilder der Show sind da.</source>
+        <translation>Všechny obrázky prezentace jsou na místě.</translation>
+    </message>
+    <message>
+        <source>Ordner mit den fehlenden Bildern</source>
+        <translation>Složka s chybějícími obrázky</translation>
+    </message>
+    <message>
+        <source>Die fehlenden Bilder werden gesucht...</source>
+        <translation>Hledají se chybějící obrázky...</translation>
+    </message>
+    <message>
+        <source>Alle fehlenden Bilder wurden gefunden: %1.</source>
+        <translation>Všechny chybějící obrázky byly nalezeny: %1.</translation>
+    </message>
+    <message>
+        <source>Gefunden: %1 von %2 fehlenden Bildern. Noch nicht gefunden:</source>
+        <translation>Nalezeno: %1 z %2 chybějících obrázků. Dosud nenalezeno:</translation>
+    </message>
+    <message>
+        <source>(mehrere Dateien dieses Namens, keine passt eindeutig)</source>
+        <translation>(několik souborů tohoto jména, žádný jednoznačně neodpovídá)</translation>
+    </message>
+    <message>
+        <source>… und %1 weitere.</source>
+        <translation>… a %1 dalších.</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -844,6 +916,22 @@ Za každým snímkem s poznámkami následuje stránka s jeho poznámkami.</tran
     <message>
         <source>PDF-Dokument (*.pdf)</source>
         <translation>Dokument PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Show packen...</source>
+        <translation>Zabalit prezentaci...</translation>
+    </message>
+    <message>
+        <source>Packt die Show mit allen Bildern und der Musik in eine Datei (.kormel), ohne Fenster.</source>
+        <translation>Zabalí prezentaci se všemi obrázky a hudbou do jednoho souboru (.kormel), bez okna.</translation>
+    </message>
+    <message>
+        <source>Gepackte Dia-Show (*.kormel)</source>
+        <translation>Zabalená prezentace (*.kormel)</translation>
+    </message>
+    <message>
+        <source>Packen</source>
+        <translation>Balení</translation>
     </message>
 </context>
 <context>
@@ -1268,6 +1356,10 @@ Za každým snímkem s poznámkami následuje stránka s jeho poznámkami.</tran
         <source>Fernbedienung: %1</source>
         <translation>Dálkové ovládání: %1</translation>
     </message>
+    <message>
+        <source>Die gepackte Show konnte nicht geöffnet werden:</source>
+        <translation>Zabalenou prezentaci nelze otevřít:</translation>
+    </message>
 </context>
 <context>
     <name>ProgramModules</name>
@@ -1469,6 +1561,125 @@ Za každým snímkem s poznámkami následuje stránka s jeho poznámkami.</tran
             <numerusform>%n telefony připojeny.</numerusform>
             <numerusform>%n telefonů připojeno.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ShowBundle</name>
+    <message>
+        <source>„%1“ ist keine gepackte Show, die Kormel öffnen kann: %2</source>
+        <translation>„%1“ není zabalená prezentace, kterou Kormel umí otevřít: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei gibt es nicht.</source>
+        <translation>Soubor neexistuje.</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei.</source>
+        <translation>Není to běžný soubor.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein vollständiges ZIP-Archiv.</source>
+        <translation>Soubor není úplný archiv ZIP.</translation>
+    </message>
+    <message>
+        <source>Das Archiv ist beschädigt oder unvollständig.</source>
+        <translation>Archiv je poškozený nebo neúplný.</translation>
+    </message>
+    <message>
+        <source>Das Archiv enthält mehr als %1 Dateien.</source>
+        <translation>Archiv obsahuje více než %1 souborů.</translation>
+    </message>
+    <message>
+        <source>Der Name „%1“ ist kein einfacher Dateiname; er könnte außerhalb des Zielordners schreiben.</source>
+        <translation>Název „%1“ není prostý název souboru; mohl by zapisovat mimo cílovou složku.</translation>
+    </message>
+    <message>
+        <source>Der Name „%1“ kommt zweimal vor.</source>
+        <translation>Název „%1“ se vyskytuje dvakrát.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist verschlüsselt.</source>
+        <translation>„%1“ je zašifrovaný.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist auf eine Art gepackt, die Kormel nicht liest.</source>
+        <translation>„%1“ je zabalený způsobem, který Kormel nečte.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine gewöhnliche Datei (ein Link, ein Ordner oder ein Gerät).</source>
+        <translation>„%1“ není běžný soubor (odkaz, složka nebo zařízení).</translation>
+    </message>
+    <message>
+        <source>„%1“ wäre größer als 2 GB.</source>
+        <translation>„%1“ by byl větší než 2 GB.</translation>
+    </message>
+    <message>
+        <source>Der Inhalt wäre größer als 64 GB.</source>
+        <translation>Obsah by byl větší než 64 GB.</translation>
+    </message>
+    <message>
+        <source>Das Archiv enthält mehr als eine Show-Datei.</source>
+        <translation>Archiv obsahuje více než jeden soubor prezentace.</translation>
+    </message>
+    <message>
+        <source>Das Archiv enthält keine Show-Datei (.dia).</source>
+        <translation>Archiv neobsahuje žádný soubor prezentace (.dia).</translation>
+    </message>
+    <message>
+        <source>Die Show-Datei ist größer als 1 GB.</source>
+        <translation>Soubor prezentace je větší než 1 GB.</translation>
+    </message>
+    <message>
+        <source>Die Zusatzdatei ist zu groß.</source>
+        <translation>Doprovodný soubor je příliš velký.</translation>
+    </message>
+    <message>
+        <source>„%1“ im Archiv kann nicht gelesen werden: %2</source>
+        <translation>„%1“ v archivu nelze přečíst: %2</translation>
+    </message>
+    <message>
+        <source>„%1“ im Archiv ist beschädigt: %2</source>
+        <translation>„%1“ v archivu je poškozený: %2</translation>
+    </message>
+    <message>
+        <source>„%1“ im Archiv ist länger, als es angibt.</source>
+        <translation>„%1“ v archivu je delší, než uvádí.</translation>
+    </message>
+    <message>
+        <source>„%1“ im Archiv ist unvollständig.</source>
+        <translation>„%1“ v archivu je neúplný.</translation>
+    </message>
+    <message>
+        <source>Die Show-Datei darin ist keine Dia-Show.</source>
+        <translation>Soubor prezentace v něm není prezentace.</translation>
+    </message>
+    <message>
+        <source>Im Ordner „%1“ gibt es schon andere Dateien mit den Namen der gepackten Show: %2. Es wurde nichts entpackt.</source>
+        <translation>Složka „%1“ už obsahuje jiné soubory se jmény zabalené prezentace: %2. Nic nebylo rozbaleno.</translation>
+    </message>
+    <message>
+        <source>„%1“ kann nicht in die gepackte Show aufgenommen werden: %2</source>
+        <translation>„%1“ nelze přidat do zabalené prezentace: %2</translation>
+    </message>
+    <message>
+        <source>Das Packen wurde abgebrochen.</source>
+        <translation>Balení bylo zrušeno.</translation>
+    </message>
+    <message>
+        <source>Die gepackte Show %1 konnte nicht geschrieben werden: %2</source>
+        <translation>Zabalenou prezentaci %1 nelze zapsat: %2</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Ordner.</source>
+        <translation>„%1“ není složka.</translation>
+    </message>
+    <message>
+        <source>Im Ordner „%1“ ist nicht genug Platz: die gepackte Show braucht %2 MB.</source>
+        <translation>Ve složce „%1“ není dost místa: zabalená prezentace potřebuje %2 MB.</translation>
+    </message>
+    <message>
+        <source>Das Entpacken wurde abgebrochen.</source>
+        <translation>Rozbalování bylo zrušeno.</translation>
     </message>
 </context>
 <context>

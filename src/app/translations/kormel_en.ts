@@ -614,6 +614,78 @@ Best wishes and have fun with your slide shows!
         <source>Fügt ein Dia nur mit Text an, etwa einen Titel</source>
         <translation>Adds a slide of text only, such as a title</translation>
     </message>
+    <message>
+        <source>Dia-Show (*.dia *.kormel);;Dia-Show (*.dia);;Gepackte Dia-Show (*.kormel)</source>
+        <translation>Slide show (*.dia *.kormel);;Slide show (*.dia);;Packed slide show (*.kormel)</translation>
+    </message>
+    <message>
+        <source>Fehlende Bilder suchen...</source>
+        <translation>Find Missing Pictures...</translation>
+    </message>
+    <message>
+        <source>Die gepackte Show „%1“ wird in den Ordner „%2“ entpackt und von dort geöffnet; die gepackte Datei bleibt, wie sie ist.
+
+„Ja“ entpackt sie dorthin, „Nein“ lässt Sie einen anderen Ordner wählen.</source>
+        <translation>The packed show “%1” is unpacked into the folder “%2” and opened from there; the packed file stays as it is.
+
+“Yes” unpacks it there, “No” lets you choose another folder.</translation>
+    </message>
+    <message>
+        <source>Ordner für die gepackte Show</source>
+        <translation>Folder for the packed show</translation>
+    </message>
+    <message>
+        <source>Die gepackte Show wird entpackt...</source>
+        <translation>Unpacking the packed show...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Die gepackte Show konnte nicht geöffnet werden:</source>
+        <translation>The packed show could not be opened:</translation>
+    </message>
+    <message>
+        <source>Fehlende Bilder suchen</source>
+        <translation>Find missing pictures</translation>
+    </message>
+    <message>
+        <source>Fehlende Bilder: %1. „Datei“ → „Fehlende Bilder suchen...“ findet sie.</source>
+        <translation>Missing pictures: %1. “File” → “Find Missing Pictures...” finds them.</translation>
+    </message>
+    <message>
+        <source>Bilder im Ordner der Show gefunden: %1.</source>
+        <translation>Pictures found in the show’s folder: %1.</translation>
+    </message>
+    <message>
+        <source>Alle Bilder der Show sind da.</source>
+        <translation>All pictures of the show are there.</translation>
+    </message>
+    <message>
+        <source>Ordner mit den fehlenden Bildern</source>
+        <translation>Folder with the missing pictures</translation>
+    </message>
+    <message>
+        <source>Die fehlenden Bilder werden gesucht...</source>
+        <translation>Looking for the missing pictures...</translation>
+    </message>
+    <message>
+        <source>Alle fehlenden Bilder wurden gefunden: %1.</source>
+        <translation>All missing pictures were found: %1.</translation>
+    </message>
+    <message>
+        <source>Gefunden: %1 von %2 fehlenden Bildern. Noch nicht gefunden:</source>
+        <translation>Found: %1 of %2 missing pictures. Not found yet:</translation>
+    </message>
+    <message>
+        <source>(mehrere Dateien dieses Namens, keine passt eindeutig)</source>
+        <translation>(several files of this name, none fits clearly)</translation>
+    </message>
+    <message>
+        <source>… und %1 weitere.</source>
+        <translation>… and %1 more.</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -844,6 +916,22 @@ Each slide that has notes is followed by a page with its notes.</translation>
     <message>
         <source>PDF-Dokument (*.pdf)</source>
         <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Show packen...</source>
+        <translation>Pack Show...</translation>
+    </message>
+    <message>
+        <source>Packt die Show mit allen Bildern und der Musik in eine Datei (.kormel), ohne Fenster.</source>
+        <translation>Packs the show with all its pictures and its music into one file (.kormel), without a window.</translation>
+    </message>
+    <message>
+        <source>Gepackte Dia-Show (*.kormel)</source>
+        <translation>Packed slide show (*.kormel)</translation>
+    </message>
+    <message>
+        <source>Packen</source>
+        <translation>Packing</translation>
     </message>
 </context>
 <context>
@@ -1268,6 +1356,10 @@ Each slide that has notes is followed by a page with its notes.</translation>
         <source>Fernbedienung: %1</source>
         <translation>Remote control: %1</translation>
     </message>
+    <message>
+        <source>Die gepackte Show konnte nicht geöffnet werden:</source>
+        <translation>The packed show could not be opened:</translation>
+    </message>
 </context>
 <context>
     <name>ProgramModules</name>
@@ -1468,6 +1560,125 @@ Each slide that has notes is followed by a page with its notes.</translation>
             <numerusform>%n phone connected.</numerusform>
             <numerusform>%n phones connected.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ShowBundle</name>
+    <message>
+        <source>„%1“ ist keine gepackte Show, die Kormel öffnen kann: %2</source>
+        <translation>“%1” is not a packed show Kormel can open: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei gibt es nicht.</source>
+        <translation>The file does not exist.</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei.</source>
+        <translation>That is not an ordinary file.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein vollständiges ZIP-Archiv.</source>
+        <translation>The file is not a complete ZIP archive.</translation>
+    </message>
+    <message>
+        <source>Das Archiv ist beschädigt oder unvollständig.</source>
+        <translation>The archive is damaged or incomplete.</translation>
+    </message>
+    <message>
+        <source>Das Archiv enthält mehr als %1 Dateien.</source>
+        <translation>The archive holds more than %1 files.</translation>
+    </message>
+    <message>
+        <source>Der Name „%1“ ist kein einfacher Dateiname; er könnte außerhalb des Zielordners schreiben.</source>
+        <translation>The name “%1” is not a plain file name; it could write outside the target folder.</translation>
+    </message>
+    <message>
+        <source>Der Name „%1“ kommt zweimal vor.</source>
+        <translation>The name “%1” occurs twice.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist verschlüsselt.</source>
+        <translation>“%1” is encrypted.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist auf eine Art gepackt, die Kormel nicht liest.</source>
+        <translation>“%1” is packed in a way Kormel does not read.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine gewöhnliche Datei (ein Link, ein Ordner oder ein Gerät).</source>
+        <translation>“%1” is not an ordinary file (a link, a folder or a device).</translation>
+    </message>
+    <message>
+        <source>„%1“ wäre größer als 2 GB.</source>
+        <translation>“%1” would be larger than 2 GB.</translation>
+    </message>
+    <message>
+        <source>Der Inhalt wäre größer als 64 GB.</source>
+        <translation>The content would be larger than 64 GB.</translation>
+    </message>
+    <message>
+        <source>Das Archiv enthält mehr als eine Show-Datei.</source>
+        <translation>The archive holds more than one show file.</translation>
+    </message>
+    <message>
+        <source>Das Archiv enthält keine Show-Datei (.dia).</source>
+        <translation>The archive holds no show file (.dia).</translation>
+    </message>
+    <message>
+        <source>Die Show-Datei ist größer als 1 GB.</source>
+        <translation>The show file is larger than 1 GB.</translation>
+    </message>
+    <message>
+        <source>Die Zusatzdatei ist zu groß.</source>
+        <translation>The companion file is too large.</translation>
+    </message>
+    <message>
+        <source>„%1“ im Archiv kann nicht gelesen werden: %2</source>
+        <translation>“%1” in the archive cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>„%1“ im Archiv ist beschädigt: %2</source>
+        <translation>“%1” in the archive is damaged: %2</translation>
+    </message>
+    <message>
+        <source>„%1“ im Archiv ist länger, als es angibt.</source>
+        <translation>“%1” in the archive is longer than it says.</translation>
+    </message>
+    <message>
+        <source>„%1“ im Archiv ist unvollständig.</source>
+        <translation>“%1” in the archive is incomplete.</translation>
+    </message>
+    <message>
+        <source>Die Show-Datei darin ist keine Dia-Show.</source>
+        <translation>The show file in it is not a slide show.</translation>
+    </message>
+    <message>
+        <source>Im Ordner „%1“ gibt es schon andere Dateien mit den Namen der gepackten Show: %2. Es wurde nichts entpackt.</source>
+        <translation>The folder “%1” already holds other files by the names of the packed show: %2. Nothing was unpacked.</translation>
+    </message>
+    <message>
+        <source>„%1“ kann nicht in die gepackte Show aufgenommen werden: %2</source>
+        <translation>“%1” cannot be added to the packed show: %2</translation>
+    </message>
+    <message>
+        <source>Das Packen wurde abgebrochen.</source>
+        <translation>Packing was cancelled.</translation>
+    </message>
+    <message>
+        <source>Die gepackte Show %1 konnte nicht geschrieben werden: %2</source>
+        <translation>The packed show %1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Ordner.</source>
+        <translation>“%1” is not a folder.</translation>
+    </message>
+    <message>
+        <source>Im Ordner „%1“ ist nicht genug Platz: die gepackte Show braucht %2 MB.</source>
+        <translation>There is not enough room in the folder “%1”: the packed show needs %2 MB.</translation>
+    </message>
+    <message>
+        <source>Das Entpacken wurde abgebrochen.</source>
+        <translation>Unpacking was cancelled.</translation>
     </message>
 </context>
 <context>

@@ -614,6 +614,78 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
         <source>Fügt ein Dia nur mit Text an, etwa einen Titel</source>
         <translation>Añade una diapositiva solo de texto, por ejemplo un título</translation>
     </message>
+    <message>
+        <source>Dia-Show (*.dia *.kormel);;Dia-Show (*.dia);;Gepackte Dia-Show (*.kormel)</source>
+        <translation>Presentación (*.dia *.kormel);;Presentación (*.dia);;Presentación empaquetada (*.kormel)</translation>
+    </message>
+    <message>
+        <source>Fehlende Bilder suchen...</source>
+        <translation>Buscar imágenes que faltan...</translation>
+    </message>
+    <message>
+        <source>Die gepackte Show „%1“ wird in den Ordner „%2“ entpackt und von dort geöffnet; die gepackte Datei bleibt, wie sie ist.
+
+„Ja“ entpackt sie dorthin, „Nein“ lässt Sie einen anderen Ordner wählen.</source>
+        <translation>La presentación empaquetada «%1» se desempaqueta en la carpeta «%2» y se abre desde allí; el archivo empaquetado queda como está.
+
+«Sí» la desempaqueta allí, «No» le permite elegir otra carpeta.</translation>
+    </message>
+    <message>
+        <source>Ordner für die gepackte Show</source>
+        <translation>Carpeta para la presentación empaquetada</translation>
+    </message>
+    <message>
+        <source>Die gepackte Show wird entpackt...</source>
+        <translation>Desempaquetando la presentación...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Die gepackte Show konnte nicht geöffnet werden:</source>
+        <translation>No se pudo abrir la presentación empaquetada:</translation>
+    </message>
+    <message>
+        <source>Fehlende Bilder suchen</source>
+        <translation>Buscar imágenes que faltan</translation>
+    </message>
+    <message>
+        <source>Fehlende Bilder: %1. „Datei“ → „Fehlende Bilder suchen...“ findet sie.</source>
+        <translation>Imágenes que faltan: %1. «Archivo» → «Buscar imágenes que faltan...» las encuentra.</translation>
+    </message>
+    <message>
+        <source>Bilder im Ordner der Show gefunden: %1.</source>
+        <translation>Imágenes encontradas en la carpeta de la presentación: %1.</translation>
+    </message>
+    <message>
+        <source>Alle Bilder der Show sind da.</source>
+        <translation>Están todas las imágenes de la presentación.</translation>
+    </message>
+    <message>
+        <source>Ordner mit den fehlenden Bildern</source>
+        <translation>Carpeta con las imágenes que faltan</translation>
+    </message>
+    <message>
+        <source>Die fehlenden Bilder werden gesucht...</source>
+        <translation>Buscando las imágenes que faltan...</translation>
+    </message>
+    <message>
+        <source>Alle fehlenden Bilder wurden gefunden: %1.</source>
+        <translation>Se encontraron todas las imágenes que faltaban: %1.</translation>
+    </message>
+    <message>
+        <source>Gefunden: %1 von %2 fehlenden Bildern. Noch nicht gefunden:</source>
+        <translation>Encontradas: %1 de %2 imágenes que faltaban. Aún sin encontrar:</translation>
+    </message>
+    <message>
+        <source>(mehrere Dateien dieses Namens, keine passt eindeutig)</source>
+        <translation>(varios archivos con este nombre, ninguno encaja con claridad)</translation>
+    </message>
+    <message>
+        <source>… und %1 weitere.</source>
+        <translation>… y %1 más.</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -844,6 +916,22 @@ Tras cada diapositiva que tenga notas sigue una página con sus notas.</translat
     <message>
         <source>PDF-Dokument (*.pdf)</source>
         <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Show packen...</source>
+        <translation>Empaquetar presentación...</translation>
+    </message>
+    <message>
+        <source>Packt die Show mit allen Bildern und der Musik in eine Datei (.kormel), ohne Fenster.</source>
+        <translation>Empaqueta la presentación con todas sus imágenes y su música en un solo archivo (.kormel), sin ventana.</translation>
+    </message>
+    <message>
+        <source>Gepackte Dia-Show (*.kormel)</source>
+        <translation>Presentación empaquetada (*.kormel)</translation>
+    </message>
+    <message>
+        <source>Packen</source>
+        <translation>Empaquetado</translation>
     </message>
 </context>
 <context>
@@ -1268,6 +1356,10 @@ Tras cada diapositiva que tenga notas sigue una página con sus notas.</translat
         <source>Fernbedienung: %1</source>
         <translation>Mando a distancia: %1</translation>
     </message>
+    <message>
+        <source>Die gepackte Show konnte nicht geöffnet werden:</source>
+        <translation>No se pudo abrir la presentación empaquetada:</translation>
+    </message>
 </context>
 <context>
     <name>ProgramModules</name>
@@ -1468,6 +1560,125 @@ Tras cada diapositiva que tenga notas sigue una página con sus notas.</translat
             <numerusform>%n teléfono conectado.</numerusform>
             <numerusform>%n teléfonos conectados.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ShowBundle</name>
+    <message>
+        <source>„%1“ ist keine gepackte Show, die Kormel öffnen kann: %2</source>
+        <translation>«%1» no es una presentación empaquetada que Kormel pueda abrir: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei gibt es nicht.</source>
+        <translation>El archivo no existe.</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei.</source>
+        <translation>No es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein vollständiges ZIP-Archiv.</source>
+        <translation>El archivo no es un archivo ZIP completo.</translation>
+    </message>
+    <message>
+        <source>Das Archiv ist beschädigt oder unvollständig.</source>
+        <translation>El archivo comprimido está dañado o incompleto.</translation>
+    </message>
+    <message>
+        <source>Das Archiv enthält mehr als %1 Dateien.</source>
+        <translation>El archivo comprimido contiene más de %1 archivos.</translation>
+    </message>
+    <message>
+        <source>Der Name „%1“ ist kein einfacher Dateiname; er könnte außerhalb des Zielordners schreiben.</source>
+        <translation>El nombre «%1» no es un nombre de archivo simple; podría escribir fuera de la carpeta de destino.</translation>
+    </message>
+    <message>
+        <source>Der Name „%1“ kommt zweimal vor.</source>
+        <translation>El nombre «%1» aparece dos veces.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist verschlüsselt.</source>
+        <translation>«%1» está cifrado.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist auf eine Art gepackt, die Kormel nicht liest.</source>
+        <translation>«%1» está comprimido de una forma que Kormel no lee.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine gewöhnliche Datei (ein Link, ein Ordner oder ein Gerät).</source>
+        <translation>«%1» no es un archivo normal (un enlace, una carpeta o un dispositivo).</translation>
+    </message>
+    <message>
+        <source>„%1“ wäre größer als 2 GB.</source>
+        <translation>«%1» ocuparía más de 2 GB.</translation>
+    </message>
+    <message>
+        <source>Der Inhalt wäre größer als 64 GB.</source>
+        <translation>El contenido ocuparía más de 64 GB.</translation>
+    </message>
+    <message>
+        <source>Das Archiv enthält mehr als eine Show-Datei.</source>
+        <translation>El archivo comprimido contiene más de un archivo de presentación.</translation>
+    </message>
+    <message>
+        <source>Das Archiv enthält keine Show-Datei (.dia).</source>
+        <translation>El archivo comprimido no contiene ningún archivo de presentación (.dia).</translation>
+    </message>
+    <message>
+        <source>Die Show-Datei ist größer als 1 GB.</source>
+        <translation>El archivo de presentación ocupa más de 1 GB.</translation>
+    </message>
+    <message>
+        <source>Die Zusatzdatei ist zu groß.</source>
+        <translation>El archivo complementario es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>„%1“ im Archiv kann nicht gelesen werden: %2</source>
+        <translation>No se puede leer «%1» del archivo comprimido: %2</translation>
+    </message>
+    <message>
+        <source>„%1“ im Archiv ist beschädigt: %2</source>
+        <translation>«%1» del archivo comprimido está dañado: %2</translation>
+    </message>
+    <message>
+        <source>„%1“ im Archiv ist länger, als es angibt.</source>
+        <translation>«%1» del archivo comprimido es más largo de lo que indica.</translation>
+    </message>
+    <message>
+        <source>„%1“ im Archiv ist unvollständig.</source>
+        <translation>«%1» del archivo comprimido está incompleto.</translation>
+    </message>
+    <message>
+        <source>Die Show-Datei darin ist keine Dia-Show.</source>
+        <translation>El archivo de presentación que contiene no es una presentación.</translation>
+    </message>
+    <message>
+        <source>Im Ordner „%1“ gibt es schon andere Dateien mit den Namen der gepackten Show: %2. Es wurde nichts entpackt.</source>
+        <translation>La carpeta «%1» ya contiene otros archivos con los nombres de la presentación empaquetada: %2. No se desempaquetó nada.</translation>
+    </message>
+    <message>
+        <source>„%1“ kann nicht in die gepackte Show aufgenommen werden: %2</source>
+        <translation>«%1» no se puede añadir a la presentación empaquetada: %2</translation>
+    </message>
+    <message>
+        <source>Das Packen wurde abgebrochen.</source>
+        <translation>Se canceló el empaquetado.</translation>
+    </message>
+    <message>
+        <source>Die gepackte Show %1 konnte nicht geschrieben werden: %2</source>
+        <translation>No se pudo escribir la presentación empaquetada %1: %2</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Ordner.</source>
+        <translation>«%1» no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>Im Ordner „%1“ ist nicht genug Platz: die gepackte Show braucht %2 MB.</source>
+        <translation>No hay espacio suficiente en la carpeta «%1»: la presentación empaquetada necesita %2 MB.</translation>
+    </message>
+    <message>
+        <source>Das Entpacken wurde abgebrochen.</source>
+        <translation>Se canceló el desempaquetado.</translation>
     </message>
 </context>
 <context>

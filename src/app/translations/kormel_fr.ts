@@ -614,6 +614,78 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
         <source>Fügt ein Dia nur mit Text an, etwa einen Titel</source>
         <translation>Ajoute une diapositive contenant seulement du texte, par exemple un titre</translation>
     </message>
+    <message>
+        <source>Dia-Show (*.dia *.kormel);;Dia-Show (*.dia);;Gepackte Dia-Show (*.kormel)</source>
+        <translation>Diaporama (*.dia *.kormel);;Diaporama (*.dia);;Diaporama empaqueté (*.kormel)</translation>
+    </message>
+    <message>
+        <source>Fehlende Bilder suchen...</source>
+        <translation>Rechercher les images manquantes...</translation>
+    </message>
+    <message>
+        <source>Die gepackte Show „%1“ wird in den Ordner „%2“ entpackt und von dort geöffnet; die gepackte Datei bleibt, wie sie ist.
+
+„Ja“ entpackt sie dorthin, „Nein“ lässt Sie einen anderen Ordner wählen.</source>
+        <translation>Le diaporama empaqueté « %1 » est décompressé dans le dossier « %2 » et ouvert depuis celui-ci ; le fichier empaqueté reste tel quel.
+
+« Oui » le décompresse à cet endroit, « Non » vous laisse choisir un autre dossier.</translation>
+    </message>
+    <message>
+        <source>Ordner für die gepackte Show</source>
+        <translation>Dossier pour le diaporama empaqueté</translation>
+    </message>
+    <message>
+        <source>Die gepackte Show wird entpackt...</source>
+        <translation>Décompression du diaporama empaqueté...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Die gepackte Show konnte nicht geöffnet werden:</source>
+        <translation>Le diaporama empaqueté n’a pas pu être ouvert :</translation>
+    </message>
+    <message>
+        <source>Fehlende Bilder suchen</source>
+        <translation>Rechercher les images manquantes</translation>
+    </message>
+    <message>
+        <source>Fehlende Bilder: %1. „Datei“ → „Fehlende Bilder suchen...“ findet sie.</source>
+        <translation>Images manquantes : %1. « Fichier » → « Rechercher les images manquantes... » les retrouve.</translation>
+    </message>
+    <message>
+        <source>Bilder im Ordner der Show gefunden: %1.</source>
+        <translation>Images retrouvées dans le dossier du diaporama : %1.</translation>
+    </message>
+    <message>
+        <source>Alle Bilder der Show sind da.</source>
+        <translation>Toutes les images du diaporama sont présentes.</translation>
+    </message>
+    <message>
+        <source>Ordner mit den fehlenden Bildern</source>
+        <translation>Dossier contenant les images manquantes</translation>
+    </message>
+    <message>
+        <source>Die fehlenden Bilder werden gesucht...</source>
+        <translation>Recherche des images manquantes...</translation>
+    </message>
+    <message>
+        <source>Alle fehlenden Bilder wurden gefunden: %1.</source>
+        <translation>Toutes les images manquantes ont été retrouvées : %1.</translation>
+    </message>
+    <message>
+        <source>Gefunden: %1 von %2 fehlenden Bildern. Noch nicht gefunden:</source>
+        <translation>Retrouvées : %1 sur %2 images manquantes. Pas encore retrouvées :</translation>
+    </message>
+    <message>
+        <source>(mehrere Dateien dieses Namens, keine passt eindeutig)</source>
+        <translation>(plusieurs fichiers de ce nom, aucun ne correspond clairement)</translation>
+    </message>
+    <message>
+        <source>… und %1 weitere.</source>
+        <translation>… et %1 autres.</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -844,6 +916,22 @@ Chaque diapositive qui a des notes est suivie d’une page avec ses notes.</tran
     <message>
         <source>PDF-Dokument (*.pdf)</source>
         <translation>Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Show packen...</source>
+        <translation>Empaqueter le diaporama...</translation>
+    </message>
+    <message>
+        <source>Packt die Show mit allen Bildern und der Musik in eine Datei (.kormel), ohne Fenster.</source>
+        <translation>Empaquette le diaporama avec toutes ses images et sa musique dans un seul fichier (.kormel), sans fenêtre.</translation>
+    </message>
+    <message>
+        <source>Gepackte Dia-Show (*.kormel)</source>
+        <translation>Diaporama empaqueté (*.kormel)</translation>
+    </message>
+    <message>
+        <source>Packen</source>
+        <translation>Empaquetage</translation>
     </message>
 </context>
 <context>
@@ -1268,6 +1356,10 @@ Chaque diapositive qui a des notes est suivie d’une page avec ses notes.</tran
         <source>Fernbedienung: %1</source>
         <translation>Télécommande : %1</translation>
     </message>
+    <message>
+        <source>Die gepackte Show konnte nicht geöffnet werden:</source>
+        <translation>Le diaporama empaqueté n’a pas pu être ouvert :</translation>
+    </message>
 </context>
 <context>
     <name>ProgramModules</name>
@@ -1468,6 +1560,125 @@ Chaque diapositive qui a des notes est suivie d’une page avec ses notes.</tran
             <numerusform>%n téléphone connecté.</numerusform>
             <numerusform>%n téléphones connectés.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ShowBundle</name>
+    <message>
+        <source>„%1“ ist keine gepackte Show, die Kormel öffnen kann: %2</source>
+        <translation>« %1 » n’est pas un diaporama empaqueté que Kormel peut ouvrir : %2</translation>
+    </message>
+    <message>
+        <source>Die Datei gibt es nicht.</source>
+        <translation>Le fichier n’existe pas.</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei.</source>
+        <translation>Ce n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein vollständiges ZIP-Archiv.</source>
+        <translation>Le fichier n’est pas une archive ZIP complète.</translation>
+    </message>
+    <message>
+        <source>Das Archiv ist beschädigt oder unvollständig.</source>
+        <translation>L’archive est endommagée ou incomplète.</translation>
+    </message>
+    <message>
+        <source>Das Archiv enthält mehr als %1 Dateien.</source>
+        <translation>L’archive contient plus de %1 fichiers.</translation>
+    </message>
+    <message>
+        <source>Der Name „%1“ ist kein einfacher Dateiname; er könnte außerhalb des Zielordners schreiben.</source>
+        <translation>Le nom « %1 » n’est pas un simple nom de fichier ; il pourrait écrire hors du dossier cible.</translation>
+    </message>
+    <message>
+        <source>Der Name „%1“ kommt zweimal vor.</source>
+        <translation>Le nom « %1 » apparaît deux fois.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist verschlüsselt.</source>
+        <translation>« %1 » est chiffré.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist auf eine Art gepackt, die Kormel nicht liest.</source>
+        <translation>« %1 » est compressé d’une manière que Kormel ne lit pas.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine gewöhnliche Datei (ein Link, ein Ordner oder ein Gerät).</source>
+        <translation>« %1 » n’est pas un fichier ordinaire (un lien, un dossier ou un périphérique).</translation>
+    </message>
+    <message>
+        <source>„%1“ wäre größer als 2 GB.</source>
+        <translation>« %1 » dépasserait 2 Go.</translation>
+    </message>
+    <message>
+        <source>Der Inhalt wäre größer als 64 GB.</source>
+        <translation>Le contenu dépasserait 64 Go.</translation>
+    </message>
+    <message>
+        <source>Das Archiv enthält mehr als eine Show-Datei.</source>
+        <translation>L’archive contient plus d’un fichier de diaporama.</translation>
+    </message>
+    <message>
+        <source>Das Archiv enthält keine Show-Datei (.dia).</source>
+        <translation>L’archive ne contient aucun fichier de diaporama (.dia).</translation>
+    </message>
+    <message>
+        <source>Die Show-Datei ist größer als 1 GB.</source>
+        <translation>Le fichier de diaporama dépasse 1 Go.</translation>
+    </message>
+    <message>
+        <source>Die Zusatzdatei ist zu groß.</source>
+        <translation>Le fichier compagnon est trop volumineux.</translation>
+    </message>
+    <message>
+        <source>„%1“ im Archiv kann nicht gelesen werden: %2</source>
+        <translation>« %1 » dans l’archive ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>„%1“ im Archiv ist beschädigt: %2</source>
+        <translation>« %1 » dans l’archive est endommagé : %2</translation>
+    </message>
+    <message>
+        <source>„%1“ im Archiv ist länger, als es angibt.</source>
+        <translation>« %1 » dans l’archive est plus long qu’il ne l’indique.</translation>
+    </message>
+    <message>
+        <source>„%1“ im Archiv ist unvollständig.</source>
+        <translation>« %1 » dans l’archive est incomplet.</translation>
+    </message>
+    <message>
+        <source>Die Show-Datei darin ist keine Dia-Show.</source>
+        <translation>Le fichier de diaporama qu’elle contient n’est pas un diaporama.</translation>
+    </message>
+    <message>
+        <source>Im Ordner „%1“ gibt es schon andere Dateien mit den Namen der gepackten Show: %2. Es wurde nichts entpackt.</source>
+        <translation>Le dossier « %1 » contient déjà d’autres fichiers portant les noms du diaporama empaqueté : %2. Rien n’a été décompressé.</translation>
+    </message>
+    <message>
+        <source>„%1“ kann nicht in die gepackte Show aufgenommen werden: %2</source>
+        <translation>« %1 » ne peut pas être ajouté au diaporama empaqueté : %2</translation>
+    </message>
+    <message>
+        <source>Das Packen wurde abgebrochen.</source>
+        <translation>L’empaquetage a été annulé.</translation>
+    </message>
+    <message>
+        <source>Die gepackte Show %1 konnte nicht geschrieben werden: %2</source>
+        <translation>Le diaporama empaqueté %1 n’a pas pu être écrit : %2</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Ordner.</source>
+        <translation>« %1 » n’est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>Im Ordner „%1“ ist nicht genug Platz: die gepackte Show braucht %2 MB.</source>
+        <translation>Il n’y a pas assez de place dans le dossier « %1 » : le diaporama empaqueté a besoin de %2 Mo.</translation>
+    </message>
+    <message>
+        <source>Das Entpacken wurde abgebrochen.</source>
+        <translation>La décompression a été annulée.</translation>
     </message>
 </context>
 <context>

@@ -614,6 +614,78 @@ Tanti saluti e buon divertimento con le tue presentazioni!
         <source>Fügt ein Dia nur mit Text an, etwa einen Titel</source>
         <translation>Aggiunge una diapositiva di solo testo, ad esempio un titolo</translation>
     </message>
+    <message>
+        <source>Dia-Show (*.dia *.kormel);;Dia-Show (*.dia);;Gepackte Dia-Show (*.kormel)</source>
+        <translation>Presentazione (*.dia *.kormel);;Presentazione (*.dia);;Presentazione impacchettata (*.kormel)</translation>
+    </message>
+    <message>
+        <source>Fehlende Bilder suchen...</source>
+        <translation>Cerca immagini mancanti...</translation>
+    </message>
+    <message>
+        <source>Die gepackte Show „%1“ wird in den Ordner „%2“ entpackt und von dort geöffnet; die gepackte Datei bleibt, wie sie ist.
+
+„Ja“ entpackt sie dorthin, „Nein“ lässt Sie einen anderen Ordner wählen.</source>
+        <translation>La presentazione impacchettata «%1» viene estratta nella cartella «%2» e aperta da lì; il file impacchettato resta com’è.
+
+«Sì» la estrae lì, «No» consente di scegliere un’altra cartella.</translation>
+    </message>
+    <message>
+        <source>Ordner für die gepackte Show</source>
+        <translation>Cartella per la presentazione impacchettata</translation>
+    </message>
+    <message>
+        <source>Die gepackte Show wird entpackt...</source>
+        <translation>Estrazione della presentazione impacchettata...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Die gepackte Show konnte nicht geöffnet werden:</source>
+        <translation>Impossibile aprire la presentazione impacchettata:</translation>
+    </message>
+    <message>
+        <source>Fehlende Bilder suchen</source>
+        <translation>Cerca immagini mancanti</translation>
+    </message>
+    <message>
+        <source>Fehlende Bilder: %1. „Datei“ → „Fehlende Bilder suchen...“ findet sie.</source>
+        <translation>Immagini mancanti: %1. «File» → «Cerca immagini mancanti...» le ritrova.</translation>
+    </message>
+    <message>
+        <source>Bilder im Ordner der Show gefunden: %1.</source>
+        <translation>Immagini trovate nella cartella della presentazione: %1.</translation>
+    </message>
+    <message>
+        <source>Alle Bilder der Show sind da.</source>
+        <translation>Ci sono tutte le immagini della presentazione.</translation>
+    </message>
+    <message>
+        <source>Ordner mit den fehlenden Bildern</source>
+        <translation>Cartella con le immagini mancanti</translation>
+    </message>
+    <message>
+        <source>Die fehlenden Bilder werden gesucht...</source>
+        <translation>Ricerca delle immagini mancanti...</translation>
+    </message>
+    <message>
+        <source>Alle fehlenden Bilder wurden gefunden: %1.</source>
+        <translation>Tutte le immagini mancanti sono state trovate: %1.</translation>
+    </message>
+    <message>
+        <source>Gefunden: %1 von %2 fehlenden Bildern. Noch nicht gefunden:</source>
+        <translation>Trovate: %1 di %2 immagini mancanti. Non ancora trovate:</translation>
+    </message>
+    <message>
+        <source>(mehrere Dateien dieses Namens, keine passt eindeutig)</source>
+        <translation>(diversi file con questo nome, nessuno corrisponde con certezza)</translation>
+    </message>
+    <message>
+        <source>… und %1 weitere.</source>
+        <translation>… e altre %1.</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -844,6 +916,22 @@ Ogni diapositiva che ha note è seguita da una pagina con le sue note.</translat
     <message>
         <source>PDF-Dokument (*.pdf)</source>
         <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Show packen...</source>
+        <translation>Impacchetta presentazione...</translation>
+    </message>
+    <message>
+        <source>Packt die Show mit allen Bildern und der Musik in eine Datei (.kormel), ohne Fenster.</source>
+        <translation>Impacchetta la presentazione con tutte le immagini e la musica in un unico file (.kormel), senza finestra.</translation>
+    </message>
+    <message>
+        <source>Gepackte Dia-Show (*.kormel)</source>
+        <translation>Presentazione impacchettata (*.kormel)</translation>
+    </message>
+    <message>
+        <source>Packen</source>
+        <translation>Impacchettamento</translation>
     </message>
 </context>
 <context>
@@ -1268,6 +1356,10 @@ Ogni diapositiva che ha note è seguita da una pagina con le sue note.</translat
         <source>Fernbedienung: %1</source>
         <translation>Telecomando: %1</translation>
     </message>
+    <message>
+        <source>Die gepackte Show konnte nicht geöffnet werden:</source>
+        <translation>Impossibile aprire la presentazione impacchettata:</translation>
+    </message>
 </context>
 <context>
     <name>ProgramModules</name>
@@ -1468,6 +1560,125 @@ Ogni diapositiva che ha note è seguita da una pagina con le sue note.</translat
             <numerusform>%n telefono collegato.</numerusform>
             <numerusform>%n telefoni collegati.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ShowBundle</name>
+    <message>
+        <source>„%1“ ist keine gepackte Show, die Kormel öffnen kann: %2</source>
+        <translation>«%1» non è una presentazione impacchettata che Kormel possa aprire: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei gibt es nicht.</source>
+        <translation>Il file non esiste.</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei.</source>
+        <translation>Non è un file normale.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein vollständiges ZIP-Archiv.</source>
+        <translation>Il file non è un archivio ZIP completo.</translation>
+    </message>
+    <message>
+        <source>Das Archiv ist beschädigt oder unvollständig.</source>
+        <translation>L’archivio è danneggiato o incompleto.</translation>
+    </message>
+    <message>
+        <source>Das Archiv enthält mehr als %1 Dateien.</source>
+        <translation>L’archivio contiene più di %1 file.</translation>
+    </message>
+    <message>
+        <source>Der Name „%1“ ist kein einfacher Dateiname; er könnte außerhalb des Zielordners schreiben.</source>
+        <translation>Il nome «%1» non è un semplice nome di file; potrebbe scrivere fuori dalla cartella di destinazione.</translation>
+    </message>
+    <message>
+        <source>Der Name „%1“ kommt zweimal vor.</source>
+        <translation>Il nome «%1» compare due volte.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist verschlüsselt.</source>
+        <translation>«%1» è cifrato.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist auf eine Art gepackt, die Kormel nicht liest.</source>
+        <translation>«%1» è compresso in un modo che Kormel non legge.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine gewöhnliche Datei (ein Link, ein Ordner oder ein Gerät).</source>
+        <translation>«%1» non è un file normale (un collegamento, una cartella o un dispositivo).</translation>
+    </message>
+    <message>
+        <source>„%1“ wäre größer als 2 GB.</source>
+        <translation>«%1» supererebbe i 2 GB.</translation>
+    </message>
+    <message>
+        <source>Der Inhalt wäre größer als 64 GB.</source>
+        <translation>Il contenuto supererebbe i 64 GB.</translation>
+    </message>
+    <message>
+        <source>Das Archiv enthält mehr als eine Show-Datei.</source>
+        <translation>L’archivio contiene più di un file di presentazione.</translation>
+    </message>
+    <message>
+        <source>Das Archiv enthält keine Show-Datei (.dia).</source>
+        <translation>L’archivio non contiene alcun file di presentazione (.dia).</translation>
+    </message>
+    <message>
+        <source>Die Show-Datei ist größer als 1 GB.</source>
+        <translation>Il file di presentazione supera 1 GB.</translation>
+    </message>
+    <message>
+        <source>Die Zusatzdatei ist zu groß.</source>
+        <translation>Il file complementare è troppo grande.</translation>
+    </message>
+    <message>
+        <source>„%1“ im Archiv kann nicht gelesen werden: %2</source>
+        <translation>Impossibile leggere «%1» nell’archivio: %2</translation>
+    </message>
+    <message>
+        <source>„%1“ im Archiv ist beschädigt: %2</source>
+        <translation>«%1» nell’archivio è danneggiato: %2</translation>
+    </message>
+    <message>
+        <source>„%1“ im Archiv ist länger, als es angibt.</source>
+        <translation>«%1» nell’archivio è più lungo di quanto dichiara.</translation>
+    </message>
+    <message>
+        <source>„%1“ im Archiv ist unvollständig.</source>
+        <translation>«%1» nell’archivio è incompleto.</translation>
+    </message>
+    <message>
+        <source>Die Show-Datei darin ist keine Dia-Show.</source>
+        <translation>Il file di presentazione che contiene non è una presentazione.</translation>
+    </message>
+    <message>
+        <source>Im Ordner „%1“ gibt es schon andere Dateien mit den Namen der gepackten Show: %2. Es wurde nichts entpackt.</source>
+        <translation>La cartella «%1» contiene già altri file con i nomi della presentazione impacchettata: %2. Non è stato estratto nulla.</translation>
+    </message>
+    <message>
+        <source>„%1“ kann nicht in die gepackte Show aufgenommen werden: %2</source>
+        <translation>«%1» non può essere aggiunto alla presentazione impacchettata: %2</translation>
+    </message>
+    <message>
+        <source>Das Packen wurde abgebrochen.</source>
+        <translation>L’impacchettamento è stato annullato.</translation>
+    </message>
+    <message>
+        <source>Die gepackte Show %1 konnte nicht geschrieben werden: %2</source>
+        <translation>Impossibile scrivere la presentazione impacchettata %1: %2</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Ordner.</source>
+        <translation>«%1» non è una cartella.</translation>
+    </message>
+    <message>
+        <source>Im Ordner „%1“ ist nicht genug Platz: die gepackte Show braucht %2 MB.</source>
+        <translation>Non c’è abbastanza spazio nella cartella «%1»: la presentazione impacchettata richiede %2 MB.</translation>
+    </message>
+    <message>
+        <source>Das Entpacken wurde abgebrochen.</source>
+        <translation>L’estrazione è stata annullata.</translation>
     </message>
 </context>
 <context>

@@ -614,6 +614,78 @@ Veel groeten en veel plezier met je diavoorstellingen!
         <source>Fügt ein Dia nur mit Text an, etwa einen Titel</source>
         <translation>Voegt een dia met alleen tekst toe, zoals een titel</translation>
     </message>
+    <message>
+        <source>Dia-Show (*.dia *.kormel);;Dia-Show (*.dia);;Gepackte Dia-Show (*.kormel)</source>
+        <translation>Diavoorstelling (*.dia *.kormel);;Diavoorstelling (*.dia);;Ingepakte diavoorstelling (*.kormel)</translation>
+    </message>
+    <message>
+        <source>Fehlende Bilder suchen...</source>
+        <translation>Ontbrekende afbeeldingen zoeken...</translation>
+    </message>
+    <message>
+        <source>Die gepackte Show „%1“ wird in den Ordner „%2“ entpackt und von dort geöffnet; die gepackte Datei bleibt, wie sie ist.
+
+„Ja“ entpackt sie dorthin, „Nein“ lässt Sie einen anderen Ordner wählen.</source>
+        <translation>De ingepakte diavoorstelling ‘%1’ wordt uitgepakt in de map ‘%2’ en van daaruit geopend; het ingepakte bestand blijft zoals het is.
+
+‘Ja’ pakt hem daar uit, met ‘Nee’ kiest u een andere map.</translation>
+    </message>
+    <message>
+        <source>Ordner für die gepackte Show</source>
+        <translation>Map voor de ingepakte diavoorstelling</translation>
+    </message>
+    <message>
+        <source>Die gepackte Show wird entpackt...</source>
+        <translation>De ingepakte diavoorstelling wordt uitgepakt...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Die gepackte Show konnte nicht geöffnet werden:</source>
+        <translation>De ingepakte diavoorstelling kon niet worden geopend:</translation>
+    </message>
+    <message>
+        <source>Fehlende Bilder suchen</source>
+        <translation>Ontbrekende afbeeldingen zoeken</translation>
+    </message>
+    <message>
+        <source>Fehlende Bilder: %1. „Datei“ → „Fehlende Bilder suchen...“ findet sie.</source>
+        <translation>Ontbrekende afbeeldingen: %1. ‘Bestand’ → ‘Ontbrekende afbeeldingen zoeken...’ vindt ze.</translation>
+    </message>
+    <message>
+        <source>Bilder im Ordner der Show gefunden: %1.</source>
+        <translation>Afbeeldingen gevonden in de map van de diavoorstelling: %1.</translation>
+    </message>
+    <message>
+        <source>Alle Bilder der Show sind da.</source>
+        <translation>Alle afbeeldingen van de diavoorstelling zijn aanwezig.</translation>
+    </message>
+    <message>
+        <source>Ordner mit den fehlenden Bildern</source>
+        <translation>Map met de ontbrekende afbeeldingen</translation>
+    </message>
+    <message>
+        <source>Die fehlenden Bilder werden gesucht...</source>
+        <translation>De ontbrekende afbeeldingen worden gezocht...</translation>
+    </message>
+    <message>
+        <source>Alle fehlenden Bilder wurden gefunden: %1.</source>
+        <translation>Alle ontbrekende afbeeldingen zijn gevonden: %1.</translation>
+    </message>
+    <message>
+        <source>Gefunden: %1 von %2 fehlenden Bildern. Noch nicht gefunden:</source>
+        <translation>Gevonden: %1 van %2 ontbrekende afbeeldingen. Nog niet gevonden:</translation>
+    </message>
+    <message>
+        <source>(mehrere Dateien dieses Namens, keine passt eindeutig)</source>
+        <translation>(meerdere bestanden met deze naam, geen past eenduidig)</translation>
+    </message>
+    <message>
+        <source>… und %1 weitere.</source>
+        <translation>… en nog %1.</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -844,6 +916,22 @@ Na elke dia met notities volgt een pagina met die notities.</translation>
     <message>
         <source>PDF-Dokument (*.pdf)</source>
         <translation>PDF-document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Show packen...</source>
+        <translation>Diavoorstelling inpakken...</translation>
+    </message>
+    <message>
+        <source>Packt die Show mit allen Bildern und der Musik in eine Datei (.kormel), ohne Fenster.</source>
+        <translation>Pakt de diavoorstelling met alle afbeeldingen en de muziek in één bestand in (.kormel), zonder venster.</translation>
+    </message>
+    <message>
+        <source>Gepackte Dia-Show (*.kormel)</source>
+        <translation>Ingepakte diavoorstelling (*.kormel)</translation>
+    </message>
+    <message>
+        <source>Packen</source>
+        <translation>Inpakken</translation>
     </message>
 </context>
 <context>
@@ -1268,6 +1356,10 @@ Na elke dia met notities volgt een pagina met die notities.</translation>
         <source>Fernbedienung: %1</source>
         <translation>Afstandsbediening: %1</translation>
     </message>
+    <message>
+        <source>Die gepackte Show konnte nicht geöffnet werden:</source>
+        <translation>De ingepakte diavoorstelling kon niet worden geopend:</translation>
+    </message>
 </context>
 <context>
     <name>ProgramModules</name>
@@ -1468,6 +1560,125 @@ Na elke dia met notities volgt een pagina met die notities.</translation>
             <numerusform>%n telefoon verbonden.</numerusform>
             <numerusform>%n telefoons verbonden.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ShowBundle</name>
+    <message>
+        <source>„%1“ ist keine gepackte Show, die Kormel öffnen kann: %2</source>
+        <translation>‘%1’ is geen ingepakte diavoorstelling die Kormel kan openen: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei gibt es nicht.</source>
+        <translation>Het bestand bestaat niet.</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei.</source>
+        <translation>Dat is geen gewoon bestand.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein vollständiges ZIP-Archiv.</source>
+        <translation>Het bestand is geen volledig ZIP-archief.</translation>
+    </message>
+    <message>
+        <source>Das Archiv ist beschädigt oder unvollständig.</source>
+        <translation>Het archief is beschadigd of onvolledig.</translation>
+    </message>
+    <message>
+        <source>Das Archiv enthält mehr als %1 Dateien.</source>
+        <translation>Het archief bevat meer dan %1 bestanden.</translation>
+    </message>
+    <message>
+        <source>Der Name „%1“ ist kein einfacher Dateiname; er könnte außerhalb des Zielordners schreiben.</source>
+        <translation>De naam ‘%1’ is geen eenvoudige bestandsnaam; hij zou buiten de doelmap kunnen schrijven.</translation>
+    </message>
+    <message>
+        <source>Der Name „%1“ kommt zweimal vor.</source>
+        <translation>De naam ‘%1’ komt twee keer voor.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist verschlüsselt.</source>
+        <translation>‘%1’ is versleuteld.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist auf eine Art gepackt, die Kormel nicht liest.</source>
+        <translation>‘%1’ is ingepakt op een manier die Kormel niet leest.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine gewöhnliche Datei (ein Link, ein Ordner oder ein Gerät).</source>
+        <translation>‘%1’ is geen gewoon bestand (een koppeling, een map of een apparaat).</translation>
+    </message>
+    <message>
+        <source>„%1“ wäre größer als 2 GB.</source>
+        <translation>‘%1’ zou groter zijn dan 2 GB.</translation>
+    </message>
+    <message>
+        <source>Der Inhalt wäre größer als 64 GB.</source>
+        <translation>De inhoud zou groter zijn dan 64 GB.</translation>
+    </message>
+    <message>
+        <source>Das Archiv enthält mehr als eine Show-Datei.</source>
+        <translation>Het archief bevat meer dan één diavoorstellingsbestand.</translation>
+    </message>
+    <message>
+        <source>Das Archiv enthält keine Show-Datei (.dia).</source>
+        <translation>Het archief bevat geen diavoorstellingsbestand (.dia).</translation>
+    </message>
+    <message>
+        <source>Die Show-Datei ist größer als 1 GB.</source>
+        <translation>Het diavoorstellingsbestand is groter dan 1 GB.</translation>
+    </message>
+    <message>
+        <source>Die Zusatzdatei ist zu groß.</source>
+        <translation>Het begeleidende bestand is te groot.</translation>
+    </message>
+    <message>
+        <source>„%1“ im Archiv kann nicht gelesen werden: %2</source>
+        <translation>‘%1’ in het archief kan niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>„%1“ im Archiv ist beschädigt: %2</source>
+        <translation>‘%1’ in het archief is beschadigd: %2</translation>
+    </message>
+    <message>
+        <source>„%1“ im Archiv ist länger, als es angibt.</source>
+        <translation>‘%1’ in het archief is langer dan het aangeeft.</translation>
+    </message>
+    <message>
+        <source>„%1“ im Archiv ist unvollständig.</source>
+        <translation>‘%1’ in het archief is onvolledig.</translation>
+    </message>
+    <message>
+        <source>Die Show-Datei darin ist keine Dia-Show.</source>
+        <translation>Het diavoorstellingsbestand erin is geen diavoorstelling.</translation>
+    </message>
+    <message>
+        <source>Im Ordner „%1“ gibt es schon andere Dateien mit den Namen der gepackten Show: %2. Es wurde nichts entpackt.</source>
+        <translation>De map ‘%1’ bevat al andere bestanden met de namen van de ingepakte diavoorstelling: %2. Er is niets uitgepakt.</translation>
+    </message>
+    <message>
+        <source>„%1“ kann nicht in die gepackte Show aufgenommen werden: %2</source>
+        <translation>‘%1’ kan niet aan de ingepakte diavoorstelling worden toegevoegd: %2</translation>
+    </message>
+    <message>
+        <source>Das Packen wurde abgebrochen.</source>
+        <translation>Het inpakken is afgebroken.</translation>
+    </message>
+    <message>
+        <source>Die gepackte Show %1 konnte nicht geschrieben werden: %2</source>
+        <translation>De ingepakte diavoorstelling %1 kon niet worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Ordner.</source>
+        <translation>‘%1’ is geen map.</translation>
+    </message>
+    <message>
+        <source>Im Ordner „%1“ ist nicht genug Platz: die gepackte Show braucht %2 MB.</source>
+        <translation>Er is niet genoeg ruimte in de map ‘%1’: de ingepakte diavoorstelling heeft %2 MB nodig.</translation>
+    </message>
+    <message>
+        <source>Das Entpacken wurde abgebrochen.</source>
+        <translation>Het uitpakken is afgebroken.</translation>
     </message>
 </context>
 <context>

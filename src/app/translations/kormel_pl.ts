@@ -614,6 +614,78 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
         <source>Fügt ein Dia nur mit Text an, etwa einen Titel</source>
         <translation>Dodaje slajd zawierający tylko tekst, na przykład tytuł</translation>
     </message>
+    <message>
+        <source>Dia-Show (*.dia *.kormel);;Dia-Show (*.dia);;Gepackte Dia-Show (*.kormel)</source>
+        <translation>Pokaz slajdów (*.dia *.kormel);;Pokaz slajdów (*.dia);;Spakowany pokaz slajdów (*.kormel)</translation>
+    </message>
+    <message>
+        <source>Fehlende Bilder suchen...</source>
+        <translation>Znajdź brakujące obrazy...</translation>
+    </message>
+    <message>
+        <source>Die gepackte Show „%1“ wird in den Ordner „%2“ entpackt und von dort geöffnet; die gepackte Datei bleibt, wie sie ist.
+
+„Ja“ entpackt sie dorthin, „Nein“ lässt Sie einen anderen Ordner wählen.</source>
+        <translation>Spakowany pokaz „%1” zostanie rozpakowany do folderu „%2” i otwarty stamtąd; spakowany plik pozostaje bez zmian.
+
+„Tak” rozpakowuje go tam, „Nie” pozwala wybrać inny folder.</translation>
+    </message>
+    <message>
+        <source>Ordner für die gepackte Show</source>
+        <translation>Folder dla spakowanego pokazu</translation>
+    </message>
+    <message>
+        <source>Die gepackte Show wird entpackt...</source>
+        <translation>Rozpakowywanie spakowanego pokazu...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Die gepackte Show konnte nicht geöffnet werden:</source>
+        <translation>Nie można otworzyć spakowanego pokazu:</translation>
+    </message>
+    <message>
+        <source>Fehlende Bilder suchen</source>
+        <translation>Znajdź brakujące obrazy</translation>
+    </message>
+    <message>
+        <source>Fehlende Bilder: %1. „Datei“ → „Fehlende Bilder suchen...“ findet sie.</source>
+        <translation>Brakujące obrazy: %1. „Plik” → „Znajdź brakujące obrazy...” je odnajdzie.</translation>
+    </message>
+    <message>
+        <source>Bilder im Ordner der Show gefunden: %1.</source>
+        <translation>Obrazy znalezione w folderze pokazu: %1.</translation>
+    </message>
+    <message>
+        <source>Alle Bilder der Show sind da.</source>
+        <translation>Wszystkie obrazy pokazu są na miejscu.</translation>
+    </message>
+    <message>
+        <source>Ordner mit den fehlenden Bildern</source>
+        <translation>Folder z brakującymi obrazami</translation>
+    </message>
+    <message>
+        <source>Die fehlenden Bilder werden gesucht...</source>
+        <translation>Wyszukiwanie brakujących obrazów...</translation>
+    </message>
+    <message>
+        <source>Alle fehlenden Bilder wurden gefunden: %1.</source>
+        <translation>Znaleziono wszystkie brakujące obrazy: %1.</translation>
+    </message>
+    <message>
+        <source>Gefunden: %1 von %2 fehlenden Bildern. Noch nicht gefunden:</source>
+        <translation>Znaleziono: %1 z %2 brakujących obrazów. Jeszcze nie znaleziono:</translation>
+    </message>
+    <message>
+        <source>(mehrere Dateien dieses Namens, keine passt eindeutig)</source>
+        <translation>(kilka plików o tej nazwie, żaden nie pasuje jednoznacznie)</translation>
+    </message>
+    <message>
+        <source>… und %1 weitere.</source>
+        <translation>… i %1 więcej.</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -844,6 +916,22 @@ Po każdym slajdzie z notatkami następuje strona z jego notatkami.</translation
     <message>
         <source>PDF-Dokument (*.pdf)</source>
         <translation>Dokument PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Show packen...</source>
+        <translation>Spakuj pokaz...</translation>
+    </message>
+    <message>
+        <source>Packt die Show mit allen Bildern und der Musik in eine Datei (.kormel), ohne Fenster.</source>
+        <translation>Pakuje pokaz ze wszystkimi obrazami i muzyką do jednego pliku (.kormel), bez okna.</translation>
+    </message>
+    <message>
+        <source>Gepackte Dia-Show (*.kormel)</source>
+        <translation>Spakowany pokaz slajdów (*.kormel)</translation>
+    </message>
+    <message>
+        <source>Packen</source>
+        <translation>Pakowanie</translation>
     </message>
 </context>
 <context>
@@ -1268,6 +1356,10 @@ Po każdym slajdzie z notatkami następuje strona z jego notatkami.</translation
         <source>Fernbedienung: %1</source>
         <translation>Pilot: %1</translation>
     </message>
+    <message>
+        <source>Die gepackte Show konnte nicht geöffnet werden:</source>
+        <translation>Nie można otworzyć spakowanego pokazu:</translation>
+    </message>
 </context>
 <context>
     <name>ProgramModules</name>
@@ -1469,6 +1561,125 @@ Po każdym slajdzie z notatkami następuje strona z jego notatkami.</translation
             <numerusform>%n telefony połączone.</numerusform>
             <numerusform>%n telefonów połączonych.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ShowBundle</name>
+    <message>
+        <source>„%1“ ist keine gepackte Show, die Kormel öffnen kann: %2</source>
+        <translation>„%1” nie jest spakowanym pokazem, który Kormel potrafi otworzyć: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei gibt es nicht.</source>
+        <translation>Plik nie istnieje.</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei.</source>
+        <translation>To nie jest zwykły plik.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein vollständiges ZIP-Archiv.</source>
+        <translation>Plik nie jest kompletnym archiwum ZIP.</translation>
+    </message>
+    <message>
+        <source>Das Archiv ist beschädigt oder unvollständig.</source>
+        <translation>Archiwum jest uszkodzone lub niekompletne.</translation>
+    </message>
+    <message>
+        <source>Das Archiv enthält mehr als %1 Dateien.</source>
+        <translation>Archiwum zawiera więcej niż %1 plików.</translation>
+    </message>
+    <message>
+        <source>Der Name „%1“ ist kein einfacher Dateiname; er könnte außerhalb des Zielordners schreiben.</source>
+        <translation>Nazwa „%1” nie jest prostą nazwą pliku; mogłaby zapisać poza folderem docelowym.</translation>
+    </message>
+    <message>
+        <source>Der Name „%1“ kommt zweimal vor.</source>
+        <translation>Nazwa „%1” występuje dwa razy.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist verschlüsselt.</source>
+        <translation>„%1” jest zaszyfrowany.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist auf eine Art gepackt, die Kormel nicht liest.</source>
+        <translation>„%1” jest spakowany w sposób, którego Kormel nie odczytuje.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine gewöhnliche Datei (ein Link, ein Ordner oder ein Gerät).</source>
+        <translation>„%1” nie jest zwykłym plikiem (dowiązanie, folder lub urządzenie).</translation>
+    </message>
+    <message>
+        <source>„%1“ wäre größer als 2 GB.</source>
+        <translation>„%1” byłby większy niż 2 GB.</translation>
+    </message>
+    <message>
+        <source>Der Inhalt wäre größer als 64 GB.</source>
+        <translation>Zawartość byłaby większa niż 64 GB.</translation>
+    </message>
+    <message>
+        <source>Das Archiv enthält mehr als eine Show-Datei.</source>
+        <translation>Archiwum zawiera więcej niż jeden plik pokazu.</translation>
+    </message>
+    <message>
+        <source>Das Archiv enthält keine Show-Datei (.dia).</source>
+        <translation>Archiwum nie zawiera pliku pokazu (.dia).</translation>
+    </message>
+    <message>
+        <source>Die Show-Datei ist größer als 1 GB.</source>
+        <translation>Plik pokazu jest większy niż 1 GB.</translation>
+    </message>
+    <message>
+        <source>Die Zusatzdatei ist zu groß.</source>
+        <translation>Plik dodatkowy jest za duży.</translation>
+    </message>
+    <message>
+        <source>„%1“ im Archiv kann nicht gelesen werden: %2</source>
+        <translation>Nie można odczytać „%1” z archiwum: %2</translation>
+    </message>
+    <message>
+        <source>„%1“ im Archiv ist beschädigt: %2</source>
+        <translation>„%1” w archiwum jest uszkodzony: %2</translation>
+    </message>
+    <message>
+        <source>„%1“ im Archiv ist länger, als es angibt.</source>
+        <translation>„%1” w archiwum jest dłuższy, niż podaje.</translation>
+    </message>
+    <message>
+        <source>„%1“ im Archiv ist unvollständig.</source>
+        <translation>„%1” w archiwum jest niekompletny.</translation>
+    </message>
+    <message>
+        <source>Die Show-Datei darin ist keine Dia-Show.</source>
+        <translation>Plik pokazu w środku nie jest pokazem slajdów.</translation>
+    </message>
+    <message>
+        <source>Im Ordner „%1“ gibt es schon andere Dateien mit den Namen der gepackten Show: %2. Es wurde nichts entpackt.</source>
+        <translation>Folder „%1” zawiera już inne pliki o nazwach ze spakowanego pokazu: %2. Niczego nie rozpakowano.</translation>
+    </message>
+    <message>
+        <source>„%1“ kann nicht in die gepackte Show aufgenommen werden: %2</source>
+        <translation>Nie można dodać „%1” do spakowanego pokazu: %2</translation>
+    </message>
+    <message>
+        <source>Das Packen wurde abgebrochen.</source>
+        <translation>Pakowanie zostało przerwane.</translation>
+    </message>
+    <message>
+        <source>Die gepackte Show %1 konnte nicht geschrieben werden: %2</source>
+        <translation>Nie można zapisać spakowanego pokazu %1: %2</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Ordner.</source>
+        <translation>„%1” nie jest folderem.</translation>
+    </message>
+    <message>
+        <source>Im Ordner „%1“ ist nicht genug Platz: die gepackte Show braucht %2 MB.</source>
+        <translation>W folderze „%1” brakuje miejsca: spakowany pokaz potrzebuje %2 MB.</translation>
+    </message>
+    <message>
+        <source>Das Entpacken wurde abgebrochen.</source>
+        <translation>Rozpakowywanie zostało przerwane.</translation>
     </message>
 </context>
 <context>

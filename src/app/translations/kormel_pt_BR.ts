@@ -614,6 +614,78 @@ Um abraço e divirta-se com suas apresentações!
         <source>Fügt ein Dia nur mit Text an, etwa einen Titel</source>
         <translation>Adiciona um slide só de texto, como um título</translation>
     </message>
+    <message>
+        <source>Dia-Show (*.dia *.kormel);;Dia-Show (*.dia);;Gepackte Dia-Show (*.kormel)</source>
+        <translation>Apresentação (*.dia *.kormel);;Apresentação (*.dia);;Apresentação empacotada (*.kormel)</translation>
+    </message>
+    <message>
+        <source>Fehlende Bilder suchen...</source>
+        <translation>Procurar imagens ausentes...</translation>
+    </message>
+    <message>
+        <source>Die gepackte Show „%1“ wird in den Ordner „%2“ entpackt und von dort geöffnet; die gepackte Datei bleibt, wie sie ist.
+
+„Ja“ entpackt sie dorthin, „Nein“ lässt Sie einen anderen Ordner wählen.</source>
+        <translation>A apresentação empacotada “%1” é desempacotada na pasta “%2” e aberta de lá; o arquivo empacotado fica como está.
+
+“Sim” a desempacota lá, “Não” permite escolher outra pasta.</translation>
+    </message>
+    <message>
+        <source>Ordner für die gepackte Show</source>
+        <translation>Pasta para a apresentação empacotada</translation>
+    </message>
+    <message>
+        <source>Die gepackte Show wird entpackt...</source>
+        <translation>Desempacotando a apresentação...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Die gepackte Show konnte nicht geöffnet werden:</source>
+        <translation>Não foi possível abrir a apresentação empacotada:</translation>
+    </message>
+    <message>
+        <source>Fehlende Bilder suchen</source>
+        <translation>Procurar imagens ausentes</translation>
+    </message>
+    <message>
+        <source>Fehlende Bilder: %1. „Datei“ → „Fehlende Bilder suchen...“ findet sie.</source>
+        <translation>Imagens ausentes: %1. “Arquivo” → “Procurar imagens ausentes...” as encontra.</translation>
+    </message>
+    <message>
+        <source>Bilder im Ordner der Show gefunden: %1.</source>
+        <translation>Imagens encontradas na pasta da apresentação: %1.</translation>
+    </message>
+    <message>
+        <source>Alle Bilder der Show sind da.</source>
+        <translation>Todas as imagens da apresentação estão presentes.</translation>
+    </message>
+    <message>
+        <source>Ordner mit den fehlenden Bildern</source>
+        <translation>Pasta com as imagens ausentes</translation>
+    </message>
+    <message>
+        <source>Die fehlenden Bilder werden gesucht...</source>
+        <translation>Procurando as imagens ausentes...</translation>
+    </message>
+    <message>
+        <source>Alle fehlenden Bilder wurden gefunden: %1.</source>
+        <translation>Todas as imagens ausentes foram encontradas: %1.</translation>
+    </message>
+    <message>
+        <source>Gefunden: %1 von %2 fehlenden Bildern. Noch nicht gefunden:</source>
+        <translation>Encontradas: %1 de %2 imagens ausentes. Ainda não encontradas:</translation>
+    </message>
+    <message>
+        <source>(mehrere Dateien dieses Namens, keine passt eindeutig)</source>
+        <translation>(vários arquivos com este nome, nenhum corresponde com clareza)</translation>
+    </message>
+    <message>
+        <source>… und %1 weitere.</source>
+        <translation>… e mais %1.</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -844,6 +916,22 @@ Após cada slide que tem notas vem uma página com suas notas.</translation>
     <message>
         <source>PDF-Dokument (*.pdf)</source>
         <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Show packen...</source>
+        <translation>Empacotar apresentação...</translation>
+    </message>
+    <message>
+        <source>Packt die Show mit allen Bildern und der Musik in eine Datei (.kormel), ohne Fenster.</source>
+        <translation>Empacota a apresentação com todas as imagens e a música em um só arquivo (.kormel), sem janela.</translation>
+    </message>
+    <message>
+        <source>Gepackte Dia-Show (*.kormel)</source>
+        <translation>Apresentação empacotada (*.kormel)</translation>
+    </message>
+    <message>
+        <source>Packen</source>
+        <translation>Empacotamento</translation>
     </message>
 </context>
 <context>
@@ -1268,6 +1356,10 @@ Após cada slide que tem notas vem uma página com suas notas.</translation>
         <source>Fernbedienung: %1</source>
         <translation>Controle remoto: %1</translation>
     </message>
+    <message>
+        <source>Die gepackte Show konnte nicht geöffnet werden:</source>
+        <translation>Não foi possível abrir a apresentação empacotada:</translation>
+    </message>
 </context>
 <context>
     <name>ProgramModules</name>
@@ -1468,6 +1560,125 @@ Após cada slide que tem notas vem uma página com suas notas.</translation>
             <numerusform>%n celular conectado.</numerusform>
             <numerusform>%n celulares conectados.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ShowBundle</name>
+    <message>
+        <source>„%1“ ist keine gepackte Show, die Kormel öffnen kann: %2</source>
+        <translation>“%1” não é uma apresentação empacotada que o Kormel possa abrir: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei gibt es nicht.</source>
+        <translation>O arquivo não existe.</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei.</source>
+        <translation>Não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein vollständiges ZIP-Archiv.</source>
+        <translation>O arquivo não é um arquivo ZIP completo.</translation>
+    </message>
+    <message>
+        <source>Das Archiv ist beschädigt oder unvollständig.</source>
+        <translation>O arquivo compactado está danificado ou incompleto.</translation>
+    </message>
+    <message>
+        <source>Das Archiv enthält mehr als %1 Dateien.</source>
+        <translation>O arquivo compactado contém mais de %1 arquivos.</translation>
+    </message>
+    <message>
+        <source>Der Name „%1“ ist kein einfacher Dateiname; er könnte außerhalb des Zielordners schreiben.</source>
+        <translation>O nome “%1” não é um nome de arquivo simples; poderia gravar fora da pasta de destino.</translation>
+    </message>
+    <message>
+        <source>Der Name „%1“ kommt zweimal vor.</source>
+        <translation>O nome “%1” aparece duas vezes.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist verschlüsselt.</source>
+        <translation>“%1” está criptografado.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist auf eine Art gepackt, die Kormel nicht liest.</source>
+        <translation>“%1” está compactado de um modo que o Kormel não lê.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine gewöhnliche Datei (ein Link, ein Ordner oder ein Gerät).</source>
+        <translation>“%1” não é um arquivo comum (um link, uma pasta ou um dispositivo).</translation>
+    </message>
+    <message>
+        <source>„%1“ wäre größer als 2 GB.</source>
+        <translation>“%1” seria maior que 2 GB.</translation>
+    </message>
+    <message>
+        <source>Der Inhalt wäre größer als 64 GB.</source>
+        <translation>O conteúdo seria maior que 64 GB.</translation>
+    </message>
+    <message>
+        <source>Das Archiv enthält mehr als eine Show-Datei.</source>
+        <translation>O arquivo compactado contém mais de um arquivo de apresentação.</translation>
+    </message>
+    <message>
+        <source>Das Archiv enthält keine Show-Datei (.dia).</source>
+        <translation>O arquivo compactado não contém nenhum arquivo de apresentação (.dia).</translation>
+    </message>
+    <message>
+        <source>Die Show-Datei ist größer als 1 GB.</source>
+        <translation>O arquivo de apresentação é maior que 1 GB.</translation>
+    </message>
+    <message>
+        <source>Die Zusatzdatei ist zu groß.</source>
+        <translation>O arquivo complementar é grande demais.</translation>
+    </message>
+    <message>
+        <source>„%1“ im Archiv kann nicht gelesen werden: %2</source>
+        <translation>Não é possível ler “%1” no arquivo compactado: %2</translation>
+    </message>
+    <message>
+        <source>„%1“ im Archiv ist beschädigt: %2</source>
+        <translation>“%1” no arquivo compactado está danificado: %2</translation>
+    </message>
+    <message>
+        <source>„%1“ im Archiv ist länger, als es angibt.</source>
+        <translation>“%1” no arquivo compactado é maior do que informa.</translation>
+    </message>
+    <message>
+        <source>„%1“ im Archiv ist unvollständig.</source>
+        <translation>“%1” no arquivo compactado está incompleto.</translation>
+    </message>
+    <message>
+        <source>Die Show-Datei darin ist keine Dia-Show.</source>
+        <translation>O arquivo de apresentação contido não é uma apresentação.</translation>
+    </message>
+    <message>
+        <source>Im Ordner „%1“ gibt es schon andere Dateien mit den Namen der gepackten Show: %2. Es wurde nichts entpackt.</source>
+        <translation>A pasta “%1” já contém outros arquivos com os nomes da apresentação empacotada: %2. Nada foi desempacotado.</translation>
+    </message>
+    <message>
+        <source>„%1“ kann nicht in die gepackte Show aufgenommen werden: %2</source>
+        <translation>“%1” não pode ser incluído na apresentação empacotada: %2</translation>
+    </message>
+    <message>
+        <source>Das Packen wurde abgebrochen.</source>
+        <translation>O empacotamento foi cancelado.</translation>
+    </message>
+    <message>
+        <source>Die gepackte Show %1 konnte nicht geschrieben werden: %2</source>
+        <translation>Não foi possível gravar a apresentação empacotada %1: %2</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Ordner.</source>
+        <translation>“%1” não é uma pasta.</translation>
+    </message>
+    <message>
+        <source>Im Ordner „%1“ ist nicht genug Platz: die gepackte Show braucht %2 MB.</source>
+        <translation>Não há espaço suficiente na pasta “%1”: a apresentação empacotada precisa de %2 MB.</translation>
+    </message>
+    <message>
+        <source>Das Entpacken wurde abgebrochen.</source>
+        <translation>O desempacotamento foi cancelado.</translation>
     </message>
 </context>
 <context>

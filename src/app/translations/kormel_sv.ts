@@ -614,6 +614,78 @@ Många hälsningar och mycket nöje med dina bildspel!
         <source>Fügt ein Dia nur mit Text an, etwa einen Titel</source>
         <translation>Lägger till en bild med enbart text, till exempel en titel</translation>
     </message>
+    <message>
+        <source>Dia-Show (*.dia *.kormel);;Dia-Show (*.dia);;Gepackte Dia-Show (*.kormel)</source>
+        <translation>Bildspel (*.dia *.kormel);;Bildspel (*.dia);;Packat bildspel (*.kormel)</translation>
+    </message>
+    <message>
+        <source>Fehlende Bilder suchen...</source>
+        <translation>Sök saknade bilder...</translation>
+    </message>
+    <message>
+        <source>Die gepackte Show „%1“ wird in den Ordner „%2“ entpackt und von dort geöffnet; die gepackte Datei bleibt, wie sie ist.
+
+„Ja“ entpackt sie dorthin, „Nein“ lässt Sie einen anderen Ordner wählen.</source>
+        <translation>Det packade bildspelet ”%1” packas upp i mappen ”%2” och öppnas därifrån; den packade filen förblir som den är.
+
+”Ja” packar upp det där, ”Nej” låter dig välja en annan mapp.</translation>
+    </message>
+    <message>
+        <source>Ordner für die gepackte Show</source>
+        <translation>Mapp för det packade bildspelet</translation>
+    </message>
+    <message>
+        <source>Die gepackte Show wird entpackt...</source>
+        <translation>Det packade bildspelet packas upp...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Die gepackte Show konnte nicht geöffnet werden:</source>
+        <translation>Det packade bildspelet kunde inte öppnas:</translation>
+    </message>
+    <message>
+        <source>Fehlende Bilder suchen</source>
+        <translation>Sök saknade bilder</translation>
+    </message>
+    <message>
+        <source>Fehlende Bilder: %1. „Datei“ → „Fehlende Bilder suchen...“ findet sie.</source>
+        <translation>Saknade bilder: %1. ”Arkiv” → ”Sök saknade bilder...” hittar dem.</translation>
+    </message>
+    <message>
+        <source>Bilder im Ordner der Show gefunden: %1.</source>
+        <translation>Bilder hittade i bildspelets mapp: %1.</translation>
+    </message>
+    <message>
+        <source>Alle Bilder der Show sind da.</source>
+        <translation>Alla bilder i bildspelet finns.</translation>
+    </message>
+    <message>
+        <source>Ordner mit den fehlenden Bildern</source>
+        <translation>Mapp med de saknade bilderna</translation>
+    </message>
+    <message>
+        <source>Die fehlenden Bilder werden gesucht...</source>
+        <translation>De saknade bilderna söks...</translation>
+    </message>
+    <message>
+        <source>Alle fehlenden Bilder wurden gefunden: %1.</source>
+        <translation>Alla saknade bilder hittades: %1.</translation>
+    </message>
+    <message>
+        <source>Gefunden: %1 von %2 fehlenden Bildern. Noch nicht gefunden:</source>
+        <translation>Hittade: %1 av %2 saknade bilder. Ännu inte hittade:</translation>
+    </message>
+    <message>
+        <source>(mehrere Dateien dieses Namens, keine passt eindeutig)</source>
+        <translation>(flera filer med detta namn, ingen passar entydigt)</translation>
+    </message>
+    <message>
+        <source>… und %1 weitere.</source>
+        <translation>… och %1 till.</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -844,6 +916,22 @@ Efter varje diabild som har anteckningar följer en sida med dess anteckningar.<
     <message>
         <source>PDF-Dokument (*.pdf)</source>
         <translation>PDF-dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Show packen...</source>
+        <translation>Packa bildspel...</translation>
+    </message>
+    <message>
+        <source>Packt die Show mit allen Bildern und der Musik in eine Datei (.kormel), ohne Fenster.</source>
+        <translation>Packar bildspelet med alla bilder och musiken i en fil (.kormel), utan fönster.</translation>
+    </message>
+    <message>
+        <source>Gepackte Dia-Show (*.kormel)</source>
+        <translation>Packat bildspel (*.kormel)</translation>
+    </message>
+    <message>
+        <source>Packen</source>
+        <translation>Packning</translation>
     </message>
 </context>
 <context>
@@ -1268,6 +1356,10 @@ Efter varje diabild som har anteckningar följer en sida med dess anteckningar.<
         <source>Fernbedienung: %1</source>
         <translation>Fjärrkontroll: %1</translation>
     </message>
+    <message>
+        <source>Die gepackte Show konnte nicht geöffnet werden:</source>
+        <translation>Det packade bildspelet kunde inte öppnas:</translation>
+    </message>
 </context>
 <context>
     <name>ProgramModules</name>
@@ -1468,6 +1560,125 @@ Efter varje diabild som har anteckningar följer en sida med dess anteckningar.<
             <numerusform>%n telefon ansluten.</numerusform>
             <numerusform>%n telefoner anslutna.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ShowBundle</name>
+    <message>
+        <source>„%1“ ist keine gepackte Show, die Kormel öffnen kann: %2</source>
+        <translation>”%1” är inget packat bildspel som Kormel kan öppna: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei gibt es nicht.</source>
+        <translation>Filen finns inte.</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei.</source>
+        <translation>Det är ingen vanlig fil.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein vollständiges ZIP-Archiv.</source>
+        <translation>Filen är inget fullständigt ZIP-arkiv.</translation>
+    </message>
+    <message>
+        <source>Das Archiv ist beschädigt oder unvollständig.</source>
+        <translation>Arkivet är skadat eller ofullständigt.</translation>
+    </message>
+    <message>
+        <source>Das Archiv enthält mehr als %1 Dateien.</source>
+        <translation>Arkivet innehåller fler än %1 filer.</translation>
+    </message>
+    <message>
+        <source>Der Name „%1“ ist kein einfacher Dateiname; er könnte außerhalb des Zielordners schreiben.</source>
+        <translation>Namnet ”%1” är inget enkelt filnamn; det skulle kunna skriva utanför målmappen.</translation>
+    </message>
+    <message>
+        <source>Der Name „%1“ kommt zweimal vor.</source>
+        <translation>Namnet ”%1” förekommer två gånger.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist verschlüsselt.</source>
+        <translation>”%1” är krypterad.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist auf eine Art gepackt, die Kormel nicht liest.</source>
+        <translation>”%1” är packad på ett sätt som Kormel inte läser.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine gewöhnliche Datei (ein Link, ein Ordner oder ein Gerät).</source>
+        <translation>”%1” är ingen vanlig fil (en länk, en mapp eller en enhet).</translation>
+    </message>
+    <message>
+        <source>„%1“ wäre größer als 2 GB.</source>
+        <translation>”%1” skulle bli större än 2 GB.</translation>
+    </message>
+    <message>
+        <source>Der Inhalt wäre größer als 64 GB.</source>
+        <translation>Innehållet skulle bli större än 64 GB.</translation>
+    </message>
+    <message>
+        <source>Das Archiv enthält mehr als eine Show-Datei.</source>
+        <translation>Arkivet innehåller mer än en bildspelsfil.</translation>
+    </message>
+    <message>
+        <source>Das Archiv enthält keine Show-Datei (.dia).</source>
+        <translation>Arkivet innehåller ingen bildspelsfil (.dia).</translation>
+    </message>
+    <message>
+        <source>Die Show-Datei ist größer als 1 GB.</source>
+        <translation>Bildspelsfilen är större än 1 GB.</translation>
+    </message>
+    <message>
+        <source>Die Zusatzdatei ist zu groß.</source>
+        <translation>Tilläggsfilen är för stor.</translation>
+    </message>
+    <message>
+        <source>„%1“ im Archiv kann nicht gelesen werden: %2</source>
+        <translation>”%1” i arkivet kan inte läsas: %2</translation>
+    </message>
+    <message>
+        <source>„%1“ im Archiv ist beschädigt: %2</source>
+        <translation>”%1” i arkivet är skadad: %2</translation>
+    </message>
+    <message>
+        <source>„%1“ im Archiv ist länger, als es angibt.</source>
+        <translation>”%1” i arkivet är längre än det anger.</translation>
+    </message>
+    <message>
+        <source>„%1“ im Archiv ist unvollständig.</source>
+        <translation>”%1” i arkivet är ofullständig.</translation>
+    </message>
+    <message>
+        <source>Die Show-Datei darin ist keine Dia-Show.</source>
+        <translation>Bildspelsfilen i det är inget bildspel.</translation>
+    </message>
+    <message>
+        <source>Im Ordner „%1“ gibt es schon andere Dateien mit den Namen der gepackten Show: %2. Es wurde nichts entpackt.</source>
+        <translation>Mappen ”%1” innehåller redan andra filer med det packade bildspelets namn: %2. Ingenting packades upp.</translation>
+    </message>
+    <message>
+        <source>„%1“ kann nicht in die gepackte Show aufgenommen werden: %2</source>
+        <translation>”%1” kan inte läggas till i det packade bildspelet: %2</translation>
+    </message>
+    <message>
+        <source>Das Packen wurde abgebrochen.</source>
+        <translation>Packningen avbröts.</translation>
+    </message>
+    <message>
+        <source>Die gepackte Show %1 konnte nicht geschrieben werden: %2</source>
+        <translation>Det packade bildspelet %1 kunde inte skrivas: %2</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Ordner.</source>
+        <translation>”%1” är ingen mapp.</translation>
+    </message>
+    <message>
+        <source>Im Ordner „%1“ ist nicht genug Platz: die gepackte Show braucht %2 MB.</source>
+        <translation>Det finns inte tillräckligt med plats i mappen ”%1”: det packade bildspelet behöver %2 MB.</translation>
+    </message>
+    <message>
+        <source>Das Entpacken wurde abgebrochen.</source>
+        <translation>Uppackningen avbröts.</translation>
     </message>
 </context>
 <context>

@@ -5,10 +5,12 @@
 #include "document/show_file.h"
 #include "export/commands/exporters.h"
 #include "export/export_plan.h"
+#include "export/pack/show_bundle.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <memory>
@@ -89,9 +91,31 @@ int runExportCommand(const CommandLineExport& request, QTextStream& errors,
                << Qt::endl;
         return 1;
     }
-    const std::optional<LoadedShow> show = loadShow(request.showFile, errors);
+    // A packed show is unpacked into a folder of its own that goes again
+    // when the export has ended.
+    std::optional<QTemporaryDir> unpackedInto;
+    QString showFile = request.showFile;
+    if (ShowBundle::isBundle(showFile)) {
+        unpackedInto.emplace();
+        const ShowBundle::Unpacked unpacked =
+            unpackedInto->isValid() ? ShowBundle::unpack(showFile, unpackedInto->path())
+                                    : ShowBundle::Unpacked{{}, unpackedInto->errorString()};
+        if (!unpacked.ok()) {
+            errors << unpacked.error << Qt::endl;
+            return 1;
+        }
+        showFile = unpacked.showFile;
+    }
+    const std::optional<LoadedShow> show = loadShow(showFile, errors);
     if (!show || refused(*show, request.target, errors))
         return 1;
+    if (unpackedInto) {
+        if (const std::optional<QString> refusal =
+                refusedTarget(request.target, {request.showFile})) {
+            errors << *refusal << Qt::endl;
+            return 1;
+        }
+    }
     ExportJob job;
     job.show = show->show;
     job.showFile = show->file;

@@ -1,6 +1,8 @@
 #include "exporters.h"
 
+#include "document/show_companion.h"
 #include "export/frames/show_frames.h"
+#include "export/pack/show_bundle.h"
 #include "export/pdf/pdf_export.h"
 #include "export/video/video_command_line.h"
 #include "export/web/web_export.h"
@@ -241,6 +243,62 @@ public:
     }
 };
 
+// The show, its companion, its pictures and its music in one file
+// (NAME.kormel) that opens anywhere with everything in it.
+class PackExporter : public Exporter
+{
+public:
+    QString name() const override { return QStringLiteral("pack"); }
+    QString commandLineOption() const override { return QStringLiteral("pack"); }
+    QString menuText() const override
+    {
+        return QCoreApplication::translate("Exporters", "Show packen...");
+    }
+    QString commandLineHelp() const override
+    {
+        return QCoreApplication::translate(
+            "Exporters", "Packt die Show mit allen Bildern und der Musik in eine Datei "
+                         "(.kormel), ohne Fenster.");
+    }
+    Target target() const override { return Target::File; }
+    QString fileKinds() const override
+    {
+        return QCoreApplication::translate("Exporters", "Gepackte Dia-Show (*.kormel)");
+    }
+    QString progressWord() const override
+    {
+        return QCoreApplication::translate("Exporters", "Packen");
+    }
+    ExportOutcome run(const ExportJob& job, const ExportProgress& progress) const override
+    {
+        const QString base = QFileInfo(job.target).completeBaseName();
+        ExportRequest request{QString(),
+                              base.isEmpty() ? QStringLiteral("DiaShow") : base,
+                              job.screen,
+                              job.showFolder,
+                              {}};
+        request.bareNames = true;
+        const ExportPlan plan = planExport(*job.document, request);
+        std::vector<ShowBundle::Entry> entries{{plan.showFilePath, {}, plan.showFileBytes}};
+        if (!plan.companionBytes.isEmpty())
+            entries.push_back({ShowCompanion::pathFor(plan.showFilePath), {}, plan.companionBytes});
+        for (const ExportCopy& copy : plan.copies)
+            entries.push_back({copy.target, copy.source, {}});
+        const ShowBundle::WriteResult result =
+            ShowBundle::write(job.target, entries, [&progress](qint64 done, qint64 total) {
+                constexpr int steps = 1000;
+                return !progress || progress(total > 0 ? int(done * steps / total) : steps, steps);
+            });
+        ExportOutcome outcome;
+        outcome.complete = result.complete;
+        outcome.cancelled = result.cancelled;
+        outcome.error = result.error;
+        outcome.written = QFileInfo(job.target).absoluteFilePath();
+        outcome.notTaken = failureTexts(plan.failures);
+        return outcome;
+    }
+};
+
 } // namespace
 
 ExporterRegistry& standardExporters()
@@ -251,6 +309,7 @@ ExporterRegistry& standardExporters()
         made.add(std::make_shared<VideoExporter>());
         made.add(std::make_shared<WebExporter>());
         made.add(std::make_shared<PdfExporter>());
+        made.add(std::make_shared<PackExporter>());
         return made;
     }();
     return registry;
