@@ -274,11 +274,11 @@ public:
         const QString base = QFileInfo(job.target).completeBaseName();
         ExportRequest request{QString(),
                               base.isEmpty() ? QStringLiteral("DiaShow") : base,
-                              job.screen,
+                              job.show.screen(),
                               job.showFolder,
                               {}};
         request.bareNames = true;
-        const ExportPlan plan = planExport(*job.document, request);
+        const ExportPlan plan = planExport(job.show, request);
         std::vector<ShowBundle::Entry> entries{{plan.showFilePath, {}, plan.showFileBytes}};
         if (!plan.companionBytes.isEmpty())
             entries.push_back({ShowCompanion::pathFor(plan.showFilePath), {}, plan.companionBytes});
