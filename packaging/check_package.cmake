@@ -69,6 +69,11 @@ if(NOT EXISTS ${root}/usr/${MODULE_DIR}/kormel_music.so)
     fail("usr/${MODULE_DIR}/kormel_music.so is missing")
 endif()
 
+# The face module, which automatic framing loads, and the face model it reads.
+if(NOT EXISTS ${root}/usr/${MODULE_DIR}/kormel_faces.so)
+    fail("usr/${MODULE_DIR}/kormel_faces.so is missing")
+endif()
+
 # The menu entry, and that what it names is in the package.
 set(desktop ${root}/usr/share/applications/${APP_ID}.desktop)
 if(EXISTS ${desktop})
@@ -153,7 +158,8 @@ execute_process(COMMAND dpkg-deb -f ${debs} Depends OUTPUT_VARIABLE depends)
 foreach(package libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 qt6-qpa-plugins
                 qt6-image-formats-plugins qt6-translations-l10n fonts-liberation libc6
                 libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-                gstreamer1.0-libav libavcodec59 libavformat59 libswscale6)
+                gstreamer1.0-libav libavcodec59 libavformat59 libswscale6
+                libopencv-objdetect406 opencv-data)
     if(NOT depends MATCHES "(^|[ ,])${package}([ ,(]|$)")
         fail("the package does not depend on ${package}: ${depends}")
     endif()

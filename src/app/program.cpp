@@ -18,6 +18,7 @@
 #include "export/pack/show_bundle.h"
 #include "export/video_export_window.h"
 #include "export/web/web_export_window.h"
+#include "framing/framing_keeper.h"
 #include "import/import_ahead.h"
 #include "import/import_window.h"
 #include "import/picture_browser.h"
@@ -62,6 +63,7 @@ Program::Program(Platform& platform) : m_platform(platform)
     // What was asked for the show before is no longer wanted.
     QObject::connect(&m_session, &ShowSession::showReplaced, m_pictures.get(),
                      [this] { m_pictures->startNewGeneration(); });
+    m_framing = std::make_unique<FramingKeeper>(m_session);
 }
 
 Program::~Program()

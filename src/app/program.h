@@ -18,6 +18,7 @@
 struct StartRequest;
 
 class DecodeAhead;
+class FramingKeeper;
 class Platform;
 class EditorWindow;
 class SlideDialog;
@@ -199,6 +200,8 @@ private:
     ShowSession m_session;
     // Before the windows, so it outlives every window that asks it.
     std::unique_ptr<DecodeAhead> m_pictures;
+    // The frames of the slides that move automatically, kept true to their pictures.
+    std::unique_ptr<FramingKeeper> m_framing;
     std::unique_ptr<EditorWindow> m_editor;
     // Where `--play` unpacked a packed show; removed when the program ends.
     std::unique_ptr<QTemporaryDir> m_unpackedForPlay;

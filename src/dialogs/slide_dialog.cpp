@@ -23,11 +23,29 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSlider>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <algorithm>
+
+namespace {
+
+// The toolkit's style with a quarter of the room beside each tab's title.
+class CloserTabs : public QProxyStyle
+{
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override
+    {
+        const int value = QProxyStyle::pixelMetric(metric, option, widget);
+        return metric == PM_TabBarTabHSpace ? value / 4 : value;
+    }
+};
+
+} // namespace
 
 namespace {
 // The top a new slide's picture gets.
@@ -133,6 +151,18 @@ void SlideDialog::buildControls()
     SSTab1->addTab(buildGeneralTab(), tr("Allgemeine Einstellungen"));
     SSTab1->addTab(buildAdvancedTab(), tr("Erweiterte Einstellungen"));
     SSTab1->addTab(buildNotesTab(), tr("Notizen"));
+    SSTab1->addTab(buildMotionTab(), tr("Bewegung"));
+    // Four tabs share the dialog's width: less room beside each title and a
+    // slightly smaller type let the German ones stand whole; longer ones
+    // are shortened, never scrolled out of sight.
+    auto* closerTabs = new CloserTabs;
+    closerTabs->setParent(SSTab1->tabBar());
+    SSTab1->tabBar()->setStyle(closerTabs);
+    QFont tabFont = SSTab1->tabBar()->font();
+    tabFont.setPointSizeF(tabFont.pointSizeF() * 0.85);
+    SSTab1->tabBar()->setFont(tabFont);
+    SSTab1->setUsesScrollButtons(false);
+    SSTab1->setElideMode(Qt::ElideRight);
 
     Command3 = button(tr("Abbrechen"), this, QRect(218, 346, 94, 28));
     Command2 = button(QString(), this, QRect(316, 346, 94, 28));
@@ -242,7 +272,7 @@ QWidget* SlideDialog::buildAdvancedTab()
     for (const QString& word : transitionWords())
         Combo2->addItem(transitionDisplayName(word), word);
     Combo2->setGeometry(12, 28, 194, 24);
-    Check4 = new QCheckBox(tr("für alle Dias"), Frame5);
+    Check4 = new QCheckBox(forAllSlidesText(), Frame5);
     Check4->setObjectName(QStringLiteral("Check4"));
     Check4->setGeometry(220, 28, 156, 24);
 
@@ -295,6 +325,7 @@ bool SlideDialog::loadPicture(const QString& path)
     Image1->setImage(picture->image);
     if (picture->naturalSize.isValid())
         Image2 = picture->naturalSize;
+    motionPictureChosen(path);
     return true;
 }
 
@@ -316,9 +347,11 @@ bool SlideDialog::Form_Load()
             Text2->setText(dia->BackColor);
         m_captionColor = 16777215;
         // The new slide keeps the word its slot holds ("Kein" in a new show).
-        if (const auto slot = targetSlot(document, p))
+        if (const auto slot = targetSlot(document, p)) {
             if (const DiaRecord* target = document.Dias(*slot))
                 showTransitionWord(target->Effect);
+            m_motionPage = *slot;
+        }
         return true;
     }
 
@@ -354,6 +387,8 @@ bool SlideDialog::Form_Load()
             dia->PicturePath = Text1->text();
         }
     }
+
+    showSlideMotion(Slide(*dia, *caption), *p);
 
     const int before = Slider1->value();
     if (const auto position = rounded<int>(double(dia->Scale)))
@@ -574,6 +609,7 @@ void SlideDialog::Command2_Click()
         if (Check4->isChecked())
             slide.editDia().Effect = dia.Effect;
     });
+    next = withChosenMotion(next, page);
     next.setAutoCenter(Check2->isChecked() ? QStringLiteral("111") : QString());
 
     m_session.beginChange(step, page);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "document/show_edits.h"
+#include "document/slide_motion.h"
+#include "framing/framing_cache.h"
 #include "platform/platform.h"
 
 #include <QDialog>
@@ -10,6 +12,9 @@
 #include <functional>
 #include <optional>
 
+class AutoFramer;
+class MotionFrameEditor;
+class MotionPreview;
 class ShowSession;
 struct DiaRecord;
 struct DiaTextRecord;
@@ -145,6 +150,18 @@ private:
     Slide slideFromFields(Slide base) const;
     int proposedScale() const;
 
+    // The tab "Bewegung" (slide_dialog_motion.cpp).
+    QWidget* buildMotionTab();
+    static QString forAllSlidesText();
+    SlideMotion::Mode chosenMotionMode() const;
+    double motionPlaceAspect() const;
+    SlideMotion automaticFrames() const;
+    SlideMotion chosenMotion() const;
+    void showMotionChoice();
+    void motionPictureChosen(const QString& path);
+    void showSlideMotion(const Slide& slide, int page);
+    Show withChosenMotion(const Show& show, int page) const;
+
     ShowSession& m_session;
     Platform& m_platform;
     std::function<void()> m_openFontDialog;
@@ -157,4 +174,19 @@ private:
     bool m_captionColorChosen = false;
     bool m_committed = false;
     std::optional<int> m_insertAfter;
+
+    QComboBox* m_motionMode = nullptr;
+    QCheckBox* m_motionForAll = nullptr;
+    MotionFrameEditor* m_motionFrames = nullptr;
+    MotionPreview* m_motionPreview = nullptr;
+    QLabel* m_motionHint = nullptr;
+    AutoFramer* m_framer = nullptr;
+    // The picture the tab shows, as framed on a worker.
+    QString m_motionPicture;
+    std::optional<Framing::PictureStamp> m_motionStamp;
+    std::optional<Framing::ImportantRegion> m_motionRegion;
+    SlideMotion::Easing m_motionEasing = SlideMotion::Easing::InOut;
+    // The user's own frames, kept while another choice is shown.
+    std::optional<std::pair<QRectF, QRectF>> m_customFrames;
+    int m_motionPage = 1; // the slide's page: automatic motions alternate with it
 };

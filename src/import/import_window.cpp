@@ -126,6 +126,26 @@ void ImportWindow::buildControls()
         Combo1->addItem(transitionDisplayName(word), word);
     Combo1->setGeometry(twips(120, 2010, 1980, 330));
 
+    // Second tab: how the imported pictures move.
+    auto* motionTab = new QWidget;
+    SSTab1->addTab(motionTab, tr("Bewegung"));
+    auto* motionLabel = new QLabel(tr("Bewegung aller importierten Bilder:"), motionTab);
+    motionLabel->setGeometry(twips(120, 180, 5900, 240));
+    m_motionMode = new QComboBox(motionTab);
+    m_motionMode->setObjectName(QStringLiteral("motionMode"));
+    m_motionMode->addItem(tr("Keine"), int(SlideMotion::Mode::None));
+    m_motionMode->addItem(tr("Automatisch"), int(SlideMotion::Mode::Automatic));
+    m_motionMode->setGeometry(twips(120, 480, 2400, 330));
+    motionLabel->setBuddy(m_motionMode);
+    auto* motionHint = new QLabel(
+        tr("„Automatisch“ bewegt jedes Bild langsam auf die Gesichter zu, in Bildern ohne "
+           "Gesichter auf den Teil mit den meisten Einzelheiten. Eigene Rahmen setzen Sie "
+           "danach im Dia-Dialog unter „Bewegung“."),
+        motionTab);
+    motionHint->setWordWrap(true);
+    motionHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    motionHint->setGeometry(twips(120, 960, 5900, 1500));
+
     pb = new QProgressBar(tab);
     pb->setGeometry(twips(120, 4080, 6060, 240));
     pb->setRange(0, 100);
@@ -228,7 +248,8 @@ void ImportWindow::Command4_Click()
     PictureImport job(session, platform,
                       {Text1->text(), durationMilliseconds(Text4->text()),
                        Combo1->currentData().toString(),
-                       m_captionFromDate->isChecked() ? QStringLiteral("{Datum}") : QString()},
+                       m_captionFromDate->isChecked() ? QStringLiteral("{Datum}") : QString(),
+                       SlideMotion::Mode(m_motionMode->currentData().toInt())},
                       tr("Bilder importieren"));
     job.progressChanged = [self](double percent) {
         if (self)

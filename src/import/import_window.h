@@ -90,6 +90,7 @@ private:
     Opener m_open;
     DecodeAhead* m_pictures = nullptr;
     PictureImport* m_import = nullptr; // the import running now
+    QComboBox* m_motionMode = nullptr; // "Bewegung" of every imported picture
     bool m_deleteAfterImport = false;
     QCheckBox* m_captionFromDate = nullptr; // "Bildunterschrift aus Aufnahmedatum"
 };

@@ -56,6 +56,13 @@ void fillImportedSlide(DiaRecord& slide, DiaTextRecord& caption, const QString& 
         slide.Duration = *duration;
     if (!settings.effect.isEmpty())
         slide.Effect = settings.effect;
+    if (settings.motion != SlideMotion::Mode::None) {
+        Slide moving(slide, caption);
+        SlideMotion motion;
+        motion.mode = settings.motion;
+        setMotion(moving, motion);
+        slide.Extras = moving.dia().Extras;
+    }
 }
 
 void showImportedPage(ShowSession& session, int slot)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/slide_motion.h"
+
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -19,6 +21,9 @@ struct ImportSettings
     QString duration;  // display time in ms; its leading number counts
     QString effect;    // the transition word; empty keeps the slot's own
     QString caption;   // the caption text ("{Datum}"); empty keeps the slot's own
+    // How every new slide's picture moves; "Automatisch" is framed by the
+    // program once the slides are there.
+    SlideMotion::Mode motion = SlideMotion::Mode::None;
 
     // What the import window starts with; pictures dropped onto the editor
     // are imported with it too.

@@ -45,3 +45,15 @@ QString writeTestTone(const QString& folder, const QString& name, int millisecon
         return {};
     return path;
 }
+
+QImage discPicture(QSize size, QPointF centre, double radius)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(40, 60, 50));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(250, 240, 200));
+    painter.drawEllipse(centre, radius, radius);
+    return image;
+}

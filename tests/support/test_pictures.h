@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
+#include <QPointF>
 #include <QSize>
 #include <QString>
 
@@ -9,6 +11,10 @@
 // follows the file name's extension.
 QString writeTestPicture(const QString& folder, const QString& name, QSize size,
                          QColor color = Qt::red, int quality = 90);
+
+// A bright disc on a plain dark field: one thing that matters in a picture
+// that holds nothing else.
+QImage discPicture(QSize size, QPointF centre, double radius);
 
 // Writes a mono 16-bit PCM WAV file holding a quiet 440 Hz tone of the given
 // length and returns its path (empty when it cannot be written).

@@ -1117,6 +1117,26 @@ Za každým snímkem s poznámkami následuje stránka s jeho poznámkami.</tran
         <source>Bildunterschrift aus Aufnahmedatum</source>
         <translation>Popisek z data pořízení</translation>
     </message>
+    <message>
+        <source>Bewegung</source>
+        <translation>Pohyb</translation>
+    </message>
+    <message>
+        <source>Bewegung aller importierten Bilder:</source>
+        <translation>Pohyb všech importovaných obrázků:</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Žádný</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatický</translation>
+    </message>
+    <message>
+        <source>„Automatisch“ bewegt jedes Bild langsam auf die Gesichter zu, in Bildern ohne Gesichter auf den Teil mit den meisten Einzelheiten. Eigene Rahmen setzen Sie danach im Dia-Dialog unter „Bewegung“.</source>
+        <translation>„Automatický“ posouvá každý obrázek pomalu k tvářím, u obrázků bez tváří k nejpodrobnější části. Vlastní rámečky pak nastavíte v dialogu snímku na kartě „Pohyb“.</translation>
+    </message>
 </context>
 <context>
     <name>MessageText</name>
@@ -1915,6 +1935,50 @@ Za každým snímkem s poznámkami následuje stránka s jeho poznámkami.</tran
     <message>
         <source>Nur für Sie: Die Notizen stehen in der Referentenansicht und im PDF „Mit Notizen“, nie auf dem Dia.</source>
         <translation>Jen pro vás: poznámky jsou v zobrazení přednášejícího a v PDF „s poznámkami“, nikdy na snímku.</translation>
+    </message>
+    <message>
+        <source>Bewegung</source>
+        <translation>Pohyb</translation>
+    </message>
+    <message>
+        <source>Bewegung:</source>
+        <translation>Pohyb:</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Žádný</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatický</translation>
+    </message>
+    <message>
+        <source>Eigene</source>
+        <translation>Vlastní</translation>
+    </message>
+    <message>
+        <source>Anfang und Ende der Bewegung</source>
+        <translation>Začátek a konec pohybu</translation>
+    </message>
+    <message>
+        <source>Vorschau der Bewegung</source>
+        <translation>Náhled pohybu</translation>
+    </message>
+    <message>
+        <source>Das Bild steht still.</source>
+        <translation>Obrázek stojí na místě.</translation>
+    </message>
+    <message>
+        <source>Die Bewegung folgt den Gesichtern im Bild.</source>
+        <translation>Pohyb sleduje tváře na obrázku.</translation>
+    </message>
+    <message>
+        <source>Die Bewegung folgt dem Teil des Bildes mit den meisten Einzelheiten.</source>
+        <translation>Pohyb sleduje nejpodrobnější část obrázku.</translation>
+    </message>
+    <message>
+        <source>Ziehen Sie den grünen Rahmen (Anfang) und den roten Rahmen (Ende); an den Ecken ändern Sie ihre Größe.</source>
+        <translation>Přetáhněte zelený rámeček (začátek) a červený rámeček (konec); rohy mění jejich velikost.</translation>
     </message>
 </context>
 <context>

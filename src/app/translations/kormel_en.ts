@@ -1117,6 +1117,26 @@ Each slide that has notes is followed by a page with its notes.</translation>
         <source>Bildunterschrift aus Aufnahmedatum</source>
         <translation>Caption from date taken</translation>
     </message>
+    <message>
+        <source>Bewegung</source>
+        <translation>Motion</translation>
+    </message>
+    <message>
+        <source>Bewegung aller importierten Bilder:</source>
+        <translation>Motion of all imported pictures:</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>„Automatisch“ bewegt jedes Bild langsam auf die Gesichter zu, in Bildern ohne Gesichter auf den Teil mit den meisten Einzelheiten. Eigene Rahmen setzen Sie danach im Dia-Dialog unter „Bewegung“.</source>
+        <translation>“Automatic” moves each picture slowly towards the faces, in pictures without faces towards the most detailed part. Set frames of your own afterwards in the slide dialog under “Motion”.</translation>
+    </message>
 </context>
 <context>
     <name>MessageText</name>
@@ -1914,6 +1934,50 @@ Each slide that has notes is followed by a page with its notes.</translation>
     <message>
         <source>Nur für Sie: Die Notizen stehen in der Referentenansicht und im PDF „Mit Notizen“, nie auf dem Dia.</source>
         <translation>For you only: the notes appear in the presenter view and in the PDF “with notes”, never on the slide.</translation>
+    </message>
+    <message>
+        <source>Bewegung</source>
+        <translation>Motion</translation>
+    </message>
+    <message>
+        <source>Bewegung:</source>
+        <translation>Motion:</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Eigene</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>Anfang und Ende der Bewegung</source>
+        <translation>Start and end of the motion</translation>
+    </message>
+    <message>
+        <source>Vorschau der Bewegung</source>
+        <translation>Preview of the motion</translation>
+    </message>
+    <message>
+        <source>Das Bild steht still.</source>
+        <translation>The picture stands still.</translation>
+    </message>
+    <message>
+        <source>Die Bewegung folgt den Gesichtern im Bild.</source>
+        <translation>The motion follows the faces in the picture.</translation>
+    </message>
+    <message>
+        <source>Die Bewegung folgt dem Teil des Bildes mit den meisten Einzelheiten.</source>
+        <translation>The motion follows the most detailed part of the picture.</translation>
+    </message>
+    <message>
+        <source>Ziehen Sie den grünen Rahmen (Anfang) und den roten Rahmen (Ende); an den Ecken ändern Sie ihre Größe.</source>
+        <translation>Drag the green frame (start) and the red frame (end); their corners change their size.</translation>
     </message>
 </context>
 <context>

@@ -1117,6 +1117,26 @@ Tras cada diapositiva que tenga notas sigue una página con sus notas.</translat
         <source>Bildunterschrift aus Aufnahmedatum</source>
         <translation>Pie de foto: fecha de captura</translation>
     </message>
+    <message>
+        <source>Bewegung</source>
+        <translation>Movimiento</translation>
+    </message>
+    <message>
+        <source>Bewegung aller importierten Bilder:</source>
+        <translation>Movimiento de todas las imágenes importadas:</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>„Automatisch“ bewegt jedes Bild langsam auf die Gesichter zu, in Bildern ohne Gesichter auf den Teil mit den meisten Einzelheiten. Eigene Rahmen setzen Sie danach im Dia-Dialog unter „Bewegung“.</source>
+        <translation>«Automático» mueve cada imagen despacio hacia las caras y, en las imágenes sin caras, hacia la parte más detallada. Después puede fijar marcos propios en el diálogo de la diapositiva, en «Movimiento».</translation>
+    </message>
 </context>
 <context>
     <name>MessageText</name>
@@ -1914,6 +1934,50 @@ Tras cada diapositiva que tenga notas sigue una página con sus notas.</translat
     <message>
         <source>Nur für Sie: Die Notizen stehen in der Referentenansicht und im PDF „Mit Notizen“, nie auf dem Dia.</source>
         <translation>Solo para usted: las notas aparecen en la vista del presentador y en el PDF «con notas», nunca en la diapositiva.</translation>
+    </message>
+    <message>
+        <source>Bewegung</source>
+        <translation>Movimiento</translation>
+    </message>
+    <message>
+        <source>Bewegung:</source>
+        <translation>Movimiento:</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Eigene</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Anfang und Ende der Bewegung</source>
+        <translation>Inicio y fin del movimiento</translation>
+    </message>
+    <message>
+        <source>Vorschau der Bewegung</source>
+        <translation>Vista previa del movimiento</translation>
+    </message>
+    <message>
+        <source>Das Bild steht still.</source>
+        <translation>La imagen permanece quieta.</translation>
+    </message>
+    <message>
+        <source>Die Bewegung folgt den Gesichtern im Bild.</source>
+        <translation>El movimiento sigue las caras de la imagen.</translation>
+    </message>
+    <message>
+        <source>Die Bewegung folgt dem Teil des Bildes mit den meisten Einzelheiten.</source>
+        <translation>El movimiento sigue la parte más detallada de la imagen.</translation>
+    </message>
+    <message>
+        <source>Ziehen Sie den grünen Rahmen (Anfang) und den roten Rahmen (Ende); an den Ecken ändern Sie ihre Größe.</source>
+        <translation>Arrastre el marco verde (inicio) y el marco rojo (fin); sus esquinas cambian su tamaño.</translation>
     </message>
 </context>
 <context>

@@ -1117,6 +1117,26 @@ Chaque diapositive qui a des notes est suivie d’une page avec ses notes.</tran
         <source>Bildunterschrift aus Aufnahmedatum</source>
         <translation>Légende : date de prise de vue</translation>
     </message>
+    <message>
+        <source>Bewegung</source>
+        <translation>Mouvement</translation>
+    </message>
+    <message>
+        <source>Bewegung aller importierten Bilder:</source>
+        <translation>Mouvement de toutes les images importées :</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>„Automatisch“ bewegt jedes Bild langsam auf die Gesichter zu, in Bildern ohne Gesichter auf den Teil mit den meisten Einzelheiten. Eigene Rahmen setzen Sie danach im Dia-Dialog unter „Bewegung“.</source>
+        <translation>« Automatique » déplace lentement chaque image vers les visages, dans les images sans visage vers la partie la plus détaillée. Définissez ensuite vos propres cadres dans la boîte de dialogue de la diapositive, sous « Mouvement ».</translation>
+    </message>
 </context>
 <context>
     <name>MessageText</name>
@@ -1914,6 +1934,50 @@ Chaque diapositive qui a des notes est suivie d’une page avec ses notes.</tran
     <message>
         <source>Nur für Sie: Die Notizen stehen in der Referentenansicht und im PDF „Mit Notizen“, nie auf dem Dia.</source>
         <translation>Pour vous seul&#xa0;: les notes apparaissent dans la vue présentateur et dans le PDF «&#xa0;avec notes&#xa0;», jamais sur la diapositive.</translation>
+    </message>
+    <message>
+        <source>Bewegung</source>
+        <translation>Mouvement</translation>
+    </message>
+    <message>
+        <source>Bewegung:</source>
+        <translation>Mouvement :</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Eigene</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Anfang und Ende der Bewegung</source>
+        <translation>Début et fin du mouvement</translation>
+    </message>
+    <message>
+        <source>Vorschau der Bewegung</source>
+        <translation>Aperçu du mouvement</translation>
+    </message>
+    <message>
+        <source>Das Bild steht still.</source>
+        <translation>L’image reste immobile.</translation>
+    </message>
+    <message>
+        <source>Die Bewegung folgt den Gesichtern im Bild.</source>
+        <translation>Le mouvement suit les visages de l’image.</translation>
+    </message>
+    <message>
+        <source>Die Bewegung folgt dem Teil des Bildes mit den meisten Einzelheiten.</source>
+        <translation>Le mouvement suit la partie la plus détaillée de l’image.</translation>
+    </message>
+    <message>
+        <source>Ziehen Sie den grünen Rahmen (Anfang) und den roten Rahmen (Ende); an den Ecken ändern Sie ihre Größe.</source>
+        <translation>Faites glisser le cadre vert (début) et le cadre rouge (fin) ; leurs coins changent leur taille.</translation>
     </message>
 </context>
 <context>

@@ -1117,6 +1117,26 @@ Ogni diapositiva che ha note è seguita da una pagina con le sue note.</translat
         <source>Bildunterschrift aus Aufnahmedatum</source>
         <translation>Didascalia dalla data di scatto</translation>
     </message>
+    <message>
+        <source>Bewegung</source>
+        <translation>Movimento</translation>
+    </message>
+    <message>
+        <source>Bewegung aller importierten Bilder:</source>
+        <translation>Movimento di tutte le immagini importate:</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>„Automatisch“ bewegt jedes Bild langsam auf die Gesichter zu, in Bildern ohne Gesichter auf den Teil mit den meisten Einzelheiten. Eigene Rahmen setzen Sie danach im Dia-Dialog unter „Bewegung“.</source>
+        <translation>«Automatico» sposta lentamente ogni immagine verso i volti, nelle immagini senza volti verso la parte più ricca di dettagli. Le cornici personalizzate si impostano poi nella finestra della diapositiva, sotto «Movimento».</translation>
+    </message>
 </context>
 <context>
     <name>MessageText</name>
@@ -1914,6 +1934,50 @@ Ogni diapositiva che ha note è seguita da una pagina con le sue note.</translat
     <message>
         <source>Nur für Sie: Die Notizen stehen in der Referentenansicht und im PDF „Mit Notizen“, nie auf dem Dia.</source>
         <translation>Solo per te: le note compaiono nella vista relatore e nel PDF «con note», mai sulla diapositiva.</translation>
+    </message>
+    <message>
+        <source>Bewegung</source>
+        <translation>Movimento</translation>
+    </message>
+    <message>
+        <source>Bewegung:</source>
+        <translation>Movimento:</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>Eigene</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>Anfang und Ende der Bewegung</source>
+        <translation>Inizio e fine del movimento</translation>
+    </message>
+    <message>
+        <source>Vorschau der Bewegung</source>
+        <translation>Anteprima del movimento</translation>
+    </message>
+    <message>
+        <source>Das Bild steht still.</source>
+        <translation>L’immagine resta ferma.</translation>
+    </message>
+    <message>
+        <source>Die Bewegung folgt den Gesichtern im Bild.</source>
+        <translation>Il movimento segue i volti nell’immagine.</translation>
+    </message>
+    <message>
+        <source>Die Bewegung folgt dem Teil des Bildes mit den meisten Einzelheiten.</source>
+        <translation>Il movimento segue la parte più ricca di dettagli dell’immagine.</translation>
+    </message>
+    <message>
+        <source>Ziehen Sie den grünen Rahmen (Anfang) und den roten Rahmen (Ende); an den Ecken ändern Sie ihre Größe.</source>
+        <translation>Trascinate la cornice verde (inizio) e quella rossa (fine); gli angoli ne cambiano la dimensione.</translation>
     </message>
 </context>
 <context>

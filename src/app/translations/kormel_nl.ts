@@ -1117,6 +1117,26 @@ Na elke dia met notities volgt een pagina met die notities.</translation>
         <source>Bildunterschrift aus Aufnahmedatum</source>
         <translation>Bijschrift uit opnamedatum</translation>
     </message>
+    <message>
+        <source>Bewegung</source>
+        <translation>Beweging</translation>
+    </message>
+    <message>
+        <source>Bewegung aller importierten Bilder:</source>
+        <translation>Beweging van alle geïmporteerde afbeeldingen:</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>„Automatisch“ bewegt jedes Bild langsam auf die Gesichter zu, in Bildern ohne Gesichter auf den Teil mit den meisten Einzelheiten. Eigene Rahmen setzen Sie danach im Dia-Dialog unter „Bewegung“.</source>
+        <translation>‘Automatisch’ beweegt elke afbeelding langzaam naar de gezichten, in afbeeldingen zonder gezichten naar het meest gedetailleerde deel. Eigen kaders stelt u daarna in het diavenster in onder ‘Beweging’.</translation>
+    </message>
 </context>
 <context>
     <name>MessageText</name>
@@ -1914,6 +1934,50 @@ Na elke dia met notities volgt een pagina met die notities.</translation>
     <message>
         <source>Nur für Sie: Die Notizen stehen in der Referentenansicht und im PDF „Mit Notizen“, nie auf dem Dia.</source>
         <translation>Alleen voor u: de notities staan in de presentatorweergave en in de pdf ‘met notities’, nooit op de dia.</translation>
+    </message>
+    <message>
+        <source>Bewegung</source>
+        <translation>Beweging</translation>
+    </message>
+    <message>
+        <source>Bewegung:</source>
+        <translation>Beweging:</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Eigene</source>
+        <translation>Eigen</translation>
+    </message>
+    <message>
+        <source>Anfang und Ende der Bewegung</source>
+        <translation>Begin en einde van de beweging</translation>
+    </message>
+    <message>
+        <source>Vorschau der Bewegung</source>
+        <translation>Voorbeeld van de beweging</translation>
+    </message>
+    <message>
+        <source>Das Bild steht still.</source>
+        <translation>De afbeelding staat stil.</translation>
+    </message>
+    <message>
+        <source>Die Bewegung folgt den Gesichtern im Bild.</source>
+        <translation>De beweging volgt de gezichten in de afbeelding.</translation>
+    </message>
+    <message>
+        <source>Die Bewegung folgt dem Teil des Bildes mit den meisten Einzelheiten.</source>
+        <translation>De beweging volgt het meest gedetailleerde deel van de afbeelding.</translation>
+    </message>
+    <message>
+        <source>Ziehen Sie den grünen Rahmen (Anfang) und den roten Rahmen (Ende); an den Ecken ändern Sie ihre Größe.</source>
+        <translation>Sleep het groene kader (begin) en het rode kader (einde); met de hoeken wijzigt u hun grootte.</translation>
     </message>
 </context>
 <context>

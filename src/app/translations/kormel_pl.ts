@@ -1117,6 +1117,26 @@ Po każdym slajdzie z notatkami następuje strona z jego notatkami.</translation
         <source>Bildunterschrift aus Aufnahmedatum</source>
         <translation>Podpis z daty wykonania</translation>
     </message>
+    <message>
+        <source>Bewegung</source>
+        <translation>Ruch</translation>
+    </message>
+    <message>
+        <source>Bewegung aller importierten Bilder:</source>
+        <translation>Ruch wszystkich importowanych obrazów:</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatyczny</translation>
+    </message>
+    <message>
+        <source>„Automatisch“ bewegt jedes Bild langsam auf die Gesichter zu, in Bildern ohne Gesichter auf den Teil mit den meisten Einzelheiten. Eigene Rahmen setzen Sie danach im Dia-Dialog unter „Bewegung“.</source>
+        <translation>„Automatyczny” powoli przesuwa każdy obraz w stronę twarzy, a w obrazach bez twarzy w stronę najbardziej szczegółowej części. Własne ramki ustawisz potem w oknie slajdu w zakładce „Ruch”.</translation>
+    </message>
 </context>
 <context>
     <name>MessageText</name>
@@ -1915,6 +1935,50 @@ Po każdym slajdzie z notatkami następuje strona z jego notatkami.</translation
     <message>
         <source>Nur für Sie: Die Notizen stehen in der Referentenansicht und im PDF „Mit Notizen“, nie auf dem Dia.</source>
         <translation>Tylko dla Ciebie: notatki są w widoku prezentera i w PDF „z notatkami”, nigdy na slajdzie.</translation>
+    </message>
+    <message>
+        <source>Bewegung</source>
+        <translation>Ruch</translation>
+    </message>
+    <message>
+        <source>Bewegung:</source>
+        <translation>Ruch:</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatyczny</translation>
+    </message>
+    <message>
+        <source>Eigene</source>
+        <translation>Własny</translation>
+    </message>
+    <message>
+        <source>Anfang und Ende der Bewegung</source>
+        <translation>Początek i koniec ruchu</translation>
+    </message>
+    <message>
+        <source>Vorschau der Bewegung</source>
+        <translation>Podgląd ruchu</translation>
+    </message>
+    <message>
+        <source>Das Bild steht still.</source>
+        <translation>Obraz stoi w miejscu.</translation>
+    </message>
+    <message>
+        <source>Die Bewegung folgt den Gesichtern im Bild.</source>
+        <translation>Ruch podąża za twarzami na obrazie.</translation>
+    </message>
+    <message>
+        <source>Die Bewegung folgt dem Teil des Bildes mit den meisten Einzelheiten.</source>
+        <translation>Ruch podąża za najbardziej szczegółową częścią obrazu.</translation>
+    </message>
+    <message>
+        <source>Ziehen Sie den grünen Rahmen (Anfang) und den roten Rahmen (Ende); an den Ecken ändern Sie ihre Größe.</source>
+        <translation>Przeciągnij zieloną ramkę (początek) i czerwoną ramkę (koniec); narożniki zmieniają ich rozmiar.</translation>
     </message>
 </context>
 <context>

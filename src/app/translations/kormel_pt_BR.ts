@@ -1117,6 +1117,26 @@ Após cada slide que tem notas vem uma página com suas notas.</translation>
         <source>Bildunterschrift aus Aufnahmedatum</source>
         <translation>Legenda com a data da foto</translation>
     </message>
+    <message>
+        <source>Bewegung</source>
+        <translation>Movimento</translation>
+    </message>
+    <message>
+        <source>Bewegung aller importierten Bilder:</source>
+        <translation>Movimento de todas as imagens importadas:</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>„Automatisch“ bewegt jedes Bild langsam auf die Gesichter zu, in Bildern ohne Gesichter auf den Teil mit den meisten Einzelheiten. Eigene Rahmen setzen Sie danach im Dia-Dialog unter „Bewegung“.</source>
+        <translation>“Automático” move cada imagem devagar em direção aos rostos e, nas imagens sem rostos, em direção à parte mais detalhada. Depois, defina quadros próprios no diálogo do slide, em “Movimento”.</translation>
+    </message>
 </context>
 <context>
     <name>MessageText</name>
@@ -1914,6 +1934,50 @@ Após cada slide que tem notas vem uma página com suas notas.</translation>
     <message>
         <source>Nur für Sie: Die Notizen stehen in der Referentenansicht und im PDF „Mit Notizen“, nie auf dem Dia.</source>
         <translation>Só para você: as notas aparecem na visão do apresentador e no PDF “com notas”, nunca no slide.</translation>
+    </message>
+    <message>
+        <source>Bewegung</source>
+        <translation>Movimento</translation>
+    </message>
+    <message>
+        <source>Bewegung:</source>
+        <translation>Movimento:</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Eigene</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Anfang und Ende der Bewegung</source>
+        <translation>Início e fim do movimento</translation>
+    </message>
+    <message>
+        <source>Vorschau der Bewegung</source>
+        <translation>Pré-visualização do movimento</translation>
+    </message>
+    <message>
+        <source>Das Bild steht still.</source>
+        <translation>A imagem fica parada.</translation>
+    </message>
+    <message>
+        <source>Die Bewegung folgt den Gesichtern im Bild.</source>
+        <translation>O movimento segue os rostos na imagem.</translation>
+    </message>
+    <message>
+        <source>Die Bewegung folgt dem Teil des Bildes mit den meisten Einzelheiten.</source>
+        <translation>O movimento segue a parte mais detalhada da imagem.</translation>
+    </message>
+    <message>
+        <source>Ziehen Sie den grünen Rahmen (Anfang) und den roten Rahmen (Ende); an den Ecken ändern Sie ihre Größe.</source>
+        <translation>Arraste o quadro verde (início) e o quadro vermelho (fim); os cantos mudam o tamanho.</translation>
     </message>
 </context>
 <context>

@@ -1117,6 +1117,26 @@ Efter varje diabild som har anteckningar följer en sida med dess anteckningar.<
         <source>Bildunterschrift aus Aufnahmedatum</source>
         <translation>Bildtext från tagningsdatum</translation>
     </message>
+    <message>
+        <source>Bewegung</source>
+        <translation>Rörelse</translation>
+    </message>
+    <message>
+        <source>Bewegung aller importierten Bilder:</source>
+        <translation>Rörelse för alla importerade bilder:</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatisk</translation>
+    </message>
+    <message>
+        <source>„Automatisch“ bewegt jedes Bild langsam auf die Gesichter zu, in Bildern ohne Gesichter auf den Teil mit den meisten Einzelheiten. Eigene Rahmen setzen Sie danach im Dia-Dialog unter „Bewegung“.</source>
+        <translation>”Automatisk” rör varje bild långsamt mot ansiktena, i bilder utan ansikten mot den mest detaljrika delen. Egna ramar ställer du sedan in i bildrutans dialog under ”Rörelse”.</translation>
+    </message>
 </context>
 <context>
     <name>MessageText</name>
@@ -1914,6 +1934,50 @@ Efter varje diabild som har anteckningar följer en sida med dess anteckningar.<
     <message>
         <source>Nur für Sie: Die Notizen stehen in der Referentenansicht und im PDF „Mit Notizen“, nie auf dem Dia.</source>
         <translation>Bara för dig: anteckningarna finns i presentatörsvyn och i PDF:en ”med anteckningar”, aldrig på diabilden.</translation>
+    </message>
+    <message>
+        <source>Bewegung</source>
+        <translation>Rörelse</translation>
+    </message>
+    <message>
+        <source>Bewegung:</source>
+        <translation>Rörelse:</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatisk</translation>
+    </message>
+    <message>
+        <source>Eigene</source>
+        <translation>Egen</translation>
+    </message>
+    <message>
+        <source>Anfang und Ende der Bewegung</source>
+        <translation>Rörelsens början och slut</translation>
+    </message>
+    <message>
+        <source>Vorschau der Bewegung</source>
+        <translation>Förhandsvisning av rörelsen</translation>
+    </message>
+    <message>
+        <source>Das Bild steht still.</source>
+        <translation>Bilden står still.</translation>
+    </message>
+    <message>
+        <source>Die Bewegung folgt den Gesichtern im Bild.</source>
+        <translation>Rörelsen följer ansiktena i bilden.</translation>
+    </message>
+    <message>
+        <source>Die Bewegung folgt dem Teil des Bildes mit den meisten Einzelheiten.</source>
+        <translation>Rörelsen följer den mest detaljrika delen av bilden.</translation>
+    </message>
+    <message>
+        <source>Ziehen Sie den grünen Rahmen (Anfang) und den roten Rahmen (Ende); an den Ecken ändern Sie ihre Größe.</source>
+        <translation>Dra den gröna ramen (början) och den röda ramen (slut); hörnen ändrar deras storlek.</translation>
     </message>
 </context>
 <context>
