@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -50,6 +51,8 @@ void resetPeakMemory();
 // fills it), or else pictures generated once into a temporary folder:
 // baseline and progressive JPEGs and PNGs of at least 5000 × 3000.
 QStringList largePhotos(int count);
+// A photo-like picture: gradients and noise, so JPEG has real work to do.
+QImage photoLike(int width, int height, int seed);
 
 } // namespace bench
 

@@ -74,7 +74,18 @@ QString generatedFolder()
     return QDir::temp().filePath(QStringLiteral("kormel-bench-pictures"));
 }
 
-// A photo-like picture: gradients and noise, so JPEG has real work to do.
+QStringList picturesIn(const QString& folder)
+{
+    QStringList result;
+    const QDir dir(folder);
+    for (const QString& name :
+         dir.entryList({QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.png")},
+                       QDir::Files, QDir::Name))
+        result << dir.filePath(name);
+    return result;
+}
+} // namespace
+
 QImage photoLike(int width, int height, int seed)
 {
     QImage image(width, height, QImage::Format_RGB32);
@@ -98,18 +109,6 @@ QImage photoLike(int width, int height, int seed)
     }
     return image;
 }
-
-QStringList picturesIn(const QString& folder)
-{
-    QStringList result;
-    const QDir dir(folder);
-    for (const QString& name :
-         dir.entryList({QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.png")},
-                       QDir::Files, QDir::Name))
-        result << dir.filePath(name);
-    return result;
-}
-} // namespace
 
 double peakMemoryMb()
 {

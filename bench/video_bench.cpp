@@ -1,6 +1,7 @@
 #include "bench.h"
 
 #include "document/document.h"
+#include "document/slide_motion.h"
 #include "export/frames/show_frames.h"
 #include "export/video/video_export.h"
 
@@ -13,6 +14,7 @@
 #include <QtEndian>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 // video_export: a 20-slide show of large photos (each fitted to the screen
@@ -68,8 +70,9 @@ QString writeMusic(const QString& folder)
     return path;
 }
 
-// Every photo fitted to the screen and centred, with a caption below it.
-void fillShow(Document& document, const QStringList& photos)
+// Every photo fitted to the screen and centred, with a caption below it;
+// moving, each pans and zooms 115 %, every other one the other way.
+void fillShow(Document& document, const QStringList& photos, bool moving)
 {
     for (int slot = 1; slot <= slideCount; ++slot) {
         const QString photo = photos[(slot - 1) % photos.size()];
@@ -93,6 +96,17 @@ void fillShow(Document& document, const QStringList& photos)
         caption.ForeColor = QStringLiteral("16777215");
         caption.Alignment = QStringLiteral("Unten");
         caption.FontBold = caption.FontItalic = caption.FontUnderline = QStringLiteral("0");
+        if (moving) {
+            SlideMotion motion;
+            motion.mode = SlideMotion::Mode::Custom;
+            const QRectF wide(0, 0, 1, 1);
+            const QRectF close(slot % 2 ? 0.13 : 0, 0.1, 1 / 1.15, 1 / 1.15);
+            motion.start = slot % 2 ? wide : close;
+            motion.end = slot % 2 ? close : wide;
+            Slide slide(dia, caption);
+            setMotion(slide, motion);
+            dia.Extras = slide.dia().Extras;
+        }
     }
     document.DiaCount = slideCount;
 }
@@ -101,14 +115,14 @@ void fillShow(Document& document, const QStringList& photos)
 // music, composed at the video's size, into a folder of its own.
 struct BenchShow
 {
-    BenchShow()
+    explicit BenchShow(bool moving = false)
     {
         settings.fileName = folder.filePath(QStringLiteral("show.mp4"));
         settings.size = videoSize;
         settings.fps = fps;
         settings.musicPath = writeMusic(folder.path());
         Document document;
-        fillShow(document, bench::largePhotos(6));
+        fillShow(document, bench::largePhotos(6), moving);
         frames =
             std::make_shared<const ShowFrames>(showOfDocument(document, videoSize), folder.path());
         slides = frames->timelineSlides();
@@ -119,6 +133,33 @@ struct BenchShow
     std::shared_ptr<const ShowFrames> frames;
     std::vector<TimelineSlide> slides;
 };
+
+// The floor's encoding: the frames given by `frameAt` (nullptr: the same
+// as before) fed to the export's encoder with its settings.
+void encodeFrames(
+    const video::VideoSettings& settings, const Timeline& timeline,
+    const std::function<const QImage*(int64_t, const TimelinePosition&, int standing)>& frameAt)
+{
+    const int64_t total = timeline.frameCount(fps);
+    QString unavailable;
+    const std::unique_ptr<video::Encoder> made = video::makeEncoder(unavailable);
+    if (!made)
+        qFatal("%s", qPrintable(unavailable));
+    video::Encoder& encoder = *made;
+    if (!encoder.open(settings, total))
+        qFatal("%s", qPrintable(encoder.errorString()));
+    int standing = -1;
+    for (int64_t k = 0; k < total; ++k) {
+        const TimelinePosition position = timeline.atFrame(k, fps);
+        if (const QImage* frame = frameAt(k, position, standing)) {
+            encoder.setPicture(*frame);
+            standing = position.inTransition() ? -1 : position.slide;
+        }
+        encoder.sendFrame();
+    }
+    if (!encoder.finish())
+        qFatal("%s", qPrintable(encoder.errorString()));
+}
 
 void videoExport()
 {
@@ -157,28 +198,15 @@ void videoExport()
         fade.push_back(frame);
     }
     const auto encodePrepared = [&] {
-        QString unavailable;
-        const std::unique_ptr<video::Encoder> made = video::makeEncoder(unavailable);
-        if (!made)
-            qFatal("%s", qPrintable(unavailable));
-        video::Encoder& encoder = *made;
-        if (!encoder.open(settings, total))
-            qFatal("%s", qPrintable(encoder.errorString()));
-        int standing = -1;
-        size_t faded = 0;
-        for (int64_t k = 0; k < total; ++k) {
-            const TimelinePosition position = timeline.atFrame(k, fps);
-            if (position.inTransition() && !fade.empty()) {
-                encoder.setPicture(fade[faded++ % fade.size()]);
-                standing = -1;
-            } else if (position.slide != standing) {
-                encoder.setPicture(pages[size_t(position.slide)]);
-                standing = position.slide;
-            }
-            encoder.sendFrame();
-        }
-        if (!encoder.finish())
-            qFatal("%s", qPrintable(encoder.errorString()));
+        encodeFrames(
+            settings, timeline,
+            [&](int64_t k, const TimelinePosition& position, int standing) -> const QImage* {
+                if (position.inTransition() && !fade.empty())
+                    return &fade[size_t(k) % fade.size()];
+                if (position.slide != standing)
+                    return &pages[size_t(position.slide)];
+                return nullptr;
+            });
     };
 
     const std::vector<double> medians = bench::medianMsInTurns({exportShow, encodePrepared}, 3);
@@ -190,6 +218,53 @@ void videoExport()
 } // namespace
 
 KORMEL_BENCH("video_export", videoExport);
+
+namespace {
+// video_export_motion: the same show with every photo moving (pan and zoom
+// 115 %), so every frame is composed afresh. The floor feeds the encoder
+// the same number of frames prepared in memory by the same composer: one
+// moving slide's frames over its time, each slide and transition alike.
+void videoExportMotion()
+{
+    const BenchShow show(true);
+    const Timeline timeline(show.slides);
+    const int64_t total = timeline.frameCount(fps);
+    const double minutes = double(total) / fps / 60.0;
+    const auto exportShow = [&] {
+        const video::ExportResult result =
+            video::exportVideo(show.settings, show.slides, videoFrameComposer(show.frames));
+        if (!result.ok)
+            qFatal("%s", qPrintable(result.message));
+    };
+    // Slide 2's frames, its transition in included.
+    std::vector<QImage> prepared;
+    const video::ComposeFrame compose = videoFrameComposer(show.frames);
+    for (int64_t k = 0; k < total; ++k) {
+        const TimelinePosition position = timeline.atFrame(k, fps);
+        if (position.slide < 1)
+            continue;
+        if (position.slide > 1)
+            break;
+        QImage frame(videoSize, QImage::Format_RGB32);
+        frame.fill(Qt::black);
+        compose(frame, position);
+        prepared.push_back(frame);
+    }
+    const auto encodePrepared = [&] {
+        encodeFrames(show.settings, timeline,
+                     [&](int64_t k, const TimelinePosition&, int) -> const QImage* {
+                         return &prepared[size_t(k) % prepared.size()];
+                     });
+    };
+    const std::vector<double> medians = bench::medianMsInTurns({exportShow, encodePrepared}, 3);
+    bench::report(QStringLiteral("video_export_motion"), medians[0] / 1000.0 / minutes,
+                  QStringLiteral("s/min"));
+    bench::report(QStringLiteral("video_export_motion.floor"), medians[1] / 1000.0 / minutes,
+                  QStringLiteral("s/min"));
+}
+} // namespace
+
+KORMEL_BENCH("video_export_motion", videoExportMotion);
 
 namespace {
 // video_export_memory: the same show exported at 1920 × 1080, the peak

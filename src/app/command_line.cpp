@@ -98,10 +98,16 @@ StartRequest CommandLine::parse(const QStringList& arguments,
                                   tr("BREITExHÖHE"));
     const QCommandLineOption fps(QStringLiteral("fps"), tr("Bilder je Sekunde des Videos."),
                                  tr("ANZAHL"));
+    const QCommandLineOption motion(
+        QStringLiteral("motion"),
+        tr("Mit „auto“ bewegt sich jedes Bild ohne eigene Bewegung, auf das Wichtige im Bild "
+           "ausgerichtet (beim Vorführen und bei jedem Export)."),
+        QStringLiteral("auto"));
     const QCommandLineOption notes(
         QStringLiteral("notes"),
         tr("Mit Notizen: nach jedem Dia, das Notizen hat, eine Seite mit seinen Notizen."));
     parser.addOption(play);
+    parser.addOption(motion);
     const QCommandLineOption remote(
         QStringLiteral("remote"),
         tr("Mit --play: startet die Fernbedienung an dieser Adresse und nennt ihre Seite samt "
@@ -220,6 +226,14 @@ StartRequest CommandLine::parse(const QStringList& arguments,
         if (parser.isSet(*videoOption) && !videoChosen)
             return fail(
                 tr("--%1 gilt nur zusammen mit --export-video.").arg(videoOption->names().first()));
+    }
+    if (parser.isSet(motion)) {
+        if (!chosen)
+            return fail(tr("--motion gilt nur beim Vorführen (--play) und bei einem Export."));
+        if (parser.value(motion) != QLatin1String("auto"))
+            return fail(
+                tr("„%1“ ist keine Bewegung: möglich ist „auto“.").arg(parser.value(motion)));
+        request.automaticMotion = true;
     }
     if (parser.isSet(notes)) {
         if (!(chosen && chosen->offered && chosen->offered->takesNotes))

@@ -39,17 +39,21 @@ struct StartRequest
         quint16 port = 0;
     };
     std::optional<Remote> remote;
+    // --motion auto: every slide without a motion of its own moves by the
+    // frames chosen from its picture (with --play and the exports).
+    bool automaticMotion = false;
     QString output; // the help, the version or the error message
     int exitCode = 0;
 };
 
 // Reads the program's command line (arguments()[0] is the program):
 //   kormel [SHOW]
-//   kormel --play SHOW [--remote ADDRESS:PORT]
-//   kormel --export-NAME SHOW TARGET, one option for each export given
-//     (or the export's own option: --pack SHOW FILE)
-//     (the program's registry: --export-video SHOW FILE [--size WxH] [--fps N],
-//     --export-web SHOW FOLDER, --export-pdf SHOW FILE [--notes], …)
+//   kormel --play SHOW [--remote ADDRESS:PORT] [--motion auto]
+//   kormel --export-NAME SHOW TARGET [--motion auto], one option for each
+//     export given (or the export's own option: --pack SHOW FILE)
+//     (the program's registry: --export-video SHOW FILE [--size WxH]
+//     [--fps N], --export-web SHOW FOLDER, --export-pdf SHOW FILE [--notes],
+//     …)
 //   kormel --help | --version
 // Nothing is opened or checked on disk: a show that cannot be read is the
 // caller's to report. Relative paths are taken from the working folder, and

@@ -1,5 +1,6 @@
 #include "command_line_export.h"
 
+#include "app/motion_framing.h"
 #include "app/translations.h"
 #include "export/commands/export_commands.h"
 #include "export/commands/exporters.h"
@@ -62,6 +63,7 @@ int runCommandLineExport(int& argc, char** argv)
     QCoreApplication::setApplicationName(programTitle());
     QCoreApplication::setOrganizationName(programTitle());
     installTranslations(app, startInterfaceLanguage(QSettings()));
+    chooseMotionByFraming();
 
     const StartRequest request =
         CommandLine::parse(QCoreApplication::arguments(), commandLineExports());
@@ -74,7 +76,7 @@ int runCommandLineExport(int& argc, char** argv)
     }
     const int exitCode =
         runExportCommand({request.exportName, request.show, request.target, request.videoSize,
-                          request.framesPerSecond, request.withNotes},
+                          request.framesPerSecond, request.withNotes, request.automaticMotion},
                          errors, stop);
     // As a shell reports a program a signal ended.
     if (stopSignal != 0)

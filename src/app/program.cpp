@@ -8,6 +8,7 @@
 #include "dialogs/text_slide_dialog.h"
 #include "document/recovery_store.h"
 #include "document/show_edits.h"
+#include "document/slide_motion.h"
 #include "editor/main_window.h"
 #include "editor/recent_shows.h"
 #include "editor/slide_sorter.h"
@@ -23,6 +24,7 @@
 #include "import/import_window.h"
 #include "import/picture_browser.h"
 #include "import/picture_import.h"
+#include "motion_framing.h"
 #include "platform/platform.h"
 #include "player/mpris_service.h"
 #include "player/music_playback.h"
@@ -48,6 +50,7 @@ Program::Program(Platform& platform) : m_platform(platform)
     // The resources live in a static library, whose unreferenced objects the
     // linker would drop.
     Q_INIT_RESOURCE(app);
+    chooseMotionByFraming();
     m_session.setScreen(m_platform.screenSizePixels());
 
     // About six full-screen frames of the primary screen, in device pixels.
@@ -141,9 +144,9 @@ void Program::makeEditor()
 std::optional<int> Program::begin(const StartRequest& request)
 {
     if (request.action == StartAction::Play) {
-        const bool playing = request.remote
-                                 ? play(request.show, request.remote->address, request.remote->port)
-                                 : play(request.show);
+        const bool playing = request.remote ? play(request.show, request.remote->address,
+                                                   request.remote->port, request.automaticMotion)
+                                            : play(request.show, request.automaticMotion);
         return playing ? std::nullopt : std::optional(1);
     }
     start();
@@ -154,12 +157,13 @@ std::optional<int> Program::begin(const StartRequest& request)
     return std::nullopt;
 }
 
-bool Program::play(const QString& showFile)
+bool Program::play(const QString& showFile, bool automaticMotion)
 {
-    return play(showFile, QString(), 0);
+    return play(showFile, QString(), 0, automaticMotion);
 }
 
-bool Program::play(const QString& showFile, const QString& remoteAddress, quint16 remotePort)
+bool Program::play(const QString& showFile, const QString& remoteAddress, quint16 remotePort,
+                   bool automaticMotion)
 {
     makeEditor();
     // The slots as the editor's start prepares them, without showing it.
@@ -182,6 +186,10 @@ bool Program::play(const QString& showFile, const QString& remoteAddress, quint1
     }
     if (!m_editor->openShowFile(toOpen))
         return false;
+    // The show is only played, never saved: the motion given here is the
+    // player's alone.
+    if (automaticMotion)
+        moveEveryStillSlide(document());
     // The temporary folder goes with the program: its show is no recent one.
     if (m_unpackedForPlay)
         RecentShows(m_platform.settings()).remove(toOpen);

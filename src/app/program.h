@@ -78,11 +78,12 @@ public:
     // cannot be read or has nothing to show), else std::nullopt: the event
     // loop runs. Help, version, mistakes and the exports are not its part.
     std::optional<int> begin(const StartRequest& request);
-    // `kormel --play SHOW [--remote ADDRESS:PORT]`; false when it cannot
-    // play (after saying why). With a remote, its page's address with the
-    // code goes to standard error.
-    bool play(const QString& showFile);
-    bool play(const QString& showFile, const QString& remoteAddress, quint16 remotePort);
+    // `kormel --play SHOW [--remote ADDRESS:PORT] [--motion auto]`; false
+    // when it cannot play (after saying why). With a remote, its page's
+    // address with the code goes to standard error.
+    bool play(const QString& showFile, bool automaticMotion = false);
+    bool play(const QString& showFile, const QString& remoteAddress, quint16 remotePort,
+              bool automaticMotion = false);
 
     // Each window exists once: the first call creates it and runs its
     // Form_Load(), later calls only bring it to the front. A Form_Load() that

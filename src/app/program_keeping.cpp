@@ -6,6 +6,7 @@
 #include "document/show_edits.h"
 #include "document/show_file.h"
 #include "document/show_session.h"
+#include "document/slide_layout.h"
 #include "editor/main_window.h"
 #include "editor/slide_sorter.h"
 #include "platform/platform.h"
@@ -54,6 +55,28 @@ SlideSorter* Program::makeSorter()
                                            removed->show))
                 m_session.turnTo(removed->page);
         });
+    QObject::connect(
+        window, &SlideSorter::mergeRequested, window, [this](const QList<int>& chosen) {
+            const Show& show = m_session.show();
+            const auto merged =
+                ShowEdits::mergeSlides(show, chosen, mergedPictureArea(show.screen()));
+            if (!merged) {
+                m_platform.showMessage(
+                    QCoreApplication::translate("Program", "Ein Dia zeigt höchstens vier Bilder."),
+                    MessageIcon::Information, title());
+                return;
+            }
+            if (m_session.apply(
+                    QCoreApplication::translate("Program", "Zu einem Dia zusammenfassen"),
+                    merged->show))
+                m_session.turnTo(merged->page);
+        });
+    QObject::connect(window, &SlideSorter::splitRequested, window, [this](int slot) {
+        const auto split = ShowEdits::splitSlide(m_session.show(), slot);
+        if (split &&
+            m_session.apply(QCoreApplication::translate("Program", "Dia aufteilen"), split->show))
+            m_session.turnTo(split->page);
+    });
     QObject::connect(window, &SlideSorter::pageRequested, window, [this](int slot) {
         m_session.turnTo(slot);
         m_editor->raise();

@@ -1,5 +1,7 @@
 #include "slide_dialog.h"
 
+#include "arrangement_tab.h"
+
 #include "document/conversions.h"
 #include "document/show_edits.h"
 #include "document/show_session.h"
@@ -150,6 +152,8 @@ void SlideDialog::buildControls()
     SSTab1->setGeometry(6, 6, clientWidth - 12, 332);
     SSTab1->addTab(buildGeneralTab(), tr("Allgemeine Einstellungen"));
     SSTab1->addTab(buildAdvancedTab(), tr("Erweiterte Einstellungen"));
+    m_arrangement = new ArrangementTab;
+    SSTab1->addTab(m_arrangement, tr("Anordnung"));
     SSTab1->addTab(buildNotesTab(), tr("Notizen"));
     SSTab1->addTab(buildMotionTab(), tr("Bewegung"));
     // Four tabs share the dialog's width: less room beside each title and a
@@ -343,6 +347,7 @@ bool SlideDialog::Form_Load()
         Check2->setChecked(true);
 
     if (document.EditMode != QLatin1String("BA")) {
+        m_arrangement->showSlide(DiaRecord());
         if (dia)
             Text2->setText(dia->BackColor);
         m_captionColor = 16777215;
@@ -363,6 +368,7 @@ bool SlideDialog::Form_Load()
     }
 
     Text1->setText(dia->PicturePath);
+    m_arrangement->showSlide(*dia);
     Combo1->setEditText(shownPlacement(caption->Alignment));
     Combo1->lineEdit()->setCursorPosition(0);
     Text3->setPlainText(caption->Text);
@@ -579,6 +585,7 @@ Slide SlideDialog::slideFromFields(Slide base) const
     dia.Effect = Combo2->currentData().toString();
     if (const auto duration = millisecondsFromSecondsText(Text4->text()))
         dia.Duration = *duration;
+    m_arrangement->applyTo(dia);
     setNotes(base, m_notes->toPlainText());
     return base;
 }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+class ArrangementTab;
 class AutoFramer;
 class MotionFrameEditor;
 class MotionPreview;
@@ -174,6 +175,7 @@ private:
     bool m_captionColorChosen = false;
     bool m_committed = false;
     std::optional<int> m_insertAfter;
+    ArrangementTab* m_arrangement = nullptr;
 
     QComboBox* m_motionMode = nullptr;
     QCheckBox* m_motionForAll = nullptr;

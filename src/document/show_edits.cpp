@@ -1,5 +1,7 @@
 #include "show_edits.h"
 
+#include "slide_layout.h"
+
 #include <algorithm>
 #include <limits>
 #include <set>
@@ -130,6 +132,81 @@ std::optional<Edited> appendSlides(const Show& show, const QList<Slide>& slides)
     all.append(slides.mid(0, adding));
     Edited edited = withSlides(show, all, count + 1);
     edited.show.setCounter(qint16(std::min<int>(show.counter() + adding, Show::Capacity)));
+    return edited;
+}
+
+std::optional<Edited> mergeSlides(const Show& show, const QList<int>& chosen, const QRectF& area)
+{
+    const std::set<int> merging = slidesAmong(show, chosen);
+    if (merging.size() < 2 || area.isEmpty())
+        return std::nullopt;
+    QList<PictureLayer> pictures;
+    for (int page : merging)
+        pictures.append(picturesOf(show.slide(page)->dia()));
+    if (pictures.size() > largestPictureCount)
+        return std::nullopt;
+
+    const int first = *merging.begin();
+    Slide merged = *show.slide(first);
+    const SlideLayout before = layoutOf(merged.dia());
+    DiaRecord& dia = merged.editDia();
+    SlideLayout layout;
+    layout.kind = defaultLayoutFor(int(pictures.size()), area.size());
+    // A slide that already held several pictures keeps the place its
+    // first picture had on its own.
+    layout.ownPlace = before.ownPlace.isEmpty() ? QRectF(dia.Left, dia.Top, dia.Width, dia.Height)
+                                                : before.ownPlace;
+    dia.ExtraPictures = pictures.mid(1);
+    dia.Left = float(area.left());
+    dia.Top = float(area.top());
+    dia.Width = float(area.width());
+    dia.Height = float(area.height());
+    setSlideLayout(dia, layout);
+
+    QList<Slide> slides;
+    for (int page = 1; page <= show.count(); ++page) {
+        if (page == first)
+            slides.append(merged);
+        else if (!merging.count(page))
+            slides.append(show.slides()[page - 1]);
+    }
+    Edited edited = withSlides(show, slides, first);
+    edited.show.setCounter(qint16(std::max(0, show.counter() - int(merging.size()) + 1)));
+    return edited;
+}
+
+std::optional<Edited> splitSlide(const Show& show, int page)
+{
+    const Slide* slide = show.slide(page);
+    if (!slide || slide->dia().ExtraPictures.isEmpty())
+        return std::nullopt;
+    const QList<PictureLayer> extra = slide->dia().ExtraPictures;
+    if (show.count() + extra.size() > Show::Capacity)
+        return std::nullopt;
+
+    const SlideLayout layout = layoutOf(slide->dia());
+    Slide alone = *slide;
+    DiaRecord& dia = alone.editDia();
+    dia.ExtraPictures.clear();
+    setSlideLayout(dia, SlideLayout());
+    if (!layout.ownPlace.isEmpty()) {
+        dia.Left = float(layout.ownPlace.left());
+        dia.Top = float(layout.ownPlace.top());
+        dia.Width = float(layout.ownPlace.width());
+        dia.Height = float(layout.ownPlace.height());
+    }
+
+    QList<Slide> slides = show.slides();
+    slides[page - 1] = alone;
+    for (qsizetype i = 0; i < extra.size(); ++i) {
+        Slide part = alone;
+        part.setPicture(extra[i]);
+        part.editCaption().Text.clear();
+        slides.insert(page + i, part);
+    }
+    Edited edited = withSlides(show, slides, page);
+    edited.show.setCounter(
+        qint16(std::min<qsizetype>(show.counter() + extra.size(), Show::Capacity)));
     return edited;
 }
 

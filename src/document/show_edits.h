@@ -3,6 +3,7 @@
 #include "show.h"
 
 #include <QList>
+#include <QRectF>
 
 #include <functional>
 #include <optional>
@@ -55,6 +56,21 @@ std::optional<Edited> replaceSlide(const Show& show, int page, const Slide& slid
 // nullopt when none can be added. The counter counts each one. page: the
 // first added slide's.
 std::optional<Edited> appendSlides(const Show& show, const QList<Slide>& slides);
+
+// The pictures of the slides on `chosen` (at least two slides; duplicates
+// and pages without a slide are ignored) put together on the first of them,
+// in show order, laid out in `area` (page pixels) by the default layout for
+// their count; the other slides go. nullopt when fewer than two slides are
+// chosen or they hold more pictures than a slide takes. page: the slide
+// they are on.
+std::optional<Edited> mergeSlides(const Show& show, const QList<int>& chosen, const QRectF& area);
+
+// The slide on `page` taken apart into one slide per picture, the others
+// right behind it, each with the slide's page, time and caption style (the
+// caption's text stays with the first); the first picture gets back the
+// place it had before the slides were put together. nullopt when the slide
+// holds one picture or the show has no room. page: that page.
+std::optional<Edited> splitSlide(const Show& show, int page);
 
 // `edit` run over every slide; slides it leaves equal stay shared.
 Show applyToAll(const Show& show, const std::function<void(Slide&)>& edit);

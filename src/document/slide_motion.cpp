@@ -76,7 +76,12 @@ QRectF SlideMotion::frameAt(double share) const
 
 SlideMotion motionOf(const Slide& slide)
 {
-    const QJsonObject object = slide.extra(motionKey).toObject();
+    return motionOf(slide.dia());
+}
+
+SlideMotion motionOf(const DiaRecord& dia)
+{
+    const QJsonObject object = dia.Extras.value(motionKey).toObject();
     SlideMotion motion;
     const QString mode = object.value(QStringLiteral("mode")).toString();
     if (mode == QLatin1String("auto"))
@@ -98,6 +103,52 @@ SlideMotion motionOf(const Slide& slide)
         return SlideMotion();
     }
     return motion;
+}
+
+void moveEveryStillSlide(Document& document)
+{
+    SlideMotion automatic;
+    automatic.mode = SlideMotion::Mode::Automatic;
+    const int count = document.occupiedCount();
+    for (int slot = 1; slot <= count; ++slot) {
+        DiaRecord* dia = document.Dias(slot);
+        const DiaTextRecord* caption = document.DiaTexts(slot);
+        if (!dia || !caption || motionOf(*dia).moves())
+            continue;
+        Slide slide(*dia, *caption);
+        setMotion(slide, automatic);
+        dia->Extras = slide.dia().Extras;
+    }
+}
+
+void moveEveryStillSlide(Show& show)
+{
+    SlideMotion automatic;
+    automatic.mode = SlideMotion::Mode::Automatic;
+    QList<Slide> slides = show.slides();
+    for (Slide& slide : slides) {
+        if (!motionOf(slide).moves())
+            setMotion(slide, automatic);
+    }
+    show.setSlides(slides);
+}
+
+QSizeF motionDecodeScale(const SlideMotion& motion, double maxZoom)
+{
+    if (!motion.moves())
+        return QSizeF(1, 1);
+    const auto zoom = [maxZoom](double a, double b) {
+        return std::clamp(1.0 / std::min(a, b), 1.0 / maxZoom, maxZoom);
+    };
+    return QSizeF(zoom(motion.start.width(), motion.end.width()),
+                  zoom(motion.start.height(), motion.end.height()));
+}
+
+bool needsAutomaticFrames(const SlideMotion& motion)
+{
+    const QRectF whole(0, 0, 1, 1);
+    return motion.mode == SlideMotion::Mode::Automatic && motion.start == whole &&
+           motion.end == whole;
 }
 
 void setMotion(Slide& slide, const SlideMotion& motion)

@@ -3,6 +3,7 @@
 #include "show.h"
 
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 
 // How a slide's picture moves while the slide is on view (pan and zoom).
@@ -42,9 +43,25 @@ double eased(SlideMotion::Easing easing, double share);
 
 // The slide's motion; a slide without one (or with an unreadable one) stands still.
 SlideMotion motionOf(const Slide& slide);
+SlideMotion motionOf(const DiaRecord& dia);
 // Stores the motion in the slide's extras; Mode::None removes it, so a
 // still slide needs no companion.
 void setMotion(Slide& slide, const SlideMotion& motion);
+
+// --motion auto: every slide of the show without a motion of its own gets
+// automatic motion, its frames to be chosen from its picture.
+void moveEveryStillSlide(Document& document);
+void moveEveryStillSlide(Show& show);
+
+// How much larger than its place the picture is to be decoded so that its
+// smallest frame still paints pixel for pixel: the place's width and height
+// divided by the frames' narrowest width and lowest height. (1, 1) for a
+// still picture; never above maxZoom.
+QSizeF motionDecodeScale(const SlideMotion& motion, double maxZoom = 8);
+
+// Automatic motion whose frames are not chosen yet: both frames are the
+// whole picture, which would not move at all.
+bool needsAutomaticFrames(const SlideMotion& motion);
 
 // The stored words ("none", "auto", "custom"; "linear", "inOut").
 QString motionModeWord(SlideMotion::Mode mode);

@@ -387,6 +387,7 @@ private:
 
     // Page view steps (page_view.cpp).
     void loadPagePicture(QSize shownSize, std::optional<int> page, QImage& decodedFromPath);
+    void showPictureArea(const DiaRecord& dia, QSize shownSize);
     void setCaptionColor(const QString& foreColor);
     void applyCaptionFont(const DiaTextRecord& caption);
     void sizeCaptionToText();

@@ -7,13 +7,16 @@
 #include "document/conversions.h"
 #include "document/document.h"
 #include "document/show_session.h"
+#include "document/slide_layout.h"
 #include "document/text_slide.h"
 #include "platform/picture_view.h"
 #include "render/decode_ahead.h"
+#include "render/layout_pictures.h"
 #include "render/photo_facts.h"
 #include "render/picture_source.h"
 #include "render/shown_picture.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -68,6 +71,27 @@ void EditorWindow::loadPagePicture(QSize shownSize, std::optional<int> page,
     if (const auto loaded =
             shownPicture(m_pictures, pictureDecoderOf(platform), besideShow, shownSize, ratio))
         Image1->setImage(loaded->image);
+}
+
+// A slide of several pictures shows them all in its picture area, laid out
+// as the player lays them out.
+void EditorWindow::showPictureArea(const DiaRecord& dia, QSize shownSize)
+{
+    const auto fileOf = [this](const PictureLayer& picture) {
+        if (QFileInfo(picture.path).isFile())
+            return picture.path;
+        const DiaRecord named = recordNaming(picture);
+        return PictureSource::besideShow(named, showFolder());
+    };
+    const auto naturalSize = [this](const QString& path) { return m_platform.pictureSize(path); };
+    const auto decode = [this](const QString& path, QSize size) {
+        const auto loaded = shownPicture(m_pictures, pictureDecoderOf(m_platform), path, size, 1.0);
+        return loaded ? loaded->image : QImage();
+    };
+    const QImage area =
+        pictureAreaImage(dia, shownSize, shownPixelRatio(), fileOf, naturalSize, decode);
+    if (!area.isNull())
+        Image1->setImage(area);
 }
 
 void EditorWindow::followShowScreen()
@@ -173,6 +197,8 @@ void EditorWindow::Text1_Change()
             .expandedTo(QSize(1, 1));
     QImage decodedFromPath;
     loadPagePicture(shownSize, page, decodedFromPath);
+    if (dia && !dia->ExtraPictures.isEmpty())
+        showPictureArea(*dia, shownSize);
 
     if (dia) {
         if (const auto number = pageColorNumber(dia->BackColor))

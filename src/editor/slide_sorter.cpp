@@ -13,11 +13,13 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QHBoxLayout>
 #include <QItemSelection>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QPainter>
+#include <QPushButton>
 #include <QScopedValueRollback>
 #include <QShortcut>
 #include <QStyledItemDelegate>
@@ -698,7 +700,7 @@ void SlideSorterView::dropEvent(QDropEvent* event)
 
 SlideSorter::SlideSorter(const Document& document, ThumbnailDecoder::ShowFolder showFolder,
                          QWidget* parent)
-    : QWidget(parent, Qt::Window)
+    : QWidget(parent, Qt::Window), m_document(document)
 {
     setObjectName(QStringLiteral("SlideSorter"));
     setWindowTitle(tr("Übersicht"));
@@ -726,11 +728,23 @@ SlideSorter::SlideSorter(const Document& document, ThumbnailDecoder::ShowFolder 
     m_total->setObjectName(QStringLiteral("showLength"));
     m_total->setContentsMargins(8, 4, 8, 4);
 
+    m_merge = new QPushButton(tr("Zu einem Dia zusammenfassen"), this);
+    m_merge->setObjectName(QStringLiteral("mergeSlides"));
+    m_split = new QPushButton(tr("Dia aufteilen"), this);
+    m_split->setObjectName(QStringLiteral("splitSlide"));
+    connect(m_merge, &QPushButton::clicked, this, &SlideSorter::mergeAsked);
+    connect(m_split, &QPushButton::clicked, this, &SlideSorter::splitAsked);
+    auto* bottom = new QHBoxLayout;
+    bottom->setContentsMargins(0, 0, 8, 4);
+    bottom->addWidget(m_total, 1);
+    bottom->addWidget(m_merge);
+    bottom->addWidget(m_split);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_view);
-    layout->addWidget(m_total);
+    layout->addLayout(bottom);
     const auto total = [this, &document] { showTotal(document); };
     connect(m_model, &QAbstractItemModel::modelReset, this, total);
     connect(m_model, &QAbstractItemModel::layoutChanged, this, total);
@@ -747,6 +761,11 @@ SlideSorter::SlideSorter(const Document& document, ThumbnailDecoder::ShowFolder 
     };
     connect(m_view, &QAbstractItemView::doubleClicked, this, open);
     connect(m_view, &SlideSorterView::openRequested, this, open);
+    connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &SlideSorter::enableCommands);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &SlideSorter::enableCommands);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &SlideSorter::enableCommands);
+    enableCommands();
 
     resize(900, 640);
 }
@@ -824,6 +843,33 @@ void SlideSorter::removeAsked()
         return;
     }
     selectSlots({std::min(chosen.front(), count)});
+}
+
+void SlideSorter::enableCommands()
+{
+    const QList<int> chosen = selectedSlots();
+    m_merge->setEnabled(chosen.size() >= 2);
+    const DiaRecord* dia = chosen.size() == 1 ? m_document.Dias(chosen.front()) : nullptr;
+    m_split->setEnabled(dia && !dia->ExtraPictures.isEmpty());
+}
+
+// The slide the pictures now share stays chosen.
+void SlideSorter::mergeAsked()
+{
+    const QList<int> chosen = selectedSlots();
+    if (chosen.size() < 2)
+        return;
+    emit mergeRequested(chosen);
+    selectSlots({chosen.front()});
+}
+
+void SlideSorter::splitAsked()
+{
+    const QList<int> chosen = selectedSlots();
+    if (chosen.size() != 1)
+        return;
+    emit splitRequested(chosen.front());
+    enableCommands();
 }
 
 void SlideSorter::showEvent(QShowEvent* event)

@@ -16,6 +16,7 @@
 #include <optional>
 
 class QLabel;
+class QPushButton;
 
 // The slides of a show as a list, one row per slide from slot 1 up to the
 // first empty slot: the number and caption as text, the picture's thumbnail
@@ -221,6 +222,10 @@ signals:
     void moveRequested(const QList<int>& chosen, int before);
     void removeRequested(const QList<int>& chosen);
     void pageRequested(int slot);
+    // Put the pictures of the chosen slides on the first of them.
+    void mergeRequested(const QList<int>& chosen);
+    // Give each picture of the slide in `slot` a slide of its own.
+    void splitRequested(int slot);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -228,6 +233,10 @@ protected:
 private:
     void moveAsked(const QList<int>& chosen, int before);
     void removeAsked();
+    void mergeAsked();
+    void splitAsked();
+    // Merging needs two slides chosen, splitting one of several pictures.
+    void enableCommands();
     void matchPixelRatio();
     // The number of slides and how long the show plays.
     void showTotal(const Document& document);
@@ -236,4 +245,7 @@ private:
     QLabel* m_total = nullptr;
     ThumbnailDecoder* m_decoder = nullptr;
     SlideSorterView* m_view = nullptr;
+    const Document& m_document;
+    QPushButton* m_merge = nullptr;
+    QPushButton* m_split = nullptr;
 };

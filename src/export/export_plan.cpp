@@ -5,6 +5,7 @@
 #include "document/safe_write.h"
 #include "document/show_companion.h"
 #include "document/show_file.h"
+#include "document/slide_layout.h"
 #include "platform/message_text.h"
 #include "render/picture_source.h"
 
@@ -302,35 +303,55 @@ ExportPlan planExport(const Show& show, const ExportRequest& request)
 
     QHash<QString, QString> copiedAs; // source → the name of its copy
     QSet<QString> reportedMissing;
+    // The name the picture's copy has in the folder (a missing picture keeps
+    // the name it would have had); nullopt for a name that is refused.
+    const auto copyOf = [&](const PlannedSlide& picture) -> std::optional<QString> {
+        if (!picture.name) {
+            plan.failures.push_back({picture.dia->PictureName.isEmpty() ? picture.dia->PicturePath
+                                                                        : picture.dia->PictureName,
+                                     ExportProblem::InvalidName,
+                                     {}});
+            return std::nullopt;
+        }
+        if (const auto known = copiedAs.constFind(picture.owner);
+            picture.source && known != copiedAs.constEnd())
+            return *known;
+        const auto [name, holdsThePicture] =
+            claimName(*picture.name, picture.source, picture.owner);
+        if (picture.source) {
+            copiedAs.insert(picture.owner, name);
+            plan.copies.push_back({*picture.source, joinPath(folder, name), holdsThePicture});
+        } else if (!reportedMissing.contains(picture.owner + u'\n' + nameKey(name))) {
+            reportedMissing.insert(picture.owner + u'\n' + nameKey(name));
+            plan.failures.push_back(finder.whyNotFound(*picture.dia));
+        }
+        return name;
+    };
     for (const PlannedSlide& slide : slides) {
-        if (!slide.name) {
-            plan.failures.push_back(
-                {slide.dia->PictureName.isEmpty() ? slide.dia->PicturePath : slide.dia->PictureName,
-                 ExportProblem::InvalidName,
-                 {}});
+        const std::optional<QString> name = copyOf(slide);
+        if (!name) {
             writer.slideRecord(*slide.dia, *slide.caption);
             continue;
         }
-        QString name;
-        if (const auto known = copiedAs.constFind(slide.owner);
-            slide.source && known != copiedAs.constEnd()) {
-            name = *known;
-        } else {
-            bool holdsThePicture = false;
-            std::tie(name, holdsThePicture) = claimName(*slide.name, slide.source, slide.owner);
-            const QString target = joinPath(folder, name);
-            if (slide.source) {
-                copiedAs.insert(slide.owner, name);
-                plan.copies.push_back({*slide.source, target, holdsThePicture});
-            } else if (!reportedMissing.contains(slide.owner + u'\n' + nameKey(name))) {
-                reportedMissing.insert(slide.owner + u'\n' + nameKey(name));
-                plan.failures.push_back(finder.whyNotFound(*slide.dia));
+        DiaRecord written = *slide.dia;
+        written.PictureName = *name;
+        writer.slideRecord(written, *slide.caption, pathInShow(*name));
+        written.PicturePath = pathInShow(*name);
+        // The slide's further pictures travel with it; the copy's companion
+        // names their copies.
+        for (PictureLayer& layer : written.ExtraPictures) {
+            const DiaRecord named = recordNaming(layer);
+            PlannedSlide picture{&named, slide.caption, finder.find(named), missingOwner,
+                                 copyName(named)};
+            if (picture.source) {
+                const QString canonical = QFileInfo(*picture.source).canonicalFilePath();
+                picture.owner = canonical.isEmpty() ? *picture.source : canonical;
+            }
+            if (const std::optional<QString> copy = copyOf(picture)) {
+                layer.name = *copy;
+                layer.path = pathInShow(*copy);
             }
         }
-        DiaRecord written = *slide.dia;
-        written.PictureName = name;
-        writer.slideRecord(written, *slide.caption, pathInShow(name));
-        written.PicturePath = pathInShow(name);
         exported.append(Slide(written, *slide.caption));
     }
 
@@ -439,6 +460,11 @@ QStringList filesOfTheShow(const Show& show, const QString& showFile, const QStr
     for (const Slide& slide : show.slides()) {
         if (const std::optional<QString> picture = finder.find(slide.dia()))
             files << *picture;
+        for (const PictureLayer& layer : slide.dia().ExtraPictures) {
+            const DiaRecord named = recordNaming(layer);
+            if (const std::optional<QString> picture = finder.find(named))
+                files << *picture;
+        }
     }
     if (const QString music = showMusicOf(show); !music.isEmpty()) {
         files << music;

@@ -3,14 +3,18 @@
 #include "document/conversions.h"
 #include "document/layout.h"
 #include "document/show_session.h"
+#include "document/slide_layout.h"
+#include "document/slide_motion.h"
 #include "platform/announcement.h"
 #include "platform/held_keys.h"
 #include "platform/picture_loader.h"
 #include "platform/platform.h"
 #include "playback_controller.h"
 #include "player_button.h"
+#include "render/automatic_motion.h"
 #include "render/decode_ahead.h"
 #include "render/latest_picture.h"
+#include "render/layout_pictures.h"
 #include "render/photo_facts.h"
 #include "render/picture_source.h"
 #include "render/shown_picture.h"
@@ -19,6 +23,8 @@
 #include "screensaver_inhibitor.h"
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -26,6 +32,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <cmath>
 #include <utility>
 
 PlayerWindow::PlayerWindow(ShowSession& session, Platform& platform, QScreen* screen,
@@ -58,9 +65,33 @@ PlayerWindow::PlayerWindow(ShowSession& session, Platform& platform, QScreen* sc
     m_pageToWindow = pageTransform(QSizeF(page), QSizeF(geometry.size()));
 
     connect(m_animator, &TransitionAnimator::progressChanged, this, [this] { update(); });
+    m_nowMs = [clock = std::make_shared<QElapsedTimer>()] {
+        if (!clock->isValid())
+            clock->start();
+        return clock->elapsed();
+    };
+    m_entranceTimer = new QTimer(this);
+    m_entranceTimer->setInterval(16);
+    connect(m_entranceTimer, &QTimer::timeout, this, [this] {
+        if (std::isinf(slideMs()))
+            m_entranceTimer->stop();
+        update();
+    });
     connect(m_animator, &TransitionAnimator::finished, this, [this] {
         m_pages.clear();
         update();
+        updateMotionTimer();
+    });
+
+    // A moving picture is painted afresh at the screen's 60 frames a second.
+    m_motionTimer = new QTimer(this);
+    m_motionTimer->setTimerType(Qt::PreciseTimer);
+    m_motionTimer->setInterval(1000 / 60);
+    connect(m_motionTimer, &QTimer::timeout, this, [this] {
+        // A black screen stays black; the motion's clock goes on meanwhile.
+        if (!isBlack())
+            update();
+        updateMotionTimer();
     });
 
     // Before the first slide: a black screen, the picture area's design
@@ -168,9 +199,44 @@ void PlayerWindow::showSlide(bool now)
     const DiaRecord* dia = slot ? m_session.document().Dias(*slot) : nullptr;
     if (!dia || !dia->isOccupied())
         return;
+    m_motion = motionOf(*slot);
+    // A slide of several pictures decodes each for its cell (ahead, as a
+    // rule), none for the whole area.
+    if (layoutOf(*dia).kind != LayoutKind::Single) {
+        if (m_latest)
+            m_latest->forget();
+        composeSlide(*slot);
+        return;
+    }
     const auto width = widgetExtent(dia->Width);
     const auto height = widgetExtent(dia->Height);
-    loadPicture(*slot, width && height ? QSize(*width, *height) : QSize(), now, false);
+    QSize shown = width && height ? QSize(*width, *height) : QSize();
+    // A moving picture as large as its smallest frame needs.
+    const QSizeF zoom = motionDecodeScale(m_motion);
+    if (shown.isValid() && m_motion.moves())
+        shown = QSize(int(std::ceil(shown.width() * zoom.width())),
+                      int(std::ceil(shown.height() * zoom.height())));
+    loadPicture(*slot, shown, now, false);
+}
+
+SlideMotion PlayerWindow::motionOf(qint64 slot) const
+{
+    const DiaRecord* dia = m_session.document().Dias(slot);
+    if (!dia)
+        return {};
+    const SlideMotion own = ::motionOf(*dia);
+    if (!needsAutomaticFrames(own))
+        return own;
+    const auto width = widgetExtent(dia->Width);
+    const auto height = widgetExtent(dia->Height);
+    const QSizeF place = width && height ? QSizeF(*width, *height) : QSizeF();
+    QString file = dia->PicturePath;
+    if (!QFileInfo(file).isFile()) {
+        const QString showFolder = m_session.showFolder();
+        file = PictureSource::besideShow(*dia,
+                                         showFolder.isEmpty() ? QStringLiteral(".") : showFolder);
+    }
+    return playedMotion(own, file, place, int(slot - 1));
 }
 
 // Decoded at the size it is shown. When neither the stored path nor the show
@@ -232,8 +298,20 @@ void PlayerWindow::composeSlide(qint64 slot)
     m_look = composeSlideLook(m_look, *dia, shownCaption, this);
 
     drawBuffer();
-    m_stage.step(m_look, m_shown);
+    m_shownCells = loadCellPictures(*dia);
+    m_stage.step(m_look, m_shown, m_motion, m_shownCells);
     m_pages.clear();
+    // The slide on view becomes the one left, its picture moving on; the
+    // new one moves over its own time and the transition out of it.
+    m_motionClocks[0] = m_motionClocks[1];
+    m_motionClocks[1].since.start();
+    std::vector<TimelineSlide> timed{{dia->Duration, dia->Effect}};
+    if (const DiaRecord* next = document.Dias(slot + 1); next && next->isOccupied())
+        timed.push_back({next->Duration, next->Effect});
+    m_motionClocks[1].lengthMs = Timeline(timed).motionMs(0);
+    m_slideShownAtMs = m_nowMs();
+    if (!captionState().settled(m_look.captionText.size()))
+        m_entranceTimer->start();
     const bool entering = !plan.isCut() && m_shownOnce;
     m_shownOnce = true;
     m_shownSlide = slideNumber();
@@ -246,6 +324,7 @@ void PlayerWindow::composeSlide(qint64 slot)
         m_transitionMs = 0;
     }
     update();
+    updateMotionTimer();
     announce(this, slideDescription(int(slot), document.occupiedCount(), dia->PicturePath,
                                     shownCaption.Text));
     emit slideShown(m_shownSlide);
@@ -256,6 +335,47 @@ void PlayerWindow::composeSlide(qint64 slot)
         QMetaObject::invokeMethod(
             this, [this, slot] { requestSlidesAround(slot); }, Qt::QueuedConnection);
     }
+}
+
+namespace {
+std::function<std::optional<QSize>(const QString&)> naturalSizeOf(Platform& platform)
+{
+    return [&platform](const QString& path) { return platform.pictureSize(path); };
+}
+} // namespace
+
+double PlayerWindow::slideMs() const
+{
+    const double ms = double(m_nowMs() - m_slideShownAtMs);
+    return m_look.captionEntrance == CaptionEntrance::None || ms >= captionEntranceMs
+               ? std::numeric_limits<double>::infinity()
+               : ms;
+}
+
+QString PlayerWindow::pictureFileOf(const PictureLayer& picture) const
+{
+    if (QFileInfo(picture.path).isFile())
+        return picture.path;
+    const DiaRecord named = recordNaming(picture);
+    QString showFolder = m_session.showFolder();
+    if (showFolder.isEmpty())
+        showFolder = QStringLiteral(".");
+    return PictureSource::besideShow(named, showFolder);
+}
+
+QList<QImage> PlayerWindow::loadCellPictures(const DiaRecord& dia)
+{
+    QList<QImage> pictures;
+    const auto fileOf = [this](const PictureLayer& picture) { return pictureFileOf(picture); };
+    for (const CellDecode& decode : cellDecodes(dia, m_look.pictureRect, devicePixelRatioF(),
+                                                fileOf, naturalSizeOf(m_platform))) {
+        std::optional<LoadedPicture> loaded;
+        if (!decode.file.isEmpty() && decode.size.isValid())
+            loaded = ::shownPicture(m_pictures, pictureDecoderOf(m_platform), decode.file,
+                                    decode.size, 1.0);
+        pictures.append(loaded ? loaded->image : QImage());
+    }
+    return pictures;
 }
 
 void PlayerWindow::requestSlidesAround(qint64 slot)
@@ -279,8 +399,27 @@ void PlayerWindow::requestSlidesAround(qint64 slot)
         const auto height = widgetExtent(dia->Height);
         if (!width || !height)
             continue;
-        m_pictures->request(dia->PicturePath, decodeSizeFor(QSize(*width, *height), ratio),
-                            priority);
+        const QList<CellDecode> cells = cellDecodes(
+            *dia, pictureAreaOf(*dia).value_or(QRect()), ratio,
+            [this](const PictureLayer& picture) { return pictureFileOf(picture); },
+            naturalSizeOf(m_platform));
+        for (const CellDecode& cell : cells)
+            if (!cell.file.isEmpty() && cell.size.isValid())
+                m_pictures->request(cell.file, cell.size, priority);
+        if (!cells.isEmpty())
+            continue;
+        // Automatic frames are chosen on a worker meanwhile; the picture
+        // is decoded once they say how large.
+        const SlideMotion own = ::motionOf(*dia);
+        if (needsAutomaticFrames(own)) {
+            prepareMotion(own, dia->PicturePath, QSizeF(*width, *height), int(neighbour - 1),
+                          m_pictures->parallelPool());
+            continue;
+        }
+        const QSizeF zoom = motionDecodeScale(own);
+        const QSize shown(int(std::ceil(*width * zoom.width())),
+                          int(std::ceil(*height * zoom.height())));
+        m_pictures->request(dia->PicturePath, decodeSizeFor(shown, ratio), priority);
     }
 }
 
@@ -291,6 +430,11 @@ void PlayerWindow::drawBuffer()
 {
     if (Image2.isNull())
         return;
+    // A moving picture is shown through its frames, each of another size.
+    if (m_motion.moves()) {
+        m_shown = Image2;
+        return;
+    }
     // A copy at the area's size only while one is small enough; a larger
     // area stretches the buffer as it paints. Sizes in device pixels, so the
     // copy stays as sharp as the buffer.
@@ -385,13 +529,42 @@ void PlayerWindow::paintEvent(QPaintEvent*)
     if (!m_pageToWindow.isIdentity())
         painter.fillRect(rect(), m_look.background);
     painter.setTransform(m_pageToWindow);
-    TimelinePosition position = TimelinePosition::still(1);
+    TimelinePosition position = TimelinePosition::still(1, m_motionClocks[1].share());
+    position.slideMs = slideMs();
     if (m_animator->isRunning()) {
         position.fromSlide = 0;
+        position.fromMotion = m_motionClocks[0].share();
         position.transition = m_transitionKind;
         position.transitionProgress = m_animator->progress();
     }
     paintFrame(painter, m_stage, position, QRectF(QPointF(0, 0), QSizeF(m_look.screen)), &m_pages);
+}
+
+double PlayerWindow::MotionClock::share() const
+{
+    if (!since.isValid() || lengthMs <= 0)
+        return 1;
+    return std::min(1.0, double(since.elapsed()) / double(lengthMs));
+}
+
+double PlayerWindow::motionShare() const
+{
+    return m_motionClocks[1].share();
+}
+
+bool PlayerWindow::isMoving() const
+{
+    return m_motionTimer->isActive();
+}
+
+void PlayerWindow::updateMotionTimer()
+{
+    const bool moving = !m_ended && ((m_stage.motion(1).moves() && m_motionClocks[1].share() < 1) ||
+                                     (m_animator->isRunning() && m_stage.motion(0).moves()));
+    if (moving && !m_motionTimer->isActive())
+        m_motionTimer->start();
+    else if (!moving)
+        m_motionTimer->stop();
 }
 
 bool PlayerWindow::onCaption(QPoint point) const
@@ -413,6 +586,8 @@ void PlayerWindow::closeEvent(QCloseEvent* event)
     if (m_latest)
         m_latest->forget();
     m_animator->finish();
+    m_motionTimer->stop();
+    m_entranceTimer->stop();
     m_inhibitor.reset();
     event->accept();
     emit showClosed();

@@ -5,11 +5,13 @@
 #include "render/slide_look.h"
 #include "render/transition.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPointer>
 #include <QTransform>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -85,6 +87,16 @@ public:
     // The slide on view (1) and the one left (0), as the window paints them.
     const FrameSource& stage() const { return m_stage; }
     const QImage& shownPicture() const { return m_shown; }
+    // The pictures of a slide of several pictures, in the order of look().cells.
+    const QList<QImage>& shownCellPictures() const { return m_shownCells; }
+
+    // Milliseconds since the slide on view came on view, by the clock the
+    // caption's entrance is timed by; infinite once the entrance is over.
+    double slideMs() const;
+    // The caption as it is painted now.
+    CaptionState captionState() const { return captionStateOf(m_look, slideMs()); }
+    // The clock in milliseconds the entrance is timed by (tests set their own).
+    void setClock(std::function<qint64()> nowMs) { m_nowMs = std::move(nowMs); }
 
     // The transition into the slide on view while it plays.
     bool isInTransition() const { return m_animator->isRunning(); }
@@ -94,6 +106,11 @@ public:
     const TransitionAnimator& transitionAnimator() const { return *m_animator; }
     // Frames painted since the window opened, for measuring transitions.
     int paintedFrames() const { return m_paintedFrames; }
+    // How the picture on view moves, and how far it has come (0 … 1).
+    const SlideMotion& motion() const { return m_motion; }
+    double motionShare() const;
+    // Whether the window repaints by itself because a picture moves.
+    bool isMoving() const;
 
     // B or "." blacks the screen; any key brings the slide back.
     bool isBlack() const;
@@ -149,6 +166,15 @@ private:
     // and last slide of the show for Home and End.
     void requestSlidesAround(qint64 slot);
     void drawBuffer();
+    // The motion slot plays, its frames chosen if need be, and the picture
+    // file they were chosen from.
+    SlideMotion motionOf(qint64 slot) const;
+    // Repaints while a picture moves, and stops when none does.
+    void updateMotionTimer();
+    // The pictures of a slide of several pictures, decoded for their cells
+    // (from the cache when they were decoded ahead).
+    QList<QImage> loadCellPictures(const DiaRecord& dia);
+    QString pictureFileOf(const PictureLayer& picture) const;
     bool onCaption(QPoint point) const;
     QPoint pagePoint(QPointF windowPoint) const;
 
@@ -161,6 +187,11 @@ private:
     std::unique_ptr<ScreenSaverInhibitor> m_inhibitor;
     SlideLook m_look;
     QImage m_shown;
+    QList<QImage> m_shownCells;
+    std::function<qint64()> m_nowMs;
+    qint64 m_slideShownAtMs = 0;
+    // Repaints while a caption enters.
+    QTimer* m_entranceTimer = nullptr;
     bool m_loading = false;
     // The slide stepped to is shown before the step returns.
     bool m_decodeOnTheSpot = false;
@@ -176,4 +207,15 @@ private:
     FramePages m_pages;
     WheelSteps m_wheel;
     int m_paintedFrames = 0;
+    // The moving pictures of the slide left and the slide on view, each
+    // timed from when its slide came on view, over the time it is on view.
+    struct MotionClock
+    {
+        QElapsedTimer since;
+        qint64 lengthMs = 0;
+        double share() const;
+    };
+    SlideMotion m_motion;
+    MotionClock m_motionClocks[2];
+    QTimer* m_motionTimer = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "document/conversions.h"
 #include "document/document.h"
 #include "document/layout.h"
+#include "document/slide_layout.h"
 #include "document/text_slide.h"
 
 #include <QFontMetrics>
@@ -214,13 +215,56 @@ SlideLook composeSlideLook(const SlideLook& before, const DiaRecord& dia,
     if (const std::optional<QPoint> place =
             captionPlaceOnPage(caption.Alignment, area, look.captionRect.size(), look.screen))
         look.captionRect.moveTo(*place);
+
+    // What the `.dia` alone does not describe belongs to this slide only.
+    look.captionEntrance = captionEntranceOf(dia);
+    look.cells.clear();
+    const SlideLayout layout = layoutOf(dia);
+    const QRectF pictureArea(look.pictureRect);
+    const QList<QRectF> cells = layoutCells(layout.kind, pictureCountOf(dia), pictureArea,
+                                            layoutMargin(pictureArea.size()));
+    if (cells.size() > 1)
+        for (qsizetype i = 0; i < cells.size(); ++i)
+            look.cells.append({cells[i].toRect(), layout.cropOf(int(i))});
     return look;
 }
 
-void paintSlide(QPainter& painter, const SlideLook& look, const QImage& picture)
+QSize coverSize(QSize natural, QSize cell)
 {
-    painter.fillRect(QRect(QPoint(0, 0), look.screen), look.background);
+    if (natural.isEmpty() || cell.isEmpty())
+        return natural;
+    const double scale = std::min(1.0, std::max(double(cell.width()) / natural.width(),
+                                                double(cell.height()) / natural.height()));
+    return QSize(std::max(1, int(std::ceil(natural.width() * scale))),
+                 std::max(1, int(std::ceil(natural.height() * scale))));
+}
 
+void paintPictureArea(QPainter& painter, const SlideLook& look, const QImage& picture,
+                      const QList<QImage>& cellPictures)
+{
+    if (!look.cells.isEmpty()) {
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        for (qsizetype i = 0; i < look.cells.size() && i < cellPictures.size(); ++i) {
+            const QImage& image = cellPictures[i];
+            const SlideLook::Cell& cell = look.cells[i];
+            if (image.isNull() || cell.rect.isEmpty())
+                continue;
+            const QRectF part = cropRect(QSizeF(image.size()), QSizeF(cell.rect.size()), cell.crop);
+            // A picture decoded to cover its cell (coverSize) needs no
+            // scaling: its part is the cell's size give or take the rounding,
+            // and a plain copy of it costs a fraction of a smooth stretch
+            // (layout_compose in kormel_bench).
+            const QRect unscaled(part.topLeft().toPoint(), cell.rect.size());
+            if (std::abs(part.width() - cell.rect.width()) < 1 &&
+                std::abs(part.height() - cell.rect.height()) < 1 && image.rect().contains(unscaled))
+                painter.drawImage(cell.rect.topLeft(), image, unscaled);
+            else
+                painter.drawImage(QRectF(cell.rect), image, part);
+        }
+        painter.restore();
+        return;
+    }
     if (!picture.isNull() && !look.pictureRect.isEmpty()) {
         // A picture decoded at device pixels carries its ratio: it matches
         // the rectangle by its logical size and then paints pixel for pixel.
@@ -233,26 +277,64 @@ void paintSlide(QPainter& painter, const SlideLook& look, const QImage& picture)
             painter.restore();
         }
     }
+}
 
-    if (look.captionShown && !look.captionText.isEmpty()) {
-        painter.save();
-        const int flags = captionFlags | Qt::TextForceLeftToRight |
-                          (look.captionWraps ? int(Qt::TextWordWrap) : 0);
-        // The outline grows with the letters: one pixel for 20 of height.
-        const int outline = std::max(1, QFontMetrics(look.captionFont).height() / 20);
-        // A label never paints beyond itself, not even a glyph's overhang;
-        // only the outline may reach that far past it.
-        painter.setClipRect(look.captionRect.adjusted(-outline, -outline, outline, outline));
-        painter.setFont(look.captionFont);
-        painter.setPen(captionOutlineColor(look.captionColor));
-        for (const QPoint offset : {QPoint(-1, -1), QPoint(0, -1), QPoint(1, -1), QPoint(-1, 0),
-                                    QPoint(1, 0), QPoint(-1, 1), QPoint(0, 1), QPoint(1, 1)})
-            painter.drawText(look.captionRect.translated(offset * outline), flags,
-                             look.captionText);
-        painter.setPen(look.captionColor);
-        painter.drawText(look.captionRect, flags, look.captionText);
-        painter.restore();
-    }
+void paintPictureArea(QPainter& painter, const QRectF& area, const QImage& picture,
+                      const QRectF& frame)
+{
+    if (picture.isNull() || area.isEmpty() || frame.isEmpty())
+        return;
+    const QRectF source(frame.x() * picture.width(), frame.y() * picture.height(),
+                        frame.width() * picture.width(), frame.height() * picture.height());
+    painter.save();
+    painter.setClipRect(area, Qt::IntersectClip);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(area, picture, source);
+    painter.restore();
+}
+
+CaptionState captionStateOf(const SlideLook& look, double slideMs)
+{
+    return captionStateAt(look.captionEntrance, slideMs, look.captionText.size());
+}
+
+void paintCaption(QPainter& painter, const SlideLook& look, const CaptionState& state)
+{
+    if (!look.captionShown || look.captionText.isEmpty() || state.opacity <= 0 ||
+        state.letters <= 0)
+        return;
+    painter.save();
+    const int flags =
+        captionFlags | Qt::TextForceLeftToRight | (look.captionWraps ? int(Qt::TextWordWrap) : 0);
+    // The outline grows with the letters: one pixel for 20 of height.
+    const int outline = std::max(1, QFontMetrics(look.captionFont).height() / 20);
+    // A label never paints beyond itself, not even a glyph's overhang;
+    // only the outline may reach that far past it.
+    painter.setClipRect(look.captionRect.adjusted(-outline, -outline, outline, outline));
+    painter.setOpacity(painter.opacity() * state.opacity);
+    painter.setFont(look.captionFont);
+    // Left aligned, the letters typed so far stand where the whole text
+    // puts them.
+    const QString text = state.letters >= look.captionText.size()
+                             ? look.captionText
+                             : look.captionText.left(state.letters);
+    const QRect rect =
+        look.captionRect.translated(0, int(std::round(state.lift * look.captionRect.height())));
+    painter.setPen(captionOutlineColor(look.captionColor));
+    for (const QPoint offset : {QPoint(-1, -1), QPoint(0, -1), QPoint(1, -1), QPoint(-1, 0),
+                                QPoint(1, 0), QPoint(-1, 1), QPoint(0, 1), QPoint(1, 1)})
+        painter.drawText(rect.translated(offset * outline), flags, text);
+    painter.setPen(look.captionColor);
+    painter.drawText(rect, flags, text);
+    painter.restore();
+}
+
+void paintSlide(QPainter& painter, const SlideLook& look, const QImage& picture,
+                const QList<QImage>& cellPictures, double slideMs)
+{
+    painter.fillRect(QRect(QPoint(0, 0), look.screen), look.background);
+    paintPictureArea(painter, look, picture, cellPictures);
+    paintCaption(painter, look, captionStateOf(look, slideMs));
 }
 
 SlideLook startingSlideLook(QSize screen)

@@ -1,15 +1,19 @@
 #pragma once
 
+#include "document/caption_entrance.h"
 #include "document/layout.h"
 
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QList>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QSize>
 #include <QString>
 
+#include <limits>
 #include <optional>
 
 class QPaintDevice;
@@ -93,6 +97,18 @@ struct SlideLook
     QRect captionRect;
     // The caption is wider than the screen and is painted in wrapped lines.
     bool captionWraps = false;
+    CaptionEntrance captionEntrance = CaptionEntrance::None;
+
+    // A slide of several pictures: each picture's cell in the picture area
+    // and the middle of its part shown (shares of the picture). Empty for a
+    // slide of one picture, which is stretched into pictureRect.
+    struct Cell
+    {
+        QRect rect;
+        QPointF crop;
+        bool operator==(const Cell&) const = default;
+    };
+    QList<Cell> cells;
 };
 
 // The look of a slide composed from its records, step by step from the look
@@ -108,8 +124,33 @@ SlideLook composeSlideLook(const SlideLook& before, const DiaRecord& dia,
 // exports start from it too, so their first frame is the player's.
 SlideLook startingSlideLook(QSize screen);
 
-// Paints the look: the background over the whole screen, the picture
-// stretched into its rectangle (1:1 when it already has that size), the
-// caption's text clipped to its rectangle as a label paints it, with a thin
-// outline of captionOutlineColor so that it reads over any picture.
-void paintSlide(QPainter& painter, const SlideLook& look, const QImage& picture);
+// The size to decode a picture of `natural` size at so that it covers a
+// cell of `cell` device pixels, proportions kept; never larger than the
+// picture itself. The natural size when either is empty.
+QSize coverSize(QSize natural, QSize cell);
+
+// Paints a slide's picture area: its one picture stretched into its
+// rectangle (1:1 when it already has that size), or, for a slide of several
+// pictures, each of `cellPictures` (decoded at coverSize(), in cell order;
+// a null one leaves its cell empty) filling its cell, cut at its crop.
+void paintPictureArea(QPainter& painter, const SlideLook& look, const QImage& picture,
+                      const QList<QImage>& cellPictures = {});
+
+// Paints the caption in a state of its entrance: its text clipped to its
+// rectangle as a label paints it, with a thin outline of
+// captionOutlineColor so that it reads over any picture.
+void paintCaption(QPainter& painter, const SlideLook& look, const CaptionState& state);
+// The caption's state `slideMs` after the slide came on view.
+CaptionState captionStateOf(const SlideLook& look, double slideMs);
+
+// Paints the look: the background over the whole screen, the picture area,
+// and the caption as it stands `slideMs` after the slide came on view.
+void paintSlide(QPainter& painter, const SlideLook& look, const QImage& picture,
+                const QList<QImage>& cellPictures = {},
+                double slideMs = std::numeric_limits<double>::infinity());
+// A slide's picture area seen through a frame: the part `frame` of the
+// picture (in the picture's own 0 … 1 coordinates) stretched into area and
+// clipped to it, smoothly and to the sub-pixel, so a frame that moves a
+// fraction of a pixel moves the picture as much.
+void paintPictureArea(QPainter& painter, const QRectF& area, const QImage& picture,
+                      const QRectF& frame);

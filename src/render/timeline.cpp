@@ -47,6 +47,21 @@ TransitionPlan Timeline::transitionInto(int index) const
     return m_slides.at(size_t(index)).entering;
 }
 
+qint64 Timeline::motionMs(int index) const
+{
+    const qint64 own = lengthMs(index);
+    if (size_t(index) + 1 >= m_slides.size())
+        return own;
+    return own + m_slides[size_t(index) + 1].entering.durationMs;
+}
+
+namespace {
+double shareOf(double gone, qint64 length)
+{
+    return length > 0 ? std::clamp(gone / double(length), 0.0, 1.0) : 1.0;
+}
+} // namespace
+
 TimelinePosition Timeline::at(double ms) const
 {
     if (m_slides.empty())
@@ -62,11 +77,13 @@ TimelinePosition Timeline::at(double ms) const
     const int index = int(next - m_slides.begin()) - 1;
     const Slide& slide = m_slides[size_t(index)];
     const double gone = ms - double(slide.startMs);
-    TimelinePosition position =
-        TimelinePosition::still(index, slide.lengthMs > 0 ? gone / double(slide.lengthMs) : 1);
+    TimelinePosition position = TimelinePosition::still(index, shareOf(gone, motionMs(index)));
+    position.slideMs = gone;
     // The first slide has nothing to come from and stands at once.
     if (index > 0 && !slide.entering.isCut() && gone < slide.entering.durationMs) {
         position.fromSlide = index - 1;
+        position.fromMotion =
+            shareOf(ms - double(m_slides[size_t(index) - 1].startMs), motionMs(index - 1));
         position.transition = slide.entering.kind;
         position.transitionProgress = gone / slide.entering.durationMs;
     }

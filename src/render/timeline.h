@@ -5,6 +5,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct TimelineSlide
 {
     float displayTime = 0; // as the slide stores it
     QString effectWord;    // the transition that enters this slide
+    bool moving = false;   // its picture moves: no two frames of it are alike
 };
 
 // What is on view at one moment.
@@ -32,7 +34,15 @@ struct TimelinePosition
     int fromSlide = -1; // the slide a transition under way leaves; -1 when none is under way
     TransitionKind transition = TransitionKind::Cut;
     double transitionProgress = 1; // 0 … 1 through the transition
-    double motion = 0;             // the share of the slide's time gone, 0 … 1
+    // How far each slide's motion has come, 0 … 1, over the whole time it is
+    // on view: from the start of the transition that enters it to the end of
+    // the one that leaves it, so neither slide's picture stops while they
+    // blend.
+    double motion = 0;
+    double fromMotion = 1; // the slide being left
+    // Milliseconds since the slide came on view; infinite when it has stood
+    // long enough for everything on it to have entered.
+    double slideMs = std::numeric_limits<double>::infinity();
 
     bool inTransition() const { return fromSlide >= 0; }
     // A slide standing on its own, its transition over.
@@ -65,6 +75,9 @@ public:
     // from its start has nothing to come from: at() shows it at once.
     TransitionPlan transitionInto(int index) const;
     qint64 totalMs() const { return m_totalMs; }
+    // How long a slide's picture moves: its own time and the transition
+    // into the next slide, during which it is still on view.
+    qint64 motionMs(int index) const;
 
     // What is on view `ms` after the start. Before the start the first slide
     // stands; from the end on the last one stands at the end of its time.

@@ -247,6 +247,50 @@ private slots:
         QCOMPARE(request.framesPerSecond.value_or(0), framesPerSecond);
     }
 
+    // --motion auto moves every still slide, while playing and exporting only.
+    void motionOption_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<StartAction>("action");
+        QTest::addColumn<bool>("automatic");
+        QTest::addColumn<QString>("output"); // a part of the output
+        const auto args = [](std::initializer_list<const char*> list) {
+            QStringList result{QStringLiteral("kormel")};
+            for (const char* item : list)
+                result.append(QString::fromUtf8(item));
+            return result;
+        };
+        QTest::newRow("play") << args({"--play", "/a.dia", "--motion", "auto"}) << StartAction::Play
+                              << true << QString();
+        QTest::newRow("video, written first")
+            << args({"--motion=auto", "--export-video", "/a.dia", "/a.mp4"}) << StartAction::Export
+            << true << QString();
+        QTest::newRow("web page") << args({"--export-web", "/a.dia", "/www", "--motion", "auto"})
+                                  << StartAction::Export << true << QString();
+        QTest::newRow("not asked for") << args({"--export-pdf", "/a.dia", "/a.pdf"})
+                                       << StartAction::Export << false << QString();
+        QTest::newRow("while editing")
+            << args({"/a.dia", "--motion", "auto"}) << StartAction::Fail << false
+            << "--motion gilt nur beim Vorführen (--play) und bei einem Export.";
+        QTest::newRow("another word")
+            << args({"--play", "/a.dia", "--motion", "keine"}) << StartAction::Fail << false
+            << "„keine“ ist keine Bewegung: möglich ist „auto“.";
+        QTest::newRow("no word") << args({"--play", "/a.dia", "--motion"}) << StartAction::Fail
+                                 << false << "--motion";
+    }
+    void motionOption()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(StartAction, action);
+        QFETCH(bool, automatic);
+        QFETCH(QString, output);
+        const StartRequest request = CommandLine::parse(arguments, exports);
+        QCOMPARE(request.action, action);
+        QCOMPARE(request.automaticMotion, automatic);
+        if (!output.isEmpty())
+            QVERIFY2(request.output.contains(output), qPrintable(request.output));
+    }
+
     // --remote ADDRESS:PORT beside --play; the address itself is the
     // server's to check.
     void remoteOption_data()
@@ -305,9 +349,10 @@ private slots:
     {
         const StartRequest request =
             CommandLine::parse({QStringLiteral("kormel"), QStringLiteral("--help")}, exports);
-        for (const char* form : {"--play", "--remote <ADRESSE:PORT>", "--export-video",
-                                 "--size <BREITExHÖHE>", "--fps <ANZAHL>", "--export-web",
-                                 "--export-pdf", "--help", "--version", "[Show] [Ziel]"})
+        for (const char* form :
+             {"--play", "--motion <auto>", "--remote <ADRESSE:PORT>", "--export-video",
+              "--size <BREITExHÖHE>", "--fps <ANZAHL>", "--export-web", "--export-pdf", "--help",
+              "--version", "[Show] [Ziel]"})
             QVERIFY2(request.output.contains(QString::fromUtf8(form)),
                      qPrintable(QStringLiteral("%1 fehlt in:\n%2").arg(form, request.output)));
     }

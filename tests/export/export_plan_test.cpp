@@ -5,6 +5,9 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -315,6 +318,60 @@ private slots:
         QVERIFY(runPlan(plan).empty());
         for (int i = 0; i < sources.size(); ++i)
             QCOMPARE(fileBytes(joinPath(folder, names[i])), fileBytes(root.filePath(sources[i])));
+    }
+
+    // A slide's further pictures are copied with its first: each file once,
+    // a name already taken numbered, one found beside the show too, and
+    // the copy's companion names the copies. One found nowhere is listed.
+    void furtherPicturesOfASlideAreCopied()
+    {
+        QTemporaryDir root;
+        const QString folder = makeFolder(root, QStringLiteral("Export"));
+        const QString show = makeFolder(root, QStringLiteral("Show"));
+        const QString first = writeTestPicture(root.path(), "see.png", {8, 8});
+        const QString other = makeFolder(root, QStringLiteral("anders"));
+        const QString sameName = writeTestPicture(other, "see.png", {9, 9});
+        const QString beside = writeTestPicture(show, "turm.png", {10, 10});
+        Document document;
+        putSlide(document, 1, first, QStringLiteral("see.png"));
+        putSlide(document, 2, first, QStringLiteral("see.png"));
+        DiaRecord& dia = *document.Dias(1);
+        const auto add = [&dia](const QString& path, const QString& name) {
+            PictureLayer layer;
+            layer.path = path;
+            layer.name = name;
+            dia.ExtraPictures.append(layer);
+        };
+        add(sameName, QStringLiteral("see.png"));
+        add(QStringLiteral("C:\\Bilder\\turm.png"), QStringLiteral("turm.png"));
+        add(root.filePath(QStringLiteral("fehlt.png")), QStringLiteral("fehlt.png"));
+        add(first, QStringLiteral("see.png"));
+        document.DiaCount = 2;
+
+        const ExportPlan plan =
+            planExport(showOfDocument(document, {1024, 768}),
+                       {folder, QStringLiteral("Urlaub"), {1024, 768}, show, {}});
+        QCOMPARE(int(plan.copies.size()), 3);
+        QCOMPARE(plan.failures.size(), size_t(1));
+        QCOMPARE(plan.failures.front().problem, ExportProblem::PictureMissing);
+        QVERIFY(runPlan(plan).size() == 1);
+        QCOMPARE(fileBytes(joinPath(folder, QStringLiteral("see.png"))), fileBytes(first));
+        QCOMPARE(fileBytes(joinPath(folder, QStringLiteral("see (2).png"))), fileBytes(sameName));
+        QCOMPARE(fileBytes(joinPath(folder, QStringLiteral("turm.png"))), fileBytes(beside));
+
+        const QJsonArray entries =
+            QJsonDocument::fromJson(plan.companionBytes).object()["slides"].toArray();
+        QCOMPARE(entries.size(), 1);
+        QStringList names;
+        for (const QJsonValue& layer : entries[0].toObject()["pictures"].toArray())
+            names << layer.toObject()["path"].toString();
+        QCOMPARE(names, QStringList({joinPath(folder, QStringLiteral("see (2).png")),
+                                     joinPath(folder, QStringLiteral("turm.png")),
+                                     joinPath(folder, QStringLiteral("fehlt.png")),
+                                     joinPath(folder, QStringLiteral("see.png"))}));
+        // The show's own further pictures are among the files no export writes over.
+        QVERIFY(filesOfTheShow(showOfDocument(document, {1024, 768}), QString(), show)
+                    .contains(beside));
     }
 
     // Files the user keeps in the export folder are never replaced: a copy

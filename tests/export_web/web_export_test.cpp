@@ -1,4 +1,6 @@
 #include "app/translations.h"
+#include "document/caption_entrance.h"
+#include "document/slide_layout.h"
 #include "export/web/web_export.h"
 #include "render/transition.h"
 #include "test_pictures.h"
@@ -624,6 +626,60 @@ private slots:
         QCOMPARE(look["underline"].toBool(), false);
         QCOMPARE(look["size"].toDouble(), 8.25);
         QVERIFY(look["place"].isNull());
+    }
+
+    // A slide of several pictures names each picture with its cell and the
+    // part of it shown; a picture found nowhere is listed and leaves its
+    // cell empty. The caption's entrance goes with the slide.
+    void severalPicturesAndTheCaptionsEntrance()
+    {
+        QTemporaryDir root;
+        Document document;
+        putSlide(document, 1, writeTestPicture(root.path(), "links.png", {200, 100}), {410, 200});
+        DiaRecord& dia = *document.Dias(1);
+        PictureLayer layer;
+        layer.path = writeTestPicture(root.path(), "rechts.png", {100, 100});
+        dia.ExtraPictures.append(layer);
+        layer.path = root.filePath(QStringLiteral("fehlt.png"));
+        layer.name = QStringLiteral("fehlt.png");
+        dia.ExtraPictures.append(layer);
+        setSlideLayout(dia, SlideLayout{LayoutKind::SideBySide, {QPointF(0, 0.5)}, {}});
+        setCaptionEntrance(dia, CaptionEntrance::SlideUp);
+        const QString target = root.filePath(QStringLiteral("seite"));
+        const WebExportResult result = exportWebPage(showOfDocument(document, QSize(800, 600)),
+                                                     {target, QSize(800, 600), {}, {}});
+        QVERIFY(result.complete);
+        QCOMPARE(result.failures.size(), size_t(1));
+        QCOMPARE(result.failures.front().file, QStringLiteral("fehlt.png"));
+        const QJsonObject slide =
+            showData(result.indexPath).value("slides").toArray()[0].toObject();
+        QCOMPARE(slide["captionEntrance"].toString(), QStringLiteral("slideUp"));
+        const QJsonArray cells = slide["cells"].toArray();
+        QCOMPARE(cells.size(), 3);
+        const auto boxOf = [&](int i) {
+            const QJsonArray box = cells[i].toObject()["box"].toArray();
+            return QRectF(box[0].toDouble(), box[1].toDouble(), box[2].toDouble(),
+                          box[3].toDouble());
+        };
+        const auto cropOf = [&](int i) {
+            const QJsonArray crop = cells[i].toObject()["crop"].toArray();
+            return QRectF(crop[0].toDouble(), crop[1].toDouble(), crop[2].toDouble(),
+                          crop[3].toDouble());
+        };
+        // 410 wide, a margin of 4 (a fiftieth of 200), three cells of 134.
+        QCOMPARE(boxOf(0), QRectF(100, 50, 134, 200));
+        QCOMPARE(boxOf(2), QRectF(376, 50, 134, 200));
+        // The wide picture's left end, the square one's middle.
+        QCOMPARE(cropOf(0), QRectF(0, 0, 0.335, 1));
+        QCOMPARE(cropOf(1), QRectF(0.165, 0, 0.67, 1));
+        for (int i : {0, 1}) {
+            const QString name = cells[i].toObject()["picture"].toString();
+            QVERIFY(!name.isEmpty());
+            QVERIFY(QFileInfo(QDir(target).filePath(name)).isFile());
+        }
+        QVERIFY(cells[2].toObject()["picture"].isNull());
+        // The first picture is written for its cell only, not for the whole area.
+        QCOMPARE(QDir(target).entryList({"*.png", "*.jpg"}, QDir::Files).size(), 2);
     }
 
     // The page speaks the interface's language: its lang attribute, its

@@ -142,16 +142,19 @@ private slots:
         QTest::addColumn<int>("from");
         QTest::addColumn<double>("progress");
         QTest::addColumn<double>("motion");
-        QTest::newRow("the start") << 0.0 << 0 << -1 << 1.0 << 0.0;
-        QTest::newRow("before the start") << -300.0 << 0 << -1 << 1.0 << 0.0;
-        QTest::newRow("half through slide 1") << 500.0 << 0 << -1 << 1.0 << 0.5;
-        QTest::newRow("slide 2 comes in") << 1000.0 << 1 << 0 << 0.0 << 0.0;
-        QTest::newRow("half through the fade") << 1400.0 << 1 << 0 << 0.5 << 0.2;
-        QTest::newRow("the fade is over") << 1800.0 << 1 << -1 << 1.0 << 0.4;
-        QTest::newRow("slide 3 cuts in") << 3000.0 << 2 << -1 << 1.0 << 0.0;
-        QTest::newRow("the end") << 3500.0 << 2 << -1 << 1.0 << 1.0;
-        QTest::newRow("past the end") << 1e9 << 2 << -1 << 1.0 << 1.0;
-        QTest::newRow("not a time") << double(notANumber) << 2 << -1 << 1.0 << 1.0;
+        QTest::addColumn<double>("fromMotion");
+        // Slide 1 is on view for its 1000 ms and the 800 ms fade into
+        // slide 2; its picture moves all that time.
+        QTest::newRow("the start") << 0.0 << 0 << -1 << 1.0 << 0.0 << 1.0;
+        QTest::newRow("before the start") << -300.0 << 0 << -1 << 1.0 << 0.0 << 1.0;
+        QTest::newRow("half through slide 1") << 500.0 << 0 << -1 << 1.0 << 500.0 / 1800 << 1.0;
+        QTest::newRow("slide 2 comes in") << 1000.0 << 1 << 0 << 0.0 << 0.0 << 1000.0 / 1800;
+        QTest::newRow("half through the fade") << 1400.0 << 1 << 0 << 0.5 << 0.2 << 1400.0 / 1800;
+        QTest::newRow("the fade is over") << 1800.0 << 1 << -1 << 1.0 << 0.4 << 1.0;
+        QTest::newRow("slide 3 cuts in") << 3000.0 << 2 << -1 << 1.0 << 0.0 << 1.0;
+        QTest::newRow("the end") << 3500.0 << 2 << -1 << 1.0 << 1.0 << 1.0;
+        QTest::newRow("past the end") << 1e9 << 2 << -1 << 1.0 << 1.0 << 1.0;
+        QTest::newRow("not a time") << double(notANumber) << 2 << -1 << 1.0 << 1.0 << 1.0;
     }
     void positions()
     {
@@ -160,6 +163,7 @@ private slots:
         QFETCH(int, from);
         QFETCH(double, progress);
         QFETCH(double, motion);
+        QFETCH(double, fromMotion);
         const Timeline timeline(slidesOf({1000, 2000, 500}, {"Zoom", "Überblenden", "Kein"}));
         const TimelinePosition at = timeline.at(ms);
         QCOMPARE(at.slide, slide);
@@ -167,6 +171,26 @@ private slots:
         QCOMPARE(at.transition, from >= 0 ? TransitionKind::CrossFade : TransitionKind::Cut);
         QCOMPARE(at.transitionProgress, progress);
         QCOMPARE(at.motion, motion);
+        QCOMPARE(at.fromMotion, fromMotion);
+    }
+
+    // A slide's picture moves on without a stop or a jump while the next
+    // slide comes in: its motion runs on from the slide's own time into the
+    // fade and ends when the fade does.
+    void motionRunsThroughTheTransition()
+    {
+        const Timeline timeline(slidesOf({1000, 2000, 500}, {"Zoom", "Überblenden", "Kein"}));
+        QCOMPARE(timeline.motionMs(0), 1800);
+        QCOMPARE(timeline.motionMs(2), 500);
+        const double step = 1000.0 / 60;
+        double before = timeline.at(1000 - step).motion;
+        for (double ms = 1000; ms < 1800; ms += step) {
+            const TimelinePosition at = timeline.at(ms);
+            QVERIFY(at.inTransition());
+            QVERIFY2(at.fromMotion > before && at.fromMotion - before < 2 * step / 1800,
+                     qPrintable(QString::number(ms)));
+            before = at.fromMotion;
+        }
     }
 
     // Stepping by hand enters any slide with its own transition, the first

@@ -6,7 +6,11 @@
 
 #include "about/about_box.h"
 #include "app/program.h"
+#include "dialogs/slide_dialog.h"
 #include "document/conversions.h"
+#include "document/show_edits.h"
+#include "document/show_session.h"
+#include "document/slide_layout.h"
 #include "editor/main_window.h"
 #include "platform/qt_platform.h"
 #include "player/player.h"
@@ -22,6 +26,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -227,7 +232,7 @@ int main(int argc, char* argv[])
     QTextStream err(stderr);
     const QStringList args = QApplication::arguments();
     if (args.size() < 2) {
-        err << "usage: kormel_screenshots OUTPUT_FOLDER [editor] [player] [about]\n";
+        err << "usage: kormel_screenshots OUTPUT_FOLDER [editor] [player] [about] [layouts]\n";
         return 2;
     }
     const QDir output(args.at(1));
@@ -303,6 +308,33 @@ int main(int argc, char* argv[])
     if (wanted.contains(QStringLiteral("player"))) {
         editor.Text1->setText(QStringLiteral(" 2"));
         ok &= grab(program.showForm3(), output.filePath(QStringLiteral("player.png")), err);
+    }
+    if (wanted.contains(QStringLiteral("layouts"))) {
+        // The first three slides put together on one, as the sorter's
+        // "Zu einem Dia zusammenfassen" does, opened in the slide dialog on
+        // its "Anordnung" tab and played.
+        if (PlayerWindow* player = program.form3())
+            player->close();
+        const Show& show = program.session().show();
+        const auto merged =
+            ShowEdits::mergeSlides(show, {1, 2, 3}, mergedPictureArea(QSizeF(show.screen())));
+        if (!merged || !program.session().apply(QStringLiteral("Zusammenfassen"), merged->show)) {
+            err << "cannot merge the slides\n";
+            return 1;
+        }
+        program.session().turnTo(1);
+        wait(300);
+        ok &= grab(&editor, output.filePath(QStringLiteral("layouts-editor.png")), err);
+        document.EditMode = QStringLiteral("BA");
+        SlideDialog* dialog = program.showForm1();
+        if (auto* tabs = dialog ? dialog->findChild<QTabWidget*>() : nullptr)
+            if (auto* tab = dialog->findChild<QWidget*>(QStringLiteral("arrangementTab")))
+                tabs->setCurrentWidget(tab);
+        ok &= dialog && grab(dialog, output.filePath(QStringLiteral("slide-dialog.png")), err);
+        if (dialog)
+            dialog->close();
+        editor.Text1->setText(QStringLiteral("1"));
+        ok &= grab(program.showForm3(), output.filePath(QStringLiteral("layouts-player.png")), err);
     }
     return ok ? 0 : 1;
 }

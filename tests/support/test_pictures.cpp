@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 
 QString writeTestPicture(const QString& folder, const QString& name, QSize size, QColor color,
@@ -19,6 +20,38 @@ QString writeTestPicture(const QString& folder, const QString& name, QSize size,
     const QString path = QDir(folder).filePath(name);
     image.save(path, nullptr, quality);
     return path;
+}
+
+QImage placeMarkedPicture(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            line[x] = qRgb((x * 255 + size.width() / 2) / std::max(1, size.width() - 1),
+                           (y * 255 + size.height() / 2) / std::max(1, size.height() - 1), 128);
+    }
+    return image;
+}
+
+QPointF picturePlace(QRgb pixel)
+{
+    return QPointF(qRed(pixel) / 255.0, qGreen(pixel) / 255.0);
+}
+
+QRectF shownFrame(const QImage& image, const QRectF& place)
+{
+    constexpr double near = 0.2, far = 0.8;
+    const auto at = [&](double share) {
+        return picturePlace(image.pixel(
+            QPointF(place.x() + place.width() * share, place.y() + place.height() * share)
+                .toPoint()));
+    };
+    const QPointF a = at(near);
+    const QPointF b = at(far);
+    const double width = (b.x() - a.x()) / (far - near);
+    const double height = (b.y() - a.y()) / (far - near);
+    return QRectF(a.x() - near * width, a.y() - near * height, width, height);
 }
 
 QString writeTestTone(const QString& folder, const QString& name, int milliseconds)

@@ -55,6 +55,85 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
     </message>
 </context>
 <context>
+    <name>ArrangementTab</name>
+    <message>
+        <source>Ein Bild</source>
+        <translation>Jeden obrázek</translation>
+    </message>
+    <message>
+        <source>Nebeneinander</source>
+        <translation>Vedle sebe</translation>
+    </message>
+    <message>
+        <source>Übereinander</source>
+        <translation>Nad sebou</translation>
+    </message>
+    <message>
+        <source>Ein großes, zwei kleine</source>
+        <translation>Jeden velký, dva malé</translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation>Mřížka</translation>
+    </message>
+    <message>
+        <source>Anordnung</source>
+        <translation>Uspořádání</translation>
+    </message>
+    <message>
+        <source>Bilder:</source>
+        <translation>Obrázky:</translation>
+    </message>
+    <message>
+        <source>Ausschnitt von:</source>
+        <translation>Výřez obrázku:</translation>
+    </message>
+    <message>
+        <source>Waagerecht:</source>
+        <translation>Vodorovně:</translation>
+    </message>
+    <message>
+        <source>Senkrecht:</source>
+        <translation>Svisle:</translation>
+    </message>
+    <message>
+        <source>Bildunterschrift</source>
+        <translation>Popisek</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Žádné</translation>
+    </message>
+    <message>
+        <source>Einblenden</source>
+        <translation>Prolnutí</translation>
+    </message>
+    <message>
+        <source>Von unten</source>
+        <translation>Zdola</translation>
+    </message>
+    <message>
+        <source>Schreibmaschine</source>
+        <translation>Psací stroj</translation>
+    </message>
+    <message>
+        <source>Erscheinen:</source>
+        <translation>Objevení:</translation>
+    </message>
+    <message>
+        <source>Bild %1</source>
+        <translation>Obrázek %1</translation>
+    </message>
+    <message>
+        <source>Jedes Bild füllt sein Feld; die Regler verschieben den gezeigten Ausschnitt.</source>
+        <translation>Každý obrázek vyplní své pole; posuvníky posouvají zobrazenou část.</translation>
+    </message>
+    <message>
+        <source>Mehrere Bilder auf einem Dia: in der Übersicht Dias wählen und „Zu einem Dia zusammenfassen“.</source>
+        <translation>Více obrázků na jednom snímku: vyberte snímky v přehledu a „Sloučit do jednoho snímku“.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Stellt Dia-Shows aus Bildern zusammen, führt sie im Vollbild vor und exportiert sie.</source>
@@ -159,6 +238,18 @@ Mnoho pozdravů a hodně radosti s tvými prezentacemi!
     <message>
         <source>--notes gilt nur zusammen mit %1.</source>
         <translation>--notes platí jen spolu s %1.</translation>
+    </message>
+    <message>
+        <source>Mit „auto“ bewegt sich jedes Bild ohne eigene Bewegung, auf das Wichtige im Bild ausgerichtet (beim Vorführen und bei jedem Export).</source>
+        <translation>S „auto“ se pohybuje každý obrázek bez vlastního pohybu, zaměřený na to podstatné v obrázku (při promítání a při každém exportu).</translation>
+    </message>
+    <message>
+        <source>--motion gilt nur beim Vorführen (--play) und bei einem Export.</source>
+        <translation>--motion platí jen při promítání (--play) a při exportu.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Bewegung: möglich ist „auto“.</source>
+        <translation>„%1“ není pohyb: možné je jen „auto“.</translation>
     </message>
     <message>
         <source>Mit --play: startet die Fernbedienung an dieser Adresse und nennt ihre Seite samt Code auf der Standardfehlerausgabe.</source>
@@ -1380,6 +1471,18 @@ Za každým snímkem s poznámkami následuje stránka s jeho poznámkami.</tran
         <source>Die gepackte Show konnte nicht geöffnet werden:</source>
         <translation>Zabalenou prezentaci nelze otevřít:</translation>
     </message>
+    <message>
+        <source>Ein Dia zeigt höchstens vier Bilder.</source>
+        <translation>Snímek zobrazí nejvýše čtyři obrázky.</translation>
+    </message>
+    <message>
+        <source>Zu einem Dia zusammenfassen</source>
+        <translation>Sloučit do jednoho snímku</translation>
+    </message>
+    <message>
+        <source>Dia aufteilen</source>
+        <translation>Rozdělit snímek</translation>
+    </message>
 </context>
 <context>
     <name>ProgramModules</name>
@@ -1980,6 +2083,10 @@ Za každým snímkem s poznámkami následuje stránka s jeho poznámkami.</tran
         <source>Ziehen Sie den grünen Rahmen (Anfang) und den roten Rahmen (Ende); an den Ecken ändern Sie ihre Größe.</source>
         <translation>Přetáhněte zelený rámeček (začátek) a červený rámeček (konec); rohy mění jejich velikost.</translation>
     </message>
+    <message>
+        <source>Anordnung</source>
+        <translation>Uspořádání</translation>
+    </message>
 </context>
 <context>
     <name>SlideListModel</name>
@@ -2001,6 +2108,14 @@ Za každým snímkem s poznámkami následuje stránka s jeho poznámkami.</tran
     <message>
         <source>Dias: %1 · Dia-Show: %2 min</source>
         <translation>Snímky: %1 · Prezentace: %2 min</translation>
+    </message>
+    <message>
+        <source>Zu einem Dia zusammenfassen</source>
+        <translation>Sloučit do jednoho snímku</translation>
+    </message>
+    <message>
+        <source>Dia aufteilen</source>
+        <translation>Rozdělit snímek</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,85 @@ Best wishes and have fun with your slide shows!
     </message>
 </context>
 <context>
+    <name>ArrangementTab</name>
+    <message>
+        <source>Ein Bild</source>
+        <translation>One picture</translation>
+    </message>
+    <message>
+        <source>Nebeneinander</source>
+        <translation>Side by side</translation>
+    </message>
+    <message>
+        <source>Übereinander</source>
+        <translation>Above each other</translation>
+    </message>
+    <message>
+        <source>Ein großes, zwei kleine</source>
+        <translation>One large, two small</translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>Anordnung</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Bilder:</source>
+        <translation>Pictures:</translation>
+    </message>
+    <message>
+        <source>Ausschnitt von:</source>
+        <translation>Crop of:</translation>
+    </message>
+    <message>
+        <source>Waagerecht:</source>
+        <translation>Horizontal:</translation>
+    </message>
+    <message>
+        <source>Senkrecht:</source>
+        <translation>Vertical:</translation>
+    </message>
+    <message>
+        <source>Bildunterschrift</source>
+        <translation>Caption</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Einblenden</source>
+        <translation>Fade in</translation>
+    </message>
+    <message>
+        <source>Von unten</source>
+        <translation>From below</translation>
+    </message>
+    <message>
+        <source>Schreibmaschine</source>
+        <translation>Typewriter</translation>
+    </message>
+    <message>
+        <source>Erscheinen:</source>
+        <translation>Appears:</translation>
+    </message>
+    <message>
+        <source>Bild %1</source>
+        <translation>Picture %1</translation>
+    </message>
+    <message>
+        <source>Jedes Bild füllt sein Feld; die Regler verschieben den gezeigten Ausschnitt.</source>
+        <translation>Each picture fills its cell; the sliders move the part shown.</translation>
+    </message>
+    <message>
+        <source>Mehrere Bilder auf einem Dia: in der Übersicht Dias wählen und „Zu einem Dia zusammenfassen“.</source>
+        <translation>Several pictures on one slide: choose slides in the overview and “Merge into one slide”.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Stellt Dia-Shows aus Bildern zusammen, führt sie im Vollbild vor und exportiert sie.</source>
@@ -159,6 +238,18 @@ Best wishes and have fun with your slide shows!
     <message>
         <source>--notes gilt nur zusammen mit %1.</source>
         <translation>--notes only goes with %1.</translation>
+    </message>
+    <message>
+        <source>Mit „auto“ bewegt sich jedes Bild ohne eigene Bewegung, auf das Wichtige im Bild ausgerichtet (beim Vorführen und bei jedem Export).</source>
+        <translation>With “auto”, every picture without a motion of its own moves, framed on what matters in it (when playing and in every export).</translation>
+    </message>
+    <message>
+        <source>--motion gilt nur beim Vorführen (--play) und bei einem Export.</source>
+        <translation>--motion only applies when playing (--play) and to an export.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Bewegung: möglich ist „auto“.</source>
+        <translation>“%1” is no motion: the one possible is “auto”.</translation>
     </message>
     <message>
         <source>Mit --play: startet die Fernbedienung an dieser Adresse und nennt ihre Seite samt Code auf der Standardfehlerausgabe.</source>
@@ -1380,6 +1471,18 @@ Each slide that has notes is followed by a page with its notes.</translation>
         <source>Die gepackte Show konnte nicht geöffnet werden:</source>
         <translation>The packed show could not be opened:</translation>
     </message>
+    <message>
+        <source>Ein Dia zeigt höchstens vier Bilder.</source>
+        <translation>A slide shows at most four pictures.</translation>
+    </message>
+    <message>
+        <source>Zu einem Dia zusammenfassen</source>
+        <translation>Merge into one slide</translation>
+    </message>
+    <message>
+        <source>Dia aufteilen</source>
+        <translation>Split slide</translation>
+    </message>
 </context>
 <context>
     <name>ProgramModules</name>
@@ -1979,6 +2082,10 @@ Each slide that has notes is followed by a page with its notes.</translation>
         <source>Ziehen Sie den grünen Rahmen (Anfang) und den roten Rahmen (Ende); an den Ecken ändern Sie ihre Größe.</source>
         <translation>Drag the green frame (start) and the red frame (end); their corners change their size.</translation>
     </message>
+    <message>
+        <source>Anordnung</source>
+        <translation>Layout</translation>
+    </message>
 </context>
 <context>
     <name>SlideListModel</name>
@@ -2000,6 +2107,14 @@ Each slide that has notes is followed by a page with its notes.</translation>
     <message>
         <source>Dias: %1 · Dia-Show: %2 min</source>
         <translation>Slides: %1 · Slide show: %2 min</translation>
+    </message>
+    <message>
+        <source>Zu einem Dia zusammenfassen</source>
+        <translation>Merge into one slide</translation>
+    </message>
+    <message>
+        <source>Dia aufteilen</source>
+        <translation>Split slide</translation>
     </message>
 </context>
 <context>

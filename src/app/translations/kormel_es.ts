@@ -55,6 +55,85 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
     </message>
 </context>
 <context>
+    <name>ArrangementTab</name>
+    <message>
+        <source>Ein Bild</source>
+        <translation>Una imagen</translation>
+    </message>
+    <message>
+        <source>Nebeneinander</source>
+        <translation>Una al lado de otra</translation>
+    </message>
+    <message>
+        <source>Übereinander</source>
+        <translation>Una encima de otra</translation>
+    </message>
+    <message>
+        <source>Ein großes, zwei kleine</source>
+        <translation>Una grande, dos pequeñas</translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation>Cuadrícula</translation>
+    </message>
+    <message>
+        <source>Anordnung</source>
+        <translation>Disposición</translation>
+    </message>
+    <message>
+        <source>Bilder:</source>
+        <translation>Imágenes:</translation>
+    </message>
+    <message>
+        <source>Ausschnitt von:</source>
+        <translation>Recorte de:</translation>
+    </message>
+    <message>
+        <source>Waagerecht:</source>
+        <translation>Horizontal:</translation>
+    </message>
+    <message>
+        <source>Senkrecht:</source>
+        <translation>Vertical:</translation>
+    </message>
+    <message>
+        <source>Bildunterschrift</source>
+        <translation>Pie de foto</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Einblenden</source>
+        <translation>Fundido</translation>
+    </message>
+    <message>
+        <source>Von unten</source>
+        <translation>Desde abajo</translation>
+    </message>
+    <message>
+        <source>Schreibmaschine</source>
+        <translation>Máquina de escribir</translation>
+    </message>
+    <message>
+        <source>Erscheinen:</source>
+        <translation>Aparición:</translation>
+    </message>
+    <message>
+        <source>Bild %1</source>
+        <translation>Imagen %1</translation>
+    </message>
+    <message>
+        <source>Jedes Bild füllt sein Feld; die Regler verschieben den gezeigten Ausschnitt.</source>
+        <translation>Cada imagen llena su celda; los controles deslizantes mueven la parte mostrada.</translation>
+    </message>
+    <message>
+        <source>Mehrere Bilder auf einem Dia: in der Übersicht Dias wählen und „Zu einem Dia zusammenfassen“.</source>
+        <translation>Varias imágenes en una diapositiva: elija diapositivas en la vista general y «Combinar en una diapositiva».</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Stellt Dia-Shows aus Bildern zusammen, führt sie im Vollbild vor und exportiert sie.</source>
@@ -159,6 +238,18 @@ a todos los que prueban Kormel, por su paciencia y sus informes de errores.
     <message>
         <source>--notes gilt nur zusammen mit %1.</source>
         <translation>--notes solo vale junto con %1.</translation>
+    </message>
+    <message>
+        <source>Mit „auto“ bewegt sich jedes Bild ohne eigene Bewegung, auf das Wichtige im Bild ausgerichtet (beim Vorführen und bei jedem Export).</source>
+        <translation>Con «auto», cada imagen sin movimiento propio se mueve, encuadrada en lo importante de la imagen (al proyectar y en cada exportación).</translation>
+    </message>
+    <message>
+        <source>--motion gilt nur beim Vorführen (--play) und bei einem Export.</source>
+        <translation>--motion solo vale al proyectar (--play) y en una exportación.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Bewegung: möglich ist „auto“.</source>
+        <translation>«%1» no es un movimiento: solo es posible «auto».</translation>
     </message>
     <message>
         <source>Mit --play: startet die Fernbedienung an dieser Adresse und nennt ihre Seite samt Code auf der Standardfehlerausgabe.</source>
@@ -1380,6 +1471,18 @@ Tras cada diapositiva que tenga notas sigue una página con sus notas.</translat
         <source>Die gepackte Show konnte nicht geöffnet werden:</source>
         <translation>No se pudo abrir la presentación empaquetada:</translation>
     </message>
+    <message>
+        <source>Ein Dia zeigt höchstens vier Bilder.</source>
+        <translation>Una diapositiva muestra como máximo cuatro imágenes.</translation>
+    </message>
+    <message>
+        <source>Zu einem Dia zusammenfassen</source>
+        <translation>Combinar en una diapositiva</translation>
+    </message>
+    <message>
+        <source>Dia aufteilen</source>
+        <translation>Dividir diapositiva</translation>
+    </message>
 </context>
 <context>
     <name>ProgramModules</name>
@@ -1979,6 +2082,10 @@ Tras cada diapositiva que tenga notas sigue una página con sus notas.</translat
         <source>Ziehen Sie den grünen Rahmen (Anfang) und den roten Rahmen (Ende); an den Ecken ändern Sie ihre Größe.</source>
         <translation>Arrastre el marco verde (inicio) y el marco rojo (fin); sus esquinas cambian su tamaño.</translation>
     </message>
+    <message>
+        <source>Anordnung</source>
+        <translation>Disposición</translation>
+    </message>
 </context>
 <context>
     <name>SlideListModel</name>
@@ -2000,6 +2107,14 @@ Tras cada diapositiva que tenga notas sigue una página con sus notas.</translat
     <message>
         <source>Dias: %1 · Dia-Show: %2 min</source>
         <translation>Diapositivas: %1 · Presentación: %2 min</translation>
+    </message>
+    <message>
+        <source>Zu einem Dia zusammenfassen</source>
+        <translation>Combinar en una diapositiva</translation>
+    </message>
+    <message>
+        <source>Dia aufteilen</source>
+        <translation>Dividir diapositiva</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,85 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
     </message>
 </context>
 <context>
+    <name>ArrangementTab</name>
+    <message>
+        <source>Ein Bild</source>
+        <translation>Une image</translation>
+    </message>
+    <message>
+        <source>Nebeneinander</source>
+        <translation>Côte à côte</translation>
+    </message>
+    <message>
+        <source>Übereinander</source>
+        <translation>L’une au-dessus de l’autre</translation>
+    </message>
+    <message>
+        <source>Ein großes, zwei kleine</source>
+        <translation>Une grande, deux petites</translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>Anordnung</source>
+        <translation>Disposition</translation>
+    </message>
+    <message>
+        <source>Bilder:</source>
+        <translation>Images :</translation>
+    </message>
+    <message>
+        <source>Ausschnitt von:</source>
+        <translation>Cadrage de :</translation>
+    </message>
+    <message>
+        <source>Waagerecht:</source>
+        <translation>Horizontal :</translation>
+    </message>
+    <message>
+        <source>Senkrecht:</source>
+        <translation>Vertical :</translation>
+    </message>
+    <message>
+        <source>Bildunterschrift</source>
+        <translation>Légende</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Einblenden</source>
+        <translation>Fondu</translation>
+    </message>
+    <message>
+        <source>Von unten</source>
+        <translation>Par le bas</translation>
+    </message>
+    <message>
+        <source>Schreibmaschine</source>
+        <translation>Machine à écrire</translation>
+    </message>
+    <message>
+        <source>Erscheinen:</source>
+        <translation>Apparition :</translation>
+    </message>
+    <message>
+        <source>Bild %1</source>
+        <translation>Image %1</translation>
+    </message>
+    <message>
+        <source>Jedes Bild füllt sein Feld; die Regler verschieben den gezeigten Ausschnitt.</source>
+        <translation>Chaque image remplit sa case ; les curseurs déplacent la partie affichée.</translation>
+    </message>
+    <message>
+        <source>Mehrere Bilder auf einem Dia: in der Übersicht Dias wählen und „Zu einem Dia zusammenfassen“.</source>
+        <translation>Plusieurs images sur une diapositive : choisissez des diapositives dans l’aperçu et « Fusionner en une diapositive ».</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Stellt Dia-Shows aus Bildern zusammen, führt sie im Vollbild vor und exportiert sie.</source>
@@ -159,6 +238,18 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
     <message>
         <source>--notes gilt nur zusammen mit %1.</source>
         <translation>--notes ne s’utilise qu’avec %1.</translation>
+    </message>
+    <message>
+        <source>Mit „auto“ bewegt sich jedes Bild ohne eigene Bewegung, auf das Wichtige im Bild ausgerichtet (beim Vorführen und bei jedem Export).</source>
+        <translation>Avec « auto », chaque image sans mouvement propre se déplace, cadrée sur l’essentiel de l’image (lors de la projection et de chaque export).</translation>
+    </message>
+    <message>
+        <source>--motion gilt nur beim Vorführen (--play) und bei einem Export.</source>
+        <translation>--motion ne s’applique qu’à la projection (--play) et à un export.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Bewegung: möglich ist „auto“.</source>
+        <translation>« %1 » n’est pas un mouvement : seul « auto » est possible.</translation>
     </message>
     <message>
         <source>Mit --play: startet die Fernbedienung an dieser Adresse und nennt ihre Seite samt Code auf der Standardfehlerausgabe.</source>
@@ -626,9 +717,9 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
         <source>Die gepackte Show „%1“ wird in den Ordner „%2“ entpackt und von dort geöffnet; die gepackte Datei bleibt, wie sie ist.
 
 „Ja“ entpackt sie dorthin, „Nein“ lässt Sie einen anderen Ordner wählen.</source>
-        <translation>Le diaporama empaqueté « %1 » est décompressé dans le dossier « %2 » et ouvert depuis celui-ci ; le fichier empaqueté reste tel quel.
+        <translation>Le diaporama empaqueté «&#xa0;%1&#xa0;» est décompressé dans le dossier «&#xa0;%2&#xa0;» et ouvert depuis celui-ci&#xa0;; le fichier empaqueté reste tel quel.
 
-« Oui » le décompresse à cet endroit, « Non » vous laisse choisir un autre dossier.</translation>
+«&#xa0;Oui&#xa0;» le décompresse à cet endroit, «&#xa0;Non&#xa0;» vous laisse choisir un autre dossier.</translation>
     </message>
     <message>
         <source>Ordner für die gepackte Show</source>
@@ -644,7 +735,7 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
     </message>
     <message>
         <source>Die gepackte Show konnte nicht geöffnet werden:</source>
-        <translation>Le diaporama empaqueté n’a pas pu être ouvert :</translation>
+        <translation>Le diaporama empaqueté n’a pas pu être ouvert&#xa0;:</translation>
     </message>
     <message>
         <source>Fehlende Bilder suchen</source>
@@ -652,11 +743,11 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
     </message>
     <message>
         <source>Fehlende Bilder: %1. „Datei“ → „Fehlende Bilder suchen...“ findet sie.</source>
-        <translation>Images manquantes : %1. « Fichier » → « Rechercher les images manquantes... » les retrouve.</translation>
+        <translation>Images manquantes&#xa0;: %1. «&#xa0;Fichier&#xa0;» → «&#xa0;Rechercher les images manquantes...&#xa0;» les retrouve.</translation>
     </message>
     <message>
         <source>Bilder im Ordner der Show gefunden: %1.</source>
-        <translation>Images retrouvées dans le dossier du diaporama : %1.</translation>
+        <translation>Images retrouvées dans le dossier du diaporama&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Alle Bilder der Show sind da.</source>
@@ -672,11 +763,11 @@ Amitiés, et amuse-toi bien avec tes diaporamas&#xa0;!
     </message>
     <message>
         <source>Alle fehlenden Bilder wurden gefunden: %1.</source>
-        <translation>Toutes les images manquantes ont été retrouvées : %1.</translation>
+        <translation>Toutes les images manquantes ont été retrouvées&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Gefunden: %1 von %2 fehlenden Bildern. Noch nicht gefunden:</source>
-        <translation>Retrouvées : %1 sur %2 images manquantes. Pas encore retrouvées :</translation>
+        <translation>Retrouvées&#xa0;: %1 sur %2 images manquantes. Pas encore retrouvées&#xa0;:</translation>
     </message>
     <message>
         <source>(mehrere Dateien dieses Namens, keine passt eindeutig)</source>
@@ -1378,7 +1469,19 @@ Chaque diapositive qui a des notes est suivie d’une page avec ses notes.</tran
     </message>
     <message>
         <source>Die gepackte Show konnte nicht geöffnet werden:</source>
-        <translation>Le diaporama empaqueté n’a pas pu être ouvert :</translation>
+        <translation>Le diaporama empaqueté n’a pas pu être ouvert&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Ein Dia zeigt höchstens vier Bilder.</source>
+        <translation>Une diapositive affiche au plus quatre images.</translation>
+    </message>
+    <message>
+        <source>Zu einem Dia zusammenfassen</source>
+        <translation>Fusionner en une diapositive</translation>
+    </message>
+    <message>
+        <source>Dia aufteilen</source>
+        <translation>Diviser la diapositive</translation>
     </message>
 </context>
 <context>
@@ -1586,7 +1689,7 @@ Chaque diapositive qui a des notes est suivie d’une page avec ses notes.</tran
     <name>ShowBundle</name>
     <message>
         <source>„%1“ ist keine gepackte Show, die Kormel öffnen kann: %2</source>
-        <translation>« %1 » n’est pas un diaporama empaqueté que Kormel peut ouvrir : %2</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un diaporama empaqueté que Kormel peut ouvrir&#xa0;: %2</translation>
     </message>
     <message>
         <source>Die Datei gibt es nicht.</source>
@@ -1610,31 +1713,31 @@ Chaque diapositive qui a des notes est suivie d’une page avec ses notes.</tran
     </message>
     <message>
         <source>Der Name „%1“ ist kein einfacher Dateiname; er könnte außerhalb des Zielordners schreiben.</source>
-        <translation>Le nom « %1 » n’est pas un simple nom de fichier ; il pourrait écrire hors du dossier cible.</translation>
+        <translation>Le nom «&#xa0;%1&#xa0;» n’est pas un simple nom de fichier&#xa0;; il pourrait écrire hors du dossier cible.</translation>
     </message>
     <message>
         <source>Der Name „%1“ kommt zweimal vor.</source>
-        <translation>Le nom « %1 » apparaît deux fois.</translation>
+        <translation>Le nom «&#xa0;%1&#xa0;» apparaît deux fois.</translation>
     </message>
     <message>
         <source>„%1“ ist verschlüsselt.</source>
-        <translation>« %1 » est chiffré.</translation>
+        <translation>«&#xa0;%1&#xa0;» est chiffré.</translation>
     </message>
     <message>
         <source>„%1“ ist auf eine Art gepackt, die Kormel nicht liest.</source>
-        <translation>« %1 » est compressé d’une manière que Kormel ne lit pas.</translation>
+        <translation>«&#xa0;%1&#xa0;» est compressé d’une manière que Kormel ne lit pas.</translation>
     </message>
     <message>
         <source>„%1“ ist keine gewöhnliche Datei (ein Link, ein Ordner oder ein Gerät).</source>
-        <translation>« %1 » n’est pas un fichier ordinaire (un lien, un dossier ou un périphérique).</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier ordinaire (un lien, un dossier ou un périphérique).</translation>
     </message>
     <message>
         <source>„%1“ wäre größer als 2 GB.</source>
-        <translation>« %1 » dépasserait 2 Go.</translation>
+        <translation>«&#xa0;%1&#xa0;» dépasserait 2&#xa0;Go.</translation>
     </message>
     <message>
         <source>Der Inhalt wäre größer als 64 GB.</source>
-        <translation>Le contenu dépasserait 64 Go.</translation>
+        <translation>Le contenu dépasserait 64&#xa0;Go.</translation>
     </message>
     <message>
         <source>Das Archiv enthält mehr als eine Show-Datei.</source>
@@ -1646,7 +1749,7 @@ Chaque diapositive qui a des notes est suivie d’une page avec ses notes.</tran
     </message>
     <message>
         <source>Die Show-Datei ist größer als 1 GB.</source>
-        <translation>Le fichier de diaporama dépasse 1 Go.</translation>
+        <translation>Le fichier de diaporama dépasse 1&#xa0;Go.</translation>
     </message>
     <message>
         <source>Die Zusatzdatei ist zu groß.</source>
@@ -1654,19 +1757,19 @@ Chaque diapositive qui a des notes est suivie d’une page avec ses notes.</tran
     </message>
     <message>
         <source>„%1“ im Archiv kann nicht gelesen werden: %2</source>
-        <translation>« %1 » dans l’archive ne peut pas être lu : %2</translation>
+        <translation>«&#xa0;%1&#xa0;» dans l’archive ne peut pas être lu&#xa0;: %2</translation>
     </message>
     <message>
         <source>„%1“ im Archiv ist beschädigt: %2</source>
-        <translation>« %1 » dans l’archive est endommagé : %2</translation>
+        <translation>«&#xa0;%1&#xa0;» dans l’archive est endommagé&#xa0;: %2</translation>
     </message>
     <message>
         <source>„%1“ im Archiv ist länger, als es angibt.</source>
-        <translation>« %1 » dans l’archive est plus long qu’il ne l’indique.</translation>
+        <translation>«&#xa0;%1&#xa0;» dans l’archive est plus long qu’il ne l’indique.</translation>
     </message>
     <message>
         <source>„%1“ im Archiv ist unvollständig.</source>
-        <translation>« %1 » dans l’archive est incomplet.</translation>
+        <translation>«&#xa0;%1&#xa0;» dans l’archive est incomplet.</translation>
     </message>
     <message>
         <source>Die Show-Datei darin ist keine Dia-Show.</source>
@@ -1674,11 +1777,11 @@ Chaque diapositive qui a des notes est suivie d’une page avec ses notes.</tran
     </message>
     <message>
         <source>Im Ordner „%1“ gibt es schon andere Dateien mit den Namen der gepackten Show: %2. Es wurde nichts entpackt.</source>
-        <translation>Le dossier « %1 » contient déjà d’autres fichiers portant les noms du diaporama empaqueté : %2. Rien n’a été décompressé.</translation>
+        <translation>Le dossier «&#xa0;%1&#xa0;» contient déjà d’autres fichiers portant les noms du diaporama empaqueté&#xa0;: %2. Rien n’a été décompressé.</translation>
     </message>
     <message>
         <source>„%1“ kann nicht in die gepackte Show aufgenommen werden: %2</source>
-        <translation>« %1 » ne peut pas être ajouté au diaporama empaqueté : %2</translation>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être ajouté au diaporama empaqueté&#xa0;: %2</translation>
     </message>
     <message>
         <source>Das Packen wurde abgebrochen.</source>
@@ -1686,15 +1789,15 @@ Chaque diapositive qui a des notes est suivie d’une page avec ses notes.</tran
     </message>
     <message>
         <source>Die gepackte Show %1 konnte nicht geschrieben werden: %2</source>
-        <translation>Le diaporama empaqueté %1 n’a pas pu être écrit : %2</translation>
+        <translation>Le diaporama empaqueté %1 n’a pas pu être écrit&#xa0;: %2</translation>
     </message>
     <message>
         <source>„%1“ ist kein Ordner.</source>
-        <translation>« %1 » n’est pas un dossier.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un dossier.</translation>
     </message>
     <message>
         <source>Im Ordner „%1“ ist nicht genug Platz: die gepackte Show braucht %2 MB.</source>
-        <translation>Il n’y a pas assez de place dans le dossier « %1 » : le diaporama empaqueté a besoin de %2 Mo.</translation>
+        <translation>Il n’y a pas assez de place dans le dossier «&#xa0;%1&#xa0;»&#xa0;: le diaporama empaqueté a besoin de %2&#xa0;Mo.</translation>
     </message>
     <message>
         <source>Das Entpacken wurde abgebrochen.</source>
@@ -1979,6 +2082,10 @@ Chaque diapositive qui a des notes est suivie d’une page avec ses notes.</tran
         <source>Ziehen Sie den grünen Rahmen (Anfang) und den roten Rahmen (Ende); an den Ecken ändern Sie ihre Größe.</source>
         <translation>Faites glisser le cadre vert (début) et le cadre rouge (fin) ; leurs coins changent leur taille.</translation>
     </message>
+    <message>
+        <source>Anordnung</source>
+        <translation>Disposition</translation>
+    </message>
 </context>
 <context>
     <name>SlideListModel</name>
@@ -2000,6 +2107,14 @@ Chaque diapositive qui a des notes est suivie d’une page avec ses notes.</tran
     <message>
         <source>Dias: %1 · Dia-Show: %2 min</source>
         <translation>Diapositives&#xa0;: %1 · Diaporama&#xa0;: %2 min</translation>
+    </message>
+    <message>
+        <source>Zu einem Dia zusammenfassen</source>
+        <translation>Fusionner en une diapositive</translation>
+    </message>
+    <message>
+        <source>Dia aufteilen</source>
+        <translation>Diviser la diapositive</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,85 @@ Tanti saluti e buon divertimento con le tue presentazioni!
     </message>
 </context>
 <context>
+    <name>ArrangementTab</name>
+    <message>
+        <source>Ein Bild</source>
+        <translation>Un’immagine</translation>
+    </message>
+    <message>
+        <source>Nebeneinander</source>
+        <translation>Affiancate</translation>
+    </message>
+    <message>
+        <source>Übereinander</source>
+        <translation>Una sopra l’altra</translation>
+    </message>
+    <message>
+        <source>Ein großes, zwei kleine</source>
+        <translation>Una grande, due piccole</translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation>Griglia</translation>
+    </message>
+    <message>
+        <source>Anordnung</source>
+        <translation>Disposizione</translation>
+    </message>
+    <message>
+        <source>Bilder:</source>
+        <translation>Immagini:</translation>
+    </message>
+    <message>
+        <source>Ausschnitt von:</source>
+        <translation>Ritaglio di:</translation>
+    </message>
+    <message>
+        <source>Waagerecht:</source>
+        <translation>Orizzontale:</translation>
+    </message>
+    <message>
+        <source>Senkrecht:</source>
+        <translation>Verticale:</translation>
+    </message>
+    <message>
+        <source>Bildunterschrift</source>
+        <translation>Didascalia</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Nessuna</translation>
+    </message>
+    <message>
+        <source>Einblenden</source>
+        <translation>Dissolvenza</translation>
+    </message>
+    <message>
+        <source>Von unten</source>
+        <translation>Dal basso</translation>
+    </message>
+    <message>
+        <source>Schreibmaschine</source>
+        <translation>Macchina da scrivere</translation>
+    </message>
+    <message>
+        <source>Erscheinen:</source>
+        <translation>Comparsa:</translation>
+    </message>
+    <message>
+        <source>Bild %1</source>
+        <translation>Immagine %1</translation>
+    </message>
+    <message>
+        <source>Jedes Bild füllt sein Feld; die Regler verschieben den gezeigten Ausschnitt.</source>
+        <translation>Ogni immagine riempie la sua cella; i cursori spostano la parte mostrata.</translation>
+    </message>
+    <message>
+        <source>Mehrere Bilder auf einem Dia: in der Übersicht Dias wählen und „Zu einem Dia zusammenfassen“.</source>
+        <translation>Più immagini in una diapositiva: scegliere le diapositive nella panoramica e «Unisci in una diapositiva».</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Stellt Dia-Shows aus Bildern zusammen, führt sie im Vollbild vor und exportiert sie.</source>
@@ -159,6 +238,18 @@ Tanti saluti e buon divertimento con le tue presentazioni!
     <message>
         <source>--notes gilt nur zusammen mit %1.</source>
         <translation>--notes vale solo insieme a %1.</translation>
+    </message>
+    <message>
+        <source>Mit „auto“ bewegt sich jedes Bild ohne eigene Bewegung, auf das Wichtige im Bild ausgerichtet (beim Vorführen und bei jedem Export).</source>
+        <translation>Con «auto» ogni immagine senza un movimento proprio si muove, inquadrata su ciò che conta nell’immagine (nella proiezione e in ogni esportazione).</translation>
+    </message>
+    <message>
+        <source>--motion gilt nur beim Vorführen (--play) und bei einem Export.</source>
+        <translation>--motion vale solo nella proiezione (--play) e in un’esportazione.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Bewegung: möglich ist „auto“.</source>
+        <translation>«%1» non è un movimento: è possibile solo «auto».</translation>
     </message>
     <message>
         <source>Mit --play: startet die Fernbedienung an dieser Adresse und nennt ihre Seite samt Code auf der Standardfehlerausgabe.</source>
@@ -1380,6 +1471,18 @@ Ogni diapositiva che ha note è seguita da una pagina con le sue note.</translat
         <source>Die gepackte Show konnte nicht geöffnet werden:</source>
         <translation>Impossibile aprire la presentazione impacchettata:</translation>
     </message>
+    <message>
+        <source>Ein Dia zeigt höchstens vier Bilder.</source>
+        <translation>Una diapositiva mostra al massimo quattro immagini.</translation>
+    </message>
+    <message>
+        <source>Zu einem Dia zusammenfassen</source>
+        <translation>Unisci in una diapositiva</translation>
+    </message>
+    <message>
+        <source>Dia aufteilen</source>
+        <translation>Dividi diapositiva</translation>
+    </message>
 </context>
 <context>
     <name>ProgramModules</name>
@@ -1979,6 +2082,10 @@ Ogni diapositiva che ha note è seguita da una pagina con le sue note.</translat
         <source>Ziehen Sie den grünen Rahmen (Anfang) und den roten Rahmen (Ende); an den Ecken ändern Sie ihre Größe.</source>
         <translation>Trascinate la cornice verde (inizio) e quella rossa (fine); gli angoli ne cambiano la dimensione.</translation>
     </message>
+    <message>
+        <source>Anordnung</source>
+        <translation>Disposizione</translation>
+    </message>
 </context>
 <context>
     <name>SlideListModel</name>
@@ -2000,6 +2107,14 @@ Ogni diapositiva che ha note è seguita da una pagina con le sue note.</translat
     <message>
         <source>Dias: %1 · Dia-Show: %2 min</source>
         <translation>Diapositive: %1 · Presentazione: %2 min</translation>
+    </message>
+    <message>
+        <source>Zu einem Dia zusammenfassen</source>
+        <translation>Unisci in una diapositiva</translation>
+    </message>
+    <message>
+        <source>Dia aufteilen</source>
+        <translation>Dividi diapositiva</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,85 @@ Veel groeten en veel plezier met je diavoorstellingen!
     </message>
 </context>
 <context>
+    <name>ArrangementTab</name>
+    <message>
+        <source>Ein Bild</source>
+        <translation>Eén afbeelding</translation>
+    </message>
+    <message>
+        <source>Nebeneinander</source>
+        <translation>Naast elkaar</translation>
+    </message>
+    <message>
+        <source>Übereinander</source>
+        <translation>Boven elkaar</translation>
+    </message>
+    <message>
+        <source>Ein großes, zwei kleine</source>
+        <translation>Eén grote, twee kleine</translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source>Anordnung</source>
+        <translation>Indeling</translation>
+    </message>
+    <message>
+        <source>Bilder:</source>
+        <translation>Afbeeldingen:</translation>
+    </message>
+    <message>
+        <source>Ausschnitt von:</source>
+        <translation>Uitsnede van:</translation>
+    </message>
+    <message>
+        <source>Waagerecht:</source>
+        <translation>Horizontaal:</translation>
+    </message>
+    <message>
+        <source>Senkrecht:</source>
+        <translation>Verticaal:</translation>
+    </message>
+    <message>
+        <source>Bildunterschrift</source>
+        <translation>Onderschrift</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Einblenden</source>
+        <translation>Invagen</translation>
+    </message>
+    <message>
+        <source>Von unten</source>
+        <translation>Van onderen</translation>
+    </message>
+    <message>
+        <source>Schreibmaschine</source>
+        <translation>Schrijfmachine</translation>
+    </message>
+    <message>
+        <source>Erscheinen:</source>
+        <translation>Verschijnen:</translation>
+    </message>
+    <message>
+        <source>Bild %1</source>
+        <translation>Afbeelding %1</translation>
+    </message>
+    <message>
+        <source>Jedes Bild füllt sein Feld; die Regler verschieben den gezeigten Ausschnitt.</source>
+        <translation>Elke afbeelding vult haar vak; de schuifregelaars verplaatsen het getoonde deel.</translation>
+    </message>
+    <message>
+        <source>Mehrere Bilder auf einem Dia: in der Übersicht Dias wählen und „Zu einem Dia zusammenfassen“.</source>
+        <translation>Meerdere afbeeldingen op één dia: kies dia’s in het overzicht en „Samenvoegen tot één dia”.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Stellt Dia-Shows aus Bildern zusammen, führt sie im Vollbild vor und exportiert sie.</source>
@@ -159,6 +238,18 @@ Veel groeten en veel plezier met je diavoorstellingen!
     <message>
         <source>--notes gilt nur zusammen mit %1.</source>
         <translation>--notes geldt alleen samen met %1.</translation>
+    </message>
+    <message>
+        <source>Mit „auto“ bewegt sich jedes Bild ohne eigene Bewegung, auf das Wichtige im Bild ausgerichtet (beim Vorführen und bei jedem Export).</source>
+        <translation>Met „auto” beweegt elke afbeelding zonder eigen beweging, gericht op wat in de afbeelding belangrijk is (bij het afspelen en bij elke export).</translation>
+    </message>
+    <message>
+        <source>--motion gilt nur beim Vorführen (--play) und bei einem Export.</source>
+        <translation>--motion geldt alleen bij het afspelen (--play) en bij een export.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Bewegung: möglich ist „auto“.</source>
+        <translation>„%1” is geen beweging: alleen „auto” is mogelijk.</translation>
     </message>
     <message>
         <source>Mit --play: startet die Fernbedienung an dieser Adresse und nennt ihre Seite samt Code auf der Standardfehlerausgabe.</source>
@@ -1380,6 +1471,18 @@ Na elke dia met notities volgt een pagina met die notities.</translation>
         <source>Die gepackte Show konnte nicht geöffnet werden:</source>
         <translation>De ingepakte diavoorstelling kon niet worden geopend:</translation>
     </message>
+    <message>
+        <source>Ein Dia zeigt höchstens vier Bilder.</source>
+        <translation>Een dia toont hoogstens vier afbeeldingen.</translation>
+    </message>
+    <message>
+        <source>Zu einem Dia zusammenfassen</source>
+        <translation>Samenvoegen tot één dia</translation>
+    </message>
+    <message>
+        <source>Dia aufteilen</source>
+        <translation>Dia splitsen</translation>
+    </message>
 </context>
 <context>
     <name>ProgramModules</name>
@@ -1979,6 +2082,10 @@ Na elke dia met notities volgt een pagina met die notities.</translation>
         <source>Ziehen Sie den grünen Rahmen (Anfang) und den roten Rahmen (Ende); an den Ecken ändern Sie ihre Größe.</source>
         <translation>Sleep het groene kader (begin) en het rode kader (einde); met de hoeken wijzigt u hun grootte.</translation>
     </message>
+    <message>
+        <source>Anordnung</source>
+        <translation>Indeling</translation>
+    </message>
 </context>
 <context>
     <name>SlideListModel</name>
@@ -2000,6 +2107,14 @@ Na elke dia met notities volgt een pagina met die notities.</translation>
     <message>
         <source>Dias: %1 · Dia-Show: %2 min</source>
         <translation>Dia’s: %1 · Diavoorstelling: %2 min</translation>
+    </message>
+    <message>
+        <source>Zu einem Dia zusammenfassen</source>
+        <translation>Samenvoegen tot één dia</translation>
+    </message>
+    <message>
+        <source>Dia aufteilen</source>
+        <translation>Dia splitsen</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,85 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
     </message>
 </context>
 <context>
+    <name>ArrangementTab</name>
+    <message>
+        <source>Ein Bild</source>
+        <translation>Jeden obraz</translation>
+    </message>
+    <message>
+        <source>Nebeneinander</source>
+        <translation>Obok siebie</translation>
+    </message>
+    <message>
+        <source>Übereinander</source>
+        <translation>Jeden nad drugim</translation>
+    </message>
+    <message>
+        <source>Ein großes, zwei kleine</source>
+        <translation>Jeden duży, dwa małe</translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation>Siatka</translation>
+    </message>
+    <message>
+        <source>Anordnung</source>
+        <translation>Układ</translation>
+    </message>
+    <message>
+        <source>Bilder:</source>
+        <translation>Obrazy:</translation>
+    </message>
+    <message>
+        <source>Ausschnitt von:</source>
+        <translation>Kadr obrazu:</translation>
+    </message>
+    <message>
+        <source>Waagerecht:</source>
+        <translation>Poziomo:</translation>
+    </message>
+    <message>
+        <source>Senkrecht:</source>
+        <translation>Pionowo:</translation>
+    </message>
+    <message>
+        <source>Bildunterschrift</source>
+        <translation>Podpis</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Einblenden</source>
+        <translation>Pojawianie się</translation>
+    </message>
+    <message>
+        <source>Von unten</source>
+        <translation>Od dołu</translation>
+    </message>
+    <message>
+        <source>Schreibmaschine</source>
+        <translation>Maszyna do pisania</translation>
+    </message>
+    <message>
+        <source>Erscheinen:</source>
+        <translation>Pojawianie:</translation>
+    </message>
+    <message>
+        <source>Bild %1</source>
+        <translation>Obraz %1</translation>
+    </message>
+    <message>
+        <source>Jedes Bild füllt sein Feld; die Regler verschieben den gezeigten Ausschnitt.</source>
+        <translation>Każdy obraz wypełnia swoje pole; suwaki przesuwają pokazany fragment.</translation>
+    </message>
+    <message>
+        <source>Mehrere Bilder auf einem Dia: in der Übersicht Dias wählen und „Zu einem Dia zusammenfassen“.</source>
+        <translation>Kilka obrazów na jednym slajdzie: wybierz slajdy w przeglądzie i „Połącz w jeden slajd”.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Stellt Dia-Shows aus Bildern zusammen, führt sie im Vollbild vor und exportiert sie.</source>
@@ -159,6 +238,18 @@ Pozdrawiamy i życzymy wiele radości z pokazów slajdów!
     <message>
         <source>--notes gilt nur zusammen mit %1.</source>
         <translation>--notes działa tylko razem z %1.</translation>
+    </message>
+    <message>
+        <source>Mit „auto“ bewegt sich jedes Bild ohne eigene Bewegung, auf das Wichtige im Bild ausgerichtet (beim Vorführen und bei jedem Export).</source>
+        <translation>Z „auto” porusza się każdy obraz bez własnego ruchu, wykadrowany na tym, co w nim ważne (podczas pokazu i przy każdym eksporcie).</translation>
+    </message>
+    <message>
+        <source>--motion gilt nur beim Vorführen (--play) und bei einem Export.</source>
+        <translation>--motion działa tylko podczas pokazu (--play) i przy eksporcie.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Bewegung: möglich ist „auto“.</source>
+        <translation>„%1” nie jest ruchem: możliwe jest tylko „auto”.</translation>
     </message>
     <message>
         <source>Mit --play: startet die Fernbedienung an dieser Adresse und nennt ihre Seite samt Code auf der Standardfehlerausgabe.</source>
@@ -1380,6 +1471,18 @@ Po każdym slajdzie z notatkami następuje strona z jego notatkami.</translation
         <source>Die gepackte Show konnte nicht geöffnet werden:</source>
         <translation>Nie można otworzyć spakowanego pokazu:</translation>
     </message>
+    <message>
+        <source>Ein Dia zeigt höchstens vier Bilder.</source>
+        <translation>Slajd pokazuje najwyżej cztery obrazy.</translation>
+    </message>
+    <message>
+        <source>Zu einem Dia zusammenfassen</source>
+        <translation>Połącz w jeden slajd</translation>
+    </message>
+    <message>
+        <source>Dia aufteilen</source>
+        <translation>Podziel slajd</translation>
+    </message>
 </context>
 <context>
     <name>ProgramModules</name>
@@ -1980,6 +2083,10 @@ Po każdym slajdzie z notatkami następuje strona z jego notatkami.</translation
         <source>Ziehen Sie den grünen Rahmen (Anfang) und den roten Rahmen (Ende); an den Ecken ändern Sie ihre Größe.</source>
         <translation>Przeciągnij zieloną ramkę (początek) i czerwoną ramkę (koniec); narożniki zmieniają ich rozmiar.</translation>
     </message>
+    <message>
+        <source>Anordnung</source>
+        <translation>Układ</translation>
+    </message>
 </context>
 <context>
     <name>SlideListModel</name>
@@ -2001,6 +2108,14 @@ Po każdym slajdzie z notatkami następuje strona z jego notatkami.</translation
     <message>
         <source>Dias: %1 · Dia-Show: %2 min</source>
         <translation>Slajdy: %1 · Pokaz: %2 min</translation>
+    </message>
+    <message>
+        <source>Zu einem Dia zusammenfassen</source>
+        <translation>Połącz w jeden slajd</translation>
+    </message>
+    <message>
+        <source>Dia aufteilen</source>
+        <translation>Podziel slajd</translation>
     </message>
 </context>
 <context>

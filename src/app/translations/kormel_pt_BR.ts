@@ -55,6 +55,85 @@ Um abraço e divirta-se com suas apresentações!
     </message>
 </context>
 <context>
+    <name>ArrangementTab</name>
+    <message>
+        <source>Ein Bild</source>
+        <translation>Uma imagem</translation>
+    </message>
+    <message>
+        <source>Nebeneinander</source>
+        <translation>Lado a lado</translation>
+    </message>
+    <message>
+        <source>Übereinander</source>
+        <translation>Uma sobre a outra</translation>
+    </message>
+    <message>
+        <source>Ein großes, zwei kleine</source>
+        <translation>Uma grande, duas pequenas</translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation>Grade</translation>
+    </message>
+    <message>
+        <source>Anordnung</source>
+        <translation>Disposição</translation>
+    </message>
+    <message>
+        <source>Bilder:</source>
+        <translation>Imagens:</translation>
+    </message>
+    <message>
+        <source>Ausschnitt von:</source>
+        <translation>Recorte de:</translation>
+    </message>
+    <message>
+        <source>Waagerecht:</source>
+        <translation>Horizontal:</translation>
+    </message>
+    <message>
+        <source>Senkrecht:</source>
+        <translation>Vertical:</translation>
+    </message>
+    <message>
+        <source>Bildunterschrift</source>
+        <translation>Legenda</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>Einblenden</source>
+        <translation>Esmaecer</translation>
+    </message>
+    <message>
+        <source>Von unten</source>
+        <translation>De baixo</translation>
+    </message>
+    <message>
+        <source>Schreibmaschine</source>
+        <translation>Máquina de escrever</translation>
+    </message>
+    <message>
+        <source>Erscheinen:</source>
+        <translation>Surgimento:</translation>
+    </message>
+    <message>
+        <source>Bild %1</source>
+        <translation>Imagem %1</translation>
+    </message>
+    <message>
+        <source>Jedes Bild füllt sein Feld; die Regler verschieben den gezeigten Ausschnitt.</source>
+        <translation>Cada imagem preenche sua célula; os controles deslizantes movem a parte mostrada.</translation>
+    </message>
+    <message>
+        <source>Mehrere Bilder auf einem Dia: in der Übersicht Dias wählen und „Zu einem Dia zusammenfassen“.</source>
+        <translation>Várias imagens em um slide: escolha slides na visão geral e “Juntar em um slide”.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Stellt Dia-Shows aus Bildern zusammen, führt sie im Vollbild vor und exportiert sie.</source>
@@ -159,6 +238,18 @@ Um abraço e divirta-se com suas apresentações!
     <message>
         <source>--notes gilt nur zusammen mit %1.</source>
         <translation>--notes só vale junto com %1.</translation>
+    </message>
+    <message>
+        <source>Mit „auto“ bewegt sich jedes Bild ohne eigene Bewegung, auf das Wichtige im Bild ausgerichtet (beim Vorführen und bei jedem Export).</source>
+        <translation>Com “auto”, cada imagem sem movimento próprio se move, enquadrada no que importa na imagem (ao apresentar e em cada exportação).</translation>
+    </message>
+    <message>
+        <source>--motion gilt nur beim Vorführen (--play) und bei einem Export.</source>
+        <translation>--motion só vale ao apresentar (--play) e em uma exportação.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Bewegung: möglich ist „auto“.</source>
+        <translation>“%1” não é um movimento: só “auto” é possível.</translation>
     </message>
     <message>
         <source>Mit --play: startet die Fernbedienung an dieser Adresse und nennt ihre Seite samt Code auf der Standardfehlerausgabe.</source>
@@ -1380,6 +1471,18 @@ Após cada slide que tem notas vem uma página com suas notas.</translation>
         <source>Die gepackte Show konnte nicht geöffnet werden:</source>
         <translation>Não foi possível abrir a apresentação empacotada:</translation>
     </message>
+    <message>
+        <source>Ein Dia zeigt höchstens vier Bilder.</source>
+        <translation>Um slide mostra no máximo quatro imagens.</translation>
+    </message>
+    <message>
+        <source>Zu einem Dia zusammenfassen</source>
+        <translation>Juntar em um slide</translation>
+    </message>
+    <message>
+        <source>Dia aufteilen</source>
+        <translation>Dividir slide</translation>
+    </message>
 </context>
 <context>
     <name>ProgramModules</name>
@@ -1979,6 +2082,10 @@ Após cada slide que tem notas vem uma página com suas notas.</translation>
         <source>Ziehen Sie den grünen Rahmen (Anfang) und den roten Rahmen (Ende); an den Ecken ändern Sie ihre Größe.</source>
         <translation>Arraste o quadro verde (início) e o quadro vermelho (fim); os cantos mudam o tamanho.</translation>
     </message>
+    <message>
+        <source>Anordnung</source>
+        <translation>Disposição</translation>
+    </message>
 </context>
 <context>
     <name>SlideListModel</name>
@@ -2000,6 +2107,14 @@ Após cada slide que tem notas vem uma página com suas notas.</translation>
     <message>
         <source>Dias: %1 · Dia-Show: %2 min</source>
         <translation>Slides: %1 · Apresentação: %2 min</translation>
+    </message>
+    <message>
+        <source>Zu einem Dia zusammenfassen</source>
+        <translation>Juntar em um slide</translation>
+    </message>
+    <message>
+        <source>Dia aufteilen</source>
+        <translation>Dividir slide</translation>
     </message>
 </context>
 <context>

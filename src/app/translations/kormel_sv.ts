@@ -55,6 +55,85 @@ Många hälsningar och mycket nöje med dina bildspel!
     </message>
 </context>
 <context>
+    <name>ArrangementTab</name>
+    <message>
+        <source>Ein Bild</source>
+        <translation>En bild</translation>
+    </message>
+    <message>
+        <source>Nebeneinander</source>
+        <translation>Bredvid varandra</translation>
+    </message>
+    <message>
+        <source>Übereinander</source>
+        <translation>Ovanför varandra</translation>
+    </message>
+    <message>
+        <source>Ein großes, zwei kleine</source>
+        <translation>En stor, två små</translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation>Rutnät</translation>
+    </message>
+    <message>
+        <source>Anordnung</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Bilder:</source>
+        <translation>Bilder:</translation>
+    </message>
+    <message>
+        <source>Ausschnitt von:</source>
+        <translation>Utsnitt av:</translation>
+    </message>
+    <message>
+        <source>Waagerecht:</source>
+        <translation>Vågrätt:</translation>
+    </message>
+    <message>
+        <source>Senkrecht:</source>
+        <translation>Lodrätt:</translation>
+    </message>
+    <message>
+        <source>Bildunterschrift</source>
+        <translation>Bildtext</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Einblenden</source>
+        <translation>Tona in</translation>
+    </message>
+    <message>
+        <source>Von unten</source>
+        <translation>Nedifrån</translation>
+    </message>
+    <message>
+        <source>Schreibmaschine</source>
+        <translation>Skrivmaskin</translation>
+    </message>
+    <message>
+        <source>Erscheinen:</source>
+        <translation>Visas:</translation>
+    </message>
+    <message>
+        <source>Bild %1</source>
+        <translation>Bild %1</translation>
+    </message>
+    <message>
+        <source>Jedes Bild füllt sein Feld; die Regler verschieben den gezeigten Ausschnitt.</source>
+        <translation>Varje bild fyller sin ruta; reglagen flyttar den visade delen.</translation>
+    </message>
+    <message>
+        <source>Mehrere Bilder auf einem Dia: in der Übersicht Dias wählen und „Zu einem Dia zusammenfassen“.</source>
+        <translation>Flera bilder på en diabild: välj diabilder i översikten och ”Slå ihop till en diabild”.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Stellt Dia-Shows aus Bildern zusammen, führt sie im Vollbild vor und exportiert sie.</source>
@@ -159,6 +238,18 @@ Många hälsningar och mycket nöje med dina bildspel!
     <message>
         <source>--notes gilt nur zusammen mit %1.</source>
         <translation>--notes gäller bara tillsammans med %1.</translation>
+    </message>
+    <message>
+        <source>Mit „auto“ bewegt sich jedes Bild ohne eigene Bewegung, auf das Wichtige im Bild ausgerichtet (beim Vorführen und bei jedem Export).</source>
+        <translation>Med ”auto” rör sig varje bild utan egen rörelse, inriktad på det viktiga i bilden (vid visning och vid varje export).</translation>
+    </message>
+    <message>
+        <source>--motion gilt nur beim Vorführen (--play) und bei einem Export.</source>
+        <translation>--motion gäller bara vid visning (--play) och vid en export.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Bewegung: möglich ist „auto“.</source>
+        <translation>”%1” är ingen rörelse: det enda möjliga är ”auto”.</translation>
     </message>
     <message>
         <source>Mit --play: startet die Fernbedienung an dieser Adresse und nennt ihre Seite samt Code auf der Standardfehlerausgabe.</source>
@@ -1380,6 +1471,18 @@ Efter varje diabild som har anteckningar följer en sida med dess anteckningar.<
         <source>Die gepackte Show konnte nicht geöffnet werden:</source>
         <translation>Det packade bildspelet kunde inte öppnas:</translation>
     </message>
+    <message>
+        <source>Ein Dia zeigt höchstens vier Bilder.</source>
+        <translation>En diabild visar högst fyra bilder.</translation>
+    </message>
+    <message>
+        <source>Zu einem Dia zusammenfassen</source>
+        <translation>Slå ihop till en diabild</translation>
+    </message>
+    <message>
+        <source>Dia aufteilen</source>
+        <translation>Dela upp diabild</translation>
+    </message>
 </context>
 <context>
     <name>ProgramModules</name>
@@ -1979,6 +2082,10 @@ Efter varje diabild som har anteckningar följer en sida med dess anteckningar.<
         <source>Ziehen Sie den grünen Rahmen (Anfang) und den roten Rahmen (Ende); an den Ecken ändern Sie ihre Größe.</source>
         <translation>Dra den gröna ramen (början) och den röda ramen (slut); hörnen ändrar deras storlek.</translation>
     </message>
+    <message>
+        <source>Anordnung</source>
+        <translation>Layout</translation>
+    </message>
 </context>
 <context>
     <name>SlideListModel</name>
@@ -2000,6 +2107,14 @@ Efter varje diabild som har anteckningar följer en sida med dess anteckningar.<
     <message>
         <source>Dias: %1 · Dia-Show: %2 min</source>
         <translation>Diabilder: %1 · Bildspel: %2 min</translation>
+    </message>
+    <message>
+        <source>Zu einem Dia zusammenfassen</source>
+        <translation>Slå ihop till en diabild</translation>
+    </message>
+    <message>
+        <source>Dia aufteilen</source>
+        <translation>Dela upp diabild</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "document/show.h"
 #include "document/show_companion.h"
 #include "document/show_file.h"
+#include "document/slide_motion.h"
 #include "export/commands/exporters.h"
 #include "export/export_plan.h"
 #include "export/pack/show_bundle.h"
@@ -106,7 +107,7 @@ int runExportCommand(const CommandLineExport& request, QTextStream& errors,
         }
         showFile = unpacked.showFile;
     }
-    const std::optional<LoadedShow> show = loadShow(showFile, errors);
+    std::optional<LoadedShow> show = loadShow(showFile, errors);
     if (!show || refused(*show, request.target, errors))
         return 1;
     if (unpackedInto) {
@@ -116,6 +117,8 @@ int runExportCommand(const CommandLineExport& request, QTextStream& errors,
             return 1;
         }
     }
+    if (request.automaticMotion)
+        moveEveryStillSlide(show->show);
     ExportJob job;
     job.show = show->show;
     job.showFile = show->file;

@@ -28,6 +28,8 @@ struct CommandLineExport
     std::optional<int> framesPerSecond;
     // Only the PDF reads this: --notes.
     bool withNotes = false;
+    // --motion auto: slides without a motion of their own move automatically.
+    bool automaticMotion = false;
 };
 
 int runExportCommand(const CommandLineExport& request, QTextStream& errors,

@@ -3,8 +3,10 @@
 #include "document/conversions.h"
 #include "document/picture_search.h"
 #include "document/show.h"
+#include "document/slide_layout.h"
 #include "export/export_plan.h"
 #include "platform/picture_loader.h"
+#include "render/automatic_motion.h"
 #include "render/photo_facts.h"
 #include "render/picture_source.h"
 
@@ -12,6 +14,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QSet>
+#include <QThreadPool>
 
 namespace {
 // No picture is decoded larger than this per side, whatever the slide asks.
@@ -64,13 +67,42 @@ ShowFrames::ShowFrames(const Show& show, QString showFolder) : m_screen(show.scr
             shownBefore = file;
         }
         look = composeSlideLook(look, *dia, shownCaption, &reference);
-        m_slides.push_back({look, file, dia->Effect, dia->Duration});
+        QStringList cells;
+        if (!look.cells.isEmpty()) {
+            for (const PictureLayer& layer : picturesOf(*dia)) {
+                const DiaRecord named = recordNaming(layer);
+                const QString found = pictures.find(named, loadable);
+                if (found.isEmpty()) {
+                    const QString shown = layer.name.isEmpty() ? layer.path : layer.name;
+                    if (!reported.contains(shown)) {
+                        reported.insert(shown);
+                        m_missing.append(shown);
+                    }
+                }
+                cells.append(found.isEmpty() ? QString() : QFileInfo(found).absoluteFilePath());
+            }
+        }
+        m_slides.push_back({look, file, cells, dia->Effect, dia->Duration, motionOf(*dia)});
+    }
+    // Automatic frames still to be chosen are chosen on all cores while the
+    // export begins; a slide reached before its frames waits for them.
+    for (size_t i = 0; i < m_slides.size(); ++i) {
+        const Slide& slide = m_slides[i];
+        prepareMotion(slide.motion, slide.pictureFile, QSizeF(slide.look.pictureRect.size()),
+                      int(i), *QThreadPool::globalInstance());
     }
 }
 
 const SlideLook& ShowFrames::look(int index) const
 {
     return m_slides.at(size_t(index)).look;
+}
+
+SlideMotion ShowFrames::motion(int index) const
+{
+    const Slide& slide = m_slides.at(size_t(index));
+    return playedMotion(slide.motion, slide.pictureFile, QSizeF(slide.look.pictureRect.size()),
+                        index);
 }
 
 QString ShowFrames::pictureFile(int index) const
@@ -83,7 +115,7 @@ std::vector<TimelineSlide> ShowFrames::timelineSlides() const
     std::vector<TimelineSlide> slides;
     slides.reserve(m_slides.size());
     for (const Slide& slide : m_slides)
-        slides.push_back({slide.duration, slide.effect});
+        slides.push_back({slide.duration, slide.effect, slide.motion.moves()});
     return slides;
 }
 
@@ -93,7 +125,9 @@ QSize ShowFrames::pictureSize(int index, const QTransform& toDevice, const QRect
     if (index < 0 || index >= count() || m_screen.isEmpty() || target.isEmpty())
         return {};
     const Slide& slide = m_slides[size_t(index)];
-    if (slide.pictureFile.isEmpty() || slide.look.pictureRect.isEmpty())
+    // A slide of several pictures decodes each for its cell as it is painted.
+    if (slide.pictureFile.isEmpty() || slide.look.pictureRect.isEmpty() ||
+        !slide.look.cells.isEmpty())
         return {};
     QTransform transform = toDevice;
     transform.translate(target.left(), target.top());
@@ -102,7 +136,9 @@ QSize ShowFrames::pictureSize(int index, const QTransform& toDevice, const QRect
     const auto side = [](qreal length) {
         return int(std::ceil(std::clamp(double(length), 1.0, largestDecodedSide)));
     };
-    QSize size(side(onDevice.width()), side(onDevice.height()));
+    // A moving picture as large as its smallest frame needs.
+    const QSizeF zoom = motionDecodeScale(motion(index));
+    QSize size(side(onDevice.width() * zoom.width()), side(onDevice.height() * zoom.height()));
     // A device that scales pictures itself (the PDF) takes them at their own
     // resolution when that is less: more pixels would only make the file larger.
     if (deviceScales) {
@@ -117,6 +153,24 @@ QImage ShowFrames::picture(int index, QSize size) const
     if (!size.isValid() || size.isEmpty())
         return {};
     std::optional<LoadedPicture> loaded = PictureLoader::load(pictureFile(index), size);
+    return loaded ? std::move(loaded->image) : QImage();
+}
+
+QStringList ShowFrames::cellFiles(int index) const
+{
+    return m_slides.at(size_t(index)).cellFiles;
+}
+
+QImage ShowFrames::layoutPicture(int index, int cell, QSize cellPixels) const
+{
+    const QString file = cellFiles(index).value(cell);
+    if (file.isEmpty() || cellPixels.isEmpty())
+        return {};
+    const std::optional<QSize> natural = PictureLoader::size(file);
+    if (!natural)
+        return {};
+    std::optional<LoadedPicture> loaded =
+        PictureLoader::load(file, coverSize(*natural, cellPixels));
     return loaded ? std::move(loaded->image) : QImage();
 }
 
@@ -160,7 +214,12 @@ public:
     {
         return slide == m_index ? m_picture : QImage();
     }
+    QImage layoutPicture(int slide, int cell, QSize cellPixels) const override
+    {
+        return m_frames.layoutPicture(slide, cell, cellPixels);
+    }
     int captionDpi() const override { return m_frames.captionDpi(); }
+    SlideMotion motion(int slide) const override { return m_frames.motion(slide); }
 
 private:
     const ShowFrames& m_frames;

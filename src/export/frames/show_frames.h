@@ -41,7 +41,14 @@ public:
     const SlideLook& look(int index) const override;
     // The slide's picture decoded at `devicePixels`; any thread.
     QImage picture(int index, QSize devicePixels) const override;
+    QImage layoutPicture(int index, int cell, QSize cellPixels) const override;
+    // The files of a slide of several pictures, in cell order (empty for a
+    // picture found nowhere); none for a slide of one picture.
+    QStringList cellFiles(int index) const;
     int captionDpi() const override { return m_lookDpi; }
+    // How the slide's picture moves: its own motion from the companion, an
+    // automatic one with its frames chosen from the picture.
+    SlideMotion motion(int index) const override;
     // The file whose picture the slide shows: its own, or the one shown
     // before it when its own cannot be loaded. Empty when there is none.
     QString pictureFile(int index) const;
@@ -53,7 +60,8 @@ public:
     std::vector<TimelineSlide> timelineSlides() const;
 
     // The size the PDF decodes the slide's picture at, for a painter whose
-    // transformation is toDevice; invalid when the slide shows none. A device
+    // transformation is toDevice; invalid when the slide shows none (or
+    // several, each decoded for its cell by layoutPicture()). A device
     // that scales pictures itself gets them no larger than the file's own.
     QSize pictureSize(int index, const QTransform& toDevice, const QRectF& target,
                       bool deviceScales) const;
@@ -68,8 +76,10 @@ private:
     {
         SlideLook look;
         QString pictureFile;
+        QStringList cellFiles;
         QString effect;
         float duration = 0;
+        SlideMotion motion;
     };
     QSize m_screen;
     int m_lookDpi = 96; // the resolution the captions were measured at

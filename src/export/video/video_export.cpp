@@ -58,8 +58,9 @@ ExportResult exportVideo(const VideoSettings& settings, const std::vector<Timeli
             return stopped();
         const TimelinePosition position = timeline.atFrame(done, settings.fps);
         // A slide standing still is composed once and sent as identical
-        // frames.
-        if (position.inTransition() || position.slide != standing) {
+        // frames; a moving one is composed for every frame.
+        const bool moving = slides[size_t(position.slide)].moving;
+        if (position.inTransition() || position.slide != standing || moving) {
             frame.fill(Qt::black);
             if (compose)
                 compose(frame, position);

@@ -1,8 +1,11 @@
 #include "web_export.h"
 
+#include "document/caption_entrance.h"
 #include "document/conversions.h"
+#include "document/slide_layout.h"
 #include "document/text_slide.h"
 #include "platform/picture_loader.h"
+#include "render/automatic_motion.h"
 #include "render/ordered_run.h"
 #include "render/photo_facts.h"
 #include "render/picture_source.h"
@@ -456,6 +459,17 @@ QByteArray jsonForScriptElement(const QJsonObject& object)
     return escaped;
 }
 
+QJsonObject motionObject(const SlideMotion& motion, qint64 lengthMs)
+{
+    const auto frame = [](const QRectF& rect) {
+        return QJsonArray{rect.x(), rect.y(), rect.width(), rect.height()};
+    };
+    return QJsonObject{{QStringLiteral("start"), frame(motion.start)},
+                       {QStringLiteral("end"), frame(motion.end)},
+                       {QStringLiteral("easing"), easingWord(motion.easing)},
+                       {QStringLiteral("ms"), lengthMs}};
+}
+
 QSize writtenSize(QSize shown, QSize natural)
 {
     if (!shown.isValid() || shown.isEmpty())
@@ -549,7 +563,17 @@ WebExportResult exportWebPage(const Show& slideShow, const WebExportRequest& req
         const DiaRecord* dia;
         const DiaTextRecord* caption;
         std::optional<PictureKey> picture;
+        // A slide of several pictures: each cell's place on the page, the
+        // picture in it and the part of it shown (shares of the picture).
+        struct Cell
+        {
+            QRectF box;
+            std::optional<PictureKey> picture;
+            QRectF crop;
+        };
+        std::vector<Cell> cells;
         QString captionText; // placeholders filled from the photo
+        SlideMotion motion;
     };
     std::vector<Slide> slides;
     std::vector<PictureKey> pictures; // each once, in slide order
@@ -562,38 +586,96 @@ WebExportResult exportWebPage(const Show& slideShow, const WebExportRequest& req
     const auto showable = [](const QString& path) {
         return QFileInfo(path).isFile() && PictureLoader::size(path).has_value();
     };
-    for (const ::Slide& shown : slideShow.slides()) {
-        const DiaRecord* dia = &shown.dia();
-        Slide slide{dia, &shown.caption(), std::nullopt, {}};
+    for (int slot = 1; slot <= slideShow.count(); ++slot) {
+        const ::Slide& ofShow = slideShow.slides()[slot - 1];
+        const DiaRecord* dia = &ofShow.dia();
+        Slide slide{dia, &ofShow.caption(), std::nullopt, {}, {}, {}};
         if (const std::optional<QColor> colour = colorOf(pageColorNumber(dia->BackColor)))
             pageColour = *colour;
+        // The cells are laid out in the area the record gives, as the
+        // player lays them out.
+        const std::optional<int> areaWidth = widgetExtent(dia->Width);
+        const std::optional<int> areaHeight = widgetExtent(dia->Height);
+        const SlideLayout layout = layoutOf(*dia);
+        const QRectF area(dia->Left, dia->Top, areaWidth.value_or(0), areaHeight.value_or(0));
+        const QList<QRectF> cells =
+            layoutCells(layout.kind, pictureCountOf(*dia), area, layoutMargin(area.size()));
+        // A slide of several pictures writes each for its cell, its first
+        // picture not again for the whole area.
+        // The file the slide's first picture comes from.
         QString source;
-        if (showable(dia->PicturePath))
-            source = QFileInfo(dia->PicturePath).absoluteFilePath();
-        else
-            source = showFolder.besideShow(*dia, showable);
-        if (source.isEmpty()) {
-            const QString shown = dia->PictureName.isEmpty() ? dia->PicturePath : dia->PictureName;
-            if (!reportedMissing.contains(shown)) {
-                reportedMissing.insert(shown);
-                result.failures.push_back({shown, ExportProblem::PictureMissing, {}});
-            }
-        } else {
-            const QString canonical = QFileInfo(source).canonicalFilePath();
-            const std::optional<int> width = widgetExtent(dia->Width);
-            const std::optional<int> height = widgetExtent(dia->Height);
-            const QSize shown = width && height ? QSize(*width, *height) : QSize();
-            const QSize size =
-                WebExport::writtenSize(shown, PictureLoader::size(source).value_or(QSize()));
-            if (size.isValid()) {
-                const QString file = canonical.isEmpty() ? source : canonical;
-                slide.picture =
-                    PictureKey{file, size, mayBeTransparent(file) ? pageColour : QColor()};
-                if (!known.contains(*slide.picture)) {
-                    known.insert(*slide.picture);
-                    pictures.push_back(*slide.picture);
+        if (cells.size() < 2) {
+            if (showable(dia->PicturePath))
+                source = QFileInfo(dia->PicturePath).absoluteFilePath();
+            else
+                source = showFolder.besideShow(*dia, showable);
+            if (source.isEmpty()) {
+                const QString shown =
+                    dia->PictureName.isEmpty() ? dia->PicturePath : dia->PictureName;
+                if (!reportedMissing.contains(shown)) {
+                    reportedMissing.insert(shown);
+                    result.failures.push_back({shown, ExportProblem::PictureMissing, {}});
+                }
+            } else {
+                const QString canonical = QFileInfo(source).canonicalFilePath();
+                const std::optional<int> width = widgetExtent(dia->Width);
+                const std::optional<int> height = widgetExtent(dia->Height);
+                QSize shown = width && height ? QSize(*width, *height) : QSize();
+                slide.motion = playedMotion(motionOf(*dia), source, QSizeF(shown), slot - 1);
+                // A moving picture as large as its smallest frame needs.
+                if (shown.isValid() && slide.motion.moves()) {
+                    const QSizeF zoom = motionDecodeScale(slide.motion);
+                    shown = QSize(int(std::ceil(shown.width() * zoom.width())),
+                                  int(std::ceil(shown.height() * zoom.height())));
+                }
+                const QSize size =
+                    WebExport::writtenSize(shown, PictureLoader::size(source).value_or(QSize()));
+                if (size.isValid()) {
+                    const QString file = canonical.isEmpty() ? source : canonical;
+                    slide.picture =
+                        PictureKey{file, size, mayBeTransparent(file) ? pageColour : QColor()};
+                    if (!known.contains(*slide.picture)) {
+                        known.insert(*slide.picture);
+                        pictures.push_back(*slide.picture);
+                    }
                 }
             }
+        }
+        const QList<PictureLayer> layers = picturesOf(*dia);
+        for (qsizetype i = 0; cells.size() > 1 && i < cells.size(); ++i) {
+            Slide::Cell cell{QRectF(cells[i].toRect()), std::nullopt, QRectF(0, 0, 1, 1)};
+            const DiaRecord named = recordNaming(layers[i]);
+            QString file = showable(named.PicturePath)
+                               ? QFileInfo(named.PicturePath).absoluteFilePath()
+                               : showFolder.besideShow(named, showable);
+            const std::optional<QSize> natural =
+                file.isEmpty() ? std::nullopt : PictureLoader::size(file);
+            if (!natural) {
+                const QString shown =
+                    named.PictureName.isEmpty() ? named.PicturePath : named.PictureName;
+                if (!reportedMissing.contains(shown)) {
+                    reportedMissing.insert(shown);
+                    result.failures.push_back({shown, ExportProblem::PictureMissing, {}});
+                }
+            } else {
+                if (i == 0)
+                    source = file;
+                const QString canonical = QFileInfo(file).canonicalFilePath();
+                if (!canonical.isEmpty())
+                    file = canonical;
+                cell.picture = PictureKey{file, coverSize(*natural, cell.box.size().toSize()),
+                                          mayBeTransparent(file) ? pageColour : QColor()};
+                const QRectF shown =
+                    cropRect(QSizeF(*natural), cell.box.size(), layout.cropOf(int(i)));
+                cell.crop =
+                    QRectF(shown.x() / natural->width(), shown.y() / natural->height(),
+                           shown.width() / natural->width(), shown.height() / natural->height());
+                if (!known.contains(*cell.picture)) {
+                    known.insert(*cell.picture);
+                    pictures.push_back(*cell.picture);
+                }
+            }
+            slide.cells.push_back(cell);
         }
         // A text slide's picture shows its text, as in the player.
         if (!isTextSlide(*dia))
@@ -701,9 +783,32 @@ WebExportResult exportWebPage(const Show& slideShow, const WebExportRequest& req
         const TransitionPlan entering = timeline.transitionInto(int(slideArray.size()));
         object.insert(QStringLiteral("transition"), WebExport::transitionOf(slide.dia->Effect));
         object.insert(QStringLiteral("transitionMs"), entering.durationMs);
+        object.insert(QStringLiteral("captionEntrance"),
+                      captionEntranceWord(captionEntranceOf(*slide.dia)));
+        if (!slide.cells.empty()) {
+            QJsonArray cells;
+            for (const Slide::Cell& cell : slide.cells) {
+                const auto cellName =
+                    cell.picture ? pictureNames.constFind(*cell.picture) : pictureNames.constEnd();
+                cells.append(QJsonObject{
+                    {QStringLiteral("picture"), cellName != pictureNames.constEnd()
+                                                    ? QJsonValue(*cellName)
+                                                    : QJsonValue(QJsonValue::Null)},
+                    {QStringLiteral("box"),
+                     QJsonArray{cell.box.x(), cell.box.y(), cell.box.width(), cell.box.height()}},
+                    {QStringLiteral("crop"), QJsonArray{cell.crop.x(), cell.crop.y(),
+                                                        cell.crop.width(), cell.crop.height()}}});
+            }
+            object.insert(QStringLiteral("cells"), cells);
+        }
         DiaTextRecord caption = *slide.caption;
         caption.Text = slide.captionText;
         object.insert(QStringLiteral("caption"), captionObject(caption));
+        // Only a moving slide says so: a still show's page stays as it was.
+        if (slide.motion.moves())
+            object.insert(
+                QStringLiteral("motion"),
+                WebExport::motionObject(slide.motion, timeline.motionMs(int(slideArray.size()))));
         slideArray.append(object);
     }
     const QString title = request.title.isEmpty()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/show.h"
+#include "document/slide_motion.h"
 #include "export/export_plan.h"
 
 #include <QByteArray>
@@ -90,6 +91,10 @@ QJsonObject transitionAnimations();
 // JSON placed inside a <script> element: "<", ">" and "&" and the two
 // JavaScript line separators escaped, so no text can end the element.
 QByteArray jsonForScriptElement(const QJsonObject& object);
+
+// How the page moves a slide's picture: its two frames, its easing ("linear"
+// or "inOut", as the page's script eases them) and how long it moves.
+QJsonObject motionObject(const SlideMotion& motion, qint64 lengthMs);
 
 // The size a picture is written at: the shown size when the picture is at
 // least as large, otherwise its natural size (the browser stretches it, as

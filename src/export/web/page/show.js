@@ -91,7 +91,37 @@
       if (value !== null) carried.box[i] = value;
     });
     const [left, top, width, height] = carried.box;
-    if (carried.picture !== null) {
+    if (slide.cells) {
+      // Several pictures: each fills its cell, cut to the part shown.
+      for (const cell of slide.cells) {
+        const frame = document.createElement("div");
+        frame.className = "cell";
+        const [cellLeft, cellTop, cellWidth, cellHeight] = cell.box;
+        Object.assign(frame.style, {
+          left: cellLeft + "px",
+          top: cellTop + "px",
+          width: cellWidth + "px",
+          height: cellHeight + "px",
+        });
+        if (cell.picture !== null) {
+          const [cropLeft, cropTop, cropWidth, cropHeight] = cell.crop;
+          const picture = document.createElement("img");
+          picture.alt = "";
+          picture.draggable = false;
+          picture.src = fileUrl(cell.picture);
+          const shownWidth = cellWidth / cropWidth;
+          const shownHeight = cellHeight / cropHeight;
+          Object.assign(picture.style, {
+            left: -cropLeft * shownWidth + "px",
+            top: -cropTop * shownHeight + "px",
+            width: shownWidth + "px",
+            height: shownHeight + "px",
+          });
+          frame.appendChild(picture);
+        }
+        element.appendChild(frame);
+      }
+    } else if (carried.picture !== null) {
       const picture = document.createElement("img");
       picture.alt = "";
       picture.draggable = false;
@@ -102,7 +132,8 @@
         width: Math.max(0, width) + "px",
         height: Math.max(0, height) + "px",
       });
-      element.appendChild(picture);
+      if (slide.motion) element.appendChild(moving(picture, slide.motion, left, top, width, height));
+      else element.appendChild(picture);
     }
 
     const given = slide.caption;
@@ -159,7 +190,80 @@
     const shownTop = Math.min(Math.max(style.top, 0), Math.max(0, screenHeight - h));
     caption.style.left = shownLeft + "px";
     caption.style.top = shownTop + "px";
+    enterCaption(caption, slide.captionEntrance, h);
     return element;
+  }
+
+  // The share of the way from the start frame to the end frame after a
+  // share of the time, as the program eases it.
+  function eased(easing, share) {
+    const t = Math.min(Math.max(share, 0), 1);
+    return easing === "linear" ? t : t * t * (3 - 2 * t);
+  }
+
+  // The transform that shows the part `frame` of the picture (the picture's
+  // own 0 … 1 coordinates) in the whole of its place.
+  function frameTransform(frame, width, height) {
+    const [x, y, w, h] = frame;
+    return `scale(${1 / w}, ${1 / h}) translate(${-x * width}px, ${-y * height}px)`;
+  }
+
+  // A moving picture: its place clips it, and the picture inside moves from
+  // the start frame to the end frame over the slide's time on view, the
+  // transition out of it included. The frames are worked out here at many
+  // moments along the easing curve, so the browser only blends neighbours.
+  const motionSteps = 60;
+  function moving(picture, motion, left, top, width, height) {
+    const place = document.createElement("div");
+    place.className = "place";
+    Object.assign(place.style, {
+      left: left + "px",
+      top: top + "px",
+      width: Math.max(0, width) + "px",
+      height: Math.max(0, height) + "px",
+    });
+    Object.assign(picture.style, { left: "0px", top: "0px", transformOrigin: "0 0" });
+    const frameAt = (share) => {
+      const e = eased(motion.easing, share);
+      return motion.start.map((from, i) => from + (motion.end[i] - from) * e);
+    };
+    const keyframes = [];
+    for (let i = 0; i <= motionSteps; i++)
+      keyframes.push({ transform: frameTransform(frameAt(i / motionSteps), width, height) });
+    // After its time the picture stands at the end frame.
+    picture.style.transform = keyframes[motionSteps].transform;
+    const animation = picture.animate(keyframes, { duration: Math.max(1, motion.ms), easing: "linear" });
+    animation.id = "motion";
+    place.appendChild(picture);
+    return place;
+  }
+
+  // The caption comes on view over the slide's first 600 ms, placed where
+  // its whole text stands.
+  const captionEntranceMs = 600;
+  function enterCaption(caption, entrance, height) {
+    const timing = { duration: captionEntranceMs, fill: "backwards" };
+    if (entrance === "fade") {
+      caption.animate([{ opacity: 0 }, { opacity: 1 }], timing);
+    } else if (entrance === "slideUp") {
+      caption.animate(
+        [
+          { opacity: 0, transform: `translateY(${height}px)` },
+          { opacity: 1, transform: "translateY(0)" },
+        ],
+        { ...timing, easing: "ease-out" },
+      );
+    } else if (entrance === "typewriter") {
+      const text = caption.textContent;
+      const start = performance.now();
+      caption.textContent = "";
+      const type = (now) => {
+        const share = Math.min(1, (now - start) / captionEntranceMs);
+        caption.textContent = text.slice(0, Math.floor(share * text.length));
+        if (share < 1 && caption.isConnected) requestAnimationFrame(type);
+      };
+      requestAnimationFrame(type);
+    }
   }
 
   function finishTransition() {
