@@ -2,6 +2,7 @@
 // each beside the bare decoding of the same files at the same sizes.
 #include "bench.h"
 #include "step_timing.h"
+#include "window_controls.h"
 
 #include "app/program.h"
 #include "document/document.h"
@@ -90,12 +91,13 @@ KORMEL_BENCH("page_turn", [] {
     EditorOnPhotos running(photos);
     EditorWindow& editor = running.editor();
     // The page at 100 %, so the pictures decode at shownSize like the floor.
-    editor.actualSize_Click();
+    trigger(editor, QStringLiteral("actualSizeAction"));
     const int count = int(photos.size()) - 1; // the last page is only turned onto
     // Nothing decoded ahead: the cache emptied, no event between two turns.
     const auto turnPages = [&] {
         for (int page = 1; page <= count; ++page) {
-            editor.Text1->setText(QStringLiteral(" %1").arg(page));
+            control<QLineEdit>(editor, QStringLiteral("Text1"))
+                ->setText(QStringLiteral(" %1").arg(page));
             editor.repaint();
         }
     };
@@ -107,12 +109,14 @@ KORMEL_BENCH("page_turn", [] {
     int from = 0;
     const auto lookAtPage = [&] {
         running.forget();
-        editor.Text1->setText(QStringLiteral(" %1").arg(from % count + 1));
+        control<QLineEdit>(editor, QStringLiteral("Text1"))
+            ->setText(QStringLiteral(" %1").arg(from % count + 1));
         ++from;
         running.settle();
     };
     const auto turnToNext = [&] {
-        editor.Text1->setText(QStringLiteral(" %1").arg((from - 1) % count + 2));
+        control<QLineEdit>(editor, QStringLiteral("Text1"))
+            ->setText(QStringLiteral(" %1").arg((from - 1) % count + 2));
         editor.repaint();
     };
     const std::vector<double> medians = bench::medianMsOfStepsInTurns(
@@ -133,16 +137,18 @@ KORMEL_BENCH("strip_toggle", [] {
     const auto toggle = [&] {
         bench::StallMeter stall;
         stall.start();
-        editor.Check1->setChecked(true);
+        control<QPushButton>(editor, QStringLiteral("Check1"))->setChecked(true);
         stalls.push_back(stall.stop());
     };
     const auto untoggle = [&] {
-        editor.Check1->setChecked(false);
+        control<QPushButton>(editor, QStringLiteral("Check1"))->setChecked(false);
         running.forget();
     };
     const auto decodeAlone = [&] {
         for (int i = 1; i <= 14; ++i)
-            decodeAt(photos[i - 1], editor.Image2[size_t(i)]->size());
+            decodeAt(
+                photos[i - 1],
+                control<PictureView>(editor, QStringLiteral("Image2_%1").arg(size_t(i)))->size());
     };
     const std::vector<double> medians =
         bench::medianMsOfStepsInTurns({{untoggle, toggle}, {{}, decodeAlone}}, 9);
@@ -191,7 +197,7 @@ KORMEL_BENCH("editor_fit", [] {
         dia.Width = float(6000 * scale / 100);
         dia.Height = float(4000 * scale / 100);
     }
-    editor.wholePage_Click();
+    trigger(editor, QStringLiteral("wholePageAction"));
     editor.resize(1280, 800);
     editor.show();
     running.settle();
@@ -203,7 +209,8 @@ KORMEL_BENCH("editor_fit", [] {
     // Nothing decoded ahead: every turn decodes its photo.
     const auto forget = [&] { running.forget(); };
     const auto turn = [&] {
-        editor.Text1->setText(QStringLiteral(" %1").arg(page_ % count + 1));
+        control<QLineEdit>(editor, QStringLiteral("Text1"))
+            ->setText(QStringLiteral(" %1").arg(page_ % count + 1));
         ++page_;
         editor.repaint();
     };

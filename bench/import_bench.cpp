@@ -1,5 +1,6 @@
 #include "bench.h"
 #include "step_timing.h"
+#include "window_controls.h"
 
 #include "app/program.h"
 #include "document/layout.h"
@@ -59,10 +60,10 @@ void importPerPicture()
         program.pictures().waitForIdle();
         program.pictures().cache().clear();
         ImportWindow* window = program.showForm4();
-        window->List1->addItems(photos);
+        control<QListWidget>(window, QStringLiteral("List1"))->addItems(photos);
         bench::StallMeter stall;
         stall.start();
-        window->Command4->click();
+        control<QPushButton>(window, QStringLiteral("Command4"))->click();
         stalls.push_back(stall.stop());
         if (program.document().DiaCount != photos.size())
             qFatal("the import made %d slides of %d", int(program.document().DiaCount),

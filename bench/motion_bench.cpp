@@ -121,7 +121,7 @@ void motionFps()
     Program program{platform};
     program.start();
     fillMovingShow(program.document(), folder.path());
-    program.editor().Text1->setText(QStringLiteral("1"));
+    program.session().setPageText(QStringLiteral("1"));
     PlayerWindow* player = program.showForm3();
     if (!player || !QTest::qWaitForWindowExposed(player)) {
         std::printf("motion_fps: the player did not open\n");

@@ -1,6 +1,7 @@
 #include "bench.h"
 #include "playing_show.h"
 #include "step_timing.h"
+#include "window_controls.h"
 
 #include "app/program.h"
 #include "document/document.h"
@@ -223,7 +224,7 @@ void playerBurst()
         for (int press = 0; press < presses; ++press) {
             while (clock.elapsed() < press * 100)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            show.player->Command2_Click();
+            click(show.player, QStringLiteral("Command2"));
         }
         QElapsedTimer last;
         last.start();

@@ -2,6 +2,7 @@
 
 // A show playing in the whole program's player, for the cases that step it.
 #include "bench.h"
+#include "window_controls.h"
 
 #include "app/program.h"
 #include "document/document.h"
@@ -59,7 +60,7 @@ struct PlayingShow
             caption.ForeColor = QStringLiteral("16777215");
             caption.Alignment = QStringLiteral("Unten");
         }
-        program.editor().Text1->setText(QStringLiteral("1"));
+        control<QLineEdit>(program.editor(), QStringLiteral("Text1"))->setText(QStringLiteral("1"));
         player = program.showForm3();
         // The offscreen screen is small; give the window a full-HD screen's
         // size so the whole slide is painted.
@@ -79,7 +80,7 @@ struct PlayingShow
     // One ">>" up to the slide painted.
     void step()
     {
-        player->Command2_Click();
+        click(player, QStringLiteral("Command2"));
         waitUntilShown();
         player->repaint();
     }

@@ -3,6 +3,7 @@
 // formatted by Qt and written through QSaveFile), and the program's memory
 // with such a show loaded.
 #include "bench.h"
+#include "window_controls.h"
 
 #include "app/program.h"
 #include "document/document.h"
@@ -212,7 +213,7 @@ void memoryCase()
     program.start();
     QCoreApplication::processEvents();
     const double started = bench::residentMemoryMb();
-    program.editor().mnuFileOpen_Click();
+    trigger(program.editor(), QStringLiteral("mnuFileOpen"));
     QCoreApplication::processEvents();
     if (program.document().DiaCount != slides)
         qFatal("memory_10000: the show was not opened");

@@ -25,7 +25,7 @@ struct PreparedStep
 // timed in turns (as medianMsInTurns), each right after its own prepare.
 //
 // For a window step decoded ahead, for example:
-//   {[&] { ahead.waitForIdle(); }, [&] { player->Command2_Click(); player->repaint(); }}
+//   {[&] { ahead.waitForIdle(); }, [&] { click(player, QStringLiteral("Command2")); player->repaint(); }}
 // beside the floor {{}, [&] { decode the next picture at the shown size }}.
 std::vector<double> medianMsOfStepsInTurns(const std::vector<PreparedStep>& steps, int runs = 7);
 

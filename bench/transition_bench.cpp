@@ -1,4 +1,5 @@
 #include "bench.h"
+#include "window_controls.h"
 
 #include "app/program.h"
 #include "document/document.h"
@@ -132,7 +133,7 @@ struct FadingShow
             program.document().DiaTexts(slot)->Text = QStringLiteral("Dia %1").arg(slot);
             program.document().DiaTexts(slot)->Alignment = QStringLiteral("Oben");
         }
-        program.editor().Text1->setText(QStringLiteral("1"));
+        control<QLineEdit>(program.editor(), QStringLiteral("Text1"))->setText(QStringLiteral("1"));
         player = program.showForm3();
     }
 
@@ -143,7 +144,7 @@ struct FadingShow
         const int before = player->paintedFrames();
         QElapsedTimer timer;
         timer.start();
-        player->Command2_Click();
+        click(player, QStringLiteral("Command2"));
         while (player && player->isInTransition())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         return (player->paintedFrames() - before) / (double(timer.nsecsElapsed()) / 1e9);

@@ -19,15 +19,22 @@ class AboutBox : public QDialog
 public:
     explicit AboutBox(Platform& platform, QWidget* parent = nullptr);
 
-    // Sets the window title and the two labels.
-    bool Form_Load();
-
-    void cmdOK_Click();
-    void cmdSysInfo_Click();
-    void picIcon_Click();
+    // Runs when the box is opened while not open: the window title and the
+    // two labels.
+    bool load() { return Form_Load(); }
 
     // Escape and the close box act as "OK".
     void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    bool Form_Load();
+    void cmdOK_Click();
+    void cmdSysInfo_Click();
+    void picIcon_Click();
 
     PictureView* picIcon = nullptr;
     QLabel* lblTitle = nullptr;
@@ -38,12 +45,6 @@ public:
     QLabel* lblDisclaimer = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdSysInfo = nullptr;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    void buildControls();
 
     Platform& m_platform;
 };

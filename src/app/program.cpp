@@ -6,6 +6,7 @@
 #include "dialogs/font_dialog.h"
 #include "dialogs/slide_dialog.h"
 #include "dialogs/text_slide_dialog.h"
+#include "document/recovery_copies.h"
 #include "document/recovery_store.h"
 #include "document/show_edits.h"
 #include "document/slide_motion.h"
@@ -20,13 +21,14 @@
 #include "export/video_export_window.h"
 #include "export/web/web_export_window.h"
 #include "framing/framing_keeper.h"
-#include "import/import_ahead.h"
+#include "import/drop_import.h"
 #include "import/import_window.h"
 #include "import/picture_browser.h"
 #include "import/picture_import.h"
 #include "motion_framing.h"
 #include "platform/platform.h"
 #include "player/mpris_service.h"
+#include "player/music_fitting.h"
 #include "player/music_playback.h"
 #include "player/player.h"
 #include "player/presenter_window.h"
@@ -73,7 +75,7 @@ Program::~Program()
 {
     // Ending cleanly: the show was saved, or its changes were let go.
     if (m_recovery)
-        m_recovery->remove();
+        m_recovery->store().remove();
     // Other windows refer to the editor and the document: they go first.
     for (auto it = m_openingOrder.rbegin(); it != m_openingOrder.rend(); ++it)
         delete it->data();
@@ -83,7 +85,7 @@ Program::~Program()
 void Program::start()
 {
     makeEditor();
-    m_editor->Form_Load();
+    m_editor->load();
 }
 
 void Program::makeEditor()
@@ -120,13 +122,21 @@ void Program::makeEditor()
         opener.quit = [this] { quit(); };
         opener.importPictures = [this](const QStringList& pictures, const QStringList& notPictures,
                                        const std::function<void(double)>& progress) {
-            importDroppedPictures(pictures, notPictures, progress);
+            DropImport(m_session, m_platform, m_pictures.get(),
+                       {[this] { return isQuitting(); }, [this] { return m_editor->isVisible(); },
+                        [this] { return m_editor->shownPixelRatio(); },
+                        [this] { m_editor->centrePicture(); }})
+                .run(pictures, notPictures, progress);
         };
         m_editor = std::make_unique<EditorWindow>(m_session, m_platform, std::move(opener));
         m_editor->setPictures(m_pictures.get());
         EditorWindow* editor = m_editor.get();
+        m_musicFitting = std::make_unique<MusicFitting>(m_session, [this](const QString& text) {
+            if (m_editor)
+                m_editor->showNotice(text);
+        });
         QObject::connect(editor, &EditorWindow::musicFitRequested, editor,
-                         [this] { fitDisplayTimesToMusic(); });
+                         [this] { m_musicFitting->fit(); });
         QObject::connect(editor, &EditorWindow::showScreenChosen, editor,
                          [this](const QString& name) { chooseShowScreen(name); });
         for (auto signal : {&QGuiApplication::screenAdded, &QGuiApplication::screenRemoved})
@@ -217,50 +227,6 @@ bool Program::play(const QString& showFile, const QString& remoteAddress, quint1
     return true;
 }
 
-// As the import window imports, with its starting values. Events run between
-// pictures: a show replaced meanwhile ends the import.
-void Program::importDroppedPictures(const QStringList& pictures, const QStringList& notPictures,
-                                    const std::function<void(double)>& progress)
-{
-    // The whole drop is one undo step; every picture goes behind the show.
-    PictureImport job(m_session, m_platform, ImportSettings::windowDefaults(),
-                      QCoreApplication::translate("Program", "Bilder importieren"));
-    job.progressChanged = progress;
-    job.slideFilled = [this](int page) {
-        showImportedPage(m_session, page);
-        m_editor->Command5_Click();
-    };
-    // The editor closed meanwhile ends the import as well.
-    job.letEventsRun = [this] {
-        QCoreApplication::processEvents();
-        return !isQuitting() && m_editor->isVisible();
-    };
-    // The pictures are read ahead on workers, as the import window reads
-    // them: none is decoded on the window's thread.
-    std::optional<ImportAhead> ahead;
-    if (m_pictures) {
-        ahead.emplace(*m_pictures, m_platform, pictures, m_platform.screenSizePixels(),
-                      m_editor->shownPixelRatio());
-        job.naturalSizeOf = [&ahead](qsizetype index) { return ahead->naturalSize(index); };
-        job.letEventsRun = [this, &ahead] {
-            ahead->letEventsRunUntilNextIsReady();
-            return !isQuitting() && m_editor->isVisible();
-        };
-    }
-    const QMetaObject::Connection replaced = QObject::connect(
-        &m_session, &ShowSession::showReplaced, &m_session, [&job] { job.stop(); });
-    if (ahead)
-        ahead->letEventsRunUntilFirstIsReady();
-    if (!isQuitting() && m_editor->isVisible())
-        job.run(pictures);
-    QObject::disconnect(replaced);
-    if (isQuitting())
-        return;
-    const QString problems = importProblemMessage(job.unreadable() + notPictures, job.leftOver());
-    if (!problems.isEmpty())
-        m_platform.showMessage(problems, MessageIcon::Exclamation, title());
-}
-
 // The slide dialog and the font dialog belong to the editor's window, so
 // they stay in front of it without blocking it.
 SlideDialog* Program::makeForm1()
@@ -270,7 +236,7 @@ SlideDialog* Program::makeForm1()
     QObject::connect(window, &SlideDialog::slideLookPreviewed, m_editor.get(),
                      &EditorWindow::previewSlideLook);
     QObject::connect(window, &SlideDialog::centringRequested, m_editor.get(),
-                     &EditorWindow::Command5_Click);
+                     &EditorWindow::centrePicture);
     return window;
 }
 
@@ -352,31 +318,6 @@ MusicPlayback& Program::music()
     return *m_music;
 }
 
-MusicMeasure& Program::musicLength()
-{
-    if (!m_musicLength) {
-        m_musicLength = createMusicMeasure();
-        m_musicLength->onFailed = [this](const QString& text) {
-            if (m_editor)
-                m_editor->showNotice(text);
-        };
-        m_musicLength->onMeasured = [this](qint64 milliseconds) {
-            // One step that can be undone, over every slide.
-            const Show show = m_session.show();
-            const int changed =
-                int(ShowEdits::displayTimesForMusic(milliseconds, show.count()).size());
-            m_session.apply(
-                QCoreApplication::translate("Program", "Anzeigedauer an Musik anpassen"),
-                ShowEdits::fitTimesToMusic(show, milliseconds));
-            if (m_editor)
-                m_editor->showNotice(QCoreApplication::translate(
-                                         "Program", "Die Anzeigedauer von %1 Dias folgt der Musik.")
-                                         .arg(changed));
-        };
-    }
-    return *m_musicLength;
-}
-
 void Program::startMusic()
 {
     // A show without music needs no media framework, unless an earlier
@@ -389,18 +330,6 @@ void Program::startMusic()
                             .arg(QDir::toNativeSeparators(music().playingFile()));
         m_editor->showNotice(m_musicNotice);
     }
-}
-
-void Program::fitDisplayTimesToMusic()
-{
-    const QString music = m_session.musicPath();
-    if (isNoMusic(music)) {
-        m_editor->showNotice(QCoreApplication::translate("Program", "Die Show hat keine Musik."));
-        return;
-    }
-    const QString file = musicFile(music, m_session.showFolder());
-    // A file that is not there fails at once, with the stored path.
-    musicLength().measure(file.isEmpty() ? music : file);
 }
 
 void Program::offerShowScreens()
@@ -476,7 +405,7 @@ ImportWindow* Program::makeForm4()
                                     {[this] { showForm6(); }, [this] { return isQuitting(); },
                                      [this] { return m_editor->shownPixelRatio(); }});
     QObject::connect(window, &ImportWindow::centringRequested, m_editor.get(),
-                     &EditorWindow::Command5_Click);
+                     &EditorWindow::centrePicture);
     window->setPictures(m_pictures.get());
     return window;
 }
@@ -509,7 +438,7 @@ void Program::showTextSlideDialog(int page)
     if (dialog && page > 0)
         dialog->editSlide(page);
     else if (dialog)
-        dialog->Form_Load();
+        dialog->load();
 }
 
 TextSlideDialog* Program::textSlideDialog() const
@@ -608,7 +537,7 @@ Window* Program::showWindow(QPointer<Window>& slot, Window* (Program::*make)())
         slot = window;
         std::erase_if(m_openingOrder, [](const QPointer<QWidget>& w) { return w.isNull(); });
         m_openingOrder.emplace_back(window);
-        if (!window->Form_Load()) {
+        if (!window->load()) {
             slot = nullptr;
             window->deleteLater();
             return nullptr;

@@ -33,10 +33,10 @@ class TextSlideDialog;
 class VideoExportWindow;
 class WebExportWindow;
 struct VideoShow;
-class MusicMeasure;
+class MusicFitting;
 class MusicPlayback;
 class SlideSorter;
-class RecoveryStore;
+class RecoveryCopies;
 class Exporter;
 class QTimer;
 class RemoteLink;
@@ -86,7 +86,7 @@ public:
               bool automaticMotion = false);
 
     // Each window exists once: the first call creates it and runs its
-    // Form_Load(), later calls only bring it to the front. A Form_Load() that
+    // load(), later calls only bring it to the front. A load() that
     // returns false (the player on an empty slot) closes the window again at
     // once, and the result is nullptr.
     SlideDialog* showForm1();
@@ -175,13 +175,7 @@ private:
     VideoExportWindow* makeVideoExport();
     WebExportWindow* makeWebExport();
     void makeEditor();
-    // Pictures dropped onto the editor, imported with the import window's
-    // starting values.
-    void importDroppedPictures(const QStringList& pictures, const QStringList& notPictures,
-                               const std::function<void(double)>& progress);
-    MusicMeasure& musicLength();
     void startMusic();
-    void fitDisplayTimesToMusic();
     // The screens "Bildschirm für die Show" lists, with the remembered one.
     void offerShowScreens();
     void chooseShowScreen(const QString& name);
@@ -195,7 +189,6 @@ private:
     void offerLanguages();
     void chooseLanguage(const QString& code);
     SlideSorter* makeSorter();
-    void followModified(bool modified);
 
     Platform& m_platform;
     ShowSession m_session;
@@ -219,8 +212,7 @@ private:
     QPointer<WebExportWindow> m_webExport;
     bool m_menuExporting = false;
     QPointer<SlideSorter> m_sorter;
-    std::unique_ptr<RecoveryStore> m_recovery;
-    std::unique_ptr<QTimer> m_recoveryTimer;
+    std::unique_ptr<RecoveryCopies> m_recovery;
     std::vector<QPointer<QWidget>> m_openingOrder;
     bool m_quitting = false;
     std::unique_ptr<MusicPlayback> m_music;
@@ -228,7 +220,7 @@ private:
     // back when the show ends while the notice still stands.
     QString m_statusBeforeMusic;
     QString m_musicNotice;
-    std::unique_ptr<MusicMeasure> m_musicLength;
+    std::unique_ptr<MusicFitting> m_musicFitting;
     std::unique_ptr<RemoteLink> m_remote;
     QPointer<RemoteWindow> m_remoteWindow;
 };

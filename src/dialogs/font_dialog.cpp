@@ -40,23 +40,31 @@ FontDialog::FontDialog(ShowSession& session, Platform& platform, QWidget* parent
     setFixedSize(clientWidth, clientHeight);
 
     cmbFontName = new QComboBox(this);
+    cmbFontName->setObjectName(QStringLiteral("cmbFontName"));
     cmbFontName->setEditable(true);
     cmbFontName->setInsertPolicy(QComboBox::NoInsert);
     cmbFontName->setGeometry(8, 8, 184, 24);
     cmbFontSize = new QComboBox(this);
+    cmbFontSize->setObjectName(QStringLiteral("cmbFontSize"));
     cmbFontSize->setEditable(true);
     cmbFontSize->setInsertPolicy(QComboBox::NoInsert);
     cmbFontSize->setGeometry(198, 8, 63, 24);
 
     Frame1 = new QGroupBox(tr("Optionen"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(8, 38, 170, 88);
     fett = styleBox(tr("Fett"), Frame1, 20, &QFont::setBold);
+    fett->setObjectName(QStringLiteral("fett"));
     kursiv = styleBox(tr("Kursiv"), Frame1, 41, &QFont::setItalic);
+    kursiv->setObjectName(QStringLiteral("kursiv"));
     unterstrichen = styleBox(tr("Unterstrichen"), Frame1, 62, &QFont::setUnderline);
+    unterstrichen->setObjectName(QStringLiteral("unterstrichen"));
 
     Command1 = new QPushButton(tr("Ok"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(186, 44, 75, 28);
     Command2 = new QPushButton(tr("Abbrechen"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(186, 78, 75, 28);
     for (QPushButton* button : {Command1, Command2})
         button->setAutoDefault(false);

@@ -23,19 +23,8 @@ public:
     static constexpr int clientWidth = 269;
     static constexpr int clientHeight = 134;
 
-    QComboBox* cmbFontName = nullptr;
-    QComboBox* cmbFontSize = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    QCheckBox* fett = nullptr;
-    QCheckBox* kursiv = nullptr;
-    QCheckBox* unterstrichen = nullptr;
-    QPushButton* Command1 = nullptr; // confirm
-    QPushButton* Command2 = nullptr; // cancel
-
     // Opening: the lists, then the target slot's font name and size.
-    bool Form_Load();
-    void Command1_Click();
-    void Command2_Click();
+    bool load() { return Form_Load(); }
 
 signals:
     // The confirmed family and styles, for the slide dialog's caption box.
@@ -46,6 +35,19 @@ protected:
     void reject() override;
 
 private:
+    bool Form_Load();
+    void Command1_Click();
+    void Command2_Click();
+
+    QComboBox* cmbFontName = nullptr;
+    QComboBox* cmbFontSize = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QCheckBox* fett = nullptr;
+    QCheckBox* kursiv = nullptr;
+    QCheckBox* unterstrichen = nullptr;
+    QPushButton* Command1 = nullptr; // confirm
+    QPushButton* Command2 = nullptr; // cancel
+
     ShowSession& m_session;
     Platform& m_platform;
 };

@@ -149,6 +149,7 @@ SlideDialog::SlideDialog(ShowSession& session, Platform& platform,
 void SlideDialog::buildControls()
 {
     SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
     SSTab1->setGeometry(6, 6, clientWidth - 12, 332);
     SSTab1->addTab(buildGeneralTab(), tr("Allgemeine Einstellungen"));
     SSTab1->addTab(buildAdvancedTab(), tr("Erweiterte Einstellungen"));
@@ -169,7 +170,9 @@ void SlideDialog::buildControls()
     SSTab1->setElideMode(Qt::ElideRight);
 
     Command3 = button(tr("Abbrechen"), this, QRect(218, 346, 94, 28));
+    Command3->setObjectName(QStringLiteral("Command3"));
     Command2 = button(QString(), this, QRect(316, 346, 94, 28));
+    Command2->setObjectName(QStringLiteral("Command2"));
     connect(Command2, &QPushButton::clicked, this, &SlideDialog::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &SlideDialog::Command3_Click);
 }
@@ -179,33 +182,49 @@ QWidget* SlideDialog::buildGeneralTab()
     auto* tab = new QWidget;
 
     Text1 = textBox(tab, QRect(8, 10, 272, 24));
+    Text1->setObjectName(QStringLiteral("Text1"));
     Command1 = button(tr("Datei auswählen"), tab, QRect(286, 9, 108, 26));
+    Command1->setObjectName(QStringLiteral("Command1"));
     connect(Command1, &QPushButton::clicked, this, &SlideDialog::Command1_Click);
     Frame3[1] = separator(tab, 38);
+    Frame3[1]->setObjectName(QStringLiteral("Frame3_1"));
 
     Frame1[0] = new QGroupBox(tr("Vorschau"), tab);
+    Frame1[0]->setObjectName(QStringLiteral("Frame1_0"));
     Frame1[0]->setGeometry(8, 48, 166, 150);
     Image1 = new PictureView(Frame1[0]);
+    Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(9, 21, 148, 121);
 
     Frame2 = new QGroupBox(tr("Text"), tab);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
     Frame2->setGeometry(182, 48, 212, 150);
     Text3 = new QPlainTextEdit(Frame2);
+    Text3->setObjectName(QStringLiteral("Text3"));
     Text3->setGeometry(9, 21, 194, 85);
     Text3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text3->setTabChangesFocus(true);
     Command12233 = button(tr("Schriftart"), Frame2, QRect(9, 113, 94, 28));
+    Command12233->setObjectName(QStringLiteral("Command12233"));
     Command6 = button(tr("Schriftfarbe"), Frame2, QRect(109, 113, 94, 28));
+    Command6->setObjectName(QStringLiteral("Command6"));
     connect(Command12233, &QPushButton::clicked, this, &SlideDialog::Command12233_Click);
     connect(Command6, &QPushButton::clicked, this, &SlideDialog::Command6_Click);
     Frame3[3] = separator(tab, 202);
+    Frame3[3]->setObjectName(QStringLiteral("Frame3_3"));
 
     Label1 = label(tr("Höhe:"), tab, QRect(8, 218, 36, 24));
+    Label1->setObjectName(QStringLiteral("Label1"));
     höhe = textBox(tab, QRect(44, 218, 50, 24));
+    höhe->setObjectName(QStringLiteral("höhe"));
     Label3 = label(tr("Breite:"), tab, QRect(102, 218, 42, 24));
+    Label3->setObjectName(QStringLiteral("Label3"));
     breite = textBox(tab, QRect(144, 218, 50, 24));
+    breite->setObjectName(QStringLiteral("breite"));
     Label2 = label(tr("Skalierung:"), tab, QRect(204, 218, 68, 24));
+    Label2->setObjectName(QStringLiteral("Label2"));
     Slider1 = new QSlider(Qt::Horizontal, tab);
+    Slider1->setObjectName(QStringLiteral("Slider1"));
     Slider1->setGeometry(272, 214, 122, 32);
     Slider1->setRange(0, 200);
     Slider1->setValue(0);
@@ -215,12 +234,16 @@ QWidget* SlideDialog::buildGeneralTab()
     Slider1->setTickInterval(10);
     connect(Slider1, &QSlider::valueChanged, this, [this] { Slider1_Change(); });
     Frame3[4] = separator(tab, 250);
+    Frame3[4]->setObjectName(QStringLiteral("Frame3_4"));
 
     Text2 = textBox(tab, QRect(8, 266, 84, 24));
+    Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setText(QStringLiteral("black"));
     Command4 = button(tr("Farbe wählen"), tab, QRect(98, 265, 96, 26));
+    Command4->setObjectName(QStringLiteral("Command4"));
     connect(Command4, &QPushButton::clicked, this, &SlideDialog::Command4_Click);
     Combo1 = new QComboBox(tab);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     for (const char* word : placementWords)
@@ -252,23 +275,33 @@ QWidget* SlideDialog::buildAdvancedTab()
     auto* tab = new QWidget;
 
     Frame1[1] = new QGroupBox(tr("Erweiterte Einstellungen"), tab);
+    Frame1[1]->setObjectName(QStringLiteral("Frame1_1"));
     Frame1[1]->setGeometry(8, 10, 386, 110);
     Check3 = new QCheckBox(tr("Hintergrundfarbe für alle Dias übernehmen"), Frame1[1]);
+    Check3->setObjectName(QStringLiteral("Check3"));
     Check3->setGeometry(12, 24, 366, 24);
     Check2 = new QCheckBox(tr("Dias automatisch zentrieren"), Frame1[1]);
+    Check2->setObjectName(QStringLiteral("Check2"));
     Check2->setGeometry(12, 50, 366, 24);
     Check1 = new QCheckBox(tr("Anzeige-Dauer automatisch für alle Dias übernehmen"), Frame1[1]);
+    Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setGeometry(12, 76, 366, 24);
 
     Frame4 = new QGroupBox(tr("Anzeige-Dauer"), tab);
+    Frame4->setObjectName(QStringLiteral("Frame4"));
     Frame4->setGeometry(8, 130, 386, 66);
     Label4 = label(tr("Anzeigedauer:"), Frame4, QRect(12, 28, 96, 24));
+    Label4->setObjectName(QStringLiteral("Label4"));
     Text4 = textBox(Frame4, QRect(108, 28, 96, 24));
+    Text4->setObjectName(QStringLiteral("Text4"));
     UpDown1 = new UpDown(Text4, 0, displaySecondsMaximum, displaySecondsStep, Frame4);
+    UpDown1->setObjectName(QStringLiteral("UpDown1"));
     UpDown1->setGeometry(204, 28, 18, 24);
     Label5 = label(tr("Sekunden"), Frame4, QRect(230, 28, 80, 24));
+    Label5->setObjectName(QStringLiteral("Label5"));
 
     Frame5 = new QGroupBox(tr("Übergang"), tab);
+    Frame5->setObjectName(QStringLiteral("Frame5"));
     Frame5->setGeometry(8, 206, 386, 66);
     Combo2 = new QComboBox(Frame5);
     Combo2->setObjectName(QStringLiteral("Combo2"));

@@ -50,7 +50,45 @@ public:
     // The measuring area's size while it holds no picture.
     static constexpr QSize emptyMeasuringArea{57, 25};
 
-    // --- Controls ------------------------------------------------------------
+    // The choosers CMD (picture file and background colour) and cmd2
+    // (caption colour): what they hold between uses while the window is open.
+    QString cmdFileName() const { return m_cmdFileName; }
+    QString cmdFileTitle() const { return m_cmdFileTitle; }
+    qint64 backgroundColorValue() const { return m_backgroundColor; }
+    qint64 captionColorValue() const { return m_captionColor; }
+    // The measuring area's size: the natural size of the picture loaded last.
+    QSize measuringArea() const { return Image2; }
+
+    // Opening; false (edit mode on a page without a slide) closes it again.
+    bool load() { return Form_Load(); }
+
+    // Add mode whose commit puts the new slide right after slot `after`
+    // (0: first) instead of at the end; the slides behind it move up.
+    void setInsertAfter(int after);
+
+    // The font dialog's choice, previewed in the caption box.
+    void previewCaptionFont(const QString& family, bool bold, bool italic, bool underline);
+
+signals:
+    // A commit shows the committed slide's look on the editor's page before
+    // the page is drawn again.
+    void slideLookPreviewed(const DiaRecord& dia, const DiaTextRecord& caption);
+    // A commit with automatic centring centres the page's picture.
+    void centringRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    bool Form_Load();
+    void Command1_Click();     // picture choice
+    void Slider1_Change();     // scaling
+    void Command4_Click();     // background colour
+    void Command6_Click();     // caption colour
+    void Command12233_Click(); // caption font dialog
+    void Command2_Click();     // commit
+    void Command3_Click();     // cancel
 
     QTabWidget* SSTab1 = nullptr;
     QPushButton* Command2 = nullptr; // commit
@@ -93,44 +131,6 @@ public:
     // It holds no pixels; the preview decodes at its own size.
     QSize Image2 = emptyMeasuringArea;
 
-    // The choosers CMD (picture file and background colour) and cmd2
-    // (caption colour): what they hold between uses while the window is open.
-    QString cmdFileName() const { return m_cmdFileName; }
-    QString cmdFileTitle() const { return m_cmdFileTitle; }
-    qint64 backgroundColorValue() const { return m_backgroundColor; }
-    qint64 captionColorValue() const { return m_captionColor; }
-
-    // --- Handlers ------------------------------------------------------------
-
-    // Opening; false (edit mode on a page without a slide) closes it again.
-    bool Form_Load();
-    void Command1_Click();     // picture choice
-    void Slider1_Change();     // scaling
-    void Command4_Click();     // background colour
-    void Command6_Click();     // caption colour
-    void Command12233_Click(); // caption font dialog
-    void Command2_Click();     // commit
-    void Command3_Click();     // cancel
-
-    // Add mode whose commit puts the new slide right after slot `after`
-    // (0: first) instead of at the end; the slides behind it move up.
-    void setInsertAfter(int after);
-
-    // The font dialog's choice, previewed in the caption box.
-    void previewCaptionFont(const QString& family, bool bold, bool italic, bool underline);
-
-signals:
-    // A commit shows the committed slide's look on the editor's page before
-    // the page is drawn again.
-    void slideLookPreviewed(const DiaRecord& dia, const DiaTextRecord& caption);
-    // A commit with automatic centring centres the page's picture.
-    void centringRequested();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
-
-private:
     // Tab "Notizen": what the speaker wants to say about the slide.
     QPlainTextEdit* m_notes = nullptr;
 

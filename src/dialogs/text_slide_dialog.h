@@ -29,7 +29,7 @@ public:
     TextSlideDialog(ShowSession& session, Platform& platform, QWidget* parent);
 
     // The dialog for a new text slide, with the last settings.
-    bool Form_Load();
+    bool load() { return Form_Load(); }
     // The dialog on the text slide of `page`; false when that is none.
     bool editSlide(int page);
 
@@ -37,6 +37,7 @@ public:
     TextSlide settings() const;
 
 private:
+    bool Form_Load();
     void showSettings(const TextSlide& text, double seconds);
     void chooseColor(qint64& colour, QPushButton* button);
     void updatePreview();

@@ -1,5 +1,6 @@
 // The editor's file commands: new show, open, save, save as, remove slide.
 #include "main_window.h"
+#include "recent_menu.h"
 
 #include "document/safe_write.h"
 #include "document/show_companion.h"
@@ -136,7 +137,7 @@ bool EditorWindow::openShowFile(const QString& path)
     m_session.setFileHoldsMoreSlides(content.recordsLeftOut);
     m_session.setModified(false);
     m_session.notifyShowReplaced();
-    rememberRecentShow(path);
+    m_recent->remember(path);
     Text1_Change();
     lookForMissingPictures();
     if (content.recordsLeftOut)
@@ -190,7 +191,7 @@ bool EditorWindow::saveShow()
             return false;
         setTitleFromPath(document.CurrentFileName);
         m_session.setModified(false);
-        rememberRecentShow(document.CurrentFileName);
+        m_recent->remember(document.CurrentFileName);
         return true;
     }
     return saveThroughDialog(tr("Speichern"));
@@ -214,7 +215,7 @@ bool EditorWindow::saveThroughDialog(const QString& title)
     m_session.setFileName(path);
     m_session.setFileHoldsMoreSlides(false);
     m_session.setModified(false);
-    rememberRecentShow(path);
+    m_recent->remember(path);
     return true;
 }
 

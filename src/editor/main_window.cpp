@@ -5,6 +5,7 @@
 #include "page_frame.h"
 #include "page_look.h"
 #include "preview_strip.h"
+#include "recent_menu.h"
 #include "svg_pictures.h"
 
 #include "document/conversions.h"
@@ -126,11 +127,13 @@ void EditorWindow::buildControls()
     // Picture and caption are made first so that every other control lies
     // above them.
     Image1 = new PictureView(page);
+    Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAttribute(Qt::WA_NoMousePropagation);
     connect(Image1, &PictureView::pressed, this,
             [this](QPoint offset, Qt::MouseButton) { Image1_MouseDown(offset); });
 
     text = new QLabel(page);
+    text->setObjectName(QStringLiteral("text"));
     text->setTextFormat(Qt::PlainText);
     text->setAttribute(Qt::WA_NoMousePropagation);
 
@@ -144,6 +147,7 @@ void EditorWindow::buildControls()
             qOverload<>(&QTimer::start));
 
     tbToolBar = new QWidget(m_client);
+    tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
     tbToolBar->setGeometry(0, 0, clientWidth, topBarHeight);
     tbToolBar->setAutoFillBackground(true);
     tbToolBar->setMouseTracking(true);
@@ -163,22 +167,30 @@ void EditorWindow::buildControls()
     };
     const QSize barIcon(24, 24);
     Command6 = button(tbToolBar, {8, 8, 41, 33}, "open", barIcon, tr("Quick Tipp: Datei öffnen"));
+    Command6->setObjectName(QStringLiteral("Command6"));
     Command8 =
         button(tbToolBar, {72, 8, 33, 33}, "save", barIcon, tr("Quick Tipp: Datei speichern"));
+    Command8->setObjectName(QStringLiteral("Command8"));
     Command1 =
         button(tbToolBar, {136, 8, 33, 33}, "add", barIcon, tr("Quick Tipp: Dia hinzufügen"));
+    Command1->setObjectName(QStringLiteral("Command1"));
     Command3 =
         button(tbToolBar, {192, 8, 33, 33}, "play", barIcon, tr("Quick Tipp: Diashow starten"));
+    Command3->setObjectName(QStringLiteral("Command3"));
     Command5 =
         button(tbToolBar, {248, 8, 41, 33}, "centre", barIcon, tr("Quick Tipp: Dia Zentrieren"));
+    Command5->setObjectName(QStringLiteral("Command5"));
     Check1 =
         button(tbToolBar, {312, 8, 41, 33}, "preview", barIcon, tr("Quick Tipp: Dia Vorschau"));
+    Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setCheckable(true);
 
     const QSize arrowIcon(14, 14);
     Command2 =
         button(m_client, {464, 8, 33, 17}, "back", arrowIcon, tr("Quick Tipp: Seite zurück"));
+    Command2->setObjectName(QStringLiteral("Command2"));
     Text1 = new QLineEdit(m_client);
+    Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(512, 8, 33, 19);
     Text1->setMouseTracking(true);
     Text1->setAttribute(Qt::WA_NoMousePropagation);
@@ -188,6 +200,7 @@ void EditorWindow::buildControls()
     setQuickTip(Text1, tr("Quick Tipp: Doppelklicken um zu Seite 1 zu kommen"));
     Command4 =
         button(m_client, {560, 8, 33, 17}, "forward", arrowIcon, tr("Quick Tipp: Seite vor"));
+    Command4->setObjectName(QStringLiteral("Command4"));
 
     connect(Command6, &QPushButton::clicked, this, &EditorWindow::mnuFileOpen_Click);
     connect(Command8, &QPushButton::clicked, this, &EditorWindow::mnuFileSave_Click);
@@ -293,24 +306,35 @@ void EditorWindow::buildMenus()
     };
 
     mnuFile = menuBar()->addMenu(tr("&Datei"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
     mnuFileNew = action(mnuFile, tr("&Neu"), QKeySequence(Qt::CTRL | Qt::Key_N),
                         &EditorWindow::mnuFileNew_Click);
+    mnuFileNew->setObjectName(QStringLiteral("mnuFileNew"));
     mnuFileOpen = action(mnuFile, tr("Ö&ffnen..."), QKeySequence(Qt::CTRL | Qt::Key_O),
                          &EditorWindow::mnuFileOpen_Click);
-    buildRecentMenu();
+    mnuFileOpen->setObjectName(QStringLiteral("mnuFileOpen"));
+    m_recent = new RecentShowsMenu(mnuFile, m_platform,
+                                   {[this] { return mayReplaceShow(); },
+                                    [this](const QString& path) { return openShowFile(path); }},
+                                   this);
+    mnuFileRecent = m_recent->menu();
     m_findMissingAction = action(mnuFile, tr("Fehlende Bilder suchen..."), QKeySequence(),
                                  &EditorWindow::findMissingPictures_Click);
     m_findMissingAction->setObjectName(QStringLiteral("findMissingPictures"));
     mnuFile->addSeparator();
     mnuFileSave = action(mnuFile, tr("&Speichern"), QKeySequence(Qt::CTRL | Qt::Key_S),
                          &EditorWindow::mnuFileSave_Click);
+    mnuFileSave->setObjectName(QStringLiteral("mnuFileSave"));
     mnuFileSaveAs = action(mnuFile, tr("Speichern &unter..."), QKeySequence(Qt::CTRL | Qt::Key_A),
                            &EditorWindow::mnuFileSaveAs_Click);
+    mnuFileSaveAs->setObjectName(QStringLiteral("mnuFileSaveAs"));
     mnuFile->addSeparator();
     importe = action(mnuFile, tr("Importieren"), QKeySequence(Qt::CTRL | Qt::Key_I),
                      &EditorWindow::importe_Click);
+    importe->setObjectName(QStringLiteral("importe"));
     mnuFileProperties = action(mnuFile, tr("Exportieren"), QKeySequence(Qt::CTRL | Qt::Key_G),
                                &EditorWindow::mnuFileProperties_Click);
+    mnuFileProperties->setObjectName(QStringLiteral("mnuFileProperties"));
     for (const EditorOpener::ExportEntry& entry : m_open.exports) {
         QAction* chosen = mnuFile->addAction(entry.text);
         chosen->setObjectName(QStringLiteral("export-") + entry.name);
@@ -322,14 +346,18 @@ void EditorWindow::buildMenus()
     mnuFile->addSeparator();
     mnuFileExit = action(mnuFile, tr("&Beenden"), QKeySequence(Qt::CTRL | Qt::Key_E),
                          &EditorWindow::mnuFileExit_Click);
+    mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
 
     Eigenschaftn = menuBar()->addMenu(tr("Bearbeiten"));
+    Eigenschaftn->setObjectName(QStringLiteral("Eigenschaftn"));
     // Ctrl+Z centres the picture, so undo takes the older second undo key.
     undoAction = action(Eigenschaftn, tr("Rückgängig"), QKeySequence(Qt::ALT | Qt::Key_Backspace),
                         &EditorWindow::undo_Click);
+    undoAction->setObjectName(QStringLiteral("undoAction"));
     undoAction->setStatusTip(tr("Macht die letzte Änderung der Dia-Show rückgängig"));
     redoAction = action(Eigenschaftn, tr("Wiederholen"), QKeySequence(Qt::CTRL | Qt::Key_Y),
                         &EditorWindow::redo_Click);
+    redoAction->setObjectName(QStringLiteral("redoAction"));
     redoAction->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     redoAction->setStatusTip(tr("Stellt die rückgängig gemachte Änderung wieder her"));
@@ -338,6 +366,7 @@ void EditorWindow::buildMenus()
     Eigenschaftn->addSeparator();
     adddia = action(Eigenschaftn, tr("Dia hinzufügen"), QKeySequence(Qt::Key_F2),
                     &EditorWindow::Command1_Click);
+    adddia->setObjectName(QStringLiteral("adddia"));
     addPicturesAction =
         action(Eigenschaftn, tr("Bilder hinzufügen..."), QKeySequence(Qt::CTRL | Qt::Key_B),
                &EditorWindow::addPictures_Click);
@@ -345,22 +374,28 @@ void EditorWindow::buildMenus()
     addPicturesAction->setStatusTip(tr("Macht aus ausgewählten Bildern neue Dias"));
     bearbtn = action(Eigenschaftn, tr("Dia bearbeiten"), QKeySequence(Qt::Key_F3),
                      &EditorWindow::bearbtn_Click);
+    bearbtn->setObjectName(QStringLiteral("bearbtn"));
     Diaentfernen = action(Eigenschaftn, tr("Dia entfernen"), QKeySequence(Qt::Key_F4),
                           &EditorWindow::Diaentfernen_Click);
+    Diaentfernen->setObjectName(QStringLiteral("Diaentfernen"));
     DaiZentrieren = action(Eigenschaftn, tr("Dia zentrieren"), QKeySequence(Qt::CTRL | Qt::Key_Z),
                            &EditorWindow::Command5_Click);
+    DaiZentrieren->setObjectName(QStringLiteral("DaiZentrieren"));
     Eigenschaftn->addSeparator();
     moveForwardAction =
         action(Eigenschaftn, tr("Dia nach vorne"), QKeySequence(Qt::CTRL | Qt::Key_PageUp),
                &EditorWindow::moveForward_Click);
+    moveForwardAction->setObjectName(QStringLiteral("moveForwardAction"));
     moveForwardAction->setStatusTip(tr("Rückt das Dia eine Stelle nach vorne"));
     moveBackwardAction =
         action(Eigenschaftn, tr("Dia nach hinten"), QKeySequence(Qt::CTRL | Qt::Key_PageDown),
                &EditorWindow::moveBackward_Click);
+    moveBackwardAction->setObjectName(QStringLiteral("moveBackwardAction"));
     moveBackwardAction->setStatusTip(tr("Rückt das Dia eine Stelle nach hinten"));
     insertHereAction =
         action(Eigenschaftn, tr("Neues Dia hier einfügen..."), QKeySequence(Qt::SHIFT | Qt::Key_F2),
                &EditorWindow::insertHere_Click);
+    insertHereAction->setObjectName(QStringLiteral("insertHereAction"));
     insertHereAction->setStatusTip(tr("Fügt ein neues Dia nach dem angezeigten Dia ein"));
     QAction* textSlideAction = action(Eigenschaftn, tr("Textdia einfügen..."), QKeySequence(),
                                       &EditorWindow::insertTextSlide_Click);
@@ -368,13 +403,17 @@ void EditorWindow::buildMenus()
     textSlideAction->setStatusTip(tr("Fügt ein Dia nur mit Text an, etwa einen Titel"));
     duplicateAction = action(Eigenschaftn, tr("Dia duplizieren"),
                              QKeySequence(Qt::CTRL | Qt::Key_D), &EditorWindow::duplicate_Click);
+    duplicateAction->setObjectName(QStringLiteral("duplicateAction"));
     duplicateAction->setStatusTip(tr("Fügt eine Kopie des Dias direkt nach ihm ein"));
 
     mnuView = menuBar()->addMenu(tr("&Ansicht"));
+    mnuView->setObjectName(QStringLiteral("mnuView"));
     mnuViewRefresh = action(mnuView, tr("Dia-Show starten"), QKeySequence(Qt::Key_F5),
                             &EditorWindow::Command3_Click);
+    mnuViewRefresh->setObjectName(QStringLiteral("mnuViewRefresh"));
     sorterAction =
         action(mnuView, tr("Übersicht"), QKeySequence(Qt::Key_F6), &EditorWindow::sorter_Click);
+    sorterAction->setObjectName(QStringLiteral("sorterAction"));
     sorterAction->setStatusTip(tr("Zeigt alle Dias auf einen Blick"));
     remoteAction =
         action(mnuView, tr("Fernbedienung..."), QKeySequence(), &EditorWindow::remote_Click);
@@ -394,6 +433,7 @@ void EditorWindow::buildMenus()
     wholePageAction->setChecked(true);
     mnuView->addSeparator();
     mnuViewScreen = mnuView->addMenu(tr("Bildschirm für die Show"));
+    mnuViewScreen->setObjectName(QStringLiteral("mnuViewScreen"));
     mnuViewScreen->menuAction()->setVisible(false);
     m_presenterViewAction = mnuView->addAction(tr("Referentenansicht"));
     m_presenterViewAction->setObjectName(QStringLiteral("presenterViewAction"));
@@ -403,16 +443,22 @@ void EditorWindow::buildMenus()
            "die Zeiten"));
     connect(m_presenterViewAction, &QAction::triggered, this, &EditorWindow::presenterViewChosen);
     mnuViewLanguage = mnuView->addMenu(tr("&Sprache"));
+    mnuViewLanguage->setObjectName(QStringLiteral("mnuViewLanguage"));
     mnuView->addSeparator();
     mnuViewMusic =
         action(mnuView, tr("Musik wählen..."), QKeySequence(), &EditorWindow::mnuViewMusic_Click);
+    mnuViewMusic->setObjectName(QStringLiteral("mnuViewMusic"));
     mnuViewNoMusic =
         action(mnuView, tr("Musik entfernen"), QKeySequence(), &EditorWindow::mnuViewNoMusic_Click);
+    mnuViewNoMusic->setObjectName(QStringLiteral("mnuViewNoMusic"));
     mnuViewFitMusic = action(mnuView, tr("Anzeigedauer an Musik anpassen"), QKeySequence(),
                              &EditorWindow::mnuViewFitMusic_Click);
+    mnuViewFitMusic->setObjectName(QStringLiteral("mnuViewFitMusic"));
 
     mnuHelp = menuBar()->addMenu(tr("&?"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     mnuHelpAbout = action(mnuHelp, tr("Inf&o "), QKeySequence(), &EditorWindow::mnuHelpAbout_Click);
+    mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
 
     giveMnemonics(menuBar());
     for (QMenu* menu : menuBar()->findChildren<QMenu*>())
@@ -422,11 +468,15 @@ void EditorWindow::buildMenus()
 void EditorWindow::buildStatusBar()
 {
     sbStatusBar = new QStatusBar(this);
+    sbStatusBar->setObjectName(QStringLiteral("sbStatusBar"));
     sbStatusBar->setFixedHeight(statusBarHeight);
     sbStatusBar->setSizeGripEnabled(true);
     statusText = new QLabel;
+    statusText->setObjectName(QStringLiteral("statusText"));
     statusDate = new QLabel;
+    statusDate->setObjectName(QStringLiteral("statusDate"));
     statusTime = new QLabel;
+    statusTime->setObjectName(QStringLiteral("statusTime"));
     for (QLabel* panel : {statusText, statusDate, statusTime})
         panel->setContentsMargins(4, 0, 4, 0);
     sbStatusBar->addWidget(statusText, 1);
@@ -764,4 +814,9 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void EditorWindow::openRecentShow(const QString& path)
+{
+    m_recent->open(path);
 }

@@ -19,6 +19,7 @@ class DecodeAhead;
 class ShowSession;
 class PictureView;
 class PageFrame;
+class RecentShowsMenu;
 struct DropRequest;
 class QAction;
 class QKeyEvent;
@@ -89,14 +90,8 @@ public:
                  QWidget* parent = nullptr);
     ~EditorWindow() override;
 
-    // --- What other windows use -------------------------------------------
-
-    // The page, as large as the show's screen: its pixels are the show's,
-    // whatever scale the window shows it at.
-    QWidget* page = nullptr;
-    QLineEdit* Text1 = nullptr;    // page box
-    PictureView* Image1 = nullptr; // the page's picture
-    QLabel* text = nullptr;        // the page's caption
+    // Slot initialisation, then the window is shown.
+    void load() { Form_Load(); }
 
     // The page's size (the show's screen) and the window pixels per page
     // pixel at which it is shown; the device pixels per page pixel.
@@ -149,8 +144,85 @@ public:
     // so that their keys work there too.
     QList<QAction*> commandActions() const;
 
-    // --- Controls ------------------------------------------------------------
+    // The reload of new show and open: unload, controls back to their start
+    // state, slot initialisation, shown.
+    void reload();
 
+    // --- Opening a show, by any way --------------------------------------------
+
+    // The question before another show replaces this one, asked when the show
+    // has slides; Yes reloads the editor. False: the user keeps the show.
+    // The show as it was before the reload is kept until the next open reads
+    // a file: an open that reads nothing puts it back.
+    bool mayReplaceShow();
+    // Opens the show file at path as "Öffnen..." does once the file is
+    // chosen: the whole file is read first, and only a complete read replaces
+    // the show; a file that cannot be read says so and the show stays. The
+    // menu, the command line, the recent shows and a drop all open through it.
+    bool openShowFile(const QString& path);
+
+    // An entry of the submenu: a show that is gone is taken off the list with
+    // a notice; any other is opened after the question.
+    void openRecentShow(const QString& path);
+
+    // What a drop of `request` does (after it is dropped and the drag has
+    // ended): pictures are imported, one show is opened after the question,
+    // a refused drop says why.
+    void takeDrop(const DropRequest& request);
+    // The status bar's progress of pictures being imported from a drop;
+    // nullptr before the first drop.
+    QProgressBar* dropProgress() const { return m_dropProgress; }
+
+    // Asks whether a changed show is to be saved before it is closed: true
+    // when the show may go (saved, not changed, or the user said "Nein").
+    bool mayCloseShow();
+    // Puts a recovered copy of a show in place of the empty start show: a
+    // modified show without a file whose pictures are sought in showFolder
+    // as before. False when the copy cannot be read as a show.
+    bool openRecoveredShow(const QByteArray& showBytes, const QString& showFolder,
+                           const QByteArray& companionBytes = {});
+    // The title as it is shown, without the placeholder of the modified mark.
+    QString titleText() const;
+
+    // The picture's place and size as the page view and positioning set
+    // them, in unrounded pixels (the widget holds them rounded). Follows the
+    // widget when another window has moved or resized Image1 directly.
+    PictureBox pictureBox() const;
+
+    // The picture centred on the page, as "Dia zentrieren" does it (after a
+    // commit or an import with automatic centring).
+    void centrePicture() { Command5_Click(); }
+
+signals:
+    // "Anzeigedauer an Musik anpassen": the program measures the music.
+    void musicFitRequested();
+    // A screen of "Bildschirm für die Show" was chosen, by its name.
+    void showScreenChosen(const QString& name);
+    // "Referentenansicht" switched on or off.
+    void presenterViewChosen(bool on);
+    // A language of "Sprache" was chosen, by its code; "" follows the system.
+    void languageChosen(const QString& code);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Slot initialisation, then the window is shown.
+    void Form_Load();
+    // Closes every other window of the program.
+    void Form_Unload();
+
+    // The page, as large as the show's screen: its pixels are the show's,
+    // whatever scale the window shows it at.
+    QWidget* page = nullptr;
+    QLineEdit* Text1 = nullptr;    // page box
+    PictureView* Image1 = nullptr; // the page's picture
+    QLabel* text = nullptr;        // the page's caption
     QWidget* tbToolBar = nullptr;
     QPushButton* Command6 = nullptr;       // open
     QPushButton* Command8 = nullptr;       // save
@@ -168,7 +240,6 @@ public:
     QLabel* statusLength = nullptr; // the slide's display time and the show's length
     QLabel* statusDate = nullptr;   // panel 2
     QLabel* statusTime = nullptr;   // panel 3
-
     QMenu* mnuFile = nullptr;
     QAction* mnuFileNew = nullptr;
     QAction* mnuFileOpen = nullptr;
@@ -204,47 +275,8 @@ public:
     QMenu* mnuHelp = nullptr;
     QAction* mnuHelpAbout = nullptr;
 
-    // --- Handlers ------------------------------------------------------------
-
-    // Slot initialisation, then the window is shown.
-    void Form_Load();
-    // Closes every other window of the program.
-    void Form_Unload();
-    // The reload of new show and open: unload, controls back to their start
-    // state, slot initialisation, shown.
-    void reload();
-
     void mnuFileNew_Click();
     void mnuFileOpen_Click();
-
-    // --- Opening a show, by any way --------------------------------------------
-
-    // The question before another show replaces this one, asked when the show
-    // has slides; Yes reloads the editor. False: the user keeps the show.
-    // The show as it was before the reload is kept until the next open reads
-    // a file: an open that reads nothing puts it back.
-    bool mayReplaceShow();
-    // Opens the show file at path as "Öffnen..." does once the file is
-    // chosen: the whole file is read first, and only a complete read replaces
-    // the show; a file that cannot be read says so and the show stays. The
-    // menu, the command line, the recent shows and a drop all open through it.
-    bool openShowFile(const QString& path);
-
-    // "Zuletzt geöffnet": fills the submenu from the settings (newest first,
-    // "Liste leeren" at the end). Runs whenever the submenu opens.
-    void updateRecentMenu();
-    // An entry of the submenu: a show that is gone is taken off the list with
-    // a notice; any other is opened after the question.
-    void openRecentShow(const QString& path);
-    void clearRecentShows();
-
-    // What a drop of `request` does (after it is dropped and the drag has
-    // ended): pictures are imported, one show is opened after the question,
-    // a refused drop says why.
-    void takeDrop(const DropRequest& request);
-    // The status bar's progress of pictures being imported from a drop;
-    // nullptr before the first drop.
-    QProgressBar* dropProgress() const { return m_dropProgress; }
     void mnuFileSave_Click();
     void mnuFileSaveAs_Click();
     void mnuFileExit_Click();
@@ -271,18 +303,6 @@ public:
     // The page scaled to fit the window, or at 100 % with scroll bars.
     void wholePage_Click();
     void actualSize_Click();
-
-    // Asks whether a changed show is to be saved before it is closed: true
-    // when the show may go (saved, not changed, or the user said "Nein").
-    bool mayCloseShow();
-    // Puts a recovered copy of a show in place of the empty start show: a
-    // modified show without a file whose pictures are sought in showFolder
-    // as before. False when the copy cannot be read as a show.
-    bool openRecoveredShow(const QByteArray& showBytes, const QString& showFolder,
-                           const QByteArray& companionBytes = {});
-    // The title as it is shown, without the placeholder of the modified mark.
-    QString titleText() const;
-
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
@@ -297,30 +317,6 @@ public:
     void Image1_MouseDown(QPointF offset);
     void Form_Resize();
 
-    // The picture's place and size as the page view and positioning set
-    // them, in unrounded pixels (the widget holds them rounded). Follows the
-    // widget when another window has moved or resized Image1 directly.
-    PictureBox pictureBox() const;
-
-signals:
-    // "Anzeigedauer an Musik anpassen": the program measures the music.
-    void musicFitRequested();
-    // A screen of "Bildschirm für die Show" was chosen, by its name.
-    void showScreenChosen(const QString& name);
-    // "Referentenansicht" switched on or off.
-    void presenterViewChosen(bool on);
-    // A language of "Sprache" was chosen, by its code; "" follows the system.
-    void languageChosen(const QString& code);
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     // "Fehlende Bilder suchen...": asks for one folder and relinks every
     // missing picture found in its tree, in one undo step.
     void findMissingPictures_Click();
@@ -373,9 +369,6 @@ private:
     };
     // Puts the show before the reload back, if the last question reloaded.
     void putBackAfterOpen();
-    // The show at path was opened or saved: it heads the recent shows.
-    void rememberRecentShow(const QString& path);
-    void buildRecentMenu();
     void importDroppedPictures(const DropRequest& request);
 
     void buildStrip();
@@ -444,6 +437,7 @@ private:
     // other drop is accepted meanwhile.
     bool m_dropBusy = false;
     DecodeAhead* m_pictures = nullptr;
+    RecentShowsMenu* m_recent = nullptr;
     QPointer<QObject> m_stripRun; // the strip's decoding under way
     QWidget* m_client = nullptr;
     QFrame* m_startHints = nullptr;

@@ -88,16 +88,19 @@ void StripBox::mousePressEvent(QMouseEvent* event)
 void EditorWindow::buildStrip()
 {
     Picture1 = new StripBox(m_client);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(0, 408, 737, 73);
     Picture1->setAttribute(Qt::WA_NoMousePropagation);
     Picture1->hide();
     for (int i = 1; i <= 14; ++i) {
         Image2[size_t(i)] = new PictureView(Picture1);
+        Image2[size_t(i)]->setObjectName(QStringLiteral("Image2_%1").arg(i));
         Image2[size_t(i)]->setGeometry(thumbnailPlace(i));
         Image2[size_t(i)]->setCursor(Qt::PointingHandCursor);
         connect(Image2[size_t(i)], &PictureView::clicked, this, [this, i] { Image2_Click(i); });
     }
     Image3 = new PictureView(Picture1);
+    Image3->setObjectName(QStringLiteral("Image3"));
     Image3->setGeometry(closeIconPlace());
     Image3->setImage(
         SvgPictures::pixmap(QStringLiteral(":/editor/icons/close.svg"), closeIconPlace().size())

@@ -1,27 +1,32 @@
-// "Datei" → "Zuletzt geöffnet": the shows opened or saved last.
-#include "main_window.h"
+#include "recent_menu.h"
+
+#include "platform/platform.h"
+#include "platform/program_title.h"
 #include "recent_shows.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
-void EditorWindow::buildRecentMenu()
+RecentShowsMenu::RecentShowsMenu(QMenu* file, Platform& platform, Editor editor, QObject* parent)
+    : QObject(parent),
+      m_menu(file->addMenu(QCoreApplication::translate("EditorWindow", "&Zuletzt geöffnet"))),
+      m_platform(platform), m_editor(std::move(editor))
 {
-    mnuFileRecent = mnuFile->addMenu(tr("&Zuletzt geöffnet"));
-    mnuFileRecent->setObjectName(QStringLiteral("mnuFileRecent"));
+    m_menu->setObjectName(QStringLiteral("mnuFileRecent"));
     // Read when it opens, so a show another running Kormel has opened is
     // offered here too.
-    connect(mnuFileRecent, &QMenu::aboutToShow, this, &EditorWindow::updateRecentMenu);
-    updateRecentMenu();
+    connect(m_menu, &QMenu::aboutToShow, this, &RecentShowsMenu::update);
+    update();
 }
 
-void EditorWindow::updateRecentMenu()
+void RecentShowsMenu::update()
 {
-    mnuFileRecent->clear();
+    m_menu->clear();
     const QStringList files = RecentShows(m_platform.settings()).files();
     for (int i = 0; i < files.size(); ++i) {
         const QString path = files[i];
-        QAction* entry = mnuFileRecent->addAction(RecentShows::menuText(i, path));
+        QAction* entry = m_menu->addAction(RecentShows::menuText(i, path));
         // The whole path where the file name alone would not tell two apart.
         entry->setToolTip(path);
         entry->setStatusTip(path);
@@ -29,39 +34,38 @@ void EditorWindow::updateRecentMenu()
         // Queued: what an entry does rebuilds this menu, which deletes the
         // entry; the menu is done with it by then.
         connect(
-            entry, &QAction::triggered, this, [this, path] { openRecentShow(path); },
-            Qt::QueuedConnection);
+            entry, &QAction::triggered, this, [this, path] { open(path); }, Qt::QueuedConnection);
     }
-    mnuFileRecent->setToolTipsVisible(true);
+    m_menu->setToolTipsVisible(true);
     if (!files.isEmpty())
-        mnuFileRecent->addSeparator();
-    QAction* clear = mnuFileRecent->addAction(tr("Liste &leeren"));
-    clear->setEnabled(!files.isEmpty());
-    connect(clear, &QAction::triggered, this, &EditorWindow::clearRecentShows,
-            Qt::QueuedConnection);
+        m_menu->addSeparator();
+    QAction* clearing =
+        m_menu->addAction(QCoreApplication::translate("EditorWindow", "Liste &leeren"));
+    clearing->setEnabled(!files.isEmpty());
+    connect(clearing, &QAction::triggered, this, &RecentShowsMenu::clear, Qt::QueuedConnection);
 }
 
-void EditorWindow::openRecentShow(const QString& path)
+void RecentShowsMenu::open(const QString& path)
 {
     RecentShows recent(m_platform.settings());
     if (const QString notice = recent.removeIfMissing(path); !notice.isEmpty()) {
-        updateRecentMenu();
+        update();
         m_platform.showMessage(notice, MessageIcon::Exclamation, programTitle());
         return;
     }
-    if (!mayReplaceShow())
+    if (!m_editor.mayReplaceShow())
         return;
-    openShowFile(path);
+    m_editor.openShowFile(path);
 }
 
-void EditorWindow::clearRecentShows()
+void RecentShowsMenu::clear()
 {
     RecentShows(m_platform.settings()).clear();
-    updateRecentMenu();
+    update();
 }
 
-void EditorWindow::rememberRecentShow(const QString& path)
+void RecentShowsMenu::remember(const QString& path)
 {
     RecentShows(m_platform.settings()).add(path);
-    updateRecentMenu();
+    update();
 }

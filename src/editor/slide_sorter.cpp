@@ -6,6 +6,7 @@
 #include "platform/picture_loader.h"
 #include "render/frame_painter.h"
 #include "render/picture_source.h"
+#include "render/slide_look.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -99,6 +100,7 @@ SlideListModel::SlideListModel(const Document& document, QObject* parent)
       m_boxSize(defaultThumbnailSize)
 {
     m_thumbnails.setMaxCost(thumbnailMemoryKb);
+    m_slides.setMaxCost(thumbnailMemoryKb);
 }
 
 int SlideListModel::rowCount(const QModelIndex& parent) const
@@ -164,11 +166,18 @@ QVariant SlideListModel::decoration(int slot) const
     const DiaRecord* dia = slideAt(slot);
     if (!dia)
         return placeholder(false);
+    if (const QPixmap* composed = m_slides.object(slot))
+        return *composed;
     const QString& path = dia->PicturePath;
     if (!m_thumbnails.contains(path) && !m_unreadable.contains(path))
         requestThumbnail(slot, path);
-    if (const QPixmap* kept = m_thumbnails.object(path))
-        return *kept;
+    if (const QImage* picture = m_thumbnails.object(path)) {
+        const DiaTextRecord* caption = m_document.DiaTexts(slot);
+        auto* thumbnail = new QPixmap(framed(*dia, caption ? *caption : DiaTextRecord(), *picture));
+        const QPixmap shown = *thumbnail;
+        m_slides.insert(slot, thumbnail, memoryKb(*thumbnail));
+        return shown;
+    }
     return placeholder(m_unreadable.contains(path));
 }
 
@@ -207,13 +216,13 @@ void SlideListModel::setThumbnail(int slot, const QString& path, const QImage& i
     if (showing.isEmpty())
         return;
 
-    if (image.isNull()) {
+    if (image.isNull())
         m_unreadable.insert(path);
-    } else {
-        auto* thumbnail = new QPixmap(framed(image));
-        const qint64 cost = memoryKb(*thumbnail);
-        m_thumbnails.insert(path, thumbnail, cost);
-    }
+    else
+        m_thumbnails.insert(path, new QImage(image),
+                            std::max<qint64>(1, image.sizeInBytes() / 1024));
+    for (int s : std::as_const(showing))
+        m_slides.remove(s);
     if (m_pathAskedNow && *m_pathAskedNow == path)
         return;
     for (int s : std::as_const(showing)) {
@@ -222,33 +231,44 @@ void SlideListModel::setThumbnail(int slot, const QString& path, const QImage& i
     }
 }
 
-// The picture fitted into the thumbnail box, its aspect kept, on a clear
-// ground; every thumbnail has the box's size, so captions line up.
-QPixmap SlideListModel::framed(const QImage& image) const
+// The slide as the player shows it (background, picture, caption), its
+// screen fitted into the thumbnail box on a clear ground; every thumbnail has
+// the box's size, so captions line up. The picture was decoded to fit the
+// box, so it is never smaller than its place in the thumbnail.
+QPixmap SlideListModel::framed(const DiaRecord& dia, const DiaTextRecord& caption,
+                               const QImage& picture) const
 {
     const QSize box = thumbnailDeviceSize();
     QImage canvas(box, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
-    const QSize fitted = image.size().scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    const QSize fitted = m_screen.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
     const QRect place(
         QPoint((box.width() - fitted.width()) / 2, (box.height() - fitted.height()) / 2), fitted);
-    // The picture as a slide of its own on a clear page, painted by the
-    // frame painter like every other slide.
-    SlideLook look;
-    look.screen = box;
-    look.background = Qt::transparent;
-    look.pictureRect = place;
-    SteppedSlides slide(box, canvas.logicalDpiY());
-    slide.step(look, image);
+    // Composed on the show's screen and painted by the frame painter, like
+    // every other output of a slide.
+    SteppedSlides slide(m_screen, m_captionDpi);
+    slide.step(composeSlideLook(startingSlideLook(m_screen), dia, caption), picture);
     QPainter painter(&canvas);
-    paintFrame(painter, slide, TimelinePosition::still(1), QRectF(canvas.rect()));
-    // A faint edge, so a white picture does not melt into the window.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    paintFrame(painter, slide, TimelinePosition::still(1), QRectF(place));
+    // A faint edge, so a white slide does not melt into the window.
     painter.setPen(QColor(0, 0, 0, 70));
     painter.drawRect(place.adjusted(0, 0, -1, -1));
     painter.end();
     QPixmap pixmap = QPixmap::fromImage(std::move(canvas));
     pixmap.setDevicePixelRatio(m_pixelRatio);
     return pixmap;
+}
+
+void SlideListModel::setShowScreen(QSize screen, int captionDpi)
+{
+    if (screen.isEmpty() || (screen == m_screen && captionDpi == m_captionDpi))
+        return;
+    m_screen = screen;
+    m_captionDpi = captionDpi;
+    m_slides.clear();
+    if (m_count > 0)
+        emit dataChanged(index(0), index(m_count - 1), {Qt::DecorationRole});
 }
 
 const QPixmap& SlideListModel::placeholder(bool unreadable) const
@@ -315,8 +335,10 @@ bool SlideListModel::hasThumbnail(int slot) const
 void SlideListModel::slidesChanged(int first, int last)
 {
     ++m_generation;
-    // A slide edited to a repaired picture gets another try.
+    // A slide edited to a repaired picture gets another try, and every slide
+    // is composed again from the picture kept for it (slides may have moved).
     m_unreadable.clear();
+    m_slides.clear();
     const int count = m_document.occupiedCount();
     if (count > m_count) {
         beginInsertRows(QModelIndex(), m_count, count - 1);
@@ -345,6 +367,7 @@ void SlideListModel::showReplaced()
 void SlideListModel::forgetThumbnails()
 {
     m_thumbnails.clear();
+    m_slides.clear();
     m_unreadable.clear();
     m_pending.clear();
 }

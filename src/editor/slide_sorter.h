@@ -67,6 +67,10 @@ public:
     void setThumbnailSize(QSize logicalSize, qreal devicePixelRatio);
     QSize thumbnailSize() const { return m_boxSize; }
     QSize thumbnailDeviceSize() const;
+    // The screen the show is laid out for, on which each slide is composed
+    // as the player composes it, and the resolution its captions are
+    // measured at. A thumbnail shows the slide's whole screen.
+    void setShowScreen(QSize screen, int captionDpi);
 
     // Whether the slide in `slot` has its thumbnail (rather than a
     // placeholder), without asking for one.
@@ -95,7 +99,7 @@ private:
     QString toolTip(const DiaRecord& dia) const;
     QVariant decoration(int slot) const;
     void requestThumbnail(int slot, const QString& path) const;
-    QPixmap framed(const QImage& image) const;
+    QPixmap framed(const DiaRecord& dia, const DiaTextRecord& caption, const QImage& picture) const;
     const QPixmap& placeholder(bool unreadable) const;
     std::optional<QList<int>> chosenIn(const QMimeData* data) const;
     void forgetThumbnails();
@@ -109,7 +113,12 @@ private:
     ThumbnailRequest m_request;
     QSize m_boxSize;
     qreal m_pixelRatio = 1;
-    mutable QCache<QString, QPixmap> m_thumbnails;
+    // The pictures by path, decoded to fit the box, and the slides composed
+    // from them by slot.
+    mutable QCache<QString, QImage> m_thumbnails;
+    mutable QCache<int, QPixmap> m_slides;
+    QSize m_screen{800, 600};
+    int m_captionDpi = 96;
     mutable QSet<QString> m_unreadable;
     // Path → the slots that asked for it while it was decoded.
     mutable QHash<QString, QSet<int>> m_pending;

@@ -8,10 +8,49 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QProgressDialog>
 #include <QRegularExpression>
 
 #include <algorithm>
+
+ExportProgressWindow::ExportProgressWindow(std::function<bool()> isQuitting, QWidget* parent)
+    : m_dialog(new QProgressDialog(
+          QCoreApplication::translate("ExportMenu", "Die Show wird exportiert..."),
+          QCoreApplication::translate("ExportMenu", "Abbrechen"), 0, 0, parent)),
+      m_isQuitting(std::move(isQuitting))
+{
+    m_dialog->setObjectName(QStringLiteral("exportProgress"));
+    m_dialog->setWindowTitle(programTitle());
+    m_dialog->setWindowModality(Qt::WindowModal);
+    m_dialog->setMinimumDuration(500);
+    // The full bar stays until finish(): the export may still close its file.
+    m_dialog->setAutoReset(false);
+}
+
+ExportProgressWindow::~ExportProgressWindow()
+{
+    delete m_dialog.data();
+}
+
+bool ExportProgressWindow::step(int done, int total)
+{
+    if (!m_dialog)
+        return false;
+    m_dialog->setMaximum(total);
+    m_dialog->setValue(done);
+    QCoreApplication::processEvents();
+    return m_dialog && !m_dialog->wasCanceled() && !m_isQuitting();
+}
+
+void ExportProgressWindow::whenCancelled(const std::function<void()>& cancelled)
+{
+    QObject::connect(m_dialog, &QProgressDialog::canceled, m_dialog, cancelled);
+}
+
+void ExportProgressWindow::finish()
+{
+    if (m_dialog)
+        m_dialog->reset();
+}
 
 void exportFromMenu(const Exporter& exporter, ShowSession& session, Platform& platform,
                     const std::function<bool()>& isQuitting, QWidget* parent)
@@ -53,12 +92,7 @@ void exportFromMenu(const Exporter& exporter, ShowSession& session, Platform& pl
                                       programTitle());
     }
 
-    QProgressDialog progress(
-        QCoreApplication::translate("ExportMenu", "Die Show wird exportiert..."),
-        QCoreApplication::translate("ExportMenu", "Abbrechen"), 0, 0, parent);
-    progress.setWindowTitle(programTitle());
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(500);
+    ExportProgressWindow progress(isQuitting, parent);
     ExportJob job;
     job.show = show;
     job.showFile = current;
@@ -66,13 +100,9 @@ void exportFromMenu(const Exporter& exporter, ShowSession& session, Platform& pl
     job.title = current.isEmpty() ? QString() : QFileInfo(current).completeBaseName();
     job.target = target;
     job.withNotes = withNotes;
-    const ExportOutcome outcome = exporter.run(job, [&](int done, int total) {
-        progress.setMaximum(total);
-        progress.setValue(done);
-        QCoreApplication::processEvents();
-        return !progress.wasCanceled() && !isQuitting();
-    });
-    progress.reset();
+    const ExportOutcome outcome =
+        exporter.run(job, [&](int done, int total) { return progress.step(done, total); });
+    progress.finish();
     if (isQuitting())
         return;
     if (!outcome.complete) {

@@ -40,39 +40,50 @@ ExportWindow::ExportWindow(ShowSession& session, Platform& platform,
 void ExportWindow::buildControls()
 {
     frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("frame"));
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setGeometry(twips(120, 60, 3570, 3060));
 
     label = new QLabel(tr("Name der Show:"), frame);
+    label->setObjectName(QStringLiteral("label"));
     label->setGeometry(twips(120, 120, 3330, 240));
 
     Text1 = new QLineEdit(tr("DiaShow - Unbennannt"), frame);
+    Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(twips(120, 360, 3330, 345));
     label->setBuddy(Text1);
 
     Drive1 = new QComboBox(frame);
+    Drive1->setObjectName(QStringLiteral("Drive1"));
     Drive1->setGeometry(twips(120, 780, 3330, 345));
 
     Dir1 = new FolderList(frame);
+    Dir1->setObjectName(QStringLiteral("Dir1"));
     Dir1->setGeometry(twips(120, 1200, 3330, 1350));
     Dir1->setToolTip(tr("Exportieren nach..."));
 
     Command1 = new QPushButton(tr("Ordner erstellen"), frame);
+    Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(twips(120, 2640, 1620, 360));
     Command2 = new QPushButton(tr("Ordner löschen"), frame);
+    Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(twips(1830, 2640, 1620, 360));
 
     Label2 = new QLabel(tr("Dateien werden kopiert..Bitte warten"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(twips(120, 3210, 3570, 240));
     Label2->hide();
     progress = new QProgressBar(this);
+    progress->setObjectName(QStringLiteral("progress"));
     progress->setGeometry(twips(120, 3480, 3570, 150));
     progress->setTextVisible(false);
     progress->hide();
 
     Command3 = new QPushButton(tr("Abbrechen"), this);
+    Command3->setObjectName(QStringLiteral("Command3"));
     Command3->setGeometry(twips(120, 3690, 1740, 375));
     Command4 = new QPushButton(tr("Exportieren"), this);
+    Command4->setObjectName(QStringLiteral("Command4"));
     Command4->setGeometry(twips(1950, 3690, 1740, 375));
     Command4->setDefault(true);
 

@@ -28,8 +28,13 @@ public:
                  QWidget* parent = nullptr);
 
     // Runs when the window is opened while not open; false closes it again.
-    bool Form_Load();
+    bool load() { return Form_Load(); }
 
+    // The failure message: one line per file, the first 20 of them.
+    static QString failureText(const std::vector<ExportFailure>& failures);
+
+private:
+    bool Form_Load();
     QFrame* frame = nullptr;
     QLabel* label = nullptr;
     QLineEdit* Text1 = nullptr;      // the show's name
@@ -41,17 +46,12 @@ public:
     QPushButton* Command4 = nullptr; // "Exportieren"
     QLabel* Label2 = nullptr;        // notice while copying
     QProgressBar* progress = nullptr;
-
     void Drive1_Change();
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
     void Command4_Click();
 
-    // The failure message: one line per file, the first 20 of them.
-    static QString failureText(const std::vector<ExportFailure>& failures);
-
-private:
     void buildControls();
     // The drive entry that holds the open folder.
     void selectDriveOf(const QString& folder);

@@ -1,5 +1,7 @@
 #include "video_export_window.h"
 
+#include "export_menu.h"
+
 #include "export/export_plan.h"
 #include "platform/message_text.h"
 #include "platform/platform.h"
@@ -38,17 +40,20 @@ VideoExportWindow::VideoExportWindow(Platform& platform, VideoShow show, QWidget
     fileEdit->setMinimumWidth(360);
     fileEdit->setAccessibleName(tr("Datei:"));
     browseButton = new QPushButton(tr("Durchsuchen..."), this);
+    browseButton->setObjectName(QStringLiteral("browseButton"));
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(fileEdit, 1);
     fileRow->addWidget(browseButton);
 
     formatBox = new QComboBox(this);
+    formatBox->setObjectName(QStringLiteral("formatBox"));
     formatBox->addItem(tr("MP4 (H.264 und AAC)"), int(video::Container::Mp4));
     formatBox->addItem(tr("WebM (VP9 und Opus)"), int(video::Container::WebM));
     if (video::containerForFileName(m_show.suggestedFile) == video::Container::WebM)
         formatBox->setCurrentIndex(1);
 
     sizeBox = new QComboBox(this);
+    sizeBox->setObjectName(QStringLiteral("sizeBox"));
     for (const QSize size : fixedSizes)
         sizeBox->addItem(tr("%1 × %2").arg(size.width()).arg(size.height()), size);
     if (!m_show.screenSize.isEmpty())
@@ -59,10 +64,12 @@ VideoExportWindow::VideoExportWindow(Platform& platform, VideoShow show, QWidget
     sizeBox->setCurrentIndex(1);
 
     fpsBox = new QComboBox(this);
+    fpsBox->setObjectName(QStringLiteral("fpsBox"));
     for (const int fps : frameRates)
         fpsBox->addItem(tr("%1 Bilder/s").arg(fps), fps);
 
     qualityBox = new QComboBox(this);
+    qualityBox->setObjectName(QStringLiteral("qualityBox"));
     qualityBox->addItem(tr("Niedrig (kleine Datei)"), int(video::Quality::Low));
     qualityBox->addItem(tr("Mittel"), int(video::Quality::Medium));
     qualityBox->addItem(tr("Hoch"), int(video::Quality::High));
@@ -75,15 +82,15 @@ VideoExportWindow::VideoExportWindow(Platform& platform, VideoShow show, QWidget
     form->addRow(tr("Bildrate:"), fpsBox);
     form->addRow(tr("Qualität:"), qualityBox);
 
-    progress = new QProgressBar(this);
-    progress->setRange(0, 100);
-    progress->setValue(0);
     statusLabel = new QLabel(this);
+    statusLabel->setObjectName(QStringLiteral("statusLabel"));
     statusLabel->setWordWrap(true);
 
     exportButton = new QPushButton(tr("Exportieren"), this);
+    exportButton->setObjectName(QStringLiteral("exportButton"));
     exportButton->setDefault(true);
     cancelButton = new QPushButton(tr("Abbrechen"), this);
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(cancelButton);
@@ -91,7 +98,6 @@ VideoExportWindow::VideoExportWindow(Platform& platform, VideoShow show, QWidget
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(progress);
     layout->addWidget(statusLabel);
     layout->addLayout(buttons);
 
@@ -180,25 +186,33 @@ void VideoExportWindow::exportClicked()
 
     m_cancelRequested = false;
     setRunning(true);
-    progress->setValue(0);
     statusLabel->setText(tr("Das Video wird geschrieben..."));
     const QPointer<VideoExportWindow> self(this);
+    // The exports' one progress window, in percent; its "Abbrechen" stops
+    // the video like the window's own.
+    ExportProgressWindow progress([] { return false; }, this);
+    progress.whenCancelled([this] { m_cancelRequested = true; });
+    int shownPercent = -1;
     const video::ExportResult result = video::exportVideo(
         exported, show.slides, show.compose,
-        [this, self](int64_t done, int64_t total) {
+        [this, self, &progress, &shownPercent](int64_t done, int64_t total) {
             if (!self)
                 return;
             const int percent = total > 0 ? int(done * 100 / total) : 100;
-            if (percent != progress->value())
-                progress->setValue(percent);
-            QCoreApplication::processEvents();
+            if (percent == shownPercent) {
+                QCoreApplication::processEvents();
+                return;
+            }
+            shownPercent = percent;
+            if (!progress.step(percent, 100) && self)
+                m_cancelRequested = true;
         },
         [this, self] { return !self || m_cancelRequested; });
+    progress.finish();
     if (!self)
         return;
     setRunning(false);
     if (result.ok) {
-        progress->setValue(100);
         statusLabel->setText(tr("Das Video ist fertig."));
         const QString written = QDir::toNativeSeparators(target.absoluteFilePath());
         if (show.missingPictures.isEmpty())
@@ -210,7 +224,6 @@ void VideoExportWindow::exportClicked()
                     .arg(written, shortList(show.missingPictures)),
                 MessageIcon::Exclamation, windowTitle());
     } else {
-        progress->setValue(0);
         statusLabel->setText(result.message);
         if (!result.cancelled && !m_closeWhenDone)
             m_platform.showMessage(result.message, MessageIcon::Exclamation, windowTitle());

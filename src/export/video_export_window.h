@@ -11,7 +11,6 @@ class Platform;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 
 // What the window exports: the slides' timing and transition words, how a
@@ -31,7 +30,8 @@ struct VideoShow
 };
 
 // "Als Video exportieren": file, format, size, frame rate, quality; the
-// export runs with a progress bar and can be cancelled. Events are let
+// export runs in the exports' one progress window and can be cancelled
+// there or with the window's "Abbrechen". Events are let
 // through while it runs, so the window stays responsive; a second start and
 // closing the window meanwhile are guarded.
 class VideoExportWindow : public QDialog
@@ -47,33 +47,31 @@ public:
     void setShowSource(std::function<VideoShow()> source) { m_showSource = std::move(source); }
 
     // Runs when the window is opened while not open.
-    bool Form_Load() { return true; }
-
-    QLineEdit* fileEdit = nullptr;
-    QPushButton* browseButton = nullptr;
-    QComboBox* formatBox = nullptr;
-    QComboBox* sizeBox = nullptr;
-    QComboBox* fpsBox = nullptr;
-    QComboBox* qualityBox = nullptr;
-    QProgressBar* progress = nullptr;
-    QLabel* statusLabel = nullptr;
-    QPushButton* exportButton = nullptr;
-    QPushButton* cancelButton = nullptr;
+    bool load() { return true; }
 
     // The settings the controls stand for; the file name carries the
     // format's extension.
     video::VideoSettings settings() const;
     bool isExporting() const { return m_exporting; }
 
-    void browseClicked();
-    void exportClicked();
-    void cancelClicked();
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
 private:
+    QLineEdit* fileEdit = nullptr;
+    QPushButton* browseButton = nullptr;
+    QComboBox* formatBox = nullptr;
+    QComboBox* sizeBox = nullptr;
+    QComboBox* fpsBox = nullptr;
+    QComboBox* qualityBox = nullptr;
+    QLabel* statusLabel = nullptr;
+    QPushButton* exportButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    void browseClicked();
+    void exportClicked();
+    void cancelClicked();
+
     void setRunning(bool running);
 
     Platform& m_platform;

@@ -65,6 +65,7 @@ void ImportWindow::buildControls()
     setFixedSize(clientSize);
 
     SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
     SSTab1->setGeometry(twips(120, 120, 6330, 4920));
     auto* tab = new QWidget;
     SSTab1->addTab(tab, tr("Bilder importieren"));
@@ -72,6 +73,7 @@ void ImportWindow::buildControls()
     auto* listLabel = new QLabel(tr("Bilder:"), tab);
     listLabel->setGeometry(twips(120, 90, 3600, 240));
     List1 = new QListWidget(tab);
+    List1->setObjectName(QStringLiteral("List1"));
     List1->setGeometry(twips(120, 360, 3720, 2790));
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
     // Long paths keep their beginning and their file name in view.
@@ -82,9 +84,11 @@ void ImportWindow::buildControls()
             List1_Click();
     });
     Command2 = new QPushButton(tr("Bild entfernen"), tab);
+    Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(twips(120, 3240, 1800, 390));
     connect(Command2, &QPushButton::clicked, this, &ImportWindow::Command2_Click);
     Command1 = new QPushButton(tr("Bild(er) hinzufügen"), tab);
+    Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(twips(2010, 3240, 1830, 390));
     connect(Command1, &QPushButton::clicked, this, &ImportWindow::Command1_Click);
     // Every imported picture's caption is its date, filled in from the
@@ -96,6 +100,7 @@ void ImportWindow::buildControls()
     auto* preview = new QGroupBox(tr("Vorschau"), tab);
     preview->setGeometry(twips(3960, 30, 2220, 1530));
     Image1 = new PictureView(preview);
+    Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(twips(120, 270, 1980, 1125));
 
     auto* settings = new QGroupBox(tr("Einstellungen"), tab);
@@ -104,19 +109,24 @@ void ImportWindow::buildControls()
     colorLabel->setGeometry(twips(90, 270, 2100, 240));
     const ImportSettings defaults = ImportSettings::windowDefaults();
     Text1 = new QLineEdit(defaults.backColor, settings);
+    Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(twips(120, 540, 1440, 330));
     Command3 = new QPushButton(QStringLiteral("[...]"), settings);
+    Command3->setObjectName(QStringLiteral("Command3"));
     Command3->setGeometry(twips(1620, 540, 480, 330));
     connect(Command3, &QPushButton::clicked, this, &ImportWindow::Command3_Click);
     auto* durationLabel = new QLabel(tr("Anzeige-Dauer (in s)"), settings);
     durationLabel->setGeometry(twips(90, 1020, 2100, 240));
     Text4 = new QLineEdit(defaults.duration, settings);
+    Text4->setObjectName(QStringLiteral("Text4"));
     Text4->setGeometry(twips(120, 1290, 1440, 330));
     // Steps of 100 ms within 0 … 1000000, as in the slide dialog.
     auto* upDown = new UpDown(Text4, 0, displaySecondsMaximum, displaySecondsStep, settings);
     upDown->setGeometry(twips(1560, 1290, 270, 330));
     UpDown1Up = upDown->upButton();
+    UpDown1Up->setObjectName(QStringLiteral("UpDown1Up"));
     UpDown1Down = upDown->downButton();
+    UpDown1Down->setObjectName(QStringLiteral("UpDown1Down"));
     auto* transitionLabel = new QLabel(tr("Übergang:"), settings);
     transitionLabel->setGeometry(twips(90, 1740, 2100, 240));
     Combo1 = new QComboBox(settings);
@@ -147,14 +157,17 @@ void ImportWindow::buildControls()
     motionHint->setGeometry(twips(120, 960, 5900, 1500));
 
     pb = new QProgressBar(tab);
+    pb->setObjectName(QStringLiteral("pb"));
     pb->setGeometry(twips(120, 4080, 6060, 240));
     pb->setRange(0, 100);
     pb->setValue(0);
 
     Command5 = new QPushButton(tr("Abbrechen"), this);
+    Command5->setObjectName(QStringLiteral("Command5"));
     Command5->setGeometry(twips(3150, 5190, 1590, 450));
     connect(Command5, &QPushButton::clicked, this, &ImportWindow::Command5_Click);
     Command4 = new QPushButton(tr("Bilder einfügen"), this);
+    Command4->setObjectName(QStringLiteral("Command4"));
     Command4->setGeometry(twips(4860, 5190, 1590, 450));
     Command4->setDefault(true);
     connect(Command4, &QPushButton::clicked, this, &ImportWindow::Command4_Click);

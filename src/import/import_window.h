@@ -42,29 +42,7 @@ public:
     ~ImportWindow() override;
 
     // Runs when the window is opened while not open; false closes it again.
-    bool Form_Load();
-
-    QTabWidget* SSTab1 = nullptr;
-    QListWidget* List1 = nullptr;     // the pictures to import, full paths in order
-    QPushButton* Command2 = nullptr;  // "Bild entfernen"
-    QPushButton* Command1 = nullptr;  // "Bild(er) hinzufügen"
-    QLineEdit* Text1 = nullptr;       // background colour number
-    QPushButton* Command3 = nullptr;  // "[...]"
-    QLineEdit* Text4 = nullptr;       // display time in ms
-    QToolButton* UpDown1Up = nullptr; // up-down control bound to Text4
-    QToolButton* UpDown1Down = nullptr;
-    QComboBox* Combo1 = nullptr;   // "Übergang" of every imported picture
-    PictureView* Image1 = nullptr; // preview
-    QProgressBar* pb = nullptr;
-    QPushButton* Command5 = nullptr; // "Abbrechen"
-    QPushButton* Command4 = nullptr; // "Bilder einfügen"
-
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Command4_Click();
-    void Command5_Click();
-    void List1_Click();
+    bool load() { return Form_Load(); }
 
     // The pictures shared with the editor: the new slides' headers are read
     // and their pictures decoded ahead on a few workers. Without it each is
@@ -82,6 +60,28 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    bool Form_Load();
+    QTabWidget* SSTab1 = nullptr;
+    QListWidget* List1 = nullptr;     // the pictures to import, full paths in order
+    QPushButton* Command2 = nullptr;  // "Bild entfernen"
+    QPushButton* Command1 = nullptr;  // "Bild(er) hinzufügen"
+    QLineEdit* Text1 = nullptr;       // background colour number
+    QPushButton* Command3 = nullptr;  // "[...]"
+    QLineEdit* Text4 = nullptr;       // display time in ms
+    QToolButton* UpDown1Up = nullptr; // up-down control bound to Text4
+    QToolButton* UpDown1Down = nullptr;
+    QComboBox* Combo1 = nullptr;   // "Übergang" of every imported picture
+    PictureView* Image1 = nullptr; // preview
+    QProgressBar* pb = nullptr;
+    QPushButton* Command5 = nullptr; // "Abbrechen"
+    QPushButton* Command4 = nullptr; // "Bilder einfügen"
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void List1_Click();
+
     void buildControls();
     void setImporting(bool importing);
 

@@ -34,16 +34,19 @@ void PictureBrowser::buildControls()
     setFixedSize(twips(0, 0, 8220, 4980).size());
 
     Dir1 = new FolderList(this);
+    Dir1->setObjectName(QStringLiteral("Dir1"));
     Dir1->setGeometry(twips(120, 240, 3135, 3915));
     connect(Dir1, &FolderList::pathChanged, this, &PictureBrowser::folderOpened);
 
     Drive1 = new QComboBox(this);
+    Drive1->setObjectName(QStringLiteral("Drive1"));
     Drive1->setGeometry(twips(120, 4200, 3135, 315));
     connect(Drive1, &QComboBox::activated, this, &PictureBrowser::Drive1_Change);
 
     // The preview stands beside the file list, above the buttons, so that
     // it covers none of the list's entries.
     File1 = new QListWidget(this);
+    File1->setObjectName(QStringLiteral("File1"));
     File1->setGeometry(twips(3480, 240, 3120, 4185));
     File1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     File1->setAccessibleName(tr("Bilder"));
@@ -53,6 +56,7 @@ void PictureBrowser::buildControls()
     });
 
     Picture1 = new PictureView(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(twips(6720, 240, 1335, 1335));
     Picture1->setAutoFillBackground(true);
     QPalette white = Picture1->palette();
@@ -60,9 +64,11 @@ void PictureBrowser::buildControls()
     Picture1->setPalette(white);
 
     Command2 = new QPushButton(tr("Abbrechen"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(twips(5280, 4560, 1335, 375));
     connect(Command2, &QPushButton::clicked, this, &PictureBrowser::Command2_Click);
     Command1 = new QPushButton(tr("OK"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(twips(6720, 4560, 1335, 375));
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &PictureBrowser::Command1_Click);

@@ -20,14 +20,7 @@ public:
     explicit PictureBrowser(Platform& platform, QWidget* parent = nullptr);
 
     // Runs when the window is opened while not open; false closes it again.
-    bool Form_Load();
-
-    FolderList* Dir1 = nullptr;   // the folder and the way to it from its drive
-    QComboBox* Drive1 = nullptr;  // mounted file systems
-    QListWidget* File1 = nullptr; // the folder's pictures, several selectable
-    PictureView* Picture1 = nullptr;
-    QPushButton* Command2 = nullptr; // "Abbrechen"
-    QPushButton* Command1 = nullptr; // "OK"
+    bool load() { return Form_Load(); }
 
     // The folder the file list shows.
     QString folder() const;
@@ -36,17 +29,24 @@ public:
     // The full path of a file list entry.
     QString entryPath(const QString& name) const;
 
+signals:
+    // "OK": the selected pictures, full paths in list order.
+    void picturesChosen(const QStringList& paths);
+
+private:
+    bool Form_Load();
+    FolderList* Dir1 = nullptr;   // the folder and the way to it from its drive
+    QComboBox* Drive1 = nullptr;  // mounted file systems
+    QListWidget* File1 = nullptr; // the folder's pictures, several selectable
+    PictureView* Picture1 = nullptr;
+    QPushButton* Command2 = nullptr; // "Abbrechen"
+    QPushButton* Command1 = nullptr; // "OK"
     void Drive1_Change();
     void Dir1_Change();
     void File1_Click();
     void Command1_Click();
     void Command2_Click();
 
-signals:
-    // "OK": the selected pictures, full paths in list order.
-    void picturesChosen(const QStringList& paths);
-
-private:
     void buildControls();
     // The folder list has opened path.
     void folderOpened(const QString& path);

@@ -143,9 +143,13 @@ void PlayerWindow::buildControls()
     auto* mode = new PlayerButton(QStringLiteral("M"), this, QStringLiteral("A"));
     auto* forward = new PlayerButton(QStringLiteral(">>"), this);
     Command1 = back;
+    Command1->setObjectName(QStringLiteral("Command1"));
     Command3 = close;
+    Command3->setObjectName(QStringLiteral("Command3"));
     Check1 = mode;
+    Check1->setObjectName(QStringLiteral("Check1"));
     Command2 = forward;
+    Command2->setObjectName(QStringLiteral("Command2"));
     Command1->move(8, 8);
     Command3->move(48, 8);
     Check1->move(88, 8);
@@ -166,6 +170,7 @@ void PlayerWindow::buildControls()
     setTabOrder(Check1, Command2);
 
     Timer1 = m_controller->timer();
+    Timer1->setObjectName(QStringLiteral("Timer1"));
 }
 
 bool PlayerWindow::Form_Load()

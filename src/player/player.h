@@ -48,7 +48,7 @@ public:
 
     // Runs when the window is opened while not open; false closes it again
     // (no slide on the page).
-    bool Form_Load();
+    bool load() { return Form_Load(); }
 
     // The pictures shared with the other windows: each slide comes from
     // there, and the slides next to it are decoded ahead. Without it every
@@ -69,17 +69,9 @@ public:
     // pictures of what the player paints).
     void showSlideNow(double slideNumber);
 
-    // --- Controls ------------------------------------------------------------
-
-    QPushButton* Command1 = nullptr; // "<<"
-    QPushButton* Command3 = nullptr; // "X"
-    QPushButton* Check1 = nullptr;   // "M" / "A", checkable
-    QPushButton* Command2 = nullptr; // ">>"
-    QTimer* Timer1 = nullptr;        // the controller's automatic advance
-
-    // The buffer: the picture of the last load that succeeded, decoded at the
-    // size it was shown at.
-    QImage Image2;
+    // The buffer Image2: the picture of the last load that succeeded,
+    // decoded at the size it was shown at.
+    const QImage& buffer() const { return Image2; }
 
     // The slide as it is painted: the picture area Image1, the caption and
     // the background, and the picture at the area's size.
@@ -119,16 +111,6 @@ public:
     // screen has another size than the page.
     QTransform pageToWindow() const { return m_pageToWindow; }
 
-    // --- Handlers ------------------------------------------------------------
-
-    void Timer1_Timer();
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Check1_Click();
-    void Form_MouseUp(Qt::MouseButton button);
-    void Image1_MouseUp(Qt::MouseButton button);
-
     // What a key, the wheel or a remote asks for.
     void act(PlayerAction action);
 
@@ -150,6 +132,22 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool Form_Load();
+    void Timer1_Timer();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Check1_Click();
+    void Form_MouseUp(Qt::MouseButton button);
+    void Image1_MouseUp(Qt::MouseButton button);
+
+    QPushButton* Command1 = nullptr; // "<<"
+    QPushButton* Command3 = nullptr; // "X"
+    QPushButton* Check1 = nullptr;   // "M" / "A", checkable
+    QPushButton* Command2 = nullptr; // ">>"
+    QTimer* Timer1 = nullptr;        // the controller's automatic advance
+    QImage Image2;
+
     void buildControls();
     void endShow();
     void showBlack(bool black);

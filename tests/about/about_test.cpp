@@ -3,6 +3,7 @@
 #include "fake_platform.h"
 #include "platform/picture_view.h"
 #include "test_program.h"
+#include "window_controls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,12 +34,17 @@ private slots:
         AboutBox* about = program.showAbout();
         QVERIFY(about);
         QCOMPARE(about->windowTitle(), QStringLiteral("Info zu Kormel"));
-        QCOMPARE(about->lblTitle->text(), QStringLiteral("Kormel"));
-        QCOMPARE(about->lblVersion->text(), QStringLiteral("Version 1.3"));
-        QVERIFY(about->Text1->toPlainText().startsWith(
-            QStringLiteral("Vielen Dank an folgende Personen:\n")));
-        QVERIFY(about->Text1->toPlainText().endsWith(QLatin1Char('\n')));
-        QVERIFY(!about->picIcon->image().isNull());
+        QCOMPARE(control<QLabel>(about, QStringLiteral("lblTitle"))->text(),
+                 QStringLiteral("Kormel"));
+        QCOMPARE(control<QLabel>(about, QStringLiteral("lblVersion"))->text(),
+                 QStringLiteral("Version 1.3"));
+        QVERIFY(control<QPlainTextEdit>(about, QStringLiteral("Text1"))
+                    ->toPlainText()
+                    .startsWith(QStringLiteral("Vielen Dank an folgende Personen:\n")));
+        QVERIFY(control<QPlainTextEdit>(about, QStringLiteral("Text1"))
+                    ->toPlainText()
+                    .endsWith(QLatin1Char('\n')));
+        QVERIFY(!control<PictureView>(about, QStringLiteral("picIcon"))->image().isNull());
         QVERIFY(about->isVisible());
     }
 
@@ -49,10 +55,11 @@ private slots:
         AboutBox* first = program.showAbout();
         QVERIFY(first);
         // Not loaded again: what the first load wrote stays.
-        first->lblTitle->setText(QStringLiteral("changed"));
+        control<QLabel>(first, QStringLiteral("lblTitle"))->setText(QStringLiteral("changed"));
         AboutBox* second = program.showAbout();
         QCOMPARE(second, first);
-        QCOMPARE(second->lblTitle->text(), QStringLiteral("changed"));
+        QCOMPARE(control<QLabel>(second, QStringLiteral("lblTitle"))->text(),
+                 QStringLiteral("changed"));
         QCOMPARE(program.about(), first);
         int aboutBoxes = 0;
         for (QWidget* window : QApplication::topLevelWidgets())
@@ -75,13 +82,13 @@ private slots:
         Program program(platform);
         QPointer<AboutBox> first = program.showAbout();
         QVERIFY(first);
-        first->lblTitle->setText(QStringLiteral("changed"));
+        control<QLabel>(first, QStringLiteral("lblTitle"))->setText(QStringLiteral("changed"));
         QVERIFY(QTest::qWaitForWindowActive(first.data()));
         // Keys go where the user's keys would go: to the widget with focus.
         QWidget* focus = QApplication::focusWidget();
         QVERIFY(focus && first->isAncestorOf(focus));
         if (how == QLatin1String("ok"))
-            QTest::mouseClick(first->cmdOK, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(first, QStringLiteral("cmdOK")), Qt::LeftButton);
         else if (how == QLatin1String("enter"))
             QTest::keyClick(focus, Qt::Key_Return);
         else if (how == QLatin1String("escape"))
@@ -96,30 +103,33 @@ private slots:
         // The next opening loads afresh.
         AboutBox* again = program.showAbout();
         QVERIFY(again);
-        QCOMPARE(again->lblTitle->text(), QStringLiteral("Kormel"));
+        QCOMPARE(control<QLabel>(again, QStringLiteral("lblTitle"))->text(),
+                 QStringLiteral("Kormel"));
         QCOMPARE(again->windowTitle(), QStringLiteral("Info zu Kormel"));
     }
 
     void theEditorsMenuEntryOpensAndReopens()
     {
         TestProgram test;
-        QAction* entry = test.editor().mnuHelpAbout;
+        QAction* entry = control<QAction>(test.editor(), QStringLiteral("mnuHelpAbout"));
         QCOMPARE(entry->text(), QStringLiteral("Inf&o "));
         entry->trigger();
         QPointer<AboutBox> first = test.program.about();
         QVERIFY(first);
-        first->lblVersion->setText(QStringLiteral("changed"));
+        control<QLabel>(first, QStringLiteral("lblVersion"))->setText(QStringLiteral("changed"));
         entry->trigger();
         QCOMPARE(test.program.about(), first.data());
-        QCOMPARE(first->lblVersion->text(), QStringLiteral("changed"));
+        QCOMPARE(control<QLabel>(first, QStringLiteral("lblVersion"))->text(),
+                 QStringLiteral("changed"));
 
-        first->cmdOK_Click();
+        click(first, QStringLiteral("cmdOK"));
         settle();
         QVERIFY(first.isNull());
         QVERIFY(test.editor().isVisible());
         entry->trigger();
         QVERIFY(test.program.about());
-        QCOMPARE(test.program.about()->lblVersion->text(), QStringLiteral("Version 1.3"));
+        QCOMPARE(control<QLabel>(test.program.about(), QStringLiteral("lblVersion"))->text(),
+                 QStringLiteral("Version 1.3"));
     }
 
     void releaseNote()
@@ -127,7 +137,8 @@ private slots:
         FakePlatform platform;
         Program program(platform);
         AboutBox* about = program.showAbout();
-        QTest::mouseClick(about->cmdSysInfo, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(about, QStringLiteral("cmdSysInfo")),
+                          Qt::LeftButton);
         QCOMPARE(platform.messages.size(), 1);
         const FakePlatform::Message& note = platform.messages.first();
         QCOMPARE(note.text, QStringLiteral(" Die Version 1.3 wurde auf Herz und Nieren geprüft und "
@@ -152,7 +163,8 @@ private slots:
         Program program(platform);
         AboutBox* about = program.showAbout();
         for (int i = 0; i < clicks; ++i)
-            QTest::mouseClick(about->picIcon, Qt::LeftButton);
+            QTest::mouseClick(control<PictureView>(about, QStringLiteral("picIcon")),
+                              Qt::LeftButton);
         QCOMPARE(platform.messages.size(), 3 * clicks);
         for (int i = 0; i < clicks; ++i) {
             const auto& first = platform.messages.at(3 * i);
@@ -178,7 +190,7 @@ private slots:
         FakePlatform platform;
         Program program(platform);
         AboutBox* about = program.showAbout();
-        QTest::mouseClick(about->picIcon, Qt::RightButton);
+        QTest::mouseClick(control<PictureView>(about, QStringLiteral("picIcon")), Qt::RightButton);
         QVERIFY(platform.messages.isEmpty());
     }
 
@@ -193,7 +205,7 @@ private slots:
                 settle();
             }
         };
-        about->picIcon_Click();
+        QTest::mouseClick(control<PictureView>(about, QStringLiteral("picIcon")), Qt::LeftButton);
         QVERIFY(about.isNull());
         QCOMPARE(platform.messages.size(), 3);
     }

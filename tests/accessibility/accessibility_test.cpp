@@ -14,6 +14,7 @@
 #include "import/import_window.h"
 #include "import/picture_browser.h"
 #include "player/player.h"
+#include "window_controls.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -213,11 +214,11 @@ private slots:
         e.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&e));
         QVERIFY(!f.program.session().history().canUndo());
-        e.Image1->setFocus();
+        ::control<PictureView>(e, QStringLiteral("Image1"))->setFocus();
         for (const QString& key : keys.split(u' ')) {
             if (key == u"|") {
-                e.Text1->setFocus();
-                e.Image1->setFocus();
+                ::control<QLineEdit>(e, QStringLiteral("Text1"))->setFocus();
+                ::control<PictureView>(e, QStringLiteral("Image1"))->setFocus();
                 continue;
             }
             const Qt::KeyboardModifiers shift =
@@ -227,17 +228,17 @@ private slots:
                                  : arrow == u'R' ? Qt::Key_Right
                                  : arrow == u'U' ? Qt::Key_Up
                                                  : Qt::Key_Down;
-            QTest::keyClick(e.Image1, code, shift);
+            QTest::keyClick(::control<PictureView>(e, QStringLiteral("Image1")), code, shift);
         }
-        e.Text1->setFocus(); // the burst ends
+        ::control<QLineEdit>(e, QStringLiteral("Text1"))->setFocus(); // the burst ends
 
         const DiaRecord& dia = *f.document().Dias(2);
         QCOMPARE(QPointF(dia.Left, dia.Top), place);
-        QCOMPARE(e.Image1->pos(), place.toPoint());
+        QCOMPARE(::control<PictureView>(e, QStringLiteral("Image1"))->pos(), place.toPoint());
         QVERIFY(f.program.session().isModified());
         int undone = 0;
         while (f.program.session().history().canUndo()) {
-            e.undoAction->trigger();
+            ::control<QAction>(e, QStringLiteral("undoAction"))->trigger();
             ++undone;
         }
         QCOMPARE(undone, steps);
@@ -255,7 +256,7 @@ private slots:
         EditorWindow& e = f.editor();
         e.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&e));
-        e.Command4->setFocus(Qt::TabFocusReason);
+        ::control<QPushButton>(e, QStringLiteral("Command4"))->setFocus(Qt::TabFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
         QCOMPARE(f.document().Dias(2)->Left, 201.f);
@@ -296,7 +297,8 @@ private slots:
         for (QWidget* control : shown->findChildren<QWidget*>()) {
             const bool text = qobject_cast<QLabel*>(control) || qobject_cast<QCheckBox*>(control);
             // The caption on the editor's page is the slide's, in its colour.
-            if (!text || control->isHidden() || control == f.editor().text ||
+            if (!text || control->isHidden() ||
+                control == ::control<QLabel>(f.editor(), QStringLiteral("text")) ||
                 control->window() != shown)
                 continue;
             const QColor ink = control->palette().color(control->foregroundRole());
@@ -317,17 +319,19 @@ private slots:
         EditorWindow& e = f.editor();
         e.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&e));
-        e.Check1->setChecked(true);
-        QTRY_VERIFY(e.Picture1->isVisible());
-        e.Image2[1]->setFocus();
-        QTest::keyClick(e.Image2[1], Qt::Key_Right);
+        ::control<QPushButton>(e, QStringLiteral("Check1"))->setChecked(true);
+        QTRY_VERIFY(::control<QWidget>(e, QStringLiteral("Picture1"))->isVisible());
+        ::control<PictureView>(e, QStringLiteral("Image2_1"))->setFocus();
+        QTest::keyClick(::control<PictureView>(e, QStringLiteral("Image2_1")), Qt::Key_Right);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-        QCOMPARE(QApplication::focusWidget(), e.Image2[3]);
+        QCOMPARE(QApplication::focusWidget(),
+                 ::control<PictureView>(e, QStringLiteral("Image2_3")));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
-        QCOMPARE(QApplication::focusWidget(), e.Image2[2]);
+        QCOMPARE(QApplication::focusWidget(),
+                 ::control<PictureView>(e, QStringLiteral("Image2_2")));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(e.Text1->text(), QStringLiteral("2"));
-        QVERIFY(!e.Image2[2]->accessibleName().isEmpty());
+        QCOMPARE(::control<QLineEdit>(e, QStringLiteral("Text1"))->text(), QStringLiteral("2"));
+        QVERIFY(!::control<PictureView>(e, QStringLiteral("Image2_2"))->accessibleName().isEmpty());
 
         QWidget* sorter = f.program.showSorter();
         QVERIFY(sorter);
@@ -348,12 +352,14 @@ private slots:
         EditorFixture f;
         f.addShow(3);
         f.turnTo(QStringLiteral("2"));
-        QCOMPARE(f.editor().Image1->accessibleDescription(),
-                 QStringLiteral("Bild 2 von 3: slide2.png, Bildunterschrift: Seite 2"));
+        QCOMPARE(
+            ::control<PictureView>(f.editor(), QStringLiteral("Image1"))->accessibleDescription(),
+            QStringLiteral("Bild 2 von 3: slide2.png, Bildunterschrift: Seite 2"));
         f.document().DiaTexts(3)->Text.clear();
         f.turnTo(QStringLiteral("3"));
-        QCOMPARE(f.editor().Image1->accessibleDescription(),
-                 QStringLiteral("Bild 3 von 3: slide3.png"));
+        QCOMPARE(
+            ::control<PictureView>(f.editor(), QStringLiteral("Image1"))->accessibleDescription(),
+            QStringLiteral("Bild 3 von 3: slide3.png"));
     }
 };
 

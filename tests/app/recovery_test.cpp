@@ -6,6 +6,7 @@
 #include "editor/main_window.h"
 #include "fake_platform.h"
 #include "test_program.h"
+#include "window_controls.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -60,21 +61,21 @@ void RecoveryTest::copyFollowsTheModifiedShow()
     test.program.writeRecoveryCopy();
     QVERIFY(!QFile::exists(copyIn(data))); // an unmodified show needs no copy
 
-    test.editor().Text1->setText(QStringLiteral("1"));
-    test.editor().duplicateAction->trigger();
+    control<QLineEdit>(test.editor(), QStringLiteral("Text1"))->setText(QStringLiteral("1"));
+    control<QAction>(test.editor(), QStringLiteral("duplicateAction"))->trigger();
     test.program.writeRecoveryCopy();
     QCOMPARE(bytesOf(copyIn(data)), showFileBytes(test.document(), test.platform.screen));
 
     const QString path = test.folder.filePath(QStringLiteral("show.dia"));
     test.platform.fileAnswers.enqueue(FakePlatform::choice(path));
-    test.editor().mnuFileSaveAs->trigger();
+    control<QAction>(test.editor(), QStringLiteral("mnuFileSaveAs"))->trigger();
     QVERIFY(!QFile::exists(copyIn(data)));
 
-    test.editor().duplicateAction->trigger();
+    control<QAction>(test.editor(), QStringLiteral("duplicateAction"))->trigger();
     test.program.writeRecoveryCopy();
     QVERIFY(QFile::exists(copyIn(data)));
     // Undo back to the saved state: the show equals its file again.
-    test.editor().undoAction->trigger();
+    control<QAction>(test.editor(), QStringLiteral("undoAction"))->trigger();
     QVERIFY(!QFile::exists(copyIn(data)));
 }
 
@@ -199,8 +200,8 @@ void RecoveryTest::carriesMusicAndCompanion()
         makeShow(crashed, 3);
         crashed.program.session().setMusicPath(QStringLiteral("/musik/lied.ogg"));
         crashed.document().Dias(3)->Extras.insert(QStringLiteral("notes"), QStringLiteral("Ende"));
-        crashed.editor().Text1->setText(QStringLiteral("1"));
-        crashed.editor().Diaentfernen_Click();
+        control<QLineEdit>(crashed.editor(), QStringLiteral("Text1"))->setText(QStringLiteral("1"));
+        trigger(crashed.editor(), QStringLiteral("Diaentfernen"));
         QCOMPARE(crashed.document().occupiedCount(), 2);
         crashed.program.writeRecoveryCopy();
         copy = bytesOf(copyIn(data));

@@ -2,10 +2,12 @@
 // what changed on disk is decoded afresh, and late results of a replaced
 // show change nothing.
 #include "platform/picture_view.h"
+#include "player/playback_controller.h"
 #include "player/player.h"
 #include "render/decode_ahead.h"
 #include "test_pictures.h"
 #include "test_program.h"
+#include "window_controls.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -105,18 +107,20 @@ void WindowsDecodeAheadTest::pageTurnUsesWhatWasDecodedAhead()
     TestProgram test;
     putShow(test, 5);
     EditorWindow& editor = test.editor();
-    editor.Text1->setText(from);
+    control<QLineEdit>(editor, QStringLiteral("Text1"))->setText(from);
     QCoreApplication::processEvents(); // the requests follow the drawn page
     test.program.pictures().waitForIdle();
 
     const QString path = test.document().Dias(to.toInt())->PicturePath;
     QCOMPARE(test.program.pictures().isReady(path, QSize(160, 120)), ahead);
     const int loadsBefore = test.platform.pictureLoads;
-    editor.Text1->setText(to);
+    control<QLineEdit>(editor, QStringLiteral("Text1"))->setText(to);
 
     QCOMPARE(test.platform.pictureLoads - loadsBefore, ahead ? 0 : 1);
-    QCOMPARE(editor.Image1->image().size(), QSize(160, 120));
-    QCOMPARE(lowerRight(editor.Image1->image()), colours[to.toInt() - 1]);
+    QCOMPARE(control<PictureView>(editor, QStringLiteral("Image1"))->image().size(),
+             QSize(160, 120));
+    QCOMPARE(lowerRight(control<PictureView>(editor, QStringLiteral("Image1"))->image()),
+             colours[to.toInt() - 1]);
 }
 
 // A file rewritten under its name after it was decoded ahead is decoded
@@ -126,7 +130,7 @@ void WindowsDecodeAheadTest::pageTurnShowsReplacedFile()
     TestProgram test;
     putShow(test, 3);
     EditorWindow& editor = test.editor();
-    editor.Text1->setText(QStringLiteral("3"));
+    control<QLineEdit>(editor, QStringLiteral("Text1"))->setText(QStringLiteral("3"));
     QCoreApplication::processEvents();
     test.program.pictures().waitForIdle();
     const QString path = test.document().Dias(2)->PicturePath;
@@ -136,9 +140,10 @@ void WindowsDecodeAheadTest::pageTurnShowsReplacedFile()
     QCOMPARE(
         writeTestPicture(test.folder.path(), QStringLiteral("dia2.png"), QSize(30, 20), Qt::cyan),
         path);
-    editor.Text1->setText(QStringLiteral("2"));
+    control<QLineEdit>(editor, QStringLiteral("Text1"))->setText(QStringLiteral("2"));
 
-    QCOMPARE(lowerRight(editor.Image1->image()), QColor(Qt::cyan));
+    QCOMPARE(lowerRight(control<PictureView>(editor, QStringLiteral("Image1"))->image()),
+             QColor(Qt::cyan));
 }
 
 void WindowsDecodeAheadTest::playerStepUsesWhatWasDecodedAhead_data()
@@ -161,7 +166,7 @@ void WindowsDecodeAheadTest::playerStepUsesWhatWasDecodedAhead()
     TestProgram test;
     // The page is set while the show is empty, so the editor draws and asks
     // for nothing: whatever is ready was asked for by the player.
-    test.editor().Text1->setText(QStringLiteral("2"));
+    control<QLineEdit>(test.editor(), QStringLiteral("Text1"))->setText(QStringLiteral("2"));
     putShow(test, 4);
     for (int slot = 1; slot <= 4; ++slot) {
         test.document().Dias(slot)->Width = 200;
@@ -170,17 +175,17 @@ void WindowsDecodeAheadTest::playerStepUsesWhatWasDecodedAhead()
     PlayerWindow* player = test.program.showForm3();
     QVERIFY(player);
     if (automatic)
-        player->Check1->click();
+        control<QPushButton>(player, QStringLiteral("Check1"))->click();
     QCoreApplication::processEvents();
     test.program.pictures().waitForIdle();
 
     const int loadsBefore = test.platform.pictureLoads;
     if (step == u">>")
-        player->Command2->click();
+        control<QPushButton>(player, QStringLiteral("Command2"))->click();
     else if (step == u"<<")
-        player->Command1->click();
+        control<QPushButton>(player, QStringLiteral("Command1"))->click();
     else
-        player->Timer1_Timer();
+        player->controller().tick();
 
     QCOMPARE(player->slideNumber(), slide);
     QCOMPARE(test.platform.pictureLoads, loadsBefore);
@@ -205,17 +210,18 @@ void WindowsDecodeAheadTest::stripResultAfterReplacedShowDoesNothing()
     QTimer::singleShot(0, &editor, [&] {
         QTRY_COMPARE(gate.held(), 1);
         test.platform.yesNoAnswers.enqueue(true); // "Wollen Sie wirklich …": yes
-        editor.mnuFileNew_Click();
+        trigger(editor, QStringLiteral("mnuFileNew"));
         gate.release();
     });
 
-    editor.Check1->setChecked(true);
+    control<QPushButton>(editor, QStringLiteral("Check1"))->setChecked(true);
     test.program.pictures().waitForIdle();
     QCoreApplication::processEvents();
 
     QVERIFY(test.document().isEmpty());
     for (int i = 1; i <= 14; ++i)
-        QVERIFY(!editor.Image2[size_t(i)]->hasPicture());
+        QVERIFY(!control<PictureView>(editor, QStringLiteral("Image2_%1").arg(size_t(i)))
+                     ->hasPicture());
     QCOMPARE(test.platform.loadsOf(held), 1);
 }
 
@@ -224,7 +230,8 @@ void WindowsDecodeAheadTest::stripResultAfterReplacedShowDoesNothing()
 void WindowsDecodeAheadTest::aheadResultAfterPlayerClosedDoesNothing()
 {
     TestProgram test;
-    test.editor().Text1->setText(QStringLiteral("1")); // drawn while empty: asks for nothing
+    control<QLineEdit>(test.editor(), QStringLiteral("Text1"))
+        ->setText(QStringLiteral("1")); // drawn while empty: asks for nothing
     putShow(test, 3);
     const QString held = test.document().Dias(2)->PicturePath;
     Gate gate;
@@ -242,11 +249,12 @@ void WindowsDecodeAheadTest::aheadResultAfterPlayerClosedDoesNothing()
     test.program.pictures().waitForIdle();
     QCoreApplication::processEvents();
 
-    QCOMPARE(test.editor().Text1->text(), QStringLiteral("1"));
+    QCOMPARE(control<QLineEdit>(test.editor(), QStringLiteral("Text1"))->text(),
+             QStringLiteral("1"));
     player = test.program.showForm3();
     QVERIFY(player);
     QCOMPARE(player->slideNumber(), 1.0);
-    player->Command2->click();
+    control<QPushButton>(player, QStringLiteral("Command2"))->click();
     QCOMPARE(lowerRight(player->shownPicture()), colours[1]);
     QCOMPARE(test.platform.loadsOf(held), 1); // the late result was kept, not decoded again
     player->close();

@@ -5,6 +5,7 @@
 #include "platform/picture_view.h"
 #include "player/player.h"
 #include "test_program.h"
+#include "window_controls.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -70,7 +71,8 @@ void WindowsHiDpiTest::decodedAtDevicePixels()
     QCOMPARE(ratio, qreal(2));
 
     const QSize logical(60, 40);
-    const QRect thumbnailPlace = editor.Image2[1]->geometry();
+    const QRect thumbnailPlace =
+        control<PictureView>(editor, QStringLiteral("Image2_1"))->geometry();
     // The picture has the device pixels of whichever control shows it.
     const QSize shownLogical = window == u"thumbnail" ? thumbnailPlace.size() : logical;
     const QString path = writeStripes(test.folder.path(), shownLogical * 2);
@@ -84,16 +86,18 @@ void WindowsHiDpiTest::decodedAtDevicePixels()
     PlayerWindow* player = nullptr;
     if (window == u"page") {
         test.program.session().refreshPage(); // the page box holds 1 already
-        shown = editor.Image1->image();
-        painter = editor.Image1;
-        area = editor.Image1->rect();
-        QCOMPARE(editor.Image1->geometry(), QRect(QPoint(300, 200), logical));
+        shown = control<PictureView>(editor, QStringLiteral("Image1"))->image();
+        painter = control<PictureView>(editor, QStringLiteral("Image1"));
+        area = control<PictureView>(editor, QStringLiteral("Image1"))->rect();
+        QCOMPARE(control<PictureView>(editor, QStringLiteral("Image1"))->geometry(),
+                 QRect(QPoint(300, 200), logical));
     } else if (window == u"thumbnail") {
-        editor.Check1->setChecked(true);
-        shown = editor.Image2[1]->image();
-        painter = editor.Image2[1];
-        area = editor.Image2[1]->rect();
-        QCOMPARE(editor.Image2[1]->geometry(), thumbnailPlace);
+        control<QPushButton>(editor, QStringLiteral("Check1"))->setChecked(true);
+        shown = control<PictureView>(editor, QStringLiteral("Image2_1"))->image();
+        painter = control<PictureView>(editor, QStringLiteral("Image2_1"));
+        area = control<PictureView>(editor, QStringLiteral("Image2_1"))->rect();
+        QCOMPARE(control<PictureView>(editor, QStringLiteral("Image2_1"))->geometry(),
+                 thumbnailPlace);
     } else {
         player = test.program.showForm3();
         QVERIFY(player);

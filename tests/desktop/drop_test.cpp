@@ -4,6 +4,7 @@
 #include "editor/drop_classification.h"
 #include "import/import_window.h"
 #include "test_program.h"
+#include "window_controls.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -161,7 +162,8 @@ private slots:
         QCOMPARE(document().Dias(2)->PicturePath, large);
         QCOMPARE(document().Dias(3)->PicturePath, small);
         QVERIFY(document().Dias(2)->Width < 2048); // fitted to the screen
-        QCOMPARE(editor().Text1->text(), QStringLiteral("3"));
+        QCOMPARE(control<QLineEdit>(editor(), QStringLiteral("Text1"))->text(),
+                 QStringLiteral("3"));
         QVERIFY(m_test->program.session().isModified());
         QVERIFY(!progressShown.isEmpty());
         QVERIFY(!progressShown.contains(false));
@@ -179,8 +181,8 @@ private slots:
         makeShow(imported.document(), 1);
         ImportWindow* window = imported.program.showForm4();
         QVERIFY(window);
-        window->List1->addItems({large, broken, small});
-        window->Command4->click();
+        control<QListWidget>(window, QStringLiteral("List1"))->addItems({large, broken, small});
+        control<QPushButton>(window, QStringLiteral("Command4"))->click();
         QCOMPARE(imported.document().DiaCount, qint16(3));
         for (int slot = 2; slot <= 3; ++slot) {
             const DiaRecord& want = *imported.document().Dias(slot);
@@ -251,7 +253,7 @@ private slots:
                     platform().yesNoCancelAnswers.enqueue(YesNoCancel::No);
                     editor().close();
                 } else
-                    editor().mnuFileNew_Click();
+                    trigger(editor(), QStringLiteral("mnuFileNew"));
             });
         });
         QVERIFY(drop(editor(), fileUrls(pictures)));

@@ -19,6 +19,7 @@
 #include "import/picture_browser.h"
 #include "platform/qt_platform.h"
 #include "test_program.h"
+#include "window_controls.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -77,16 +78,23 @@ int reportTexts(int argc, char* argv[])
     EditorWindow& editor = program.editor();
 
     QJsonObject report;
-    report.insert(QStringLiteral("fileMenu"), editor.mnuFile->title());
-    report.insert(QStringLiteral("open"), editor.mnuFileOpen->text());
-    report.insert(QStringLiteral("addSlide"), editor.adddia->text());
-    report.insert(QStringLiteral("startShow"), editor.mnuViewRefresh->text());
+    report.insert(QStringLiteral("fileMenu"),
+                  control<QMenu>(editor, QStringLiteral("mnuFile"))->title());
+    report.insert(QStringLiteral("open"),
+                  control<QAction>(editor, QStringLiteral("mnuFileOpen"))->text());
+    report.insert(QStringLiteral("addSlide"),
+                  control<QAction>(editor, QStringLiteral("adddia"))->text());
+    report.insert(QStringLiteral("startShow"),
+                  control<QAction>(editor, QStringLiteral("mnuViewRefresh"))->text());
     // The empty page's first way to begin.
     if (const auto* hint = editor.findChild<QPushButton*>(QStringLiteral("hintAddPictures")))
         report.insert(QStringLiteral("startHint"), hint->text());
-    report.insert(QStringLiteral("languageMenu"), editor.mnuViewLanguage->title());
-    report.insert(QStringLiteral("moveEarlier"), editor.moveForwardAction->text());
-    report.insert(QStringLiteral("date"), editor.statusDate->text());
+    report.insert(QStringLiteral("languageMenu"),
+                  control<QMenu>(editor, QStringLiteral("mnuViewLanguage"))->title());
+    report.insert(QStringLiteral("moveEarlier"),
+                  control<QAction>(editor, QStringLiteral("moveForwardAction"))->text());
+    report.insert(QStringLiteral("date"),
+                  control<QLabel>(editor, QStringLiteral("statusDate"))->text());
 
     // The box is read while it waits, then answered No.
     QTimer::singleShot(0, [&report] {
@@ -100,7 +108,7 @@ int reportTexts(int argc, char* argv[])
         report.insert(QStringLiteral("buttons"), buttons);
         box->reject();
     });
-    editor.mnuFileNew->trigger();
+    control<QAction>(editor, QStringLiteral("mnuFileNew"))->trigger();
 
     QDialogButtonBox qtButtons(QDialogButtonBox::Cancel);
     report.insert(QStringLiteral("qtCancel"),
@@ -416,30 +424,34 @@ private slots:
         const QString path = test.picture(QStringLiteral("see.png"));
         SlideDialog* form = test.program.showForm1();
         QVERIFY(form);
-        QCOMPARE(form->Combo1->currentText(), shown);
+        QCOMPARE(control<QComboBox>(form, QStringLiteral("Combo1"))->currentText(), shown);
         test.platform.fileAnswers.enqueue(FakePlatform::choice(path));
-        form->Command1_Click();
-        form->Combo2->setCurrentText(QStringLiteral("Cross-fade"));
-        QTest::mouseClick(form->Command2, Qt::LeftButton);
+        click(form, QStringLiteral("Command1"));
+        control<QComboBox>(form, QStringLiteral("Combo2"))
+            ->setCurrentText(QStringLiteral("Cross-fade"));
+        QTest::mouseClick(control<QPushButton>(form, QStringLiteral("Command2")), Qt::LeftButton);
         QVERIFY(test.platform.messages.isEmpty());
         QCOMPARE(test.document().DiaTexts(1)->Alignment, german);
         QCOMPARE(test.document().Dias(1)->Effect, QStringLiteral("Überblenden"));
 
         // Edited again, the slide shows both as the language has them.
-        test.editor().bearbtn_Click();
+        trigger(test.editor(), QStringLiteral("bearbtn"));
         form = test.program.form1();
         QVERIFY(form);
-        QCOMPARE(form->Combo1->currentText(), shown);
-        QCOMPARE(form->Combo2->currentText(), QStringLiteral("Cross-fade"));
-        QTest::mouseClick(form->Command2, Qt::LeftButton);
+        QCOMPARE(control<QComboBox>(form, QStringLiteral("Combo1"))->currentText(), shown);
+        QCOMPARE(control<QComboBox>(form, QStringLiteral("Combo2"))->currentText(),
+                 QStringLiteral("Cross-fade"));
+        QTest::mouseClick(control<QPushButton>(form, QStringLiteral("Command2")), Qt::LeftButton);
         QCOMPARE(test.document().DiaTexts(1)->Alignment, german);
         QCOMPARE(test.document().Dias(1)->Effect, QStringLiteral("Überblenden"));
 
         // The import offers the same names for the same words.
         ImportWindow* import = test.program.showForm4();
         QVERIFY(import);
-        QCOMPARE(import->Combo1->itemText(2), QStringLiteral("Push"));
-        QCOMPARE(import->Combo1->itemData(2).toString(), QStringLiteral("Schieben"));
+        QCOMPARE(control<QComboBox>(import, QStringLiteral("Combo1"))->itemText(2),
+                 QStringLiteral("Push"));
+        QCOMPARE(control<QComboBox>(import, QStringLiteral("Combo1"))->itemData(2).toString(),
+                 QStringLiteral("Schieben"));
     }
 
     // The placement words are stored German whatever the box shows; a word
@@ -476,26 +488,27 @@ private slots:
         SlideDialog* form = test.program.showForm1();
         QVERIFY(form);
         QStringList offered;
-        for (int i = 0; i < form->Combo1->count(); ++i)
-            offered << form->Combo1->itemText(i);
+        for (int i = 0; i < control<QComboBox>(form, QStringLiteral("Combo1"))->count(); ++i)
+            offered << control<QComboBox>(form, QStringLiteral("Combo1"))->itemText(i);
         QCOMPARE(offered, (QStringList{"Left", "Right", "Top", "Bottom"}));
         test.platform.fileAnswers.enqueue(
             FakePlatform::choice(test.picture(QStringLiteral("see.png"))));
-        form->Command1_Click();
-        form->Text3->setPlainText(QStringLiteral("Am See"));
-        form->Combo1->setEditText(shown);
-        QTest::mouseClick(form->Command2, Qt::LeftButton);
+        click(form, QStringLiteral("Command1"));
+        control<QPlainTextEdit>(form, QStringLiteral("Text3"))
+            ->setPlainText(QStringLiteral("Am See"));
+        control<QComboBox>(form, QStringLiteral("Combo1"))->setEditText(shown);
+        QTest::mouseClick(control<QPushButton>(form, QStringLiteral("Command2")), Qt::LeftButton);
         QVERIFY(test.platform.messages.isEmpty());
         QCOMPARE(test.document().DiaTexts(1)->Alignment, stored);
 
-        test.editor().bearbtn_Click();
+        trigger(test.editor(), QStringLiteral("bearbtn"));
         form = test.program.form1();
         QVERIFY(form);
         const QString reshown =
             stored == u"Mitte"
                 ? stored
                 : offered.value(QStringList{"Links", "Rechts", "Oben", "Unten"}.indexOf(stored));
-        QCOMPARE(form->Combo1->currentText(), reshown);
+        QCOMPARE(control<QComboBox>(form, QStringLiteral("Combo1"))->currentText(), reshown);
     }
 
     // "Ansicht" → "Sprache" lists every language by its own name after the
@@ -503,7 +516,7 @@ private slots:
     void languageMenu()
     {
         TestProgram test;
-        QMenu* menu = test.editor().mnuViewLanguage;
+        QMenu* menu = control<QMenu>(test.editor(), QStringLiteral("mnuViewLanguage"));
         QStringList entries;
         QAction* system = nullptr;
         QAction* french = nullptr;
@@ -528,7 +541,7 @@ private slots:
                  QStringLiteral("fr"));
         QCOMPARE(chosenInterfaceLanguage(test.platform.settings()), InterfaceLanguage::French);
         QCOMPARE(startInterfaceLanguage(test.platform.settings()), InterfaceLanguage::French);
-        QCOMPARE(test.editor().statusText->text(),
+        QCOMPARE(control<QLabel>(test.editor(), QStringLiteral("statusText"))->text(),
                  QStringLiteral("Die gewählte Sprache gilt ab dem nächsten Start von Kormel."));
 
         system->trigger();

@@ -3,6 +3,7 @@
 #include "document/show_file.h"
 #include "editor/recent_shows.h"
 #include "test_program.h"
+#include "window_controls.h"
 
 #include <QAction>
 #include <QFile>
@@ -72,7 +73,7 @@ class RecentMenuTest : public QObject
     {
         platform().yesNoAnswers.enqueue(true);
         platform().fileAnswers.enqueue(FakePlatform::choice(path));
-        editor().mnuFileOpen_Click();
+        trigger(editor(), QStringLiteral("mnuFileOpen"));
     }
 
 private slots:
@@ -81,12 +82,13 @@ private slots:
 
     void startsEmpty()
     {
-        QMenu* menu = editor().mnuFileRecent;
+        QMenu* menu = control<QMenu>(editor(), QStringLiteral("mnuFileRecent"));
         QVERIFY(menu);
         QCOMPARE(menu->title(), QStringLiteral("&Zuletzt geöffnet"));
         // Right below "Öffnen..." in "Datei".
-        const QList<QAction*> file = editor().mnuFile->actions();
-        QCOMPARE(file.indexOf(menu->menuAction()), file.indexOf(editor().mnuFileOpen) + 1);
+        const QList<QAction*> file = control<QMenu>(editor(), QStringLiteral("mnuFile"))->actions();
+        QCOMPARE(file.indexOf(menu->menuAction()),
+                 file.indexOf(control<QAction>(editor(), QStringLiteral("mnuFileOpen"))) + 1);
         QCOMPARE(menuTexts(menu), QStringList{"Liste &leeren"});
         QVERIFY(!menu->actions().last()->isEnabled());
     }
@@ -100,17 +102,20 @@ private slots:
         openThroughMenu(a);
         openThroughMenu(b);
         platform().fileAnswers.enqueue(FakePlatform::choice(m_test->folder.filePath("c.dia")));
-        editor().mnuFileSaveAs_Click();
+        trigger(editor(), QStringLiteral("mnuFileSaveAs"));
         openThroughMenu(a);
 
-        QCOMPARE(menuTexts(editor().mnuFileRecent),
+        QCOMPARE(menuTexts(control<QMenu>(editor(), QStringLiteral("mnuFileRecent"))),
                  (QStringList{"&1 a.dia", "&2 c.dia", "&3 b.dia", "-", "Liste &leeren"}));
-        QVERIFY(editor().mnuFileRecent->actions().last()->isEnabled());
+        QVERIFY(control<QMenu>(editor(), QStringLiteral("mnuFileRecent"))
+                    ->actions()
+                    .last()
+                    ->isEnabled());
 
         // Saving the current show brings it to the front.
         platform().fileAnswers.enqueue(FakePlatform::choice(m_test->folder.filePath("d.dia")));
-        editor().mnuFileSaveAs_Click();
-        editor().mnuFileSave_Click();
+        trigger(editor(), QStringLiteral("mnuFileSaveAs"));
+        trigger(editor(), QStringLiteral("mnuFileSave"));
         QCOMPARE(listed().first(), m_test->folder.filePath("d.dia"));
     }
 
@@ -124,7 +129,7 @@ private slots:
         openThroughMenu(broken);
         platform().fileAnswers.enqueue(
             FakePlatform::choice(m_test->folder.filePath(QStringLiteral("fehlt/x.dia"))));
-        editor().mnuFileSaveAs_Click();
+        trigger(editor(), QStringLiteral("mnuFileSaveAs"));
 
         QCOMPARE(platform().messages.size(), 2);
         QVERIFY(listed().isEmpty());
@@ -137,7 +142,8 @@ private slots:
             paths.prepend(showFile(QStringLiteral("s%1.dia").arg(i), 1));
             openThroughMenu(paths.first());
         }
-        const QStringList texts = menuTexts(editor().mnuFileRecent);
+        const QStringList texts =
+            menuTexts(control<QMenu>(editor(), QStringLiteral("mnuFileRecent")));
         QCOMPARE(texts.size(), 8 + 2);
         for (int i = 0; i < 8; ++i)
             QCOMPARE(texts[i], QStringLiteral("&%1 s%2.dia").arg(i + 1).arg(9 - i));
@@ -178,7 +184,8 @@ private slots:
             putPicture(document(), slot, QStringLiteral("/alt/%1.jpg").arg(slot));
         platform().yesNoAnswers.enqueue(answer);
 
-        QAction* entry = entryFor(editor().mnuFileRecent, wanted);
+        QAction* entry =
+            entryFor(control<QMenu>(editor(), QStringLiteral("mnuFileRecent")), wanted);
         QVERIFY(entry);
         QCOMPARE(entry->text(), QStringLiteral("&1 urlaub.dia"));
         entry->trigger();
@@ -203,20 +210,25 @@ private slots:
                                 "„Zuletzt geöffnet“ entfernt.")
                      .arg(wanted));
         QCOMPARE(listed(), QStringList{other});
-        QCOMPARE(menuTexts(editor().mnuFileRecent),
+        QCOMPARE(menuTexts(control<QMenu>(editor(), QStringLiteral("mnuFileRecent"))),
                  (QStringList{"&1 andere.dia", "-", "Liste &leeren"}));
     }
 
     void clearList()
     {
         openThroughMenu(showFile(QStringLiteral("a.dia"), 1));
-        QAction* clear = editor().mnuFileRecent->actions().last();
+        QAction* clear =
+            control<QMenu>(editor(), QStringLiteral("mnuFileRecent"))->actions().last();
         QCOMPARE(clear->text(), QStringLiteral("Liste &leeren"));
         clear->trigger();
         QCoreApplication::processEvents();
         QVERIFY(listed().isEmpty());
-        QCOMPARE(menuTexts(editor().mnuFileRecent), QStringList{"Liste &leeren"});
-        QVERIFY(!editor().mnuFileRecent->actions().last()->isEnabled());
+        QCOMPARE(menuTexts(control<QMenu>(editor(), QStringLiteral("mnuFileRecent"))),
+                 QStringList{"Liste &leeren"});
+        QVERIFY(!control<QMenu>(editor(), QStringLiteral("mnuFileRecent"))
+                     ->actions()
+                     .last()
+                     ->isEnabled());
         // The show itself stays.
         QCOMPARE(document().DiaCount, qint16(1));
     }

@@ -13,6 +13,7 @@
 #include "kormel_version.h"
 #include "player/player.h"
 #include "test_pictures.h"
+#include "window_controls.h"
 
 #include <QApplication>
 #include <QFile>
@@ -266,7 +267,7 @@ private slots:
         QCOMPARE(player->slideNumber(), 1.0);
         QVERIFY(!program.isQuitting());
         // However the player closes, the program ends with it.
-        player->Command3_Click();
+        click(player, QStringLiteral("Command3"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(program.isQuitting());
     }

@@ -1,6 +1,7 @@
 #include "dialogs/font_dialog.h"
 #include "dialogs/slide_dialog.h"
 #include "test_program.h"
+#include "window_controls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,16 +48,17 @@ private slots:
         QCOMPARE(form->windowTitle(), QStringLiteral("Schriftart wählen"));
         QCOMPARE(form->size(), QSize(269, 134));
         QVERIFY(!form->isModal());
-        QCOMPARE(form->cmbFontSize->currentText(), shownSize);
-        QCOMPARE(form->cmbFontName->currentText(), QStringLiteral("Courier New"));
+        QCOMPARE(control<QComboBox>(form, QStringLiteral("cmbFontSize"))->currentText(), shownSize);
+        QCOMPARE(control<QComboBox>(form, QStringLiteral("cmbFontName"))->currentText(),
+                 QStringLiteral("Courier New"));
 
         QStringList names;
-        for (int i = 0; i < form->cmbFontName->count(); ++i)
-            names << form->cmbFontName->itemText(i);
+        for (int i = 0; i < control<QComboBox>(form, QStringLiteral("cmbFontName"))->count(); ++i)
+            names << control<QComboBox>(form, QStringLiteral("cmbFontName"))->itemText(i);
         QCOMPARE(names, m_test->platform.fonts);
         QStringList sizes;
-        for (int i = 0; i < form->cmbFontSize->count(); ++i)
-            sizes << form->cmbFontSize->itemText(i);
+        for (int i = 0; i < control<QComboBox>(form, QStringLiteral("cmbFontSize"))->count(); ++i)
+            sizes << control<QComboBox>(form, QStringLiteral("cmbFontSize"))->itemText(i);
         QCOMPARE(sizes.size(), 33);
         QCOMPARE(sizes.first(), QStringLiteral("8"));
         QCOMPARE(sizes[1], QStringLiteral("10"));
@@ -64,13 +66,13 @@ private slots:
 
         // The boxes start unchecked whatever the slot holds, each captioned
         // in its own style.
-        QVERIFY(!form->fett->isChecked());
-        QVERIFY(!form->kursiv->isChecked());
-        QVERIFY(!form->unterstrichen->isChecked());
-        QVERIFY(form->fett->font().bold());
-        QVERIFY(form->kursiv->font().italic());
-        QVERIFY(form->unterstrichen->font().underline());
-        QVERIFY(!form->fett->font().italic());
+        QVERIFY(!control<QCheckBox>(form, QStringLiteral("fett"))->isChecked());
+        QVERIFY(!control<QCheckBox>(form, QStringLiteral("kursiv"))->isChecked());
+        QVERIFY(!control<QCheckBox>(form, QStringLiteral("unterstrichen"))->isChecked());
+        QVERIFY(control<QCheckBox>(form, QStringLiteral("fett"))->font().bold());
+        QVERIFY(control<QCheckBox>(form, QStringLiteral("kursiv"))->font().italic());
+        QVERIFY(control<QCheckBox>(form, QStringLiteral("unterstrichen"))->font().underline());
+        QVERIFY(!control<QCheckBox>(form, QStringLiteral("fett"))->font().italic());
     }
 
     void confirm_data()
@@ -112,19 +114,20 @@ private slots:
 
         SlideDialog* slideDialog = m_test->program.showForm1();
         FontDialog* form = m_test->program.showForm2();
-        form->fett->setChecked(bold);
-        form->kursiv->setChecked(italic);
-        form->unterstrichen->setChecked(underline);
-        form->cmbFontName->setEditText(QStringLiteral("Times New Roman"));
-        form->cmbFontSize->setEditText(QStringLiteral("18"));
-        QTest::mouseClick(form->Command1, Qt::LeftButton);
+        control<QCheckBox>(form, QStringLiteral("fett"))->setChecked(bold);
+        control<QCheckBox>(form, QStringLiteral("kursiv"))->setChecked(italic);
+        control<QCheckBox>(form, QStringLiteral("unterstrichen"))->setChecked(underline);
+        control<QComboBox>(form, QStringLiteral("cmbFontName"))
+            ->setEditText(QStringLiteral("Times New Roman"));
+        control<QComboBox>(form, QStringLiteral("cmbFontSize"))->setEditText(QStringLiteral("18"));
+        QTest::mouseClick(control<QPushButton>(form, QStringLiteral("Command1")), Qt::LeftButton);
 
         QVERIFY(!m_test->program.form2());
         QCOMPARE((QStringList{caption.FontBold, caption.FontItalic, caption.FontUnderline}),
                  storedAfter);
         QCOMPARE(caption.FontName, QStringLiteral("Times New Roman"));
         QCOMPARE(caption.FontSize, 18.0f);
-        const QFont shown = slideDialog->Text3->font();
+        const QFont shown = control<QPlainTextEdit>(slideDialog, QStringLiteral("Text3"))->font();
         QCOMPARE(shown.family(), QStringLiteral("Times New Roman"));
         QCOMPARE((QList<bool>{shown.bold(), shown.italic(), shown.underline()}), preview);
     }
@@ -133,10 +136,13 @@ private slots:
     {
         m_test->program.showForm1();
         FontDialog* form = m_test->program.showForm2();
-        form->cmbFontName->setEditText(QStringLiteral("Gibt Es Nicht Sans"));
-        form->Command1_Click();
+        control<QComboBox>(form, QStringLiteral("cmbFontName"))
+            ->setEditText(QStringLiteral("Gibt Es Nicht Sans"));
+        click(form, QStringLiteral("Command1"));
         QCOMPARE(document().DiaTexts(1)->FontName, QStringLiteral("Gibt Es Nicht Sans"));
-        QCOMPARE(m_test->program.form1()->Text3->font().family(),
+        QCOMPARE(control<QPlainTextEdit>(m_test->program.form1(), QStringLiteral("Text3"))
+                     ->font()
+                     .family(),
                  QStringLiteral("Gibt Es Nicht Sans"));
     }
 
@@ -161,14 +167,15 @@ private slots:
             document().DiaTexts(i)->ForeColor = QStringLiteral("16777215");
         }
         document().DiaTexts(slot)->FontSize = 11;
-        m_test->program.editor().Text1->setText(page);
+        control<QLineEdit>(m_test->program.editor(), QStringLiteral("Text1"))->setText(page);
         document().EditMode = editMode;
 
         m_test->program.showForm1();
         FontDialog* form = m_test->program.showForm2();
-        QCOMPARE(form->cmbFontSize->currentText(), QStringLiteral("11"));
-        form->cmbFontSize->setEditText(QStringLiteral("20"));
-        form->Command1_Click();
+        QCOMPARE(control<QComboBox>(form, QStringLiteral("cmbFontSize"))->currentText(),
+                 QStringLiteral("11"));
+        control<QComboBox>(form, QStringLiteral("cmbFontSize"))->setEditText(QStringLiteral("20"));
+        click(form, QStringLiteral("Command1"));
         for (int i = 1; i <= 4; ++i)
             QCOMPARE(document().DiaTexts(i)->FontSize, i == slot ? 20.0f : 14.0f);
     }
@@ -177,10 +184,11 @@ private slots:
     {
         SlideDialog* slideDialog = m_test->program.showForm1();
         FontDialog* form = m_test->program.showForm2();
-        form->cmbFontName->setEditText(QStringLiteral("Arial"));
-        form->fett->setChecked(true);
-        form->Command1_Click();
-        slideDialog->Command3_Click();
+        control<QComboBox>(form, QStringLiteral("cmbFontName"))
+            ->setEditText(QStringLiteral("Arial"));
+        control<QCheckBox>(form, QStringLiteral("fett"))->setChecked(true);
+        click(form, QStringLiteral("Command1"));
+        click(slideDialog, QStringLiteral("Command3"));
         QCOMPARE(document().DiaTexts(1)->FontName, QStringLiteral("Arial"));
         QCOMPARE(document().DiaTexts(1)->FontBold, QStringLiteral("True"));
     }
@@ -196,10 +204,11 @@ private slots:
     {
         QFETCH(QString, size);
         FontDialog* form = m_test->program.showForm2();
-        form->cmbFontName->setEditText(QStringLiteral("Arial"));
-        form->cmbFontSize->setEditText(size);
-        form->fett->setChecked(true);
-        form->Command1_Click();
+        control<QComboBox>(form, QStringLiteral("cmbFontName"))
+            ->setEditText(QStringLiteral("Arial"));
+        control<QComboBox>(form, QStringLiteral("cmbFontSize"))->setEditText(size);
+        control<QCheckBox>(form, QStringLiteral("fett"))->setChecked(true);
+        click(form, QStringLiteral("Command1"));
         QCOMPARE(m_test->platform.messages.size(), 1);
         QCOMPARE(m_test->platform.messages[0].text,
                  QStringLiteral("Bitte geben Sie eine gültige Schriftgröße ein!"));
@@ -214,8 +223,8 @@ private slots:
     void enterConfirms()
     {
         FontDialog* form = m_test->program.showForm2();
-        form->cmbFontSize->setEditText(QStringLiteral("24"));
-        QTest::keyClick(form->cmbFontSize, Qt::Key_Return);
+        control<QComboBox>(form, QStringLiteral("cmbFontSize"))->setEditText(QStringLiteral("24"));
+        QTest::keyClick(control<QComboBox>(form, QStringLiteral("cmbFontSize")), Qt::Key_Return);
         QVERIFY(!m_test->program.form2());
         QCOMPARE(document().DiaTexts(1)->FontSize, 24.0f);
     }
@@ -225,9 +234,10 @@ private slots:
         document().DiaCount = qint16(Document::Capacity); // add mode would target 10001
         const DiaTextRecord before = *document().DiaTexts(Document::Capacity);
         FontDialog* form = m_test->program.showForm2();
-        form->cmbFontName->setEditText(QStringLiteral("Arial"));
-        form->fett->setChecked(true);
-        form->Command1_Click();
+        control<QComboBox>(form, QStringLiteral("cmbFontName"))
+            ->setEditText(QStringLiteral("Arial"));
+        control<QCheckBox>(form, QStringLiteral("fett"))->setChecked(true);
+        click(form, QStringLiteral("Command1"));
         QVERIFY(!m_test->program.form2());
         QVERIFY(m_test->platform.messages.isEmpty());
         QCOMPARE(document().DiaTexts(Document::Capacity)->FontName, before.FontName);
@@ -240,8 +250,8 @@ private slots:
         FontDialog* form = m_test->program.showForm2();
         slideDialog->close();
         QVERIFY(!m_test->program.form1());
-        form->kursiv->setChecked(true);
-        form->Command1_Click();
+        control<QCheckBox>(form, QStringLiteral("kursiv"))->setChecked(true);
+        click(form, QStringLiteral("Command1"));
         QVERIFY(!m_test->program.form2());
         QCOMPARE(document().DiaTexts(1)->FontItalic, QStringLiteral("True"));
     }
@@ -256,12 +266,14 @@ private slots:
     {
         QFETCH(bool, closeBox);
         FontDialog* form = m_test->program.showForm2();
-        form->cmbFontName->setEditText(QStringLiteral("Arial"));
-        form->fett->setChecked(true);
+        control<QComboBox>(form, QStringLiteral("cmbFontName"))
+            ->setEditText(QStringLiteral("Arial"));
+        control<QCheckBox>(form, QStringLiteral("fett"))->setChecked(true);
         if (closeBox)
             form->close();
         else
-            QTest::mouseClick(form->Command2, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(form, QStringLiteral("Command2")),
+                              Qt::LeftButton);
         QVERIFY(!m_test->program.form2());
         QCOMPARE(document().DiaTexts(1)->FontName, QStringLiteral("MS Sans Serif"));
         QCOMPARE(document().DiaTexts(1)->FontBold, QStringLiteral("0"));
@@ -270,24 +282,29 @@ private slots:
     void committedFontReachesThePage()
     {
         SlideDialog* slideDialog = m_test->program.showForm1();
-        QTest::mouseClick(slideDialog->Command12233, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(slideDialog, QStringLiteral("Command12233")),
+                          Qt::LeftButton);
         FontDialog* form = m_test->program.form2();
         QVERIFY(form);
         QCOMPARE(m_test->program.form1(), slideDialog); // both open, neither blocks
-        form->cmbFontName->setEditText(QStringLiteral("Courier New"));
-        form->cmbFontSize->setEditText(QStringLiteral("20"));
-        form->unterstrichen->setChecked(true);
-        form->Command1_Click();
+        control<QComboBox>(form, QStringLiteral("cmbFontName"))
+            ->setEditText(QStringLiteral("Courier New"));
+        control<QComboBox>(form, QStringLiteral("cmbFontSize"))->setEditText(QStringLiteral("20"));
+        control<QCheckBox>(form, QStringLiteral("unterstrichen"))->setChecked(true);
+        click(form, QStringLiteral("Command1"));
 
         m_test->platform.fileAnswers.enqueue(
             FakePlatform::choice(m_test->picture(QStringLiteral("a.png"), QSize(20, 10))));
-        slideDialog->Command1_Click();
-        slideDialog->Text3->setPlainText(QStringLiteral("Hallo"));
-        slideDialog->Combo1->setEditText(QStringLiteral("Unten"));
-        slideDialog->Command2_Click();
+        click(slideDialog, QStringLiteral("Command1"));
+        control<QPlainTextEdit>(slideDialog, QStringLiteral("Text3"))
+            ->setPlainText(QStringLiteral("Hallo"));
+        control<QComboBox>(slideDialog, QStringLiteral("Combo1"))
+            ->setEditText(QStringLiteral("Unten"));
+        click(slideDialog, QStringLiteral("Command2"));
 
         QCOMPARE(document().DiaCount, qint16(1));
-        const QFont caption = m_test->program.editor().text->font();
+        const QFont caption =
+            control<QLabel>(m_test->program.editor(), QStringLiteral("text"))->font();
         QCOMPARE(caption.family(), QStringLiteral("Courier New"));
         QCOMPARE(caption.pointSizeF(), 20.0);
         QVERIFY(caption.underline());

@@ -6,6 +6,7 @@
 #include "render/slide_look.h"
 #include "render/transition.h"
 #include "test_program.h"
+#include "window_controls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -59,7 +60,7 @@ private:
 
     SlideDialog* openEdit(int page)
     {
-        editor().Text1->setText(QString::number(page));
+        control<QLineEdit>(editor(), QStringLiteral("Text1"))->setText(QString::number(page));
         document().EditMode = QStringLiteral("BA");
         return m_test->program.showForm1();
     }
@@ -67,7 +68,7 @@ private:
     void choose(SlideDialog* form, const QString& path)
     {
         m_test->platform.fileAnswers.enqueue(FakePlatform::choice(path));
-        form->Command1_Click();
+        click(form, QStringLiteral("Command1"));
     }
 
 private slots:
@@ -97,20 +98,24 @@ private slots:
         SlideDialog* form = m_test->program.showForm1();
         QVERIFY(form);
         QCOMPARE(form->windowTitle(), title);
-        QCOMPARE(form->Command2->text(), commitCaption);
-        QCOMPARE(form->Command3->text(), QStringLiteral("Abbrechen"));
+        QCOMPARE(control<QPushButton>(form, QStringLiteral("Command2"))->text(), commitCaption);
+        QCOMPARE(control<QPushButton>(form, QStringLiteral("Command3"))->text(),
+                 QStringLiteral("Abbrechen"));
         QCOMPARE(form->size(), QSize(416, 382));
         QCOMPARE(form->minimumSize(), form->maximumSize());
         QVERIFY(!form->isModal());
         QVERIFY(!form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-        QCOMPARE(form->SSTab1->currentIndex(), 0);
-        QCOMPARE(form->SSTab1->tabText(0), QStringLiteral("Allgemeine Einstellungen"));
-        QCOMPARE(form->SSTab1->tabText(1), QStringLiteral("Erweiterte Einstellungen"));
-        QCOMPARE(form->Slider1->minimum(), 0);
-        QCOMPARE(form->Slider1->maximum(), 200);
-        QCOMPARE(form->Slider1->tickInterval(), 10);
-        QVERIFY(form->Slider1->tickPosition() != QSlider::NoTicks);
+        QCOMPARE(control<QTabWidget>(form, QStringLiteral("SSTab1"))->currentIndex(), 0);
+        QCOMPARE(control<QTabWidget>(form, QStringLiteral("SSTab1"))->tabText(0),
+                 QStringLiteral("Allgemeine Einstellungen"));
+        QCOMPARE(control<QTabWidget>(form, QStringLiteral("SSTab1"))->tabText(1),
+                 QStringLiteral("Erweiterte Einstellungen"));
+        QCOMPARE(control<QSlider>(form, QStringLiteral("Slider1"))->minimum(), 0);
+        QCOMPARE(control<QSlider>(form, QStringLiteral("Slider1"))->maximum(), 200);
+        QCOMPARE(control<QSlider>(form, QStringLiteral("Slider1"))->tickInterval(), 10);
+        QVERIFY(control<QSlider>(form, QStringLiteral("Slider1"))->tickPosition() !=
+                QSlider::NoTicks);
         // A second opening only brings the window to the front.
         QCOMPARE(m_test->program.showForm1(), form);
     }
@@ -124,12 +129,13 @@ private slots:
 
         SlideDialog* form = m_test->program.showForm1();
         choose(form, path);
-        QCOMPARE(form->höhe->text(), QStringLiteral(" 60"));
-        QCOMPARE(form->breite->text(), QStringLiteral(" 80"));
-        form->Text3->setPlainText(QStringLiteral("Am See"));
-        form->Combo1->setEditText(QStringLiteral("Unten"));
-        form->Text4->setText(QStringLiteral("3"));
-        QTest::mouseClick(form->Command2, Qt::LeftButton);
+        QCOMPARE(control<QLineEdit>(form, QStringLiteral("höhe"))->text(), QStringLiteral(" 60"));
+        QCOMPARE(control<QLineEdit>(form, QStringLiteral("breite"))->text(), QStringLiteral(" 80"));
+        control<QPlainTextEdit>(form, QStringLiteral("Text3"))
+            ->setPlainText(QStringLiteral("Am See"));
+        control<QComboBox>(form, QStringLiteral("Combo1"))->setEditText(QStringLiteral("Unten"));
+        control<QLineEdit>(form, QStringLiteral("Text4"))->setText(QStringLiteral("3"));
+        QTest::mouseClick(control<QPushButton>(form, QStringLiteral("Command2")), Qt::LeftButton);
 
         QVERIFY(m_test->platform.messages.isEmpty());
         QVERIFY(!m_test->program.form1());
@@ -151,9 +157,11 @@ private slots:
         QCOMPARE(caption.Text, QStringLiteral("Am See"));
         QCOMPARE(caption.ForeColor, QStringLiteral("16777215"));
         QCOMPARE(caption.Alignment, QStringLiteral("Unten"));
-        QCOMPARE(editor().Text1->text(), QStringLiteral(" 1"));
-        QCOMPARE(editor().Image1->size(), QSize(80, 60));
-        QCOMPARE(editor().text->text(), QStringLiteral("Am See"));
+        QCOMPARE(control<QLineEdit>(editor(), QStringLiteral("Text1"))->text(),
+                 QStringLiteral(" 1"));
+        QCOMPARE(control<PictureView>(editor(), QStringLiteral("Image1"))->size(), QSize(80, 60));
+        QCOMPARE(control<QLabel>(editor(), QStringLiteral("text"))->text(),
+                 QStringLiteral("Am See"));
         QVERIFY(document().EditMode.isEmpty());
     }
 
@@ -197,15 +205,15 @@ private slots:
         SlideDialog* form = m_test->program.showForm1();
         if (withPicture)
             choose(form, picture(QStringLiteral("a.png")));
-        form->Text3->setPlainText(caption);
-        form->Combo1->setEditText(alignment);
+        control<QPlainTextEdit>(form, QStringLiteral("Text3"))->setPlainText(caption);
+        control<QComboBox>(form, QStringLiteral("Combo1"))->setEditText(alignment);
         if (captionColor) {
             m_test->platform.colorAnswers.enqueue(captionColor);
-            form->Command6_Click();
+            click(form, QStringLiteral("Command6"));
         }
         // The check compares the chooser values, not what Text2 says.
-        form->Text2->setText(QStringLiteral("255"));
-        form->Command2_Click();
+        control<QLineEdit>(form, QStringLiteral("Text2"))->setText(QStringLiteral("255"));
+        click(form, QStringLiteral("Command2"));
 
         if (message.isEmpty()) {
             QVERIFY(m_test->platform.messages.isEmpty());
@@ -246,17 +254,17 @@ private slots:
         QFETCH(QString, width);
         SlideDialog* form = m_test->program.showForm1();
         choose(form, picture(QStringLiteral("a.png"), pictureSize));
-        form->Slider1->setValue(position);
-        QCOMPARE(form->höhe->text(), height);
-        QCOMPARE(form->breite->text(), width);
+        control<QSlider>(form, QStringLiteral("Slider1"))->setValue(position);
+        QCOMPARE(control<QLineEdit>(form, QStringLiteral("höhe"))->text(), height);
+        QCOMPARE(control<QLineEdit>(form, QStringLiteral("breite"))->text(), width);
     }
 
     void sliderBeforeAPicture()
     {
         SlideDialog* form = m_test->program.showForm1();
-        form->Slider1->setValue(150);
-        QVERIFY(form->höhe->text().isEmpty());
-        QVERIFY(form->breite->text().isEmpty());
+        control<QSlider>(form, QStringLiteral("Slider1"))->setValue(150);
+        QVERIFY(control<QLineEdit>(form, QStringLiteral("höhe"))->text().isEmpty());
+        QVERIFY(control<QLineEdit>(form, QStringLiteral("breite"))->text().isEmpty());
     }
 
     void pictureFiles_data()
@@ -290,22 +298,22 @@ private slots:
         SlideDialog* form = m_test->program.showForm1();
         choose(form, path);
 
-        QCOMPARE(form->Text1->text(), path);
+        QCOMPARE(control<QLineEdit>(form, QStringLiteral("Text1"))->text(), path);
         if (loads) {
             QVERIFY(m_test->platform.messages.isEmpty());
-            QCOMPARE(form->Image2, QSize(40, 30));
-            QVERIFY(form->Image1->hasPicture());
+            QCOMPARE(form->measuringArea(), QSize(40, 30));
+            QVERIFY(control<PictureView>(form, QStringLiteral("Image1"))->hasPicture());
             QCOMPARE(form->cmdFileName(), path);
             return;
         }
         QCOMPARE(m_test->platform.messages.size(), 1);
         QCOMPARE(m_test->platform.messages[0].text, badPicture);
         QCOMPARE(m_test->platform.messages[0].icon, MessageIcon::Stop);
-        QCOMPARE(form->Image2, SlideDialog::emptyMeasuringArea);
-        QVERIFY(!form->Image1->hasPicture());
+        QCOMPARE(form->measuringArea(), SlideDialog::emptyMeasuringArea);
+        QVERIFY(!control<PictureView>(form, QStringLiteral("Image1"))->hasPicture());
         QVERIFY(form->cmdFileName().isEmpty());
         // The path stays in the box, and a commit stores it as it stands.
-        form->Command2_Click();
+        click(form, QStringLiteral("Command2"));
         QCOMPARE(document().Dias(1)->PicturePath, path);
     }
 
@@ -318,9 +326,9 @@ private slots:
         bad.write("not a picture");
         bad.close();
         choose(form, bad.fileName());
-        QCOMPARE(form->Image2, QSize(50, 20));
-        QVERIFY(form->Image1->hasPicture());
-        QCOMPARE(form->höhe->text(), QStringLiteral(" 20"));
+        QCOMPARE(form->measuringArea(), QSize(50, 20));
+        QVERIFY(control<PictureView>(form, QStringLiteral("Image1"))->hasPicture());
+        QCOMPARE(control<QLineEdit>(form, QStringLiteral("höhe"))->text(), QStringLiteral(" 20"));
     }
 
     // A new picture is proposed at the scale at which it fits the page below
@@ -338,12 +346,14 @@ private slots:
         const QString photo = picture(QStringLiteral("foto.png"), QSize(6000, 4000));
         SlideDialog* form = m_test->program.showForm1();
         if (!placement.isEmpty())
-            form->Combo1->setEditText(placement);
+            control<QComboBox>(form, QStringLiteral("Combo1"))->setEditText(placement);
         choose(form, photo);
-        QVERIFY(form->Slider1->value() < 100);
-        form->Text3->setPlainText(QStringLiteral("Am Strand"));
-        form->Combo1->setEditText(placement.isEmpty() ? QStringLiteral("Unten") : placement);
-        form->Command2_Click();
+        QVERIFY(control<QSlider>(form, QStringLiteral("Slider1"))->value() < 100);
+        control<QPlainTextEdit>(form, QStringLiteral("Text3"))
+            ->setPlainText(QStringLiteral("Am Strand"));
+        control<QComboBox>(form, QStringLiteral("Combo1"))
+            ->setEditText(placement.isEmpty() ? QStringLiteral("Unten") : placement);
+        click(form, QStringLiteral("Command2"));
         QVERIFY(!m_test->program.form1());
 
         const DiaRecord& dia = *document().Dias(1);
@@ -415,11 +425,12 @@ private slots:
         putSlide(1, picture(QStringLiteral("a.png")));
         document().LastPictureFolder = m_test->folder.path() + u'/';
         SlideDialog* form = openEdit(1);
-        QCOMPARE(form->Text1->text(), document().Dias(1)->PicturePath);
-        form->Command1_Click(); // the fake answers Cancel
-        QVERIFY(form->Text1->text().isEmpty());
+        QCOMPARE(control<QLineEdit>(form, QStringLiteral("Text1"))->text(),
+                 document().Dias(1)->PicturePath);
+        click(form, QStringLiteral("Command1")); // the fake answers Cancel
+        QVERIFY(control<QLineEdit>(form, QStringLiteral("Text1"))->text().isEmpty());
         QVERIFY(document().LastPictureFolder.isEmpty());
-        form->Command2_Click();
+        click(form, QStringLiteral("Command2"));
         QCOMPARE(m_test->platform.messages.size(), 1);
         QCOMPARE(m_test->platform.messages[0].text, noPicture);
         QCOMPARE(m_test->program.form1(), form);
@@ -430,8 +441,8 @@ private slots:
         SlideDialog* form = m_test->program.showForm1();
         const QString path = picture(QStringLiteral("a.png"));
         choose(form, path);
-        form->Command1_Click(); // Cancel
-        QCOMPARE(form->Text1->text(), path);
+        click(form, QStringLiteral("Command1")); // Cancel
+        QCOMPARE(control<QLineEdit>(form, QStringLiteral("Text1"))->text(), path);
         QCOMPARE(form->cmdFileTitle(), QStringLiteral("a.png"));
     }
 
@@ -465,17 +476,20 @@ private slots:
 
         SlideDialog* form = openEdit(2);
         QVERIFY(form);
-        QCOMPARE(form->Text1->text(), path);
-        QCOMPARE(form->Combo1->currentText(), QStringLiteral("Rechts"));
-        QCOMPARE(form->Text3->toPlainText(), QStringLiteral("Hallo"));
-        QCOMPARE(form->Text4->text(), QStringLiteral("2.5")); // seconds
-        QCOMPARE(form->Text2->text(), QStringLiteral("255"));
+        QCOMPARE(control<QLineEdit>(form, QStringLiteral("Text1"))->text(), path);
+        QCOMPARE(control<QComboBox>(form, QStringLiteral("Combo1"))->currentText(),
+                 QStringLiteral("Rechts"));
+        QCOMPARE(control<QPlainTextEdit>(form, QStringLiteral("Text3"))->toPlainText(),
+                 QStringLiteral("Hallo"));
+        QCOMPARE(control<QLineEdit>(form, QStringLiteral("Text4"))->text(),
+                 QStringLiteral("2.5")); // seconds
+        QCOMPARE(control<QLineEdit>(form, QStringLiteral("Text2"))->text(), QStringLiteral("255"));
         QCOMPARE(form->backgroundColorValue(), qint64(255));
         QCOMPARE(form->captionColorValue(), qint64(65280));
-        QCOMPARE(form->Image2, QSize(100, 50));
-        QCOMPARE(form->Slider1->value(), int(scale));
-        QCOMPARE(form->höhe->text(), height);
-        QCOMPARE(form->breite->text(), width);
+        QCOMPARE(form->measuringArea(), QSize(100, 50));
+        QCOMPARE(control<QSlider>(form, QStringLiteral("Slider1"))->value(), int(scale));
+        QCOMPARE(control<QLineEdit>(form, QStringLiteral("höhe"))->text(), height);
+        QCOMPARE(control<QLineEdit>(form, QStringLiteral("breite"))->text(), width);
     }
 
     void editOpeningWithUnreadableColours()
@@ -486,13 +500,14 @@ private slots:
         SlideDialog* form = openEdit(1);
         QCOMPARE(form->backgroundColorValue(), qint64(0));
         QCOMPARE(form->captionColorValue(), qint64(0));
-        QCOMPARE(form->Text2->text(), QStringLiteral("blau"));
+        QCOMPARE(control<QLineEdit>(form, QStringLiteral("Text2"))->text(), QStringLiteral("blau"));
     }
 
     void autoCenterShownAtOpening()
     {
         document().AutoCenter = QStringLiteral("111");
-        QVERIFY(m_test->program.showForm1()->Check2->isChecked());
+        QVERIFY(
+            control<QCheckBox>(m_test->program.showForm1(), QStringLiteral("Check2"))->isChecked());
     }
 
     void editOnlyWhereASlideIs_data()
@@ -517,11 +532,11 @@ private slots:
         QVERIFY(form);
         const DiaRecord before = *document().Dias(2);
         m_test->platform.colorAnswers.enqueue(16777215);
-        form->Command6_Click();
-        form->Text3->setPlainText(QStringLiteral("neu"));
-        form->Combo1->setEditText(QStringLiteral("Oben"));
-        editor().Text1->setText(QString::number(page));
-        form->Command2_Click();
+        click(form, QStringLiteral("Command6"));
+        control<QPlainTextEdit>(form, QStringLiteral("Text3"))->setPlainText(QStringLiteral("neu"));
+        control<QComboBox>(form, QStringLiteral("Combo1"))->setEditText(QStringLiteral("Oben"));
+        control<QLineEdit>(editor(), QStringLiteral("Text1"))->setText(QString::number(page));
+        click(form, QStringLiteral("Command2"));
         QCOMPARE(m_test->platform.messages.size(), 1);
         QCOMPARE(m_test->platform.messages[0].text, noSlideHere);
         QCOMPARE(m_test->platform.messages[0].icon, MessageIcon::Exclamation);
@@ -535,11 +550,11 @@ private slots:
     void editCommandOnAPageWithoutSlide()
     {
         putSlide(1, picture(QStringLiteral("a.png")));
-        editor().Text1->setText(QStringLiteral("2"));
-        editor().bearbtn_Click();
+        control<QLineEdit>(editor(), QStringLiteral("Text1"))->setText(QStringLiteral("2"));
+        trigger(editor(), QStringLiteral("bearbtn"));
         QVERIFY(!m_test->program.form1());
         QVERIFY(document().EditMode.isEmpty());
-        editor().Command1_Click();
+        click(editor(), QStringLiteral("Command1"));
         QCOMPARE(m_test->program.form1()->windowTitle(), QStringLiteral("Dia hinzufügen"));
     }
 
@@ -572,11 +587,11 @@ private slots:
         SlideDialog* form = openEdit(1);
         QVERIFY(form);
         const QString expected = found ? beside : storedPath;
-        QCOMPARE(form->Text1->text(), expected);
-        QCOMPARE(form->Image2, found ? QSize(64, 48) : SlideDialog::emptyMeasuringArea);
-        QCOMPARE(form->Image1->hasPicture(), found);
+        QCOMPARE(control<QLineEdit>(form, QStringLiteral("Text1"))->text(), expected);
+        QCOMPARE(form->measuringArea(), found ? QSize(64, 48) : SlideDialog::emptyMeasuringArea);
+        QCOMPARE(control<PictureView>(form, QStringLiteral("Image1"))->hasPicture(), found);
         // The corrected path stays even when the dialog is cancelled.
-        form->Command3_Click();
+        click(form, QStringLiteral("Command3"));
         QCOMPARE(dia.PicturePath, expected);
         QCOMPARE(dia.PictureName, pictureName);
     }
@@ -598,23 +613,26 @@ private slots:
             document().DiaTexts(i)->ForeColor = QStringLiteral("16777215");
         }
         document().Dias(3)->Left = 12;
-        editor().Text1->setText(QStringLiteral("1"));
-        editor().Command1_Click();
+        control<QLineEdit>(editor(), QStringLiteral("Text1"))->setText(QStringLiteral("1"));
+        click(editor(), QStringLiteral("Command1"));
         SlideDialog* form = m_test->program.form1();
         choose(form, picture(QStringLiteral("drei.png"), QSize(80, 60)));
-        form->Text3->setPlainText(QStringLiteral("Drei"));
-        form->Combo1->setEditText(QStringLiteral("Unten"));
-        form->Check2->setChecked(autoCenter);
-        form->Command2_Click();
+        control<QPlainTextEdit>(form, QStringLiteral("Text3"))
+            ->setPlainText(QStringLiteral("Drei"));
+        control<QComboBox>(form, QStringLiteral("Combo1"))->setEditText(QStringLiteral("Unten"));
+        control<QCheckBox>(form, QStringLiteral("Check2"))->setChecked(autoCenter);
+        click(form, QStringLiteral("Command2"));
 
-        QCOMPARE(editor().Text1->text(), QStringLiteral(" 3"));
+        QCOMPARE(control<QLineEdit>(editor(), QStringLiteral("Text1"))->text(),
+                 QStringLiteral(" 3"));
         const DiaRecord& dia = *document().Dias(3);
         QCOMPARE(QPointF(dia.Left, dia.Top), place);
-        QCOMPARE(editor().Image1->geometry(), QRect(place.toPoint(), QSize(80, 60)));
-        QVERIFY(editor().Image1->hasPicture());
-        QCOMPARE(editor().text->text(), QStringLiteral("Drei"));
+        QCOMPARE(control<PictureView>(editor(), QStringLiteral("Image1"))->geometry(),
+                 QRect(place.toPoint(), QSize(80, 60)));
+        QVERIFY(control<PictureView>(editor(), QStringLiteral("Image1"))->hasPicture());
+        QCOMPARE(control<QLabel>(editor(), QStringLiteral("text"))->text(), QStringLiteral("Drei"));
         // Below the picture, centred on it.
-        QCOMPARE(editor().text->y(), int(place.y()) + 60 + 10);
+        QCOMPARE(control<QLabel>(editor(), QStringLiteral("text"))->y(), int(place.y()) + 60 + 10);
     }
 
     void editCommitWritesTheShownPage()
@@ -625,14 +643,15 @@ private slots:
         SlideDialog* form = openEdit(2);
         const QString replacement = picture(QStringLiteral("c.png"), QSize(30, 20));
         choose(form, replacement);
-        form->Command2_Click();
+        click(form, QStringLiteral("Command2"));
         QVERIFY(!m_test->program.form1());
         QCOMPARE(document().DiaCount, qint16(2));
         QCOMPARE(document().Dias(2)->PicturePath, replacement);
         QCOMPARE(document().Dias(2)->PictureName, QStringLiteral("c.png"));
         QCOMPARE(document().Dias(1)->MusicPath, QStringLiteral("/musik/sommer.mp3"));
         QVERIFY(document().EditMode.isEmpty());
-        QCOMPARE(editor().Text1->text(), QStringLiteral(" 2"));
+        QCOMPARE(control<QLineEdit>(editor(), QStringLiteral("Text1"))->text(),
+                 QStringLiteral(" 2"));
     }
 
     // "Notizen" shows the slide's notes, and the commit keeps what it holds
@@ -646,7 +665,7 @@ private slots:
         QVERIFY(notes);
         QCOMPARE(notes->toPlainText(), QStringLiteral("alt"));
         notes->setPlainText(QStringLiteral("Erst begrüßen,\ndann das Boot."));
-        form->Command2_Click();
+        click(form, QStringLiteral("Command2"));
         QCOMPARE(notesOf(*m_test->program.session().show().slide(1)),
                  QStringLiteral("Erst begrüßen,\ndann das Boot."));
         QVERIFY(m_test->program.session().undo());
@@ -655,17 +674,17 @@ private slots:
         // Emptied, the notes are gone and the slide needs no companion.
         form = openEdit(1);
         form->findChild<QPlainTextEdit*>(QStringLiteral("notesEdit"))->clear();
-        form->Command2_Click();
+        click(form, QStringLiteral("Command2"));
         QVERIFY(!m_test->program.session().show().slide(1)->needsCompanion());
 
-        editor().Text1->setText(QStringLiteral("2"));
+        control<QLineEdit>(editor(), QStringLiteral("Text1"))->setText(QStringLiteral("2"));
         form = m_test->program.showForm1();
         QCOMPARE(form->findChild<QPlainTextEdit*>(QStringLiteral("notesEdit"))->toPlainText(),
                  QString());
         choose(form, picture(QStringLiteral("b.png")));
         form->findChild<QPlainTextEdit*>(QStringLiteral("notesEdit"))
             ->setPlainText(QStringLiteral("Applaus"));
-        form->Command2_Click();
+        click(form, QStringLiteral("Command2"));
         QCOMPARE(m_test->program.session().show().count(), 2);
         QCOMPARE(notesOf(*m_test->program.session().show().slide(2)), QStringLiteral("Applaus"));
     }
@@ -675,7 +694,7 @@ private slots:
         putSlide(1, picture(QStringLiteral("a.png")));
         document().Dias(1)->PictureName = QStringLiteral("original.jpg");
         SlideDialog* form = openEdit(1);
-        form->Command2_Click();
+        click(form, QStringLiteral("Command2"));
         QCOMPARE(document().Dias(1)->PictureName, QStringLiteral("original.jpg"));
     }
 
@@ -683,19 +702,20 @@ private slots:
     {
         putSlide(1, picture(QStringLiteral("a.png")));
         putSlide(2, picture(QStringLiteral("b.png")));
-        editor().Command1_Click(); // "Dia hinzufügen" shows the last slide
+        click(editor(), QStringLiteral("Command1")); // "Dia hinzufügen" shows the last slide
         SlideDialog* form = m_test->program.form1();
         QVERIFY(form);
-        QCOMPARE(editor().Text1->text(), QStringLiteral(" 2"));
+        QCOMPARE(control<QLineEdit>(editor(), QStringLiteral("Text1"))->text(),
+                 QStringLiteral(" 2"));
         // "Dia bearbeiten" while the add dialog is open: no second opening.
-        editor().Text1->setText(QStringLiteral("1"));
-        editor().bearbtn_Click();
+        control<QLineEdit>(editor(), QStringLiteral("Text1"))->setText(QStringLiteral("1"));
+        trigger(editor(), QStringLiteral("bearbtn"));
         QCOMPARE(document().EditMode, QStringLiteral("BA"));
         QCOMPARE(m_test->program.form1(), form);
         QCOMPARE(form->windowTitle(), QStringLiteral("Dia hinzufügen"));
         const QString replacement = picture(QStringLiteral("c.png"));
         choose(form, replacement);
-        form->Command2_Click();
+        click(form, QStringLiteral("Command2"));
         QCOMPARE(document().DiaCount, qint16(2));
         QCOMPARE(document().Dias(1)->PicturePath, replacement);
         QVERIFY(!document().isOccupied(3));
@@ -717,7 +737,8 @@ private slots:
         SlideDialog* form = openEdit(1);
         QVERIFY(form);
         if (how == u"button")
-            QTest::mouseClick(form->Command3, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(form, QStringLiteral("Command3")),
+                              Qt::LeftButton);
         else if (how == u"close")
             form->close();
         else if (how == u"escape")
@@ -730,7 +751,8 @@ private slots:
 
         SlideDialog* again = m_test->program.showForm1();
         QCOMPARE(again->windowTitle(), QStringLiteral("Dia hinzufügen"));
-        QCOMPARE(again->Command2->text(), QStringLiteral("Dia einfügen"));
+        QCOMPARE(control<QPushButton>(again, QStringLiteral("Command2"))->text(),
+                 QStringLiteral("Dia einfügen"));
     }
 
     void addToAFullShow()
@@ -743,7 +765,7 @@ private slots:
 
         SlideDialog* form = m_test->program.showForm1();
         choose(form, picture(QStringLiteral("a.png")));
-        form->Command2_Click();
+        click(form, QStringLiteral("Command2"));
         QCOMPARE(m_test->platform.messages.size(), 1);
         QCOMPARE(m_test->platform.messages[0].text, showFull);
         QCOMPARE(m_test->platform.messages[0].icon, MessageIcon::Exclamation);
@@ -771,11 +793,11 @@ private slots:
         }
         SlideDialog* form = m_test->program.showForm1();
         choose(form, picture(QStringLiteral("new.png")));
-        form->Text4->setText(QStringLiteral("4"));
-        form->Text2->setText(QStringLiteral("255"));
-        form->Check1->setChecked(durations);
-        form->Check3->setChecked(backgrounds);
-        form->Command2_Click();
+        control<QLineEdit>(form, QStringLiteral("Text4"))->setText(QStringLiteral("4"));
+        control<QLineEdit>(form, QStringLiteral("Text2"))->setText(QStringLiteral("255"));
+        control<QCheckBox>(form, QStringLiteral("Check1"))->setChecked(durations);
+        control<QCheckBox>(form, QStringLiteral("Check3"))->setChecked(backgrounds);
+        click(form, QStringLiteral("Command2"));
 
         QCOMPARE(document().DiaCount, qint16(4));
         QCOMPARE(document().Dias(4)->Duration, 4000.0f);
@@ -801,7 +823,7 @@ private slots:
         SlideDialog* form = m_test->program.showForm1();
         const QString path = picture(QStringLiteral("neu.png"));
         choose(form, path);
-        form->Command2_Click();
+        click(form, QStringLiteral("Command2"));
 
         QCOMPARE(document().Dias(3)->PicturePath, path);
         QVERIFY(document().Dias(6)->PicturePath.isEmpty());
@@ -848,13 +870,14 @@ private slots:
         document().Dias(1)->Effect = QStringLiteral("Schieben");
         SlideDialog* form = openEdit(2);
         QVERIFY(form);
-        QCOMPARE(form->Combo2->currentText(), stored);
+        QCOMPARE(control<QComboBox>(form, QStringLiteral("Combo2"))->currentText(), stored);
         // The five words come first, in their order.
         for (int i = 0; i < 5; ++i)
-            QCOMPARE(form->Combo2->itemText(i), transitionWords().at(i));
+            QCOMPARE(control<QComboBox>(form, QStringLiteral("Combo2"))->itemText(i),
+                     transitionWords().at(i));
         if (!chosen.isEmpty())
-            form->Combo2->setCurrentText(chosen);
-        form->Command2_Click();
+            control<QComboBox>(form, QStringLiteral("Combo2"))->setCurrentText(chosen);
+        click(form, QStringLiteral("Command2"));
         QVERIFY(!m_test->program.form1());
         QCOMPARE(document().Dias(2)->Effect, written);
         QCOMPARE(document().Dias(1)->Effect, QStringLiteral("Schieben"));
@@ -877,11 +900,13 @@ private slots:
         document().Dias(4)->Effect = QStringLiteral("Zoom");
         SlideDialog* form = m_test->program.showForm1();
         // The word the new slide's slot holds.
-        QCOMPARE(form->Combo2->currentText(), QStringLiteral("Zoom"));
+        QCOMPARE(control<QComboBox>(form, QStringLiteral("Combo2"))->currentText(),
+                 QStringLiteral("Zoom"));
         choose(form, picture(QStringLiteral("new.png")));
-        form->Combo2->setCurrentText(QStringLiteral("Überblenden"));
-        form->Check4->setChecked(forAll);
-        form->Command2_Click();
+        control<QComboBox>(form, QStringLiteral("Combo2"))
+            ->setCurrentText(QStringLiteral("Überblenden"));
+        control<QCheckBox>(form, QStringLiteral("Check4"))->setChecked(forAll);
+        click(form, QStringLiteral("Command2"));
 
         QCOMPARE(document().DiaCount, qint16(4));
         QCOMPARE(document().Dias(4)->Effect, QStringLiteral("Überblenden"));
@@ -905,8 +930,8 @@ private slots:
         document().AutoCenter = QStringLiteral("111");
         SlideDialog* form = m_test->program.showForm1();
         choose(form, picture(QStringLiteral("a.png")));
-        form->Check2->setChecked(checked);
-        form->Command2_Click();
+        control<QCheckBox>(form, QStringLiteral("Check2"))->setChecked(checked);
+        click(form, QStringLiteral("Command2"));
         QCOMPARE(document().AutoCenter, stored);
     }
 
@@ -939,9 +964,9 @@ private slots:
         document().Dias(1)->Height = 40;
         document().Dias(1)->Duration = 1000;
         SlideDialog* form = openEdit(1);
-        form->höhe->setText(height);
-        form->Text4->setText(duration);
-        form->Command2_Click();
+        control<QLineEdit>(form, QStringLiteral("höhe"))->setText(height);
+        control<QLineEdit>(form, QStringLiteral("Text4"))->setText(duration);
+        click(form, QStringLiteral("Command2"));
         QVERIFY(!m_test->program.form1());
         QCOMPARE(document().Dias(1)->Height, storedHeight);
         QCOMPARE(document().Dias(1)->Duration, storedDuration);
@@ -966,14 +991,16 @@ private slots:
         QFETCH(bool, up);
         QFETCH(QString, expected);
         SlideDialog* form = m_test->program.showForm1();
-        form->Text4->setText(text);
-        QTest::mouseClick(up ? form->UpDown1->upButton() : form->UpDown1->downButton(),
+        control<QLineEdit>(form, QStringLiteral("Text4"))->setText(text);
+        QTest::mouseClick(up ? control<UpDown>(form, QStringLiteral("UpDown1"))->upButton()
+                             : control<UpDown>(form, QStringLiteral("UpDown1"))->downButton(),
                           Qt::LeftButton);
-        QCOMPARE(form->Text4->text(), expected);
+        QCOMPARE(control<QLineEdit>(form, QStringLiteral("Text4"))->text(), expected);
         // The arrow keys in the box step the same way.
-        form->Text4->setText(text);
-        QTest::keyClick(form->Text4, up ? Qt::Key_Up : Qt::Key_Down);
-        QCOMPARE(form->Text4->text(), expected);
+        control<QLineEdit>(form, QStringLiteral("Text4"))->setText(text);
+        QTest::keyClick(control<QLineEdit>(form, QStringLiteral("Text4")),
+                        up ? Qt::Key_Up : Qt::Key_Down);
+        QCOMPARE(control<QLineEdit>(form, QStringLiteral("Text4"))->text(), expected);
     }
 
     // A show composed entirely through the dialogs and written as a file.
@@ -983,42 +1010,45 @@ private slots:
         const QString b = picture(QStringLiteral("b.png"), QSize(100, 50));
         const QString c = picture(QStringLiteral("c.png"), QSize(40, 30));
 
-        editor().Command1_Click();
+        click(editor(), QStringLiteral("Command1"));
         SlideDialog* form = m_test->program.form1();
         choose(form, a);
         m_test->platform.colorAnswers.enqueue(255);
-        form->Command4_Click();
-        form->Text3->setPlainText(QStringLiteral("Eins"));
-        form->Combo1->setEditText(QStringLiteral("Unten"));
-        form->Text4->setText(QStringLiteral("3"));
-        form->Command2_Click();
+        click(form, QStringLiteral("Command4"));
+        control<QPlainTextEdit>(form, QStringLiteral("Text3"))
+            ->setPlainText(QStringLiteral("Eins"));
+        control<QComboBox>(form, QStringLiteral("Combo1"))->setEditText(QStringLiteral("Unten"));
+        control<QLineEdit>(form, QStringLiteral("Text4"))->setText(QStringLiteral("3"));
+        click(form, QStringLiteral("Command2"));
         QVERIFY(!m_test->program.form1());
 
-        editor().Command1_Click();
+        click(editor(), QStringLiteral("Command1"));
         form = m_test->program.form1();
         choose(form, b);
-        form->Slider1->setValue(150);
-        form->Command12233_Click();
+        control<QSlider>(form, QStringLiteral("Slider1"))->setValue(150);
+        click(form, QStringLiteral("Command12233"));
         FontDialog* font = m_test->program.form2();
         QVERIFY(font);
-        font->cmbFontName->setEditText(QStringLiteral("Arial"));
-        font->cmbFontSize->setEditText(QStringLiteral("18"));
-        font->fett->setChecked(true);
-        font->Command1_Click();
+        control<QComboBox>(font, QStringLiteral("cmbFontName"))
+            ->setEditText(QStringLiteral("Arial"));
+        control<QComboBox>(font, QStringLiteral("cmbFontSize"))->setEditText(QStringLiteral("18"));
+        control<QCheckBox>(font, QStringLiteral("fett"))->setChecked(true);
+        click(font, QStringLiteral("Command1"));
         m_test->platform.colorAnswers.enqueue(65280);
-        form->Command6_Click();
-        form->Text3->setPlainText(QStringLiteral("Zwei"));
-        form->Combo1->setEditText(QStringLiteral("Rechts"));
-        form->Text4->setText(QStringLiteral("2.5"));
-        form->Command2_Click();
+        click(form, QStringLiteral("Command6"));
+        control<QPlainTextEdit>(form, QStringLiteral("Text3"))
+            ->setPlainText(QStringLiteral("Zwei"));
+        control<QComboBox>(form, QStringLiteral("Combo1"))->setEditText(QStringLiteral("Rechts"));
+        control<QLineEdit>(form, QStringLiteral("Text4"))->setText(QStringLiteral("2.5"));
+        click(form, QStringLiteral("Command2"));
         QVERIFY(!m_test->program.form1());
 
-        editor().Command1_Click();
+        click(editor(), QStringLiteral("Command1"));
         form = m_test->program.form1();
         choose(form, c);
-        form->Text4->setText(QStringLiteral("5s"));
-        form->Check2->setChecked(true);
-        form->Command2_Click();
+        control<QLineEdit>(form, QStringLiteral("Text4"))->setText(QStringLiteral("5s"));
+        control<QCheckBox>(form, QStringLiteral("Check2"))->setChecked(true);
+        click(form, QStringLiteral("Command2"));
         QVERIFY(!m_test->program.form1());
         QVERIFY(m_test->platform.messages.isEmpty());
         QCOMPARE(document().DiaCount, qint16(3));
@@ -1041,7 +1071,7 @@ private slots:
             "\"0\"", "\"0\"", "\"c.png\""};
         const QString showPath = m_test->folder.filePath(QStringLiteral("urlaub.dia"));
         m_test->platform.fileAnswers.enqueue(FakePlatform::choice(showPath));
-        editor().mnuFileSaveAs_Click();
+        trigger(editor(), QStringLiteral("mnuFileSaveAs"));
         QFile saved(showPath);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), lines.join("\r\n") + "\r\n");
@@ -1052,15 +1082,15 @@ private slots:
         SlideDialog* form = m_test->program.showForm1();
         m_test->platform.colorAnswers.enqueue(255);
         m_test->platform.colorAnswers.enqueue(std::nullopt);
-        form->Command4_Click();
-        QCOMPARE(form->Text2->text(), QStringLiteral("255"));
-        form->Text2->setText(QStringLiteral("getippt"));
-        form->Command4_Click(); // cancelled: the value stays and is written again
-        QCOMPARE(form->Text2->text(), QStringLiteral("255"));
+        click(form, QStringLiteral("Command4"));
+        QCOMPARE(control<QLineEdit>(form, QStringLiteral("Text2"))->text(), QStringLiteral("255"));
+        control<QLineEdit>(form, QStringLiteral("Text2"))->setText(QStringLiteral("getippt"));
+        click(form, QStringLiteral("Command4")); // cancelled: the value stays and is written again
+        QCOMPARE(control<QLineEdit>(form, QStringLiteral("Text2"))->text(), QStringLiteral("255"));
         QCOMPARE(form->backgroundColorValue(), qint64(255));
 
         m_test->platform.colorAnswers.enqueue(std::nullopt);
-        form->Command6_Click();
+        click(form, QStringLiteral("Command6"));
         QCOMPARE(form->captionColorValue(), qint64(16777215));
         QCOMPARE(m_test->platform.colorPresets, (QList<std::optional<qint64>>{0, 255, 16777215}));
     }

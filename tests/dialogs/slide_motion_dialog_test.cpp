@@ -2,6 +2,7 @@
 #include "dialogs/slide_dialog.h"
 #include "framing/framing_cache.h"
 #include "test_program.h"
+#include "window_controls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -81,7 +82,8 @@ private:
     }
     SlideDialog* openEdit(int page)
     {
-        m_test->editor().Text1->setText(QString::number(page));
+        control<QLineEdit>(m_test->editor(), QStringLiteral("Text1"))
+            ->setText(QString::number(page));
         document().EditMode = QStringLiteral("BA");
         SlideDialog* form = m_test->program.showForm1();
         auto* frames = form->findChild<MotionFrameEditor*>(QStringLiteral("motionFrames"));
@@ -136,7 +138,7 @@ private slots:
         QCOMPARE(modeBox(form)->currentText(), QStringLiteral("Keine"));
         modeBox(form)->setCurrentIndex(modeBox(form)->findData(mode));
         form->findChild<QCheckBox*>(QStringLiteral("motionForAll"))->setChecked(forAll);
-        form->Command2_Click();
+        click(form, QStringLiteral("Command2"));
 
         const auto chosen = SlideMotion::Mode(mode);
         QCOMPARE(motionOf(slide(2)).mode, chosen);
@@ -170,7 +172,7 @@ private slots:
         SlideDialog* form = openEdit(1);
         modeBox(form)->setCurrentIndex(modeBox(form)->findData(int(SlideMotion::Mode::Custom)));
         form->findChild<QCheckBox*>(QStringLiteral("motionForAll"))->setChecked(true);
-        form->Command2_Click();
+        click(form, QStringLiteral("Command2"));
         const SlideMotion own = motionOf(slide(3));
         QCOMPARE(own.mode, SlideMotion::Mode::Custom);
         for (const QRectF& frame : {own.start, own.end}) {
@@ -188,7 +190,7 @@ private slots:
         putShow();
         SlideDialog* form = openEdit(1);
         modeBox(form)->setCurrentIndex(modeBox(form)->findData(int(SlideMotion::Mode::Automatic)));
-        form->Command2_Click();
+        click(form, QStringLiteral("Command2"));
         const SlideMotion motion = motionOf(slide(1));
         QVERIFY(motion.start != motion.end);
         const QRectF disc(228.0 / 300, 148.0 / 200, 24.0 / 300, 24.0 / 200);
@@ -240,7 +242,7 @@ private slots:
         modeBox(form)->setCurrentIndex(modeBox(form)->findData(int(SlideMotion::Mode::Automatic)));
         QVERIFY(frames->start() != dragged[0]);
         modeBox(form)->setCurrentIndex(modeBox(form)->findData(int(SlideMotion::Mode::Custom)));
-        form->Command2_Click();
+        click(form, QStringLiteral("Command2"));
         const SlideMotion motion = motionOf(slide(1));
         QCOMPARE(motion.mode, SlideMotion::Mode::Custom);
         QCOMPARE(motion.start, dragged[0]);

@@ -9,6 +9,7 @@
 #include "document/text_slide.h"
 #include "export/export_plan.h"
 #include "test_program.h"
+#include "window_controls.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -84,14 +85,15 @@ private slots:
         QCOMPARE(session().page(), std::optional(2));
         QCOMPARE(session().history().undoText(), QStringLiteral("Textdia einfügen"));
         // The page shows the picture alone: its text is painted in it.
-        QVERIFY(m_test->editor().text->isHidden());
+        QVERIFY(::control<QLabel>(m_test->editor(), QStringLiteral("text"))->isHidden());
         session().setPageText(QStringLiteral("1"));
-        QVERIFY(!m_test->editor().text->isHidden());
+        QVERIFY(!::control<QLabel>(m_test->editor(), QStringLiteral("text"))->isHidden());
 
         // "Dia bearbeiten" on it opens the text slide dialog with its text.
         trigger("textSlideAction"); // the dialog is open for a new one …
         session().setPageText(QStringLiteral("2"));
-        m_test->editor().bearbtn->trigger(); // … and turns to the slide on view
+        ::control<QAction>(m_test->editor(), QStringLiteral("bearbtn"))
+            ->trigger(); // … and turns to the slide on view
         QVERIFY(!m_test->program.form1());
         QCOMPARE(control<QLineEdit>("textSlideTitle")->text(), QStringLiteral("Toskana 2026"));
         QCOMPARE(control<QComboBox>("textSlidePlace")->currentIndex(), 2);
@@ -126,7 +128,7 @@ private slots:
         QFETCH(QStringList, titles);
         makeTextSlide(QStringLiteral("Rom"), QString());
         makeTextSlide(QStringLiteral("Florenz"), QString());
-        m_test->editor().bearbtn->trigger();
+        ::control<QAction>(m_test->editor(), QStringLiteral("bearbtn"))->trigger();
         QCOMPARE(control<QLineEdit>("textSlideTitle")->text(), QStringLiteral("Florenz"));
         if (moved) {
             QVERIFY(session().apply(QStringLiteral("Verschieben"),
@@ -163,7 +165,7 @@ private slots:
         makeTextSlide(QStringLiteral("Florenz"), QString());
         const QString path = m_test->folder.filePath(QStringLiteral("urlaub.dia"));
         m_test->platform.fileAnswers.enqueue(FakePlatform::choice(path));
-        m_test->editor().mnuFileSaveAs->trigger();
+        ::control<QAction>(m_test->editor(), QStringLiteral("mnuFileSaveAs"))->trigger();
         QVERIFY(m_test->platform.messages.isEmpty());
 
         const ShowFileReading reading = readShowFile(path);

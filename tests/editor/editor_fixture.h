@@ -4,6 +4,7 @@
 #include "platform/picture_view.h"
 #include "test_pictures.h"
 #include "test_program.h"
+#include "window_controls.h"
 
 #include <QColor>
 #include <QImage>
@@ -41,7 +42,10 @@ struct EditorFixture : TestProgram
 
     static QColor slideColor(int slot) { return QColor::fromHsv((slot * 37) % 360, 200, 200); }
 
-    void turnTo(const QString& pageText) { editor().Text1->setText(pageText); }
+    void turnTo(const QString& pageText)
+    {
+        control<QLineEdit>(editor(), QStringLiteral("Text1"))->setText(pageText);
+    }
 };
 
 // The colour in the middle of the lower right part of a picture (the test

@@ -2,6 +2,7 @@
 // reach the screen.
 #include "editor/page_frame.h"
 #include "editor_fixture.h"
+#include "window_controls.h"
 
 #include <QGuiApplication>
 #include <QPixmap>
@@ -36,7 +37,7 @@ void EditorScreenTest::pageReachesTheScreen()
     caption.Alignment = QStringLiteral("Unten");
     EditorWindow& e = f.editor();
     // The whole page, scaled into the window.
-    e.wholePage_Click();
+    trigger(e, QStringLiteral("wholePageAction"));
     f.turnTo(QStringLiteral("2"));
     QVERIFY(QTest::qWaitForWindowExposed(&e));
 
@@ -45,7 +46,8 @@ void EditorScreenTest::pageReachesTheScreen()
         return e.pageFrame()->viewport()->mapTo(&e, e.pageFrame()->viewportPoint(pagePoint));
     };
     const QPoint background = onWindow(QPoint(600, 120));
-    const QPoint inPicture = onWindow(e.Image1->geometry().center() + QPoint(60, 40));
+    const QPoint inPicture = onWindow(
+        control<PictureView>(e, QStringLiteral("Image1"))->geometry().center() + QPoint(60, 40));
     // The X server shows the window some time after it is mapped.
     QTRY_VERIFY_WITH_TIMEOUT((shot = e.screen()->grabWindow(e.winId()).toImage(),
                               shot.pixelColor(background) == QColor(0, 128, 0)),

@@ -5,6 +5,7 @@
 #include "editor/page_frame.h"
 #include "editor/slide_sorter.h"
 #include "editor_fixture.h"
+#include "window_controls.h"
 
 #include "document/show_file.h"
 #include "document/show_history.h"
@@ -55,7 +56,7 @@ void FirstShowTest::pageFitsTheWindow()
     EditorFixture f;
     f.addShow(2);
     EditorWindow& e = f.editor();
-    e.wholePage_Click();
+    trigger(e, QStringLiteral("wholePageAction"));
     e.resize(window);
     f.turnTo(QStringLiteral("2"));
     QVERIFY(QTest::qWaitForWindowExposed(&e));
@@ -76,8 +77,9 @@ void FirstShowTest::pageFitsTheWindow()
     // Whole page pixels are stored.
     QCOMPARE(dia.Left, std::round(dia.Left));
     // The picture is decoded at the size it is shown in the window.
-    QTRY_COMPARE(e.Image1->image().size(), QSize(qRound(160 * scale * e.devicePixelRatioF()),
-                                                 qRound(120 * scale * e.devicePixelRatioF())));
+    QTRY_COMPARE(control<PictureView>(e, QStringLiteral("Image1"))->image().size(),
+                 QSize(qRound(160 * scale * e.devicePixelRatioF()),
+                       qRound(120 * scale * e.devicePixelRatioF())));
 }
 
 void FirstShowTest::actualSizeShowsPagePixels()
@@ -85,12 +87,14 @@ void FirstShowTest::actualSizeShowsPagePixels()
     EditorFixture f;
     f.addShow(1);
     EditorWindow& e = f.editor();
-    e.wholePage_Click();
-    e.actualSize_Click();
-    QVERIFY(e.actualSizeAction->isChecked() && !e.wholePageAction->isChecked());
+    trigger(e, QStringLiteral("wholePageAction"));
+    trigger(e, QStringLiteral("actualSizeAction"));
+    QVERIFY(control<QAction>(e, QStringLiteral("actualSizeAction"))->isChecked() &&
+            !control<QAction>(e, QStringLiteral("wholePageAction"))->isChecked());
     QCOMPARE(e.pageFrame()->pageScale(), 1.0);
-    e.Text1_Change(); // the page box shows 1 already
-    QCOMPARE(e.Image1->image().size(), QSize(160, 120) * e.devicePixelRatioF());
+    retypePage(e); // the page box shows 1 already
+    QCOMPARE(control<PictureView>(e, QStringLiteral("Image1"))->image().size(),
+             QSize(160, 120) * e.devicePixelRatioF());
 }
 
 void FirstShowTest::geometryRemembered()
@@ -101,7 +105,7 @@ void FirstShowTest::geometryRemembered()
     QVERIFY(f.platform.settings().contains(QStringLiteral("editor/geometry")));
 
     EditorWindow again(f.program.session(), f.platform, EditorOpener{});
-    again.Form_Load();
+    again.load();
     QCOMPARE(again.size(), QSize(900, 650));
 }
 
@@ -112,7 +116,7 @@ void FirstShowTest::emptyPageShowsTheWay()
     EditorWindow& e = f.editor();
     auto* hints = e.findChild<QWidget*>(QStringLiteral("startHints"));
     QVERIFY(hints && hints->isVisible());
-    QCOMPARE(e.statusText->text(), QString());
+    QCOMPARE(control<QLabel>(e, QStringLiteral("statusText"))->text(), QString());
     for (const char* entry : {"hintAddPictures", "hintImport", "hintOpen"})
         QVERIFY2(hints->findChild<QPushButton*>(QLatin1String(entry)), entry);
     QVERIFY(hints->findChild<QWidget*>(QStringLiteral("hintDrop")));
@@ -124,7 +128,8 @@ void FirstShowTest::emptyPageShowsTheWay()
     QVERIFY(f.program.form4());
 
     // A click on the empty page is no change.
-    QTest::mousePress(e.page, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mousePress(control<QWidget>(e, QStringLiteral("page")), Qt::LeftButton, {},
+                      QPoint(100, 100));
     QVERIFY(!f.program.session().isModified());
 
     f.addShow(1);
@@ -151,10 +156,10 @@ void FirstShowTest::picturesFromTheChooser()
         QCOMPARE(f.document().Dias(slot)->PicturePath, chosen[slot - 1]);
     // Fitted to the 1024 x 768 screen as the import fits them.
     QCOMPARE(f.document().Dias(1)->Height, 768.f);
-    e.undo_Click();
+    trigger(e, QStringLiteral("undoAction"));
     QCOMPARE(int(f.document().DiaCount), 0);
 
-    e.addPictures_Click(); // cancelled: nothing
+    trigger(e, QStringLiteral("addPicturesAction")); // cancelled: nothing
     QCOMPARE(f.platform.fileDialogs.last().startFolder, f.folder.path());
     QCOMPARE(int(f.document().DiaCount), 0);
 }
@@ -182,7 +187,7 @@ void FirstShowTest::startWithoutSlideSaysWhy()
     EditorFixture f;
     f.addShow(2);
     f.turnTo(QStringLiteral("abc"));
-    f.editor().Command3_Click();
+    click(f.editor(), QStringLiteral("Command3"));
     QVERIFY(!f.program.form3());
     QCOMPARE(f.platform.messages.size(), 1);
     QVERIFY(f.platform.messages.first().text.contains(QStringLiteral("„abc“")));
@@ -223,8 +228,8 @@ void FirstShowTest::thumbnailsKeepProportions()
                f.picture(QStringLiteral("breit.png"), QSize(400, 100), QColor(0, 200, 0)),
                QSizeF(400, 100));
     EditorWindow& e = f.editor();
-    e.Check1->click();
-    PictureView* thumbnail = e.Image2[1];
+    control<QPushButton>(e, QStringLiteral("Check1"))->click();
+    PictureView* thumbnail = control<PictureView>(e, QStringLiteral("Image2_1"));
     QTRY_VERIFY(thumbnail->hasPicture());
     const QImage shown = thumbnail->grab().toImage();
     const QColor middle = shown.pixelColor(shown.width() * 3 / 4, shown.height() / 2);
@@ -270,7 +275,7 @@ void FirstShowTest::replacingTheShow()
         file.write(showFileBytes(three, f.platform.screen));
     }
     f.platform.fileAnswers.enqueue(FakePlatform::choice(own));
-    e.mnuFileSaveAs_Click();
+    trigger(e, QStringLiteral("mnuFileSaveAs"));
     const auto slidesInFile = [&own] {
         QFile file(own);
         const auto content =
@@ -280,7 +285,7 @@ void FirstShowTest::replacingTheShow()
     QCOMPARE(slidesInFile(), 2);
     if (changed) {
         f.turnTo(QStringLiteral("1"));
-        e.duplicate_Click();
+        trigger(e, QStringLiteral("duplicateAction"));
         QVERIFY(session.isModified());
         f.platform.yesNoCancelAnswers.enqueue(YesNoCancel(answer));
     } else {
@@ -289,10 +294,10 @@ void FirstShowTest::replacingTheShow()
     const int before = int(f.document().DiaCount);
 
     if (way == u"new") {
-        e.mnuFileNew_Click();
+        trigger(e, QStringLiteral("mnuFileNew"));
     } else if (way == u"open") {
         f.platform.fileAnswers.enqueue(FakePlatform::choice(other));
-        e.mnuFileOpen_Click();
+        trigger(e, QStringLiteral("mnuFileOpen"));
     } else if (way == u"recent") {
         e.openRecentShow(other);
     } else {

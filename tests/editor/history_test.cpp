@@ -1,6 +1,7 @@
 // Undo and redo of every kind of change give back the exact bytes of the
 // saved show, and a changed show asks before it is closed.
 #include "editor_fixture.h"
+#include "window_controls.h"
 
 #include "dialogs/font_dialog.h"
 #include "dialogs/slide_dialog.h"
@@ -70,7 +71,7 @@ private:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    void commitSlideDialog(SlideDialog* form) { form->Command2_Click(); }
+    void commitSlideDialog(SlideDialog* form) { click(form, QStringLiteral("Command2")); }
 
     void make(Change change)
     {
@@ -79,46 +80,51 @@ private:
         switch (change) {
         case Change::Add:
         case Change::Insert: {
-            (change == Change::Add ? editor.adddia : editor.insertHereAction)->trigger();
+            (change == Change::Add ? control<QAction>(editor, QStringLiteral("adddia"))
+                                   : control<QAction>(editor, QStringLiteral("insertHereAction")))
+                ->trigger();
             SlideDialog* form = m_test->program.form1();
             QVERIFY(form);
             m_test->platform.fileAnswers.enqueue(
                 FakePlatform::choice(m_test->picture(QStringLiteral("neu.png"))));
-            form->Command1_Click();
-            form->Text3->setPlainText(QStringLiteral("neu"));
-            form->Combo1->setEditText(QStringLiteral("Links"));
+            click(form, QStringLiteral("Command1"));
+            control<QPlainTextEdit>(form, QStringLiteral("Text3"))
+                ->setPlainText(QStringLiteral("neu"));
+            control<QComboBox>(form, QStringLiteral("Combo1"))
+                ->setEditText(QStringLiteral("Links"));
             commitSlideDialog(form);
             break;
         }
         case Change::Edit:
         case Change::ShowWide: {
-            editor.bearbtn->trigger();
+            control<QAction>(editor, QStringLiteral("bearbtn"))->trigger();
             SlideDialog* form = m_test->program.form1();
             QVERIFY(form);
             if (change == Change::Edit) {
-                form->Text3->setPlainText(QStringLiteral("geändert"));
+                control<QPlainTextEdit>(form, QStringLiteral("Text3"))
+                    ->setPlainText(QStringLiteral("geändert"));
             } else {
-                form->Check1->setChecked(true);
-                form->Text4->setText(QStringLiteral("1234"));
+                control<QCheckBox>(form, QStringLiteral("Check1"))->setChecked(true);
+                control<QLineEdit>(form, QStringLiteral("Text4"))->setText(QStringLiteral("1234"));
             }
             commitSlideDialog(form);
             break;
         }
         case Change::Remove:
-            editor.Diaentfernen->trigger();
+            control<QAction>(editor, QStringLiteral("Diaentfernen"))->trigger();
             break;
         case Change::MoveForward:
-            editor.moveForwardAction->trigger();
+            control<QAction>(editor, QStringLiteral("moveForwardAction"))->trigger();
             break;
         case Change::MoveBackward:
-            editor.moveBackwardAction->trigger();
+            control<QAction>(editor, QStringLiteral("moveBackwardAction"))->trigger();
             break;
         case Change::Duplicate:
-            editor.duplicateAction->trigger();
+            control<QAction>(editor, QStringLiteral("duplicateAction"))->trigger();
             break;
         case Change::SorterMove:
         case Change::SorterRemove: {
-            editor.sorterAction->trigger();
+            control<QAction>(editor, QStringLiteral("sorterAction"))->trigger();
             SlideSorter* sorter = m_test->program.sorter();
             QVERIFY(sorter);
             if (change == Change::SorterRemove) {
@@ -131,31 +137,33 @@ private:
             break;
         }
         case Change::PlacePicture:
-            editor.Form_MouseDown(QPointF(12, 70));
+            QTest::mousePress(control<QWidget>(editor, QStringLiteral("page")), Qt::LeftButton, {},
+                              QPoint(12, 70));
             break;
         case Change::Centre:
-            editor.DaiZentrieren->trigger();
+            control<QAction>(editor, QStringLiteral("DaiZentrieren"))->trigger();
             break;
         case Change::Font: {
-            editor.bearbtn->trigger();
+            control<QAction>(editor, QStringLiteral("bearbtn"))->trigger();
             SlideDialog* form = m_test->program.form1();
             QVERIFY(form);
-            form->Command12233_Click();
+            click(form, QStringLiteral("Command12233"));
             FontDialog* fonts = m_test->program.form2();
             QVERIFY(fonts);
-            fonts->cmbFontName->setCurrentText(QStringLiteral("Courier New"));
-            fonts->fett->setChecked(true);
-            fonts->Command1_Click();
-            form->Command3_Click(); // the font stays chosen
+            control<QComboBox>(fonts, QStringLiteral("cmbFontName"))
+                ->setCurrentText(QStringLiteral("Courier New"));
+            control<QCheckBox>(fonts, QStringLiteral("fett"))->setChecked(true);
+            click(fonts, QStringLiteral("Command1"));
+            click(form, QStringLiteral("Command3")); // the font stays chosen
             break;
         }
         case Change::Import: {
-            editor.importe->trigger();
+            control<QAction>(editor, QStringLiteral("importe"))->trigger();
             ImportWindow* import = m_test->program.form4();
             QVERIFY(import);
             import->addPictures({m_test->picture(QStringLiteral("i1.png")),
                                  m_test->picture(QStringLiteral("i2.png"), QSize(30, 20))});
-            import->Command4_Click();
+            click(import, QStringLiteral("Command4"));
             break;
         }
         case Change::Music:
@@ -204,7 +212,7 @@ void HistoryTest::undoRestoresSavedBytes()
     m_test->turnTo(QStringLiteral("2"));
     const QString path = m_test->folder.filePath(QStringLiteral("show.dia"));
     m_test->platform.fileAnswers.enqueue(FakePlatform::choice(path));
-    m_test->editor().mnuFileSaveAs->trigger();
+    control<QAction>(m_test->editor(), QStringLiteral("mnuFileSaveAs"))->trigger();
     const QByteArray saved = fileBytes(path);
     QVERIFY(!saved.isEmpty());
     QCOMPARE(currentBytes(), saved);
@@ -219,16 +227,18 @@ void HistoryTest::undoRestoresSavedBytes()
     QVERIFY(changed != saved);
     QVERIFY(session.isModified());
     QVERIFY(m_test->editor().isWindowModified());
-    QCOMPARE(m_test->editor().undoAction->text(), QStringLiteral("Rückgängig: ") + step);
+    QCOMPARE(control<QAction>(m_test->editor(), QStringLiteral("undoAction"))->text(),
+             QStringLiteral("Rückgängig: ") + step);
 
-    m_test->editor().undoAction->trigger();
+    control<QAction>(m_test->editor(), QStringLiteral("undoAction"))->trigger();
     QCOMPARE(currentBytes(), saved);
     QVERIFY(!session.isModified());
     QVERIFY(!m_test->editor().isWindowModified());
     QVERIFY(!session.history().canUndo()); // the change was one step
-    QCOMPARE(m_test->editor().redoAction->text(), QStringLiteral("Wiederholen: ") + step);
+    QCOMPARE(control<QAction>(m_test->editor(), QStringLiteral("redoAction"))->text(),
+             QStringLiteral("Wiederholen: ") + step);
 
-    m_test->editor().redoAction->trigger();
+    control<QAction>(m_test->editor(), QStringLiteral("redoAction"))->trigger();
     QCOMPARE(currentBytes(), changed);
     QVERIFY(session.isModified());
 }
@@ -239,23 +249,23 @@ void HistoryTest::openingClearsTheHistory()
     m_test->addShow(3);
     const QString path = m_test->folder.filePath(QStringLiteral("show.dia"));
     m_test->platform.fileAnswers.enqueue(FakePlatform::choice(path));
-    m_test->editor().mnuFileSaveAs->trigger();
+    control<QAction>(m_test->editor(), QStringLiteral("mnuFileSaveAs"))->trigger();
     m_test->turnTo(QStringLiteral("1"));
-    m_test->editor().duplicateAction->trigger();
+    control<QAction>(m_test->editor(), QStringLiteral("duplicateAction"))->trigger();
     QVERIFY(m_test->program.session().history().canUndo());
 
     // The changed show is offered saving first; "Nein" lets it go.
     m_test->platform.yesNoCancelAnswers.enqueue(YesNoCancel::No);
     m_test->platform.fileAnswers.enqueue(FakePlatform::choice(path));
-    m_test->editor().mnuFileOpen->trigger();
+    control<QAction>(m_test->editor(), QStringLiteral("mnuFileOpen"))->trigger();
     QCOMPARE(int(m_test->document().DiaCount), 3);
     QVERIFY(!m_test->program.session().history().canUndo());
-    QVERIFY(!m_test->editor().undoAction->isEnabled());
+    QVERIFY(!control<QAction>(m_test->editor(), QStringLiteral("undoAction"))->isEnabled());
     QVERIFY(!m_test->program.session().isModified());
 
-    m_test->editor().duplicateAction->trigger();
+    control<QAction>(m_test->editor(), QStringLiteral("duplicateAction"))->trigger();
     m_test->platform.yesNoCancelAnswers.enqueue(YesNoCancel::No);
-    m_test->editor().mnuFileNew->trigger();
+    control<QAction>(m_test->editor(), QStringLiteral("mnuFileNew"))->trigger();
     QVERIFY(!m_test->program.session().history().canUndo());
     QVERIFY(!m_test->program.session().isModified());
 }
@@ -279,15 +289,17 @@ void HistoryTest::undoKeysFromThePageBox()
     editor.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&editor));
     m_test->turnTo(QStringLiteral("2"));
-    editor.duplicateAction->trigger();
+    control<QAction>(editor, QStringLiteral("duplicateAction"))->trigger();
     QCOMPARE(int(m_test->document().DiaCount), 4);
-    editor.Text1->setFocus();
-    editor.Text1->selectAll();
-    QTest::keyClick(editor.Text1, Qt::Key_1); // something for the box to undo
+    control<QLineEdit>(editor, QStringLiteral("Text1"))->setFocus();
+    control<QLineEdit>(editor, QStringLiteral("Text1"))->selectAll();
+    QTest::keyClick(control<QLineEdit>(editor, QStringLiteral("Text1")),
+                    Qt::Key_1); // something for the box to undo
 
     QTest::keyClick(editor.windowHandle(), Qt::Key_Backspace, Qt::AltModifier);
     QCOMPARE(int(m_test->document().DiaCount), 3);
-    QCOMPARE(editor.Text1->text().trimmed(), QStringLiteral("2"));
+    QCOMPARE(control<QLineEdit>(editor, QStringLiteral("Text1"))->text().trimmed(),
+             QStringLiteral("2"));
     QTest::keyClick(editor.windowHandle(), Qt::Key(redoKey), Qt::KeyboardModifiers(redoModifiers));
     QCOMPARE(int(m_test->document().DiaCount), 4);
     QCOMPARE(m_test->document().DiaTexts(3)->Text, QStringLiteral("Seite 2"));
@@ -351,7 +363,7 @@ void HistoryTest::closeQuestion()
     session.setModified(false);
     if (changed) {
         m_test->turnTo(QStringLiteral("1"));
-        m_test->editor().duplicateAction->trigger();
+        control<QAction>(m_test->editor(), QStringLiteral("duplicateAction"))->trigger();
     }
     const QString chosenPath = m_test->folder.filePath(QStringLiteral("neu.dia"));
     if (dialog == SaveDialog::Chosen)
@@ -360,7 +372,7 @@ void HistoryTest::closeQuestion()
 
     bool ended = false;
     if (quit) {
-        m_test->editor().mnuFileExit->trigger();
+        control<QAction>(m_test->editor(), QStringLiteral("mnuFileExit"))->trigger();
         ended = m_test->program.isQuitting();
     } else {
         ended = m_test->editor().close();

@@ -1,6 +1,7 @@
 #include "document/show_file.h"
 #include "editor_fixture.h"
 #include "player/player.h"
+#include "window_controls.h"
 
 #include <QFile>
 #include <QTest>
@@ -59,21 +60,22 @@ void LargeSlideTest::hugeStoredSizeOpens()
 
     const qint64 before = peakMegabytes();
     f.platform.fileAnswers.enqueue(FakePlatform::choice(path));
-    f.editor().mnuFileOpen_Click();
+    trigger(f.editor(), QStringLiteral("mnuFileOpen"));
     QCOMPARE(f.document().Dias(1)->Width, side);
-    QCOMPARE(f.editor().Image1->size(), QSize(int(side), int(side)));
-    const QImage& onPage = f.editor().Image1->image();
+    QCOMPARE(control<PictureView>(f.editor(), QStringLiteral("Image1"))->size(),
+             QSize(int(side), int(side)));
+    const QImage& onPage = control<PictureView>(f.editor(), QStringLiteral("Image1"))->image();
     QVERIFY(!onPage.isNull());
     QVERIFY(onPage.width() <= 400 && onPage.height() <= 300);
     // The picture's blue top-left quarter covers all of the page in view.
-    const QImage page = f.editor().page->grab().toImage();
+    const QImage page = control<QWidget>(f.editor(), QStringLiteral("page"))->grab().toImage();
     QVERIFY(sameColor(page.pixelColor(page.width() / 2, page.height() / 2), Qt::blue, 30));
 
     PlayerWindow* player = f.program.showForm3();
     QVERIFY(player);
     QCOMPARE(player->look().pictureRect.size(), QSize(int(side), int(side)));
     QVERIFY(!player->shownPicture().isNull());
-    QVERIFY(player->shownPicture().width() <= 400 && player->Image2.width() <= 400);
+    QVERIFY(player->shownPicture().width() <= 400 && player->buffer().width() <= 400);
     const QImage screen = player->grab().toImage();
     QVERIFY(sameColor(screen.pixelColor(screen.width() / 2, screen.height() / 2), Qt::blue, 30));
 
@@ -94,15 +96,17 @@ void LargeSlideTest::longCaptionLaidOutAsFarAsSeen()
     f.document().DiaTexts(1)->Text = caption;
     f.document().DiaTexts(1)->FontSize = 10;
 
-    f.editor().Text1_Change(); // the page box shows 1 already
-    const QString onPage = f.editor().text->text();
+    retypePage(f.editor()); // the page box shows 1 already
+    const QString onPage = control<QLabel>(f.editor(), QStringLiteral("text"))->text();
     QVERIFY(!onPage.isEmpty());
     QVERIFY2(onPage.size() < caption.size() / 10, qPrintable(QString::number(onPage.size())));
     QVERIFY(caption.startsWith(onPage.left(1000)));
     // Wrapped to the page's width, and still higher than the screen, as the
     // whole caption is.
-    QCOMPARE(f.editor().text->width(), f.platform.screen.width());
-    QVERIFY(f.editor().text->height() > f.platform.screen.height());
+    QCOMPARE(control<QLabel>(f.editor(), QStringLiteral("text"))->width(),
+             f.platform.screen.width());
+    QVERIFY(control<QLabel>(f.editor(), QStringLiteral("text"))->height() >
+            f.platform.screen.height());
     QCOMPARE(f.document().DiaTexts(1)->Text, caption);
 
     PlayerWindow* player = f.program.showForm3();
@@ -115,7 +119,7 @@ void LargeSlideTest::longCaptionLaidOutAsFarAsSeen()
 
     const QString path = f.folder.filePath(QStringLiteral("lang.dia"));
     f.platform.fileAnswers.enqueue(FakePlatform::choice(path));
-    f.editor().mnuFileSave_Click();
+    trigger(f.editor(), QStringLiteral("mnuFileSave"));
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const auto content = parseShowFile(saved.readAll());

@@ -1,6 +1,7 @@
 #include "document/show_session.h"
 #include "test_pictures.h"
 #include "test_program.h"
+#include "window_controls.h"
 
 #include <QAction>
 #include <QLabel>
@@ -35,7 +36,7 @@ private slots:
         if (chosen)
             test.platform.fileAnswers.enqueue(FakePlatform::choice(song));
 
-        test.editor().mnuViewMusic->trigger();
+        control<QAction>(test.editor(), QStringLiteral("mnuViewMusic"))->trigger();
         QCOMPARE(test.platform.fileDialogs.size(), 1);
         const FakePlatform::FileDialogCall call = test.platform.fileDialogs.first();
         QCOMPARE(call.title, QStringLiteral("Musik wählen"));
@@ -46,12 +47,15 @@ private slots:
         QCOMPARE(session.isModified(), chosen);
         QCOMPARE(changes.size(), chosen ? 1 : 0);
         if (chosen)
-            QVERIFY(test.editor().statusText->text().contains(song));
+            QVERIFY(control<QLabel>(test.editor(), QStringLiteral("statusText"))
+                        ->text()
+                        .contains(song));
 
-        test.editor().mnuViewNoMusic->trigger();
+        control<QAction>(test.editor(), QStringLiteral("mnuViewNoMusic"))->trigger();
         QVERIFY(test.document().Dias(1)->MusicPath.isEmpty());
         QVERIFY(session.isModified());
-        QCOMPARE(test.editor().statusText->text(), QStringLiteral("Die Show hat keine Musik."));
+        QCOMPARE(control<QLabel>(test.editor(), QStringLiteral("statusText"))->text(),
+                 QStringLiteral("Die Show hat keine Musik."));
     }
 
     // Every slide of the show gets its share of the music's length.
@@ -67,14 +71,16 @@ private slots:
         test.program.session().setModified(false);
         QSignalSpy changed(&test.program.session(), &ShowSession::slidesChanged);
 
-        test.editor().mnuViewFitMusic->trigger();
+        control<QAction>(test.editor(), QStringLiteral("mnuViewFitMusic"))->trigger();
         QVERIFY(changed.wait(10000));
         for (int slot = 1; slot <= 3; ++slot)
             QVERIFY2(qAbs(test.document().Dias(slot)->Duration - 2000.0f) <= 10,
                      qPrintable(QString::number(test.document().Dias(slot)->Duration)));
         QCOMPARE(test.document().Dias(4)->Duration, 0.0f);
         QVERIFY(test.program.session().isModified());
-        QVERIFY(test.editor().statusText->text().contains(QStringLiteral("3 Dias")));
+        QVERIFY(control<QLabel>(test.editor(), QStringLiteral("statusText"))
+                    ->text()
+                    .contains(QStringLiteral("3 Dias")));
     }
 
     void fitWithoutPlayableMusic_data()
@@ -94,9 +100,10 @@ private slots:
         putPicture(test.document(), 1, test.picture(QStringLiteral("a.png")));
         test.document().Dias(1)->Duration = 500;
         test.document().Dias(1)->MusicPath = music;
-        test.editor().mnuViewFitMusic->trigger();
-        QVERIFY2(test.editor().statusText->text().contains(notice),
-                 qPrintable(test.editor().statusText->text()));
+        control<QAction>(test.editor(), QStringLiteral("mnuViewFitMusic"))->trigger();
+        QVERIFY2(
+            control<QLabel>(test.editor(), QStringLiteral("statusText"))->text().contains(notice),
+            qPrintable(control<QLabel>(test.editor(), QStringLiteral("statusText"))->text()));
         QCOMPARE(test.document().Dias(1)->Duration, 500.0f);
     }
 };

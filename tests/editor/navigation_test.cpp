@@ -1,5 +1,6 @@
 #include "editor/page_frame.h"
 #include "editor_fixture.h"
+#include "window_controls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -85,22 +86,23 @@ void NavigationTest::pageCommands()
     f.addShow(7);
     EditorWindow& e = f.editor();
     f.turnTo(before);
-    e.text->setText(QString()); // so the page drawn by the command shows
+    ::control<QLabel>(e, QStringLiteral("text"))
+        ->setText(QString()); // so the page drawn by the command shows
 
     switch (command) {
     case Command::Back:
-        QTest::mouseClick(e.Command2, Qt::LeftButton);
+        QTest::mouseClick(::control<QPushButton>(e, QStringLiteral("Command2")), Qt::LeftButton);
         break;
     case Command::Forward:
-        QTest::mouseClick(e.Command4, Qt::LeftButton);
+        QTest::mouseClick(::control<QPushButton>(e, QStringLiteral("Command4")), Qt::LeftButton);
         break;
     case Command::DoubleClick:
-        QTest::mouseDClick(e.Text1, Qt::LeftButton);
+        QTest::mouseDClick(::control<QLineEdit>(e, QStringLiteral("Text1")), Qt::LeftButton);
         break;
     }
 
-    QCOMPARE(e.Text1->text(), after);
-    QCOMPARE(e.text->text(), captionShown);
+    QCOMPARE(::control<QLineEdit>(e, QStringLiteral("Text1"))->text(), after);
+    QCOMPARE(::control<QLabel>(e, QStringLiteral("text"))->text(), captionShown);
 }
 
 void NavigationTest::forwardPastTheLastSlide()
@@ -109,11 +111,12 @@ void NavigationTest::forwardPastTheLastSlide()
     f.addShow(7);
     EditorWindow& e = f.editor();
     f.turnTo(QStringLiteral("7"));
-    QVERIFY(e.Image1->hasPicture());
+    QVERIFY(::control<PictureView>(e, QStringLiteral("Image1"))->hasPicture());
     for (const char* expected : {" 8", " 9", " 10"}) {
-        e.Command4_Click();
-        QCOMPARE(e.Text1->text(), QString::fromLatin1(expected));
-        QVERIFY(!e.Image1->hasPicture());
+        click(e, QStringLiteral("Command4"));
+        QCOMPARE(::control<QLineEdit>(e, QStringLiteral("Text1"))->text(),
+                 QString::fromLatin1(expected));
+        QVERIFY(!::control<PictureView>(e, QStringLiteral("Image1"))->hasPicture());
     }
 }
 
@@ -132,11 +135,11 @@ void NavigationTest::addSlideTurnsToLastSlide()
     EditorFixture f;
     f.addShow(slides);
 
-    f.editor().Command1_Click();
+    click(f.editor(), QStringLiteral("Command1"));
 
     QVERIFY(f.program.form1() != nullptr);
     QCOMPARE(f.document().EditMode, QString());
-    QCOMPARE(f.editor().Text1->text(), pageAfter);
+    QCOMPARE(::control<QLineEdit>(f.editor(), QStringLiteral("Text1"))->text(), pageAfter);
 }
 
 void NavigationTest::editSlide_data()
@@ -162,7 +165,7 @@ void NavigationTest::editSlide()
         f.document().Dias(1)->PicturePath.clear();
     f.turnTo(page);
 
-    f.editor().bearbtn_Click();
+    trigger(f.editor(), QStringLiteral("bearbtn"));
 
     QCOMPARE(f.program.form1() != nullptr, opens);
     QCOMPARE(f.document().EditMode, opens ? QStringLiteral("BA") : QString());
@@ -185,10 +188,6 @@ void NavigationTest::controlPlaces_data()
     QTest::newRow("top bar") << "tbToolBar" << false << QRect(0, 0, 735, 44);
 }
 
-namespace {
-QWidget* control(EditorWindow& e, const QString& name);
-}
-
 // The client area starts below the menu bar and, with the status bar, is at
 // least 735 x 507; the page, as large as the show's screen, is shown below
 // the top bar.
@@ -199,14 +198,16 @@ void NavigationTest::controlPlaces()
     QFETCH(QRect, place);
     EditorFixture f;
     EditorWindow& e = f.editor();
-    QWidget* widget = ::control(e, control);
+    QWidget* widget = ::control<QWidget>(e, control);
     QWidget* client = e.centralWidget();
-    QCOMPARE(widget->parentWidget(), onTopBar ? e.tbToolBar : client);
+    QCOMPARE(widget->parentWidget(),
+             onTopBar ? ::control<QWidget>(e, QStringLiteral("tbToolBar")) : client);
     QCOMPARE(widget->geometry(), place);
     QVERIFY(client->width() >= 735);
-    QVERIFY(client->height() + e.sbStatusBar->height() >= 507);
+    QVERIFY(client->height() + ::control<QStatusBar>(e, QStringLiteral("sbStatusBar"))->height() >=
+            507);
     QCOMPARE(client->mapTo(&e, QPoint(0, 0)).y(), e.menuBar()->height());
-    QCOMPARE(e.page->size(), f.platform.screen);
+    QCOMPARE(::control<QWidget>(e, QStringLiteral("page"))->size(), f.platform.screen);
     QCOMPARE(e.pageFrame()->geometry(), QRect(0, 44, client->width(), client->height() - 44));
 }
 
@@ -217,7 +218,7 @@ void NavigationTest::topBarFollowsWindowWidth()
 
     e.resize(900, e.height());
 
-    QCOMPARE(e.tbToolBar->geometry(), QRect(0, 0, 900, 44));
+    QCOMPARE(::control<QWidget>(e, QStringLiteral("tbToolBar"))->geometry(), QRect(0, 0, 900, 44));
 }
 
 void NavigationTest::statusBarPanels()
@@ -228,17 +229,24 @@ void NavigationTest::statusBarPanels()
     const QDate after = QDate::currentDate();
 
     // Nothing to say yet: the empty page shows how to begin.
-    QCOMPARE(e.statusText->text(), QString());
-    const QString date = e.statusDate->text();
+    QCOMPARE(::control<QLabel>(e, QStringLiteral("statusText"))->text(), QString());
+    const QString date = ::control<QLabel>(e, QStringLiteral("statusDate"))->text();
     QVERIFY2(date == before.toString(QStringLiteral("dd.MM.yyyy")) ||
                  date == after.toString(QStringLiteral("dd.MM.yyyy")),
              qPrintable(date));
-    QVERIFY2(QTime::fromString(e.statusTime->text(), QStringLiteral("HH:mm")).isValid(),
-             qPrintable(e.statusTime->text()));
-    QCOMPARE(e.sbStatusBar->height(), 20);
-    for (QLabel* panel : {e.statusText, e.statusDate, e.statusTime})
+    QVERIFY2(QTime::fromString(::control<QLabel>(e, QStringLiteral("statusTime"))->text(),
+                               QStringLiteral("HH:mm"))
+                 .isValid(),
+             qPrintable(::control<QLabel>(e, QStringLiteral("statusTime"))->text()));
+    QCOMPARE(::control<QStatusBar>(e, QStringLiteral("sbStatusBar"))->height(), 20);
+    for (QLabel* panel : {::control<QLabel>(e, QStringLiteral("statusText")),
+                          ::control<QLabel>(e, QStringLiteral("statusDate")),
+                          ::control<QLabel>(e, QStringLiteral("statusTime"))})
         QVERIFY(panel->isVisible());
-    QVERIFY(e.statusText->x() < e.statusDate->x() && e.statusDate->x() < e.statusTime->x());
+    QVERIFY(::control<QLabel>(e, QStringLiteral("statusText"))->x() <
+                ::control<QLabel>(e, QStringLiteral("statusDate"))->x() &&
+            ::control<QLabel>(e, QStringLiteral("statusDate"))->x() <
+                ::control<QLabel>(e, QStringLiteral("statusTime"))->x());
 }
 
 void NavigationTest::quickTips_data()
@@ -270,22 +278,12 @@ void NavigationTest::quickTips_data()
 }
 
 namespace {
-QWidget* control(EditorWindow& e, const QString& name)
-{
-    const QHash<QString, QWidget*> controls{
-        {"Command6", e.Command6}, {"Command8", e.Command8},  {"Command1", e.Command1},
-        {"Command3", e.Command3}, {"Command5", e.Command5},  {"Check1", e.Check1},
-        {"Command2", e.Command2}, {"Command4", e.Command4},  {"Text1", e.Text1},
-        {"page", e.page},         {"tbToolBar", e.tbToolBar}};
-    return controls.value(name);
-}
-
 // A point of the widget that no child covers.
 QPoint freePoint(EditorWindow& e, QWidget* widget)
 {
-    if (widget == e.page)
+    if (widget == ::control<QWidget>(e, QStringLiteral("page")))
         return {650, 300};
-    if (widget == e.tbToolBar)
+    if (widget == ::control<QWidget>(e, QStringLiteral("tbToolBar")))
         return {420, 40};
     return widget->rect().center();
 }
@@ -298,12 +296,12 @@ void NavigationTest::quickTips()
     EditorFixture f;
     EditorWindow& e = f.editor();
     QVERIFY(QTest::qWaitForWindowExposed(&e));
-    QWidget* widget = ::control(e, control);
+    QWidget* widget = ::control<QWidget>(e, control);
     QVERIFY(widget);
 
     QTest::mouseMove(widget, freePoint(e, widget));
 
-    QCOMPARE(e.statusText->text(), tip);
+    QCOMPARE(::control<QLabel>(e, QStringLiteral("statusText"))->text(), tip);
 }
 
 void NavigationTest::tipStaysOverPictureAndChangesOnFreeArea()
@@ -314,14 +312,21 @@ void NavigationTest::tipStaysOverPictureAndChangesOnFreeArea()
     f.turnTo(QStringLiteral("2"));
     QVERIFY(QTest::qWaitForWindowExposed(&e));
 
-    QTest::mouseMove(e.Command4, e.Command4->rect().center());
-    QCOMPARE(e.statusText->text(), QStringLiteral("Quick Tipp: Seite vor"));
-    QTest::mouseMove(e.Image1, e.Image1->rect().center());
-    QCOMPARE(e.statusText->text(), QStringLiteral("Quick Tipp: Seite vor"));
-    QTest::mouseMove(e.text, e.text->rect().center());
-    QCOMPARE(e.statusText->text(), QStringLiteral("Quick Tipp: Seite vor"));
-    QTest::mouseMove(e.page, {650, 300});
-    QCOMPARE(e.statusText->text(), QStringLiteral("Quick Tipp: Kein Objekt ausgewählt"));
+    QTest::mouseMove(::control<QPushButton>(e, QStringLiteral("Command4")),
+                     ::control<QPushButton>(e, QStringLiteral("Command4"))->rect().center());
+    QCOMPARE(::control<QLabel>(e, QStringLiteral("statusText"))->text(),
+             QStringLiteral("Quick Tipp: Seite vor"));
+    QTest::mouseMove(::control<PictureView>(e, QStringLiteral("Image1")),
+                     ::control<PictureView>(e, QStringLiteral("Image1"))->rect().center());
+    QCOMPARE(::control<QLabel>(e, QStringLiteral("statusText"))->text(),
+             QStringLiteral("Quick Tipp: Seite vor"));
+    QTest::mouseMove(::control<QLabel>(e, QStringLiteral("text")),
+                     ::control<QLabel>(e, QStringLiteral("text"))->rect().center());
+    QCOMPARE(::control<QLabel>(e, QStringLiteral("statusText"))->text(),
+             QStringLiteral("Quick Tipp: Seite vor"));
+    QTest::mouseMove(::control<QWidget>(e, QStringLiteral("page")), {650, 300});
+    QCOMPARE(::control<QLabel>(e, QStringLiteral("statusText"))->text(),
+             QStringLiteral("Quick Tipp: Kein Objekt ausgewählt"));
 }
 
 // Each shortcut reaches its command through the window, without a menu
@@ -383,26 +388,28 @@ void NavigationTest::shortcutsReachCommands()
     QVERIFY(QTest::qWaitForWindowActive(&e));
     f.document().Dias(12)->Width = 100;
     f.document().Dias(12)->Height = 50;
-    e.Text1->setFocus();
-    QTest::keyClick(e.Text1, Qt::Key_2); // page "12": something for the box to undo
-    QCOMPARE(e.Text1->text(), QStringLiteral("12"));
-    const QHash<QString, QAction*> actions{{"mnuFileNew", e.mnuFileNew},
-                                           {"mnuFileOpen", e.mnuFileOpen},
-                                           {"mnuFileSave", e.mnuFileSave},
-                                           {"mnuFileSaveAs", e.mnuFileSaveAs},
-                                           {"importe", e.importe},
-                                           {"mnuFileProperties", e.mnuFileProperties},
-                                           {"mnuFileExit", e.mnuFileExit},
-                                           {"adddia", e.adddia},
-                                           {"bearbtn", e.bearbtn},
-                                           {"Diaentfernen", e.Diaentfernen},
-                                           {"DaiZentrieren", e.DaiZentrieren},
-                                           {"mnuViewRefresh", e.mnuViewRefresh},
-                                           {"moveForward", e.moveForwardAction},
-                                           {"moveBackward", e.moveBackwardAction},
-                                           {"insertHere", e.insertHereAction},
-                                           {"duplicate", e.duplicateAction},
-                                           {"sorter", e.sorterAction}};
+    ::control<QLineEdit>(e, QStringLiteral("Text1"))->setFocus();
+    QTest::keyClick(::control<QLineEdit>(e, QStringLiteral("Text1")),
+                    Qt::Key_2); // page "12": something for the box to undo
+    QCOMPARE(::control<QLineEdit>(e, QStringLiteral("Text1"))->text(), QStringLiteral("12"));
+    const QHash<QString, QAction*> actions{
+        {"mnuFileNew", ::control<QAction>(e, QStringLiteral("mnuFileNew"))},
+        {"mnuFileOpen", ::control<QAction>(e, QStringLiteral("mnuFileOpen"))},
+        {"mnuFileSave", ::control<QAction>(e, QStringLiteral("mnuFileSave"))},
+        {"mnuFileSaveAs", ::control<QAction>(e, QStringLiteral("mnuFileSaveAs"))},
+        {"importe", ::control<QAction>(e, QStringLiteral("importe"))},
+        {"mnuFileProperties", ::control<QAction>(e, QStringLiteral("mnuFileProperties"))},
+        {"mnuFileExit", ::control<QAction>(e, QStringLiteral("mnuFileExit"))},
+        {"adddia", ::control<QAction>(e, QStringLiteral("adddia"))},
+        {"bearbtn", ::control<QAction>(e, QStringLiteral("bearbtn"))},
+        {"Diaentfernen", ::control<QAction>(e, QStringLiteral("Diaentfernen"))},
+        {"DaiZentrieren", ::control<QAction>(e, QStringLiteral("DaiZentrieren"))},
+        {"mnuViewRefresh", ::control<QAction>(e, QStringLiteral("mnuViewRefresh"))},
+        {"moveForward", ::control<QAction>(e, QStringLiteral("moveForwardAction"))},
+        {"moveBackward", ::control<QAction>(e, QStringLiteral("moveBackwardAction"))},
+        {"insertHere", ::control<QAction>(e, QStringLiteral("insertHereAction"))},
+        {"duplicate", ::control<QAction>(e, QStringLiteral("duplicateAction"))},
+        {"sorter", ::control<QAction>(e, QStringLiteral("sorterAction"))}};
     QCOMPARE(actions.value(action)->text(), caption);
     QSignalSpy triggered(actions.value(action), &QAction::triggered);
     QList<QSignalSpy*> others;
@@ -422,8 +429,8 @@ void NavigationTest::shortcutsReachCommands()
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
     // The page box neither undid its typing nor selected its text.
     if (action != u"adddia")
-        QCOMPARE(e.Text1->text(), QStringLiteral("12"));
-    QVERIFY(!e.Text1->hasSelectedText());
+        QCOMPARE(::control<QLineEdit>(e, QStringLiteral("Text1"))->text(), QStringLiteral("12"));
+    QVERIFY(!::control<QLineEdit>(e, QStringLiteral("Text1"))->hasSelectedText());
     if (action == u"DaiZentrieren") {
         QCOMPARE(f.document().Dias(12)->Left, 462.f);
         QCOMPARE(f.document().Dias(12)->Top, 359.f);
@@ -441,24 +448,24 @@ void NavigationTest::pageBoxIsAViewOfTheSession()
     ShowSession& session = f.program.session();
     QSignalSpy pages(&session, &ShowSession::pageChanged);
 
-    e.Text1->setFocus();
-    e.Text1->setText(QStringLiteral("3"));
-    e.Text1->setCursorPosition(0);
-    QTest::keyClick(e.Text1, Qt::Key_1);
+    ::control<QLineEdit>(e, QStringLiteral("Text1"))->setFocus();
+    ::control<QLineEdit>(e, QStringLiteral("Text1"))->setText(QStringLiteral("3"));
+    ::control<QLineEdit>(e, QStringLiteral("Text1"))->setCursorPosition(0);
+    QTest::keyClick(::control<QLineEdit>(e, QStringLiteral("Text1")), Qt::Key_1);
     QCOMPARE(session.pageText(), QStringLiteral("13"));
-    QCOMPARE(e.Text1->cursorPosition(), 1);
-    QCOMPARE(e.text->text(), QStringLiteral("Seite 13"));
+    QCOMPARE(::control<QLineEdit>(e, QStringLiteral("Text1"))->cursorPosition(), 1);
+    QCOMPARE(::control<QLabel>(e, QStringLiteral("text"))->text(), QStringLiteral("Seite 13"));
     QCOMPARE(pages.count(), 2);
 
     session.setPageText(QStringLiteral(" 4"));
-    QCOMPARE(e.Text1->text(), QStringLiteral(" 4"));
-    QCOMPARE(e.text->text(), QStringLiteral("Seite 4"));
+    QCOMPARE(::control<QLineEdit>(e, QStringLiteral("Text1"))->text(), QStringLiteral(" 4"));
+    QCOMPARE(::control<QLabel>(e, QStringLiteral("text"))->text(), QStringLiteral("Seite 4"));
 
     // A refresh draws the page again, with what the slot holds now.
     f.document().DiaTexts(4)->Text = QStringLiteral("Neu");
     session.refreshPage();
-    QCOMPARE(e.text->text(), QStringLiteral("Neu"));
-    QCOMPARE(e.Text1->text(), QStringLiteral(" 4"));
+    QCOMPARE(::control<QLabel>(e, QStringLiteral("text"))->text(), QStringLiteral("Neu"));
+    QCOMPARE(::control<QLineEdit>(e, QStringLiteral("Text1"))->text(), QStringLiteral(" 4"));
 }
 
 QTEST_MAIN(NavigationTest)

@@ -1,4 +1,5 @@
 #include "editor_fixture.h"
+#include "window_controls.h"
 
 #include "document/layout.h"
 
@@ -75,23 +76,30 @@ void PageViewTest::drawsPageOfShow()
     f.turnTo(QStringLiteral("3"));
 
     EditorWindow& e = f.editor();
-    QCOMPARE(e.page->palette().color(QPalette::Window), QColor(10, 20, 30));
-    QCOMPARE(e.Image1->geometry(), QRect(100, 50, 320, 240)); // 50.5 rounds to even
+    QCOMPARE(control<QWidget>(e, QStringLiteral("page"))->palette().color(QPalette::Window),
+             QColor(10, 20, 30));
+    QCOMPARE(control<PictureView>(e, QStringLiteral("Image1"))->geometry(),
+             QRect(100, 50, 320, 240)); // 50.5 rounds to even
     QCOMPARE(e.pictureBox().top, 50.5f);
     // Decoded once, at the size shown; the thumbnail reuses that picture.
-    QCOMPARE(e.Image1->image().size(), QSize(320, 240));
+    QCOMPARE(control<PictureView>(e, QStringLiteral("Image1"))->image().size(), QSize(320, 240));
     QCOMPARE(f.platform.pictureLoads, loadsBefore + 1);
-    QVERIFY(sameColor(pictureColor(e.Image1->image()), EditorFixture::slideColor(3)));
-    QVERIFY(e.text->isVisible());
-    QCOMPARE(e.text->text(), QStringLiteral("Am See"));
-    QCOMPARE(e.text->palette().color(QPalette::WindowText), QColor(255, 255, 0));
-    QCOMPARE(e.text->font().family(), QStringLiteral("Liberation Serif"));
-    QCOMPARE(e.text->font().pointSizeF(), 20.0);
-    QVERIFY(e.text->font().italic());
-    QVERIFY(!e.text->font().bold());
-    QCOMPARE(e.text->pos(), QPoint(100 + 320 + 30, 50));
-    QVERIFY(sameColor(pictureColor(e.Image2[3]->image()), EditorFixture::slideColor(3)));
-    QCOMPARE(e.Image2[3]->image().size(), e.Image2[3]->size());
+    QVERIFY(sameColor(pictureColor(control<PictureView>(e, QStringLiteral("Image1"))->image()),
+                      EditorFixture::slideColor(3)));
+    QVERIFY(control<QLabel>(e, QStringLiteral("text"))->isVisible());
+    QCOMPARE(control<QLabel>(e, QStringLiteral("text"))->text(), QStringLiteral("Am See"));
+    QCOMPARE(control<QLabel>(e, QStringLiteral("text"))->palette().color(QPalette::WindowText),
+             QColor(255, 255, 0));
+    QCOMPARE(control<QLabel>(e, QStringLiteral("text"))->font().family(),
+             QStringLiteral("Liberation Serif"));
+    QCOMPARE(control<QLabel>(e, QStringLiteral("text"))->font().pointSizeF(), 20.0);
+    QVERIFY(control<QLabel>(e, QStringLiteral("text"))->font().italic());
+    QVERIFY(!control<QLabel>(e, QStringLiteral("text"))->font().bold());
+    QCOMPARE(control<QLabel>(e, QStringLiteral("text"))->pos(), QPoint(100 + 320 + 30, 50));
+    QVERIFY(sameColor(pictureColor(control<PictureView>(e, QStringLiteral("Image2_3"))->image()),
+                      EditorFixture::slideColor(3)));
+    QCOMPARE(control<PictureView>(e, QStringLiteral("Image2_3"))->image().size(),
+             control<PictureView>(e, QStringLiteral("Image2_3"))->size());
     QCOMPARE(f.document().PreviewSlides[3], std::optional<double>(3));
 }
 
@@ -119,11 +127,12 @@ void PageViewTest::pagesThatDrawNothing()
     f.addShow(3);
     f.turnTo(QStringLiteral("2"));
     EditorWindow& e = f.editor();
-    const QRect picturePlace = e.Image1->geometry();
-    const qint64 pictureKey = e.Image1->image().cacheKey();
-    const QColor background = e.page->palette().color(QPalette::Window);
-    const QString caption = e.text->text();
-    const QPoint captionPlace = e.text->pos();
+    const QRect picturePlace = control<PictureView>(e, QStringLiteral("Image1"))->geometry();
+    const qint64 pictureKey = control<PictureView>(e, QStringLiteral("Image1"))->image().cacheKey();
+    const QColor background =
+        control<QWidget>(e, QStringLiteral("page"))->palette().color(QPalette::Window);
+    const QString caption = control<QLabel>(e, QStringLiteral("text"))->text();
+    const QPoint captionPlace = control<QLabel>(e, QStringLiteral("text"))->pos();
     if (emptyShow) {
         f.document().Dias(1)->PicturePath.clear();
         f.document().Dias(3)->BackColor = QStringLiteral("255");
@@ -132,12 +141,13 @@ void PageViewTest::pagesThatDrawNothing()
 
     f.turnTo(pageText);
 
-    QCOMPARE(e.Text1->text(), textAfter);
-    QCOMPARE(e.Image1->geometry(), picturePlace);
-    QCOMPARE(e.Image1->image().cacheKey(), pictureKey);
-    QCOMPARE(e.page->palette().color(QPalette::Window), background);
-    QCOMPARE(e.text->text(), caption);
-    QCOMPARE(e.text->pos(), captionPlace);
+    QCOMPARE(control<QLineEdit>(e, QStringLiteral("Text1"))->text(), textAfter);
+    QCOMPARE(control<PictureView>(e, QStringLiteral("Image1"))->geometry(), picturePlace);
+    QCOMPARE(control<PictureView>(e, QStringLiteral("Image1"))->image().cacheKey(), pictureKey);
+    QCOMPARE(control<QWidget>(e, QStringLiteral("page"))->palette().color(QPalette::Window),
+             background);
+    QCOMPARE(control<QLabel>(e, QStringLiteral("text"))->text(), caption);
+    QCOMPARE(control<QLabel>(e, QStringLiteral("text"))->pos(), captionPlace);
 }
 
 // A picture whose stored path fails is sought in the folder of the show file
@@ -186,10 +196,11 @@ void PageViewTest::pictureSought()
 
     EditorWindow& e = f.editor();
     const QColor expected = found ? QColor(Qt::green) : EditorFixture::slideColor(1);
-    QVERIFY(sameColor(pictureColor(e.Image1->image()), expected));
-    QCOMPARE(e.Image1->image().size(), QSize(160, 120));
-    QCOMPARE(e.Image1->x(), 30);
-    QCOMPARE(e.text->text(), QStringLiteral("Seite 2"));
+    QVERIFY(sameColor(pictureColor(control<PictureView>(e, QStringLiteral("Image1"))->image()),
+                      expected));
+    QCOMPARE(control<PictureView>(e, QStringLiteral("Image1"))->image().size(), QSize(160, 120));
+    QCOMPARE(control<PictureView>(e, QStringLiteral("Image1"))->x(), 30);
+    QCOMPARE(control<QLabel>(e, QStringLiteral("text"))->text(), QStringLiteral("Seite 2"));
 }
 
 // "4abc" reads as page 4, but the first load converts the whole text and
@@ -208,10 +219,12 @@ void PageViewTest::textWithLettersAfterNumber()
     f.turnTo(QStringLiteral("4abc"));
 
     EditorWindow& e = f.editor();
-    QVERIFY(sameColor(pictureColor(e.Image1->image()), Qt::yellow));
-    QCOMPARE(e.Image1->x(), 44);
-    QCOMPARE(e.text->text(), QStringLiteral("Seite 4"));
-    QVERIFY(sameColor(pictureColor(e.Image2[4]->image()), EditorFixture::slideColor(4)));
+    QVERIFY(sameColor(pictureColor(control<PictureView>(e, QStringLiteral("Image1"))->image()),
+                      Qt::yellow));
+    QCOMPARE(control<PictureView>(e, QStringLiteral("Image1"))->x(), 44);
+    QCOMPARE(control<QLabel>(e, QStringLiteral("text"))->text(), QStringLiteral("Seite 4"));
+    QVERIFY(sameColor(pictureColor(control<PictureView>(e, QStringLiteral("Image2_4"))->image()),
+                      EditorFixture::slideColor(4)));
     QCOMPARE(f.document().PreviewSlides[4], std::optional<double>(4));
 }
 
@@ -220,17 +233,19 @@ void PageViewTest::slotAfterEndOfShow()
     EditorFixture f;
     f.addShow(5);
     f.turnTo(QStringLiteral("2"));
-    f.editor().Image2[6]->setImage(QImage(QSize(8, 8), QImage::Format_RGB32));
+    control<PictureView>(f.editor(), QStringLiteral("Image2_6"))
+        ->setImage(QImage(QSize(8, 8), QImage::Format_RGB32));
 
     f.turnTo(QStringLiteral("6"));
 
     EditorWindow& e = f.editor();
-    QVERIFY(!e.Image1->hasPicture());
-    QCOMPARE(e.Image1->geometry(), QRect(0, 0, 0, 0));
-    QCOMPARE(e.page->palette().color(QPalette::Window), QColor(Qt::black));
-    QVERIFY(e.text->isVisible());
-    QCOMPARE(e.text->text(), QString());
-    QVERIFY(!e.Image2[6]->hasPicture());
+    QVERIFY(!control<PictureView>(e, QStringLiteral("Image1"))->hasPicture());
+    QCOMPARE(control<PictureView>(e, QStringLiteral("Image1"))->geometry(), QRect(0, 0, 0, 0));
+    QCOMPARE(control<QWidget>(e, QStringLiteral("page"))->palette().color(QPalette::Window),
+             QColor(Qt::black));
+    QVERIFY(control<QLabel>(e, QStringLiteral("text"))->isVisible());
+    QCOMPARE(control<QLabel>(e, QStringLiteral("text"))->text(), QString());
+    QVERIFY(!control<PictureView>(e, QStringLiteral("Image2_6"))->hasPicture());
 }
 
 void PageViewTest::pageAboveFourteenLeavesThumbnails()
@@ -242,10 +257,11 @@ void PageViewTest::pageAboveFourteenLeavesThumbnails()
     f.turnTo(QStringLiteral("16"));
 
     EditorWindow& e = f.editor();
-    QVERIFY(sameColor(pictureColor(e.Image1->image()), EditorFixture::slideColor(16)));
+    QVERIFY(sameColor(pictureColor(control<PictureView>(e, QStringLiteral("Image1"))->image()),
+                      EditorFixture::slideColor(16)));
     QCOMPARE(f.platform.pictureLoads, loadsBefore + 1);
     for (int i = 1; i <= 14; ++i)
-        QVERIFY(!e.Image2[size_t(i)]->hasPicture());
+        QVERIFY(!control<PictureView>(e, QStringLiteral("Image2_%1").arg(size_t(i)))->hasPicture());
     for (const auto& element : f.document().PreviewSlides)
         QVERIFY(!element.has_value());
 }
@@ -259,12 +275,12 @@ void PageViewTest::styleFlagsSwitchedOff()
     styled.FontItalic = QStringLiteral("-1");
     styled.FontUnderline = QStringLiteral("true");
     f.turnTo(QStringLiteral(" 1"));
-    QFont font = f.editor().text->font();
+    QFont font = control<QLabel>(f.editor(), QStringLiteral("text"))->font();
     QVERIFY(font.bold() && font.italic() && font.underline());
 
     f.turnTo(QStringLiteral("2"));
 
-    font = f.editor().text->font();
+    font = control<QLabel>(f.editor(), QStringLiteral("text"))->font();
     QVERIFY(!font.bold());
     QVERIFY(!font.italic());
     QVERIFY(!font.underline());
@@ -283,15 +299,15 @@ void PageViewTest::captionPlacedInPreviousFont()
     }
     f.turnTo(QStringLiteral(" 1"));
     EditorWindow& e = f.editor();
-    const int largeWidth = e.text->width();
+    const int largeWidth = control<QLabel>(e, QStringLiteral("text"))->width();
 
     f.turnTo(QStringLiteral("2"));
 
     const DiaRecord& dia = *f.document().Dias(2);
     const double expectedLeft = dia.Left + dia.Width / 2 - largeWidth / 2.0;
-    QCOMPARE(e.text->x(), rounded<int>(expectedLeft).value());
-    QCOMPARE(e.text->font().pointSizeF(), 8.0);
-    QVERIFY(e.text->width() < largeWidth / 2);
+    QCOMPARE(control<QLabel>(e, QStringLiteral("text"))->x(), rounded<int>(expectedLeft).value());
+    QCOMPARE(control<QLabel>(e, QStringLiteral("text"))->font().pointSizeF(), 8.0);
+    QVERIFY(control<QLabel>(e, QStringLiteral("text"))->width() < largeWidth / 2);
 }
 
 QTEST_MAIN(PageViewTest)

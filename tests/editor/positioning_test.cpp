@@ -1,4 +1,5 @@
 #include "editor_fixture.h"
+#include "window_controls.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -45,16 +46,18 @@ void PositioningTest::clickOnFreePage()
     f.document().DiaTexts(3)->Alignment = alignment;
     f.turnTo(QStringLiteral("3"));
     EditorWindow& e = f.editor();
-    const QPoint captionBefore = e.text->pos();
+    const QPoint captionBefore = control<QLabel>(e, QStringLiteral("text"))->pos();
 
-    QTest::mousePress(e.page, Qt::MouseButton(button), {}, QPoint(100, 50));
+    QTest::mousePress(control<QWidget>(e, QStringLiteral("page")), Qt::MouseButton(button), {},
+                      QPoint(100, 50));
 
     const DiaRecord& dia = *f.document().Dias(3);
     QCOMPARE(dia.Left, 100.f);
     QCOMPARE(dia.Top, 50.f);
-    QCOMPARE(e.Image1->pos(), QPoint(100, 50));
-    QCOMPARE(e.Image1->size(), QSize(160, 120));
-    QCOMPARE(e.text->pos(), captionMoves ? QPoint(100 + 160 + 30, 50) : captionBefore);
+    QCOMPARE(control<PictureView>(e, QStringLiteral("Image1"))->pos(), QPoint(100, 50));
+    QCOMPARE(control<PictureView>(e, QStringLiteral("Image1"))->size(), QSize(160, 120));
+    QCOMPARE(control<QLabel>(e, QStringLiteral("text"))->pos(),
+             captionMoves ? QPoint(100 + 160 + 30, 50) : captionBefore);
     QCOMPARE(f.document().Dias(2)->Left, 200.f);
 }
 
@@ -77,14 +80,17 @@ void PositioningTest::clickInsidePicture()
     f.turnTo(QStringLiteral("2"));
     EditorWindow& e = f.editor();
 
-    QTest::mousePress(e.Image1, Qt::MouseButton(button), {}, QPoint(20, 10));
+    QTest::mousePress(control<PictureView>(e, QStringLiteral("Image1")), Qt::MouseButton(button),
+                      {}, QPoint(20, 10));
 
     QCOMPARE(dia.Left, 120.f);
     QCOMPARE(dia.Top, 60.f);
-    QCOMPARE(e.Image1->pos(), QPoint(120, 60));
+    QCOMPARE(control<PictureView>(e, QStringLiteral("Image1"))->pos(), QPoint(120, 60));
     // "Unten": centred below the picture.
-    const double captionLeft = 120 + 160 / 2.0 - e.text->width() / 2.0;
-    QCOMPARE(e.text->pos(), QPoint(rounded<int>(captionLeft).value(), 60 + 120 + 10));
+    const double captionLeft =
+        120 + 160 / 2.0 - control<QLabel>(e, QStringLiteral("text"))->width() / 2.0;
+    QCOMPARE(control<QLabel>(e, QStringLiteral("text"))->pos(),
+             QPoint(rounded<int>(captionLeft).value(), 60 + 120 + 10));
 }
 
 // Neither a click nor centring places anything while the page box names no
@@ -112,16 +118,18 @@ void PositioningTest::placingWithoutSlot()
     f.turnTo(QStringLiteral("2"));
     EditorWindow& e = f.editor();
     f.turnTo(pageText);
-    const QPoint pictureBefore = e.Image1->pos();
+    const QPoint pictureBefore = control<PictureView>(e, QStringLiteral("Image1"))->pos();
 
     if (centre) {
-        e.Command5_Click();
+        e.centrePicture();
     } else {
-        QTest::mousePress(e.page, Qt::LeftButton, {}, QPoint(300, 300));
-        QTest::mousePress(e.Image1, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mousePress(control<QWidget>(e, QStringLiteral("page")), Qt::LeftButton, {},
+                          QPoint(300, 300));
+        QTest::mousePress(control<PictureView>(e, QStringLiteral("Image1")), Qt::LeftButton, {},
+                          QPoint(5, 5));
     }
 
-    QCOMPARE(e.Image1->pos(), pictureBefore);
+    QCOMPARE(control<PictureView>(e, QStringLiteral("Image1"))->pos(), pictureBefore);
     for (int slot = 1; slot <= 3; ++slot) {
         QCOMPARE(f.document().Dias(slot)->Left, 200.f);
         QCOMPARE(f.document().Dias(slot)->Top, 100.f);
@@ -144,19 +152,21 @@ void PositioningTest::clicksOnControlsDoNotPlace()
     f.addShow(3);
     f.turnTo(QStringLiteral("2"));
     EditorWindow& e = f.editor();
-    e.Check1->setChecked(true);
-    QWidget* target = where == u"caption"   ? static_cast<QWidget*>(e.text)
-                      : where == u"top bar" ? e.tbToolBar
-                                            : e.Picture1;
+    control<QPushButton>(e, QStringLiteral("Check1"))->setChecked(true);
+    QWidget* target = where == u"caption"
+                          ? static_cast<QWidget*>(control<QLabel>(e, QStringLiteral("text")))
+                      : where == u"top bar" ? control<QWidget>(e, QStringLiteral("tbToolBar"))
+                                            : control<QWidget>(e, QStringLiteral("Picture1"));
     const QPoint point = where == u"top bar" ? QPoint(420, 40)
-                         : where == u"strip" ? QPoint(3, 3)
-                                             : e.text->rect().center();
+                         : where == u"strip"
+                             ? QPoint(3, 3)
+                             : control<QLabel>(e, QStringLiteral("text"))->rect().center();
     QVERIFY(target->isVisible());
 
     QTest::mousePress(target, Qt::LeftButton, {}, point);
 
     QCOMPARE(f.document().Dias(2)->Left, 200.f);
-    QCOMPARE(e.Image1->pos(), QPoint(200, 100));
+    QCOMPARE(control<PictureView>(e, QStringLiteral("Image1"))->pos(), QPoint(200, 100));
 }
 
 void PositioningTest::pageWithoutCaptionSlot_data()
@@ -175,18 +185,19 @@ void PositioningTest::pageWithoutCaptionSlot()
     f.addShow(3);
     f.turnTo(QStringLiteral("2"));
     EditorWindow& e = f.editor();
-    const QPoint captionBefore = e.text->pos();
+    const QPoint captionBefore = control<QLabel>(e, QStringLiteral("text"))->pos();
     f.turnTo(pageText);
     const int slot = pageText.toInt();
     const DiaRecord before = *f.document().Dias(slot);
-    const QPoint pictureBefore = e.Image1->pos();
+    const QPoint pictureBefore = control<PictureView>(e, QStringLiteral("Image1"))->pos();
 
-    QTest::mousePress(e.page, Qt::LeftButton, {}, QPoint(70, 80));
+    QTest::mousePress(control<QWidget>(e, QStringLiteral("page")), Qt::LeftButton, {},
+                      QPoint(70, 80));
 
     QCOMPARE(f.document().Dias(slot)->Left, before.Left);
     QCOMPARE(f.document().Dias(slot)->Top, before.Top);
-    QCOMPARE(e.Image1->pos(), pictureBefore);
-    QCOMPARE(e.text->pos(), captionBefore);
+    QCOMPARE(control<PictureView>(e, QStringLiteral("Image1"))->pos(), pictureBefore);
+    QCOMPARE(control<QLabel>(e, QStringLiteral("text"))->pos(), captionBefore);
     QVERIFY(!f.program.session().isModified());
     QVERIFY(!f.program.session().history().canUndo());
 }
@@ -221,13 +232,14 @@ void PositioningTest::centring()
     f.turnTo(QStringLiteral("3"));
     EditorWindow& e = f.editor();
 
-    QTest::mouseClick(e.Command5, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(e, QStringLiteral("Command5")), Qt::LeftButton);
 
     QCOMPARE(dia.Left, left);
     QCOMPARE(dia.Top, top);
-    QCOMPARE(e.Image1->pos(), shownAt);
+    QCOMPARE(control<PictureView>(e, QStringLiteral("Image1"))->pos(), shownAt);
     QCOMPARE(e.pictureBox().left, left);
-    QCOMPARE(e.text->y(), rounded<int>(double(top) + picture.height() + 10).value());
+    QCOMPARE(control<QLabel>(e, QStringLiteral("text"))->y(),
+             rounded<int>(double(top) + picture.height() + 10).value());
 }
 
 void PositioningTest::placeSurvivesPageTurn()
@@ -236,15 +248,18 @@ void PositioningTest::placeSurvivesPageTurn()
     f.addShow(3);
     f.turnTo(QStringLiteral("2"));
     EditorWindow& e = f.editor();
-    QTest::mousePress(e.page, Qt::LeftButton, {}, QPoint(40, 300));
+    QTest::mousePress(control<QWidget>(e, QStringLiteral("page")), Qt::LeftButton, {},
+                      QPoint(40, 300));
     f.turnTo(QStringLiteral("3"));
-    QCOMPARE(e.Image1->pos(), QPoint(200, 100));
+    QCOMPARE(control<PictureView>(e, QStringLiteral("Image1"))->pos(), QPoint(200, 100));
 
     f.turnTo(QStringLiteral("2"));
 
-    QCOMPARE(e.Image1->pos(), QPoint(40, 300));
-    const double captionLeft = 40 + 160 / 2.0 - e.text->width() / 2.0;
-    QCOMPARE(e.text->pos(), QPoint(rounded<int>(captionLeft).value(), 300 + 120 + 10));
+    QCOMPARE(control<PictureView>(e, QStringLiteral("Image1"))->pos(), QPoint(40, 300));
+    const double captionLeft =
+        40 + 160 / 2.0 - control<QLabel>(e, QStringLiteral("text"))->width() / 2.0;
+    QCOMPARE(control<QLabel>(e, QStringLiteral("text"))->pos(),
+             QPoint(rounded<int>(captionLeft).value(), 300 + 120 + 10));
 }
 
 QTEST_MAIN(PositioningTest)

@@ -1,4 +1,5 @@
 #include "editor_fixture.h"
+#include "window_controls.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -42,10 +43,12 @@ void PreviewStripTest::thumbnailPlaces()
     QFETCH(QRect, place);
     EditorFixture f;
     EditorWindow& e = f.editor();
-    QWidget* control = index == 0 ? static_cast<QWidget*>(e.Image3) : e.Image2[size_t(index)];
+    QWidget* control =
+        index == 0 ? static_cast<QWidget*>(::control<PictureView>(e, QStringLiteral("Image3")))
+                   : ::control<PictureView>(e, QStringLiteral("Image2_%1").arg(size_t(index)));
     QCOMPARE(control->geometry(), place);
-    QCOMPARE(control->parentWidget(), e.Picture1);
-    QCOMPARE(e.Picture1->size(), QSize(737, 73));
+    QCOMPARE(control->parentWidget(), ::control<QWidget>(e, QStringLiteral("Picture1")));
+    QCOMPARE(::control<QWidget>(e, QStringLiteral("Picture1"))->size(), QSize(737, 73));
 }
 
 void PreviewStripTest::toggleShowsFirstSlides_data()
@@ -62,18 +65,20 @@ void PreviewStripTest::toggleShowsFirstSlides()
     EditorFixture f;
     f.addShow(slides);
     EditorWindow& e = f.editor();
-    QVERIFY(!e.Picture1->isVisible());
+    QVERIFY(!::control<QWidget>(e, QStringLiteral("Picture1"))->isVisible());
     const int loadsBefore = f.platform.pictureLoads;
 
-    QTest::mouseClick(e.Check1, Qt::LeftButton);
+    QTest::mouseClick(::control<QPushButton>(e, QStringLiteral("Check1")), Qt::LeftButton);
 
-    QVERIFY(e.Check1->isChecked());
-    QVERIFY(e.Picture1->isVisible());
+    QVERIFY(::control<QPushButton>(e, QStringLiteral("Check1"))->isChecked());
+    QVERIFY(::control<QWidget>(e, QStringLiteral("Picture1"))->isVisible());
     QCOMPARE(f.platform.pictureLoads, loadsBefore + 14);
     for (int i = 1; i <= 14; ++i) {
-        const QImage& image = e.Image2[size_t(i)]->image();
+        const QImage& image =
+            ::control<PictureView>(e, QStringLiteral("Image2_%1").arg(size_t(i)))->image();
         if (i <= slides) {
-            QCOMPARE(image.size(), e.Image2[size_t(i)]->size());
+            QCOMPARE(image.size(),
+                     ::control<PictureView>(e, QStringLiteral("Image2_%1").arg(size_t(i)))->size());
             QVERIFY(sameColor(pictureColor(image), EditorFixture::slideColor(i)));
         } else {
             QVERIFY(image.isNull());
@@ -89,15 +94,16 @@ void PreviewStripTest::thumbnailLeadsToItsPage()
     EditorFixture f;
     f.addShow(3);
     EditorWindow& e = f.editor();
-    e.Check1->setChecked(true);
+    ::control<QPushButton>(e, QStringLiteral("Check1"))->setChecked(true);
 
-    QTest::mouseClick(e.Image2[2], Qt::LeftButton);
-    QCOMPARE(e.Text1->text(), QStringLiteral("2"));
-    QVERIFY(sameColor(pictureColor(e.Image1->image()), EditorFixture::slideColor(2)));
+    QTest::mouseClick(::control<PictureView>(e, QStringLiteral("Image2_2")), Qt::LeftButton);
+    QCOMPARE(::control<QLineEdit>(e, QStringLiteral("Text1"))->text(), QStringLiteral("2"));
+    QVERIFY(sameColor(pictureColor(::control<PictureView>(e, QStringLiteral("Image1"))->image()),
+                      EditorFixture::slideColor(2)));
 
-    QTest::mouseClick(e.Image2[5], Qt::LeftButton);
-    QCOMPARE(e.Text1->text(), QStringLiteral("5"));
-    QVERIFY(!e.Image1->hasPicture());
+    QTest::mouseClick(::control<PictureView>(e, QStringLiteral("Image2_5")), Qt::LeftButton);
+    QCOMPARE(::control<QLineEdit>(e, QStringLiteral("Text1"))->text(), QStringLiteral("5"));
+    QVERIFY(!::control<PictureView>(e, QStringLiteral("Image1"))->hasPicture());
 }
 
 void PreviewStripTest::thumbnailWithoutPageDoesNothing()
@@ -106,14 +112,14 @@ void PreviewStripTest::thumbnailWithoutPageDoesNothing()
     f.addShow(3);
     EditorWindow& e = f.editor();
     f.turnTo(QStringLiteral("2"));
-    e.Check1->setChecked(true);
+    ::control<QPushButton>(e, QStringLiteral("Check1"))->setChecked(true);
     f.document().PreviewSlides[7].reset();
     f.document().PreviewSlides[8] = 0;
 
-    e.Image2_Click(7);
-    e.Image2_Click(8);
+    QTest::mouseClick(::control<PictureView>(e, QStringLiteral("Image2_7")), Qt::LeftButton);
+    QTest::mouseClick(::control<PictureView>(e, QStringLiteral("Image2_8")), Qt::LeftButton);
 
-    QCOMPARE(e.Text1->text(), QStringLiteral("2"));
+    QCOMPARE(::control<QLineEdit>(e, QStringLiteral("Text1"))->text(), QStringLiteral("2"));
 }
 
 void PreviewStripTest::toggleAgainReloads()
@@ -121,18 +127,20 @@ void PreviewStripTest::toggleAgainReloads()
     EditorFixture f;
     f.addShow(3);
     EditorWindow& e = f.editor();
-    e.Check1->setChecked(true);
-    e.Check1->setChecked(false);
-    QVERIFY(!e.Picture1->isVisible());
+    ::control<QPushButton>(e, QStringLiteral("Check1"))->setChecked(true);
+    ::control<QPushButton>(e, QStringLiteral("Check1"))->setChecked(false);
+    QVERIFY(!::control<QWidget>(e, QStringLiteral("Picture1"))->isVisible());
     f.document().Dias(2)->PicturePath =
         writeTestPicture(f.folder.path(), QStringLiteral("new.png"), QSize(30, 30), Qt::magenta);
     f.document().Dias(3)->PicturePath.clear();
-    QVERIFY(sameColor(pictureColor(e.Image2[2]->image()), EditorFixture::slideColor(2)));
+    QVERIFY(sameColor(pictureColor(::control<PictureView>(e, QStringLiteral("Image2_2"))->image()),
+                      EditorFixture::slideColor(2)));
 
-    e.Check1->setChecked(true);
+    ::control<QPushButton>(e, QStringLiteral("Check1"))->setChecked(true);
 
-    QVERIFY(sameColor(pictureColor(e.Image2[2]->image()), Qt::magenta));
-    QVERIFY(!e.Image2[3]->hasPicture());
+    QVERIFY(sameColor(pictureColor(::control<PictureView>(e, QStringLiteral("Image2_2"))->image()),
+                      Qt::magenta));
+    QVERIFY(!::control<PictureView>(e, QStringLiteral("Image2_3"))->hasPicture());
 }
 
 void PreviewStripTest::unreadablePictureKeepsThumbnail()
@@ -140,14 +148,16 @@ void PreviewStripTest::unreadablePictureKeepsThumbnail()
     EditorFixture f;
     f.addShow(3);
     EditorWindow& e = f.editor();
-    e.Check1->setChecked(true);
-    e.Check1->setChecked(false);
+    ::control<QPushButton>(e, QStringLiteral("Check1"))->setChecked(true);
+    ::control<QPushButton>(e, QStringLiteral("Check1"))->setChecked(false);
     f.document().Dias(2)->PicturePath = f.folder.filePath(QStringLiteral("missing.png"));
 
-    e.Check1->setChecked(true);
+    ::control<QPushButton>(e, QStringLiteral("Check1"))->setChecked(true);
 
-    QVERIFY(sameColor(pictureColor(e.Image2[2]->image()), EditorFixture::slideColor(2)));
-    QVERIFY(sameColor(pictureColor(e.Image2[3]->image()), EditorFixture::slideColor(3)));
+    QVERIFY(sameColor(pictureColor(::control<PictureView>(e, QStringLiteral("Image2_2"))->image()),
+                      EditorFixture::slideColor(2)));
+    QVERIFY(sameColor(pictureColor(::control<PictureView>(e, QStringLiteral("Image2_3"))->image()),
+                      EditorFixture::slideColor(3)));
 }
 
 void PreviewStripTest::closeIconClearsToggle()
@@ -155,13 +165,13 @@ void PreviewStripTest::closeIconClearsToggle()
     EditorFixture f;
     f.addShow(3);
     EditorWindow& e = f.editor();
-    e.Check1->setChecked(true);
-    QVERIFY(e.Picture1->isVisible());
+    ::control<QPushButton>(e, QStringLiteral("Check1"))->setChecked(true);
+    QVERIFY(::control<QWidget>(e, QStringLiteral("Picture1"))->isVisible());
 
-    QTest::mouseClick(e.Image3, Qt::LeftButton);
+    QTest::mouseClick(::control<PictureView>(e, QStringLiteral("Image3")), Qt::LeftButton);
 
-    QVERIFY(!e.Check1->isChecked());
-    QVERIFY(!e.Picture1->isVisible());
+    QVERIFY(!::control<QPushButton>(e, QStringLiteral("Check1"))->isChecked());
+    QVERIFY(!::control<QWidget>(e, QStringLiteral("Picture1"))->isVisible());
 }
 
 void PreviewStripTest::pagingRefreshesHiddenThumbnails()
@@ -173,13 +183,15 @@ void PreviewStripTest::pagingRefreshesHiddenThumbnails()
     for (const char* page : {" 1", " 2", " 3"})
         f.turnTo(QString::fromLatin1(page));
 
-    QVERIFY(!e.Picture1->isVisible());
+    QVERIFY(!::control<QWidget>(e, QStringLiteral("Picture1"))->isVisible());
     for (int i = 1; i <= 3; ++i) {
-        QVERIFY(
-            sameColor(pictureColor(e.Image2[size_t(i)]->image()), EditorFixture::slideColor(i)));
+        QVERIFY(sameColor(
+            pictureColor(
+                ::control<PictureView>(e, QStringLiteral("Image2_%1").arg(size_t(i)))->image()),
+            EditorFixture::slideColor(i)));
         QCOMPARE(f.document().PreviewSlides[size_t(i)], std::optional<double>(i));
     }
-    QVERIFY(!e.Image2[4]->hasPicture());
+    QVERIFY(!::control<PictureView>(e, QStringLiteral("Image2_4"))->hasPicture());
     QVERIFY(!f.document().PreviewSlides[4].has_value());
 }
 
@@ -206,13 +218,17 @@ void PreviewStripTest::lastThumbnailPages()
     f.turnTo(page);
 
     QCOMPARE(f.document().PreviewSlides[14], stored);
-    QCOMPARE(e.Image2[14]->hasPicture(), stored.has_value());
+    QCOMPARE(::control<PictureView>(e, QStringLiteral("Image2_14"))->hasPicture(),
+             stored.has_value());
     if (stored)
-        QVERIFY(sameColor(pictureColor(e.Image2[14]->image()), EditorFixture::slideColor(14)));
+        QVERIFY(
+            sameColor(pictureColor(::control<PictureView>(e, QStringLiteral("Image2_14"))->image()),
+                      EditorFixture::slideColor(14)));
     for (int i = 0; i < 14; ++i) {
         QVERIFY(!f.document().PreviewSlides[size_t(i)].has_value());
         if (i > 0)
-            QVERIFY(!e.Image2[size_t(i)]->hasPicture());
+            QVERIFY(!::control<PictureView>(e, QStringLiteral("Image2_%1").arg(size_t(i)))
+                         ->hasPicture());
     }
 }
 
@@ -238,9 +254,9 @@ void PreviewStripTest::resizeKeepsStripNearBottom()
     QCoreApplication::processEvents();
 
     QCOMPARE(e.frameGeometry().height(), outerHeight);
-    QCOMPARE(e.Picture1->y(), stripTop);
-    QCOMPARE(e.Picture1->x(), 0);
-    QCOMPARE(e.Picture1->size(), QSize(737, 73));
+    QCOMPARE(::control<QWidget>(e, QStringLiteral("Picture1"))->y(), stripTop);
+    QCOMPARE(::control<QWidget>(e, QStringLiteral("Picture1"))->x(), 0);
+    QCOMPARE(::control<QWidget>(e, QStringLiteral("Picture1"))->size(), QSize(737, 73));
 }
 
 // A reload brings the strip back to its start; PreviewSlides stays.
@@ -249,24 +265,28 @@ void PreviewStripTest::reloadReturnsToStart()
     EditorFixture f;
     f.addShow(3);
     EditorWindow& e = f.editor();
-    const QColor startBackground = e.page->palette().color(QPalette::Window);
+    const QColor startBackground =
+        ::control<QWidget>(e, QStringLiteral("page"))->palette().color(QPalette::Window);
     f.document().Dias(2)->BackColor = QStringLiteral("255");
     f.turnTo(QStringLiteral("2"));
-    e.Check1->setChecked(true);
-    QCOMPARE(e.page->palette().color(QPalette::Window), QColor(Qt::red));
+    ::control<QPushButton>(e, QStringLiteral("Check1"))->setChecked(true);
+    QCOMPARE(::control<QWidget>(e, QStringLiteral("page"))->palette().color(QPalette::Window),
+             QColor(Qt::red));
 
     e.reload();
 
-    QVERIFY(!e.Check1->isChecked());
-    QVERIFY(!e.Picture1->isVisible());
+    QVERIFY(!::control<QPushButton>(e, QStringLiteral("Check1"))->isChecked());
+    QVERIFY(!::control<QWidget>(e, QStringLiteral("Picture1"))->isVisible());
     for (int i = 1; i <= 14; ++i)
-        QVERIFY(!e.Image2[size_t(i)]->hasPicture());
+        QVERIFY(
+            !::control<PictureView>(e, QStringLiteral("Image2_%1").arg(size_t(i)))->hasPicture());
     QCOMPARE(f.document().PreviewSlides[2], std::optional<double>(2));
-    QCOMPARE(e.Text1->text(), QStringLiteral("1"));
-    QVERIFY(!e.Image1->hasPicture());
-    QVERIFY(!e.text->isVisible());
-    QCOMPARE(e.text->text(), QString());
-    QCOMPARE(e.page->palette().color(QPalette::Window), startBackground);
+    QCOMPARE(::control<QLineEdit>(e, QStringLiteral("Text1"))->text(), QStringLiteral("1"));
+    QVERIFY(!::control<PictureView>(e, QStringLiteral("Image1"))->hasPicture());
+    QVERIFY(!::control<QLabel>(e, QStringLiteral("text"))->isVisible());
+    QCOMPARE(::control<QLabel>(e, QStringLiteral("text"))->text(), QString());
+    QCOMPARE(::control<QWidget>(e, QStringLiteral("page"))->palette().color(QPalette::Window),
+             startBackground);
     QCOMPARE(e.titleText(), QStringLiteral("Kormel"));
 }
 

@@ -1,6 +1,7 @@
 // Moving, inserting and duplicating slides through the editor's commands
 // and the sorter, and undoing and redoing each of them.
 #include "editor_fixture.h"
+#include "window_controls.h"
 
 #include "dialogs/slide_dialog.h"
 #include "editor/slide_sorter.h"
@@ -56,41 +57,47 @@ private:
         EditorWindow& editor = m_test->editor();
         switch (command) {
         case Rearrange::Forward:
-            editor.moveForwardAction->trigger();
+            control<QAction>(editor, QStringLiteral("moveForwardAction"))->trigger();
             break;
         case Rearrange::Backward:
-            editor.moveBackwardAction->trigger();
+            control<QAction>(editor, QStringLiteral("moveBackwardAction"))->trigger();
             break;
         case Rearrange::InsertHere: {
-            editor.insertHereAction->trigger();
+            control<QAction>(editor, QStringLiteral("insertHereAction"))->trigger();
             SlideDialog* form = m_test->program.form1();
             QVERIFY(form);
             m_test->platform.fileAnswers.enqueue(
                 FakePlatform::choice(m_test->picture(QStringLiteral("neu.png"))));
-            form->Command1_Click();
-            form->Text3->setPlainText(QStringLiteral("neu"));
-            form->Combo1->setEditText(QStringLiteral("Unten"));
-            form->Command2_Click();
+            click(form, QStringLiteral("Command1"));
+            control<QPlainTextEdit>(form, QStringLiteral("Text3"))
+                ->setPlainText(QStringLiteral("neu"));
+            control<QComboBox>(form, QStringLiteral("Combo1"))
+                ->setEditText(QStringLiteral("Unten"));
+            click(form, QStringLiteral("Command2"));
             QVERIFY(!m_test->program.form1());
             break;
         }
         case Rearrange::Duplicate:
-            editor.duplicateAction->trigger();
+            control<QAction>(editor, QStringLiteral("duplicateAction"))->trigger();
             break;
         case Rearrange::StripDrag: {
             // chosen names the thumbnail dragged, before the one dropped on.
-            editor.Check1->setChecked(true);
-            PictureView* from = editor.Image2[size_t(chosen.front())];
-            PictureView* onto = editor.Image2[size_t(before)];
+            control<QPushButton>(editor, QStringLiteral("Check1"))->setChecked(true);
+            PictureView* from = control<PictureView>(
+                editor, QStringLiteral("Image2_%1").arg(size_t(chosen.front())));
+            PictureView* onto =
+                control<PictureView>(editor, QStringLiteral("Image2_%1").arg(size_t(before)));
             QTest::mousePress(from, Qt::LeftButton, {}, from->rect().center());
             const QPoint target =
-                from->mapFrom(editor.Picture1, onto->mapTo(editor.Picture1, onto->rect().center()));
+                from->mapFrom(control<QWidget>(editor, QStringLiteral("Picture1")),
+                              onto->mapTo(control<QWidget>(editor, QStringLiteral("Picture1")),
+                                          onto->rect().center()));
             QTest::mouseMove(from, target);
             QTest::mouseRelease(from, Qt::LeftButton, {}, target);
             break;
         }
         case Rearrange::SorterMove: {
-            editor.sorterAction->trigger();
+            control<QAction>(editor, QStringLiteral("sorterAction"))->trigger();
             SlideSorter* sorter = m_test->program.sorter();
             QVERIFY(sorter);
             SlideListModel& model = sorter->model();
@@ -182,20 +189,23 @@ void RearrangingTest::rearrange()
 
     QCOMPARE(order(), expected);
     QCOMPARE(int(m_test->document().DiaCount), int(expected.size()));
-    QCOMPARE(m_test->editor().Text1->text().trimmed(), pageAfter);
+    QCOMPARE(control<QLineEdit>(m_test->editor(), QStringLiteral("Text1"))->text().trimmed(),
+             pageAfter);
     QCOMPARE(m_test->program.session().history().canUndo(), changes);
     QCOMPARE(m_test->program.session().isModified(), changes);
     if (!changes)
         return;
     // The page shows the slide the box names.
-    const int shown = m_test->editor().Text1->text().trimmed().toInt();
-    QCOMPARE(m_test->editor().text->text(), m_test->document().DiaTexts(shown)->Text);
+    const int shown =
+        control<QLineEdit>(m_test->editor(), QStringLiteral("Text1"))->text().trimmed().toInt();
+    QCOMPARE(control<QLabel>(m_test->editor(), QStringLiteral("text"))->text(),
+             m_test->document().DiaTexts(shown)->Text);
 
-    QVERIFY(m_test->editor().undoAction->isEnabled());
-    m_test->editor().undoAction->trigger();
+    QVERIFY(control<QAction>(m_test->editor(), QStringLiteral("undoAction"))->isEnabled());
+    control<QAction>(m_test->editor(), QStringLiteral("undoAction"))->trigger();
     QCOMPARE(order(), QStringLiteral("12345"));
     QCOMPARE(int(m_test->document().DiaCount), 5);
-    m_test->editor().redoAction->trigger();
+    control<QAction>(m_test->editor(), QStringLiteral("redoAction"))->trigger();
     QCOMPARE(order(), expected);
     QCOMPARE(int(m_test->document().DiaCount), int(expected.size()));
 }
@@ -219,9 +229,9 @@ void RearrangingTest::fullShowRefuses()
     m_test->turnTo(QStringLiteral("5000"));
 
     if (command == Rearrange::InsertHere)
-        m_test->editor().insertHereAction->trigger();
+        control<QAction>(m_test->editor(), QStringLiteral("insertHereAction"))->trigger();
     else
-        m_test->editor().duplicateAction->trigger();
+        control<QAction>(m_test->editor(), QStringLiteral("duplicateAction"))->trigger();
 
     QCOMPARE(m_test->platform.messages.size(), 1);
     QCOMPARE(m_test->platform.messages.front().text,
@@ -237,33 +247,37 @@ void RearrangingTest::fullShowRefuses()
 void RearrangingTest::sorterFollowsTheEditor()
 {
     m_test->addShow(5);
-    m_test->editor().sorterAction->trigger();
+    control<QAction>(m_test->editor(), QStringLiteral("sorterAction"))->trigger();
     SlideSorter* sorter = m_test->program.sorter();
     QVERIFY(sorter);
-    m_test->editor().sorterAction->trigger();
+    control<QAction>(m_test->editor(), QStringLiteral("sorterAction"))->trigger();
     QCOMPARE(m_test->program.sorter(), sorter);
     SlideListModel& model = sorter->model();
     QCOMPARE(model.rowCount(), 5);
 
     m_test->turnTo(QStringLiteral("2"));
-    m_test->editor().duplicateAction->trigger();
+    control<QAction>(m_test->editor(), QStringLiteral("duplicateAction"))->trigger();
     QCOMPARE(model.rowCount(), 6);
     QCOMPARE(model.data(model.indexOfSlot(3)).toString(), QStringLiteral("3: Seite 2"));
-    m_test->editor().Diaentfernen->trigger();
+    control<QAction>(m_test->editor(), QStringLiteral("Diaentfernen"))->trigger();
     QCOMPARE(model.rowCount(), 5);
-    m_test->editor().undoAction->trigger();
+    control<QAction>(m_test->editor(), QStringLiteral("undoAction"))->trigger();
     QCOMPARE(model.rowCount(), 6);
-    QCOMPARE(m_test->editor().Text1->text().trimmed(), QStringLiteral("3"));
+    QCOMPARE(control<QLineEdit>(m_test->editor(), QStringLiteral("Text1"))->text().trimmed(),
+             QStringLiteral("3"));
 
     emit sorter->pageRequested(5);
-    QCOMPARE(m_test->editor().Text1->text().trimmed(), QStringLiteral("5"));
-    QCOMPARE(m_test->editor().text->text(), QStringLiteral("Seite 4"));
+    QCOMPARE(control<QLineEdit>(m_test->editor(), QStringLiteral("Text1"))->text().trimmed(),
+             QStringLiteral("5"));
+    QCOMPARE(control<QLabel>(m_test->editor(), QStringLiteral("text"))->text(),
+             QStringLiteral("Seite 4"));
 
     sorter->selectSlots({1, 2});
     emit sorter->removeRequested(sorter->selectedSlots());
     QCOMPARE(model.rowCount(), 4);
     QCOMPARE(model.data(model.indexOfSlot(1)).toString(), QStringLiteral("1: Seite 2"));
-    QCOMPARE(m_test->editor().undoAction->text(), QStringLiteral("Rückgängig: Dias entfernen"));
+    QCOMPARE(control<QAction>(m_test->editor(), QStringLiteral("undoAction"))->text(),
+             QStringLiteral("Rückgängig: Dias entfernen"));
 }
 
 QTEST_MAIN(RearrangingTest)

@@ -24,6 +24,10 @@ void fillShow(Document& document, int count)
         document.Dias(slot)->PicturePath = QStringLiteral("/nirgends/bild%1.png").arg(slot);
         document.Dias(slot)->PictureName = QStringLiteral("bild%1.png").arg(slot);
         document.DiaTexts(slot)->Text = QStringLiteral("Dia %1").arg(slot);
+        // The picture fills the model's starting screen, so a thumbnail's
+        // middle shows it.
+        document.Dias(slot)->Width = 800;
+        document.Dias(slot)->Height = 600;
     }
     document.DiaCount = qint16(count);
 }
@@ -130,6 +134,8 @@ private slots:
     void gridFillsWindowWidth();
     void largeShowAsksOnlyForVisibleThumbnails();
     void thumbnailsAreAskedOncePerPicture();
+    void thumbnailShowsTheSlide_data();
+    void thumbnailShowsTheSlide();
     void lateThumbnailIsIgnored_data();
     void lateThumbnailIsIgnored();
     void decodeFitsBox_data();
@@ -638,6 +644,61 @@ void SlideSorterTest::thumbnailsAreAskedOncePerPicture()
     QCOMPARE(model.pendingThumbnails(), 0);
 }
 
+void SlideSorterTest::thumbnailShowsTheSlide_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("four to three") << QSize(800, 600);
+    QTest::newRow("wide") << QSize(1600, 900);
+}
+
+// A thumbnail is the slide as the player shows it: its background around the
+// picture, the picture in its place, the caption; the whole screen fitted
+// into the box.
+void SlideSorterTest::thumbnailShowsTheSlide()
+{
+    QFETCH(QSize, screen);
+    Document document;
+    fillShow(document, 1);
+    DiaRecord& dia = *document.Dias(1);
+    dia.BackColor = QStringLiteral("65280"); // green
+    dia.Left = float(screen.width() / 2);
+    dia.Top = float(screen.height() / 2);
+    dia.Width = float(screen.width() / 4);
+    dia.Height = float(screen.height() / 4);
+    DiaTextRecord& caption = *document.DiaTexts(1);
+    caption.Text = QStringLiteral("██████");
+    caption.FontSize = 72;
+    caption.ForeColor = QStringLiteral("16777215"); // white
+    caption.Alignment = QStringLiteral("Oben");
+    SlideListModel model(document);
+    model.setShowScreen(screen, 96);
+    model.setThumbnailRequest([](int, const QString&, QSize) {});
+    decorationOf(model, 1);
+    model.setThumbnail(1, dia.PicturePath, filled(Qt::red));
+
+    const QImage thumbnail = decorationOf(model, 1);
+    QCOMPARE(thumbnail.size(), model.thumbnailDeviceSize());
+    const QSize fitted = screen.scaled(thumbnail.size(), Qt::KeepAspectRatio);
+    const QPointF origin((thumbnail.width() - fitted.width()) / 2.0,
+                         (thumbnail.height() - fitted.height()) / 2.0);
+    const double scale = double(fitted.width()) / screen.width();
+    const auto at = [&](double x, double y) {
+        return thumbnail.pixelColor((origin + QPointF(x, y) * scale).toPoint());
+    };
+    // Background, the picture's middle and the caption above the picture.
+    QCOMPARE(at(screen.width() * 0.1, screen.height() * 0.9), QColor(Qt::green));
+    QCOMPARE(at(screen.width() * 0.625, screen.height() * 0.625), QColor(Qt::red));
+    bool captionShown = false;
+    for (int x = screen.width() / 2; x < screen.width() && !captionShown; x += 4) {
+        for (int y = 0; y < screen.height() / 2 && !captionShown; y += 4)
+            captionShown = at(x, y) == QColor(Qt::white);
+    }
+    QVERIFY(captionShown);
+    // Outside the screen's place the box stays clear.
+    if (fitted.height() < thumbnail.height())
+        QCOMPARE(thumbnail.pixelColor(thumbnail.width() / 2, 0).alpha(), 0);
+}
+
 void SlideSorterTest::lateThumbnailIsIgnored_data()
 {
     QTest::addColumn<bool>("slot4Asks");
@@ -732,6 +793,9 @@ void SlideSorterTest::decoderDeliversOffTheGuiThread()
     fillShow(document, 3);
     document.Dias(1)->PicturePath =
         writeTestPicture(elsewhere.path(), QStringLiteral("breit.png"), QSize(400, 200), Qt::red);
+    // The wide picture stands in the lower half of its slide.
+    document.Dias(1)->Top = 300;
+    document.Dias(1)->Height = 300;
     writeTestPicture(showFolder.path(), QStringLiteral("umgezogen.png"), QSize(300, 300),
                      Qt::green);
     document.Dias(2)->PicturePath = QStringLiteral("C:\\Bilder\\umgezogen.png");
@@ -754,8 +818,13 @@ void SlideSorterTest::decoderDeliversOffTheGuiThread()
 
     const QImage wide = decorationOf(model, 1);
     QCOMPARE(wide.size(), model.thumbnailDeviceSize());
-    QCOMPARE(wide.pixelColor(wide.width() / 2, 2).alpha(), 0); // above the wide picture
-    QVERIFY(middleOf(wide).red() > 200 && middleOf(wide).green() < 50);
+    // Above the wide picture the slide's black page, in the picture's half
+    // the picture.
+    const QSize screen = QSize(800, 600).scaled(wide.size(), Qt::KeepAspectRatio);
+    const int top = (wide.height() - screen.height()) / 2;
+    QCOMPARE(wide.pixelColor(wide.width() / 2, top + screen.height() / 4), QColor(Qt::black));
+    const QColor inPicture = wide.pixelColor(wide.width() / 2, top + screen.height() * 3 / 4);
+    QVERIFY(inPicture.red() > 200 && inPicture.green() < 50);
     const QImage moved = decorationOf(model, 2);
     QVERIFY(middleOf(moved).green() > 200 && middleOf(moved).red() < 50);
 

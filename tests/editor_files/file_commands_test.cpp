@@ -2,6 +2,7 @@
 #include "platform/picture_view.h"
 #include "test_pictures.h"
 #include "test_program.h"
+#include "window_controls.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -124,10 +125,10 @@ private slots:
         fillShow(document(), 3, QStringLiteral("alt"));
         document().CurrentFileName = QStringLiteral("/shows/alt.dia");
         editor().setWindowTitle(QStringLiteral("Kormel [/shows/alt.dia]"));
-        editor().Text1->setText(QStringLiteral("3"));
+        control<QLineEdit>(editor(), QStringLiteral("Text1"))->setText(QStringLiteral("3"));
         m_test->platform.yesNoAnswers.enqueue(answer);
 
-        editor().mnuFileNew_Click();
+        trigger(editor(), QStringLiteral("mnuFileNew"));
 
         QCOMPARE(m_test->platform.questions.size(), 1);
         QCOMPARE(m_test->platform.questions[0].text, newShowQuestion);
@@ -136,7 +137,8 @@ private slots:
             QCOMPARE(document().DiaCount, qint16(3));
             QVERIFY(document().isOccupied(3));
             QCOMPARE(document().DiaTexts(1)->FontName, QStringLiteral("Arial"));
-            QCOMPARE(editor().Text1->text(), QStringLiteral("3"));
+            QCOMPARE(control<QLineEdit>(editor(), QStringLiteral("Text1"))->text(),
+                     QStringLiteral("3"));
             QCOMPARE(editor().titleText(), QStringLiteral("Kormel [/shows/alt.dia]"));
             return;
         }
@@ -145,7 +147,8 @@ private slots:
         QVERIFY(document().CurrentFileName.isEmpty());
         QCOMPARE(document().DiaTexts(1)->Alignment, QStringLiteral("Keine"));
         QCOMPARE(document().Dias(1)->BackColor, QString());
-        QCOMPARE(editor().Text1->text(), QStringLiteral("1"));
+        QCOMPARE(control<QLineEdit>(editor(), QStringLiteral("Text1"))->text(),
+                 QStringLiteral("1"));
         QCOMPARE(editor().titleText(), QStringLiteral("Kormel"));
         QVERIFY(editor().isVisible());
     }
@@ -157,7 +160,7 @@ private slots:
         m_test->platform.yesNoAnswers.enqueue(true);
         m_test->platform.fileAnswers.enqueue(FakePlatform::choice(path));
 
-        editor().mnuFileOpen_Click();
+        trigger(editor(), QStringLiteral("mnuFileOpen"));
 
         QCOMPARE(m_test->platform.questions.size(), 1);
         QCOMPARE(m_test->platform.questions[0].text, openQuestion);
@@ -185,7 +188,7 @@ private slots:
     {
         const QString path = twoSlideFile();
         m_test->platform.fileAnswers.enqueue(FakePlatform::choice(path));
-        editor().mnuFileOpen_Click();
+        trigger(editor(), QStringLiteral("mnuFileOpen"));
         QVERIFY(m_test->platform.questions.isEmpty());
         QCOMPARE(document().DiaCount, qint16(2));
     }
@@ -195,16 +198,17 @@ private slots:
         fillShow(document(), 5, QStringLiteral("alt"));
         document().CurrentFileName = QStringLiteral("/shows/alt.dia");
         editor().setWindowTitle(QStringLiteral("Kormel [/shows/alt.dia]"));
-        editor().Text1->setText(QStringLiteral("4"));
+        control<QLineEdit>(editor(), QStringLiteral("Text1"))->setText(QStringLiteral("4"));
         m_test->platform.yesNoAnswers.enqueue(false);
         m_test->platform.fileAnswers.enqueue(FakePlatform::choice(twoSlideFile()));
 
-        editor().mnuFileOpen_Click();
+        trigger(editor(), QStringLiteral("mnuFileOpen"));
 
         QVERIFY(m_test->platform.fileDialogs.isEmpty());
         QCOMPARE(document().DiaCount, qint16(5));
         QCOMPARE(document().DiaTexts(4)->FontName, QStringLiteral("Arial"));
-        QCOMPARE(editor().Text1->text(), QStringLiteral("4"));
+        QCOMPARE(control<QLineEdit>(editor(), QStringLiteral("Text1"))->text(),
+                 QStringLiteral("4"));
         QCOMPARE(editor().titleText(), QStringLiteral("Kormel [/shows/alt.dia]"));
     }
 
@@ -242,15 +246,15 @@ private slots:
         picture.fill(Qt::darkGreen);
         QVERIFY(picture.save(filePath(QStringLiteral("bild.dia")), "BMP"));
         m_test->platform.fileAnswers.enqueue(FakePlatform::choice(path));
-        editor().mnuFileOpen_Click();
-        editor().Text1->setText(QStringLiteral("2"));
+        trigger(editor(), QStringLiteral("mnuFileOpen"));
+        control<QLineEdit>(editor(), QStringLiteral("Text1"))->setText(QStringLiteral("2"));
         const QString title = QStringLiteral("Kormel [") + path + u']';
         QCOMPARE(editor().titleText(), title);
 
         m_test->platform.yesNoAnswers.enqueue(true);
         if (!answer.isEmpty())
             m_test->platform.fileAnswers.enqueue(FakePlatform::choice(filePath(answer)));
-        editor().mnuFileOpen_Click();
+        trigger(editor(), QStringLiteral("mnuFileOpen"));
 
         QCOMPARE(m_test->platform.questions.size(), 1);
         QCOMPARE(m_test->platform.fileDialogs.size(), 2);
@@ -264,11 +268,13 @@ private slots:
         QCOMPARE(document().DiaTexts(3)->FontBold, QStringLiteral("True"));
         QCOMPARE(document().CurrentFileName, path);
         QCOMPARE(editor().titleText(), title);
-        QCOMPARE(editor().Text1->text(), QStringLiteral("2"));
-        QCOMPARE(editor().text->text(), QStringLiteral("alt 2"));
+        QCOMPARE(control<QLineEdit>(editor(), QStringLiteral("Text1"))->text(),
+                 QStringLiteral("2"));
+        QCOMPARE(control<QLabel>(editor(), QStringLiteral("text"))->text(),
+                 QStringLiteral("alt 2"));
         QVERIFY(!m_test->program.session().isModified());
 
-        editor().mnuFileSave_Click();
+        trigger(editor(), QStringLiteral("mnuFileSave"));
         QCOMPARE(m_test->platform.fileDialogs.size(), 2);
         QCOMPARE(readFile(path), original);
     }
@@ -300,9 +306,9 @@ private slots:
         const QString path = QDir(folder).filePath(QStringLiteral("urlaub.dia"));
         QVERIFY(writeFile(path, showFileBytes(source, m_test->platform.screen)));
         m_test->platform.fileAnswers.enqueue(FakePlatform::choice(path));
-        editor().mnuFileOpen_Click();
+        trigger(editor(), QStringLiteral("mnuFileOpen"));
         const auto shownColor = [this] {
-            const QImage& shown = editor().Image1->image();
+            const QImage& shown = control<PictureView>(editor(), QStringLiteral("Image1"))->image();
             return shown.isNull() ? QColor()
                                   : shown.pixelColor(shown.width() * 3 / 4, shown.height() * 3 / 4);
         };
@@ -310,11 +316,13 @@ private slots:
 
         if (open)
             m_test->platform.yesNoAnswers.enqueue(true);
-        open ? editor().mnuFileOpen_Click() : editor().mnuFileSaveAs_Click();
+        open ? trigger(editor(), QStringLiteral("mnuFileOpen"))
+             : trigger(editor(), QStringLiteral("mnuFileSaveAs"));
         QVERIFY(editor().cdFileName().isEmpty());
-        editor().Command4_Click();
+        click(editor(), QStringLiteral("Command4"));
 
-        QCOMPARE(editor().Text1->text(), QStringLiteral(" 2"));
+        QCOMPARE(control<QLineEdit>(editor(), QStringLiteral("Text1"))->text(),
+                 QStringLiteral(" 2"));
         QCOMPARE(shownColor(), QColor(Qt::green));
         QCOMPARE(editor().showFolder(), folder + u'/');
     }
@@ -348,11 +356,11 @@ private slots:
 
         fillShow(document(), 3, QStringLiteral("alt"));
         document().CurrentFileName = QStringLiteral("/shows/alt.dia");
-        editor().Text1->setText(QStringLiteral("2"));
+        control<QLineEdit>(editor(), QStringLiteral("Text1"))->setText(QStringLiteral("2"));
         m_test->platform.yesNoAnswers.enqueue(true);
         m_test->platform.fileAnswers.enqueue(FakePlatform::choice(path));
 
-        editor().mnuFileOpen_Click();
+        trigger(editor(), QStringLiteral("mnuFileOpen"));
 
         QCOMPARE(m_test->platform.messages.size(), 1);
         const FakePlatform::Message& message = m_test->platform.messages[0];
@@ -367,7 +375,8 @@ private slots:
         QCOMPARE(document().DiaTexts(3)->FontName, QStringLiteral("Arial"));
         QCOMPARE(document().CurrentFileName, QStringLiteral("/shows/alt.dia"));
         QCOMPARE(editor().titleText(), QStringLiteral("Kormel"));
-        QCOMPARE(editor().Text1->text(), QStringLiteral("2"));
+        QCOMPARE(control<QLineEdit>(editor(), QStringLiteral("Text1"))->text(),
+                 QStringLiteral("2"));
     }
 
     void saveAndSaveAs()
@@ -379,7 +388,7 @@ private slots:
 
         // No current file: the dialog asks for one.
         m_test->platform.fileAnswers.enqueue(FakePlatform::choice(first));
-        editor().mnuFileSave_Click();
+        trigger(editor(), QStringLiteral("mnuFileSave"));
         QCOMPARE(m_test->platform.fileDialogs.size(), 1);
         QCOMPARE(m_test->platform.fileDialogs[0].save, true);
         QCOMPARE(m_test->platform.fileDialogs[0].title, QStringLiteral("Speichern"));
@@ -392,13 +401,13 @@ private slots:
         // Now it writes there without asking.
         document().DiaTexts(1)->Text = QStringLiteral("geändert");
         editor().setWindowTitle(QStringLiteral("Kormel"));
-        editor().mnuFileSave_Click();
+        trigger(editor(), QStringLiteral("mnuFileSave"));
         QCOMPARE(m_test->platform.fileDialogs.size(), 1);
         QCOMPARE(readFile(first), showFileBytes(document(), m_test->platform.screen));
         QCOMPARE(editor().titleText(), QStringLiteral("Kormel [") + first + u']');
 
         m_test->platform.fileAnswers.enqueue(FakePlatform::choice(second));
-        editor().mnuFileSaveAs_Click();
+        trigger(editor(), QStringLiteral("mnuFileSaveAs"));
         QCOMPARE(m_test->platform.fileDialogs.size(), 2);
         QCOMPARE(m_test->platform.fileDialogs[1].title, QStringLiteral("Speichern unter"));
         QCOMPARE(readFile(second), readFile(first));
@@ -407,7 +416,7 @@ private slots:
         QVERIFY(m_test->platform.messages.isEmpty());
 
         // A cancelled dialog changes nothing but forgets the dialog's path.
-        editor().mnuFileSaveAs_Click();
+        trigger(editor(), QStringLiteral("mnuFileSaveAs"));
         QCOMPARE(document().CurrentFileName, second);
         QVERIFY(editor().cdFileName().isEmpty());
     }
@@ -420,25 +429,25 @@ private slots:
         fillShow(document(), 3, QStringLiteral("dia"));
         const QString plain = filePath(QStringLiteral("plain.dia"));
         m_test->platform.fileAnswers.enqueue(FakePlatform::choice(plain));
-        editor().mnuFileSave_Click();
+        trigger(editor(), QStringLiteral("mnuFileSave"));
         QVERIFY(QFileInfo::exists(plain));
         QVERIFY(!QFileInfo::exists(plain + QStringLiteral(".json")));
 
         document().Dias(2)->Extras.insert(QStringLiteral("notes"), QStringLiteral("Erzählen!"));
         const QString noted = filePath(QStringLiteral("notiert.dia"));
         m_test->platform.fileAnswers.enqueue(FakePlatform::choice(noted));
-        editor().mnuFileSaveAs_Click();
+        trigger(editor(), QStringLiteral("mnuFileSaveAs"));
         QCOMPARE(readFile(noted), readFile(plain));
         QVERIFY(QFileInfo::exists(noted + QStringLiteral(".json")));
         QVERIFY(m_test->platform.messages.isEmpty());
 
         m_test->platform.fileAnswers.enqueue(FakePlatform::choice(plain));
         m_test->platform.yesNoAnswers.enqueue(true);
-        editor().mnuFileOpen_Click();
+        trigger(editor(), QStringLiteral("mnuFileOpen"));
         QVERIFY(document().Dias(2)->Extras.isEmpty());
         m_test->platform.fileAnswers.enqueue(FakePlatform::choice(noted));
         m_test->platform.yesNoAnswers.enqueue(true);
-        editor().mnuFileOpen_Click();
+        trigger(editor(), QStringLiteral("mnuFileOpen"));
         QCOMPARE(document().Dias(2)->Extras.value("notes").toString(), QStringLiteral("Erzählen!"));
         QVERIFY(m_test->platform.messages.isEmpty());
 
@@ -446,10 +455,10 @@ private slots:
         QVERIFY(writeFile(noted + QStringLiteral(".json"), broken));
         m_test->platform.fileAnswers.enqueue(FakePlatform::choice(plain));
         m_test->platform.yesNoAnswers.enqueue(true);
-        editor().mnuFileOpen_Click();
+        trigger(editor(), QStringLiteral("mnuFileOpen"));
         m_test->platform.fileAnswers.enqueue(FakePlatform::choice(noted));
         m_test->platform.yesNoAnswers.enqueue(true);
-        editor().mnuFileOpen_Click();
+        trigger(editor(), QStringLiteral("mnuFileOpen"));
         QCOMPARE(m_test->platform.messages.size(), 1);
         QVERIFY(m_test->platform.messages[0].text.contains(
             QStringLiteral("Die Zusatzdatei der Dia-Show konnte nicht gelesen werden:")));
@@ -457,7 +466,7 @@ private slots:
         QCOMPARE(document().DiaCount, qint16(3));
         QVERIFY(document().Dias(2)->Extras.isEmpty());
         // Saved without notes, the unreadable file is left as it is.
-        editor().mnuFileSave_Click();
+        trigger(editor(), QStringLiteral("mnuFileSave"));
         QCOMPARE(readFile(noted + QStringLiteral(".json")), broken);
     }
 
@@ -467,33 +476,34 @@ private slots:
     {
         ShowSession& session = m_test->program.session();
         fillShow(document(), 2, QStringLiteral("alt"));
-        editor().Text1->setText(QStringLiteral("2"));
+        control<QLineEdit>(editor(), QStringLiteral("Text1"))->setText(QStringLiteral("2"));
         QVERIFY(!session.isModified());
-        editor().Form_MouseDown(QPointF(40, 60)); // the picture's corner moves
+        QTest::mousePress(control<QWidget>(editor(), QStringLiteral("page")), Qt::LeftButton, {},
+                          QPoint(40, 60)); // the picture's corner moves
         QVERIFY(session.isModified());
 
         m_test->platform.fileAnswers.enqueue(
             FakePlatform::choice(m_test->folder.filePath(QStringLiteral("fehlt/a.dia"))));
-        editor().mnuFileSaveAs_Click();
+        trigger(editor(), QStringLiteral("mnuFileSaveAs"));
         QVERIFY(session.isModified());
 
         const QString path = m_test->folder.filePath(QStringLiteral("a.dia"));
         m_test->platform.fileAnswers.enqueue(FakePlatform::choice(path));
-        editor().mnuFileSaveAs_Click();
+        trigger(editor(), QStringLiteral("mnuFileSaveAs"));
         QVERIFY(!session.isModified());
 
         // A changed show is offered saving first: "Nein" lets it go.
-        editor().Command5_Click();
+        editor().centrePicture();
         QVERIFY(session.isModified());
         m_test->platform.yesNoCancelAnswers.enqueue(YesNoCancel::No);
         m_test->platform.fileAnswers.enqueue(FakePlatform::choice(path));
-        editor().mnuFileOpen_Click();
+        trigger(editor(), QStringLiteral("mnuFileOpen"));
         QVERIFY(!session.isModified());
 
-        editor().Command5_Click();
+        editor().centrePicture();
         QVERIFY(session.isModified());
         m_test->platform.yesNoCancelAnswers.enqueue(YesNoCancel::No);
-        editor().mnuFileNew_Click();
+        trigger(editor(), QStringLiteral("mnuFileNew"));
         QVERIFY(!session.isModified());
     }
 
@@ -563,9 +573,9 @@ private slots:
         const QString currentBefore = document().CurrentFileName;
 
         if (command == 1)
-            editor().mnuFileSaveAs_Click();
+            trigger(editor(), QStringLiteral("mnuFileSaveAs"));
         else
-            editor().mnuFileSave_Click();
+            trigger(editor(), QStringLiteral("mnuFileSave"));
 
         QCOMPARE(m_test->platform.messages.size(), 1);
         const FakePlatform::Message& message = m_test->platform.messages[0];
@@ -609,10 +619,10 @@ private slots:
         QFETCH(int, diaCount);
         QFETCH(int, questions);
         fillShow(document(), slides, QStringLiteral("dia"));
-        editor().Text1->setText(page);
+        control<QLineEdit>(editor(), QStringLiteral("Text1"))->setText(page);
         m_test->platform.yesNoAnswers.enqueue(answer);
 
-        editor().Diaentfernen_Click();
+        trigger(editor(), QStringLiteral("Diaentfernen"));
 
         QCOMPARE(int(document().DiaCount), diaCount);
         QCOMPARE(document().occupiedCount(), diaCount);
@@ -655,7 +665,7 @@ private slots:
         m_test->platform.yesNoAnswers.enqueue(true);
         m_test->platform.fileAnswers.enqueue(FakePlatform::choice(path));
 
-        editor().mnuFileOpen_Click();
+        trigger(editor(), QStringLiteral("mnuFileOpen"));
 
         QCOMPARE(m_test->platform.messages.size(), 1);
         QCOMPARE(m_test->platform.messages[0].text,
@@ -672,7 +682,7 @@ private slots:
         const QString path = moreSlidesThanFitFile();
         m_test->platform.fileAnswers.enqueue(FakePlatform::choice(path));
 
-        editor().mnuFileOpen_Click();
+        trigger(editor(), QStringLiteral("mnuFileOpen"));
 
         QCOMPARE(int(document().DiaCount), Document::Capacity);
         QCOMPARE(document().Dias(Document::Capacity)->PicturePath,
@@ -693,10 +703,10 @@ private slots:
         const QString path = moreSlidesThanFitFile();
         const QByteArray original = readFile(path);
         m_test->platform.fileAnswers.enqueue(FakePlatform::choice(path));
-        editor().mnuFileOpen_Click();
+        trigger(editor(), QStringLiteral("mnuFileOpen"));
         QCOMPARE(m_test->platform.fileDialogs.size(), 1);
 
-        editor().mnuFileSave_Click(); // cancelled
+        trigger(editor(), QStringLiteral("mnuFileSave")); // cancelled
         QCOMPARE(m_test->platform.fileDialogs.size(), 2);
         QCOMPARE(m_test->platform.fileDialogs[1].save, true);
         QCOMPARE(m_test->platform.fileDialogs[1].title, QStringLiteral("Speichern unter"));
@@ -705,7 +715,7 @@ private slots:
 
         const QString copy = filePath(QStringLiteral("gekuerzt.dia"));
         m_test->platform.fileAnswers.enqueue(FakePlatform::choice(copy));
-        editor().mnuFileSave_Click();
+        trigger(editor(), QStringLiteral("mnuFileSave"));
         QCOMPARE(m_test->platform.fileDialogs.size(), 3);
         QCOMPARE(m_test->platform.fileDialogs[2].title, QStringLiteral("Speichern unter"));
         QCOMPARE(readFile(path), original);
@@ -715,7 +725,7 @@ private slots:
         QCOMPARE(editor().titleText(), QStringLiteral("Kormel [") + copy + u']');
 
         document().DiaTexts(1)->Text = QStringLiteral("geändert");
-        editor().mnuFileSave_Click(); // now straight to the new file
+        trigger(editor(), QStringLiteral("mnuFileSave")); // now straight to the new file
         QCOMPARE(m_test->platform.fileDialogs.size(), 3);
         QCOMPARE(readFile(copy), showFileBytes(document(), m_test->platform.screen));
         QCOMPARE(readFile(path), original);

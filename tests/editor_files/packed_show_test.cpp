@@ -6,6 +6,7 @@
 #include "export/commands/export_commands.h"
 #include "test_pictures.h"
 #include "test_program.h"
+#include "window_controls.h"
 
 #include <QAction>
 #include <QDir>
@@ -73,7 +74,7 @@ private slots:
 
         test.platform.fileAnswers.enqueue(FakePlatform::choice(bundle));
         test.platform.yesNoCancelAnswers.enqueue(YesNoCancel::Yes);
-        test.editor().mnuFileOpen_Click();
+        trigger(test.editor(), QStringLiteral("mnuFileOpen"));
         const QString unpacked = test.folder.filePath(QStringLiteral("reise/reise.dia"));
         QCOMPARE(test.platform.questions.size(), 1);
         QVERIFY(test.platform.questions[0].text.contains(

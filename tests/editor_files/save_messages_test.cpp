@@ -2,6 +2,7 @@
 #include "platform/message_text.h"
 #include "small_disk.h"
 #include "test_program.h"
+#include "window_controls.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,10 +49,10 @@ class SaveMessagesTest : public QObject
     {
         if (toCurrentFile) {
             m_test->document().CurrentFileName = path;
-            m_test->editor().mnuFileSave_Click();
+            trigger(m_test->editor(), QStringLiteral("mnuFileSave"));
         } else {
             m_test->platform.fileAnswers.enqueue(FakePlatform::choice(path));
-            m_test->editor().mnuFileSaveAs_Click();
+            trigger(m_test->editor(), QStringLiteral("mnuFileSaveAs"));
         }
         if (m_test->platform.messages.size() != 1)
             return QStringLiteral("<%1 messages>").arg(m_test->platform.messages.size());

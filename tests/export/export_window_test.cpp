@@ -4,6 +4,7 @@
 #include "platform/folder_list.h"
 #include "test_pictures.h"
 #include "test_program.h"
+#include "window_controls.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -31,9 +32,9 @@ struct Session : TestProgram
     // Opens the folder in the list, names the show and exports.
     void exportTo(const QString& folder, const QString& name)
     {
-        QVERIFY(window->Dir1->setPath(folder));
-        window->Text1->setText(name);
-        window->Command4_Click();
+        QVERIFY(control<FolderList>(window, QStringLiteral("Dir1"))->setPath(folder));
+        control<QLineEdit>(window, QStringLiteral("Text1"))->setText(name);
+        click(window, QStringLiteral("Command4"));
     }
 };
 
@@ -62,14 +63,18 @@ private slots:
         QCOMPARE(window->windowTitle(), QStringLiteral("DiaShow exportieren"));
         QCOMPARE(window->size(), QSize(254, 277));
         QCOMPARE(window->minimumSize(), window->maximumSize());
-        QCOMPARE(window->Text1->text(), QStringLiteral("DiaShow - Unbennannt"));
+        QCOMPARE(control<QLineEdit>(window, QStringLiteral("Text1"))->text(),
+                 QStringLiteral("DiaShow - Unbennannt"));
         // Not the working folder: the home folder until an export went elsewhere.
-        QCOMPARE(window->Dir1->path(), QDir::homePath());
-        QCOMPARE(window->Dir1->toolTip(), QStringLiteral("Exportieren nach..."));
-        QCOMPARE(window->Drive1->currentText(), QStringLiteral("/"));
-        QVERIFY(!window->Label2->isVisible());
-        QCOMPARE(window->Label2->text(), QStringLiteral("Dateien werden kopiert..Bitte warten"));
-        QVERIFY(!window->progress->isVisible());
+        QCOMPARE(control<FolderList>(window, QStringLiteral("Dir1"))->path(), QDir::homePath());
+        QCOMPARE(control<FolderList>(window, QStringLiteral("Dir1"))->toolTip(),
+                 QStringLiteral("Exportieren nach..."));
+        QCOMPARE(control<QComboBox>(window, QStringLiteral("Drive1"))->currentText(),
+                 QStringLiteral("/"));
+        QVERIFY(!control<QLabel>(window, QStringLiteral("Label2"))->isVisible());
+        QCOMPARE(control<QLabel>(window, QStringLiteral("Label2"))->text(),
+                 QStringLiteral("Dateien werden kopiert..Bitte warten"));
+        QVERIFY(!control<QProgressBar>(window, QStringLiteral("progress"))->isVisible());
         QCOMPARE(session.program.showForm5(), window); // one instance
     }
 
@@ -132,7 +137,7 @@ private slots:
 
         session.platform.yesNoAnswers.enqueue(true);
         session.platform.fileAnswers.enqueue(FakePlatform::choice(showFile));
-        session.program.editor().mnuFileOpen_Click();
+        trigger(session.program.editor(), QStringLiteral("mnuFileOpen"));
 
         const Document& document = session.program.document();
         QCOMPARE(document.DiaCount, qint16(2));
@@ -180,7 +185,7 @@ private slots:
         file.write(exportHeader() + expectedRecord("C:\\Bilder\\see.jpg", "see.jpg"));
         file.close();
         session.platform.fileAnswers.enqueue(FakePlatform::choice(file.fileName()));
-        session.program.editor().mnuFileOpen_Click();
+        trigger(session.program.editor(), QStringLiteral("mnuFileOpen"));
         QCOMPARE(session.program.document().DiaCount, qint16(1));
         const QString folder = session.subfolder("Export");
 
@@ -209,15 +214,17 @@ private slots:
         QTimer watcher;
         watcher.setInterval(0);
         QObject::connect(&watcher, &QTimer::timeout, [&] {
-            if (session.window && session.window->progress->maximum() == 3) {
-                const QPair<bool, int> now{session.window->Label2->isVisible(),
-                                           session.window->progress->value()};
+            if (session.window &&
+                control<QProgressBar>(session.window, QStringLiteral("progress"))->maximum() == 3) {
+                const QPair<bool, int> now{
+                    control<QLabel>(session.window, QStringLiteral("Label2"))->isVisible(),
+                    control<QProgressBar>(session.window, QStringLiteral("progress"))->value()};
                 if (seen.isEmpty() || seen.last() != now)
                     seen.append(now);
             }
             // A second press while the export runs starts nothing.
             if (session.window)
-                session.window->Command4_Click();
+                click(session.window, QStringLiteral("Command4"));
         });
         watcher.start();
 
@@ -363,7 +370,7 @@ private slots:
         QCOMPARE(session.platform.messages[0].icon, MessageIcon::Exclamation);
         QVERIFY(entriesUnder(session.folder.path()) == QStringList{"Export"});
         QCOMPARE(session.program.form5(), session.window.data());
-        QVERIFY(!session.window->Label2->isVisible());
+        QVERIFY(!control<QLabel>(session.window, QStringLiteral("Label2"))->isVisible());
     }
 
     void cancelWritesNothing()
@@ -372,8 +379,8 @@ private slots:
         QString a, b;
         putUrlaubShow(session, a, b);
         const QString folder = session.subfolder("Export");
-        session.window->Dir1->setPath(folder);
-        session.window->Command3_Click();
+        control<FolderList>(session.window, QStringLiteral("Dir1"))->setPath(folder);
+        click(session.window, QStringLiteral("Command3"));
         QVERIFY(!session.program.form5());
         QVERIFY(entriesUnder(folder).isEmpty());
     }
@@ -398,10 +405,10 @@ private slots:
         Session session;
         const QString folder = session.subfolder("Export");
         QDir(folder).mkdir("Alt");
-        session.window->Dir1->setPath(folder);
+        control<FolderList>(session.window, QStringLiteral("Dir1"))->setPath(folder);
         session.platform.inputAnswers.enqueue(answer);
 
-        session.window->Command1_Click();
+        click(session.window, QStringLiteral("Command1"));
 
         QCOMPARE(session.platform.inputs.size(), 1);
         QCOMPARE(session.platform.inputs[0].prompt,
@@ -410,9 +417,10 @@ private slots:
         QCOMPARE(session.platform.inputs[0].defaultText, QString());
         QCOMPARE(entriesUnder(folder), after);
         QCOMPARE(entriesUnder(session.folder.path()).size(), after.size() + 1);
-        QCOMPARE(session.window->Dir1->path(), folder);
+        QCOMPARE(control<FolderList>(session.window, QStringLiteral("Dir1"))->path(), folder);
         for (const QString& name : after)
-            QVERIFY(session.window->Dir1->itemFor(joinPath(folder, name)));
+            QVERIFY(control<FolderList>(session.window, QStringLiteral("Dir1"))
+                        ->itemFor(joinPath(folder, name)));
         QVERIFY(session.platform.messages.isEmpty());
     }
 
@@ -437,34 +445,35 @@ private slots:
             writeTestPicture(doomed, "bild.jpg", {8, 8});
         else if (content == u"folder")
             QDir(doomed).mkdir("innen");
-        session.window->Dir1->setPath(doomed);
+        control<FolderList>(session.window, QStringLiteral("Dir1"))->setPath(doomed);
 
-        session.window->Command2_Click();
+        click(session.window, QStringLiteral("Command2"));
 
         QCOMPARE(QFileInfo::exists(doomed), !removed);
         if (removed) {
             QVERIFY(session.platform.messages.isEmpty());
-            QCOMPARE(session.window->Dir1->path(), parent);
-            QVERIFY(!session.window->Dir1->itemFor(doomed));
+            QCOMPARE(control<FolderList>(session.window, QStringLiteral("Dir1"))->path(), parent);
+            QVERIFY(!control<FolderList>(session.window, QStringLiteral("Dir1"))->itemFor(doomed));
         } else {
             QCOMPARE(session.platform.messages.size(), 1);
             QCOMPARE(session.platform.messages[0].text,
                      QStringLiteral("Ordner konnte nicht gelöscht werden, da er Daten enthält!"));
             QCOMPARE(session.platform.messages[0].icon, MessageIcon::None);
             QCOMPARE(session.platform.messages[0].title, QStringLiteral("Kormel"));
-            QCOMPARE(session.window->Dir1->path(), doomed);
+            QCOMPARE(control<FolderList>(session.window, QStringLiteral("Dir1"))->path(), doomed);
         }
     }
 
     void deletingTheRootIsRefused()
     {
         Session session;
-        session.window->Dir1->setPath(QStringLiteral("/"));
-        session.window->Command2_Click();
+        control<FolderList>(session.window, QStringLiteral("Dir1"))->setPath(QStringLiteral("/"));
+        click(session.window, QStringLiteral("Command2"));
         QCOMPARE(session.platform.messages.size(), 1);
         QCOMPARE(session.platform.messages[0].text,
                  QStringLiteral("Ordner konnte nicht gelöscht werden, da er Daten enthält!"));
-        QCOMPARE(session.window->Dir1->path(), QStringLiteral("/"));
+        QCOMPARE(control<FolderList>(session.window, QStringLiteral("Dir1"))->path(),
+                 QStringLiteral("/"));
     }
 
     // The list shows the way up and the sub-folders; activating opens.
@@ -473,7 +482,7 @@ private slots:
         Session session;
         const QString top = session.subfolder("Oben");
         const QString below = session.subfolder("Oben/Unten");
-        FolderList* list = session.window->Dir1;
+        FolderList* list = control<FolderList>(session.window, QStringLiteral("Dir1"));
         QVERIFY(list->setPath(below));
         QVERIFY(list->itemFor(QStringLiteral("/")));
         QTreeWidgetItem* up = list->itemFor(top);
@@ -494,7 +503,7 @@ private slots:
         Session session;
         const QString top = session.subfolder("Oben");
         const QString below = session.subfolder("Oben/Unten");
-        FolderList* list = session.window->Dir1;
+        FolderList* list = control<FolderList>(session.window, QStringLiteral("Dir1"));
         QVERIFY(list->setPath(top));
         list->setCurrentItem(list->itemFor(below));
         list->setFocus();
@@ -553,10 +562,12 @@ private slots:
         session.platform.drives = {QStringLiteral("/"), session.folder.filePath("fehlt")};
         session.window = session.program.showForm5();
         const QString folder = session.subfolder("Export");
-        session.window->Dir1->setPath(folder);
-        session.window->Drive1->setCurrentIndex(1);
-        session.window->Drive1_Change();
-        QCOMPARE(session.window->Dir1->path(), folder);
+        control<FolderList>(session.window, QStringLiteral("Dir1"))->setPath(folder);
+        // As the user picks the drive: the list's activation, not a set index.
+        QComboBox* drives = control<QComboBox>(session.window, QStringLiteral("Drive1"));
+        drives->setCurrentIndex(1);
+        emit drives->activated(1);
+        QCOMPARE(control<FolderList>(session.window, QStringLiteral("Dir1"))->path(), folder);
         QVERIFY(session.platform.messages.isEmpty());
     }
 };

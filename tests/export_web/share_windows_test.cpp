@@ -3,10 +3,12 @@
 #include "export/web/web_export_window.h"
 #include "platform/folder_list.h"
 #include "test_program.h"
+#include "window_controls.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
 
@@ -50,13 +52,14 @@ private slots:
                        QSizeF(320, 240));
         auto window = std::make_unique<WebExportWindow>(test.program.session(), test.platform,
                                                         [] { return false; });
-        QVERIFY(window->Form_Load());
-        QVERIFY(window->Dir1->setPath(test.folder.path()));
+        QVERIFY(window->load());
+        QVERIFY(
+            control<FolderList>(window.get(), QStringLiteral("Dir1"))->setPath(test.folder.path()));
         test.platform.inputAnswers.enqueue(QStringLiteral("Seite"));
-        window->Command1_Click();
+        click(window.get(), QStringLiteral("Command1"));
         const QString target = test.folder.filePath(QStringLiteral("Seite"));
-        QCOMPARE(window->Dir1->path(), target);
-        window->Command4_Click();
+        QCOMPARE(control<FolderList>(window.get(), QStringLiteral("Dir1"))->path(), target);
+        click(window.get(), QStringLiteral("Command4"));
         QVERIFY(QFileInfo(QDir(target).filePath(QStringLiteral("index.html"))).isFile());
         QVERIFY(QFileInfo(QDir(target).filePath(QStringLiteral("see.jpg"))).isFile());
         QCOMPARE(test.platform.messages.size(), 1);
@@ -73,19 +76,30 @@ private slots:
                        QSizeF(320, 240));
         auto window = std::make_unique<WebExportWindow>(test.program.session(), test.platform,
                                                         [] { return false; });
-        QVERIFY(window->Form_Load());
+        QVERIFY(window->load());
         const QString target = test.folder.filePath(QStringLiteral("Seite"));
         QDir().mkpath(target);
-        QVERIFY(window->Dir1->setPath(target));
-        // "Abbrechen" pressed while the first picture is written.
-        connect(window->progress, &QProgressBar::valueChanged, window.get(),
-                [&window] { window->Command3_Click(); });
-        window->Command4_Click();
+        QVERIFY(control<FolderList>(window.get(), QStringLiteral("Dir1"))->setPath(target));
+        // "Abbrechen" of the exports' progress window pressed as soon as it
+        // is there, while the first picture is written.
+        QTimer canceller;
+        canceller.setInterval(0);
+        connect(&canceller, &QTimer::timeout, window.get(), [&] {
+            if (auto* progress =
+                    window->findChild<QProgressDialog*>(QStringLiteral("exportProgress"))) {
+                progress->cancel();
+                canceller.stop();
+            }
+        });
+        canceller.start();
+        click(window.get(), QStringLiteral("Command4"));
+        QVERIFY(!canceller.isActive());
         QCOMPARE(QDir(target).entryList(QDir::Files | QDir::Hidden), QStringList());
         QCOMPARE(test.platform.messages.size(), 1);
         QCOMPARE(test.platform.messages[0].icon, MessageIcon::Stop);
         QVERIFY(test.platform.messages[0].text.contains(u"abgebrochen"));
-        QVERIFY(window->Command4->isEnabled()); // ready for another try
+        QVERIFY(control<QPushButton>(window.get(), QStringLiteral("Command4"))
+                    ->isEnabled()); // ready for another try
     }
 
     // A folder that holds a page is asked about first; "Nein" writes nothing.
@@ -109,10 +123,11 @@ private slots:
         const QStringList before = QDir(test.folder.path()).entryList(QDir::Files);
         auto window = std::make_unique<WebExportWindow>(test.program.session(), test.platform,
                                                         [] { return false; });
-        QVERIFY(window->Form_Load());
-        QVERIFY(window->Dir1->setPath(test.folder.path()));
+        QVERIFY(window->load());
+        QVERIFY(
+            control<FolderList>(window.get(), QStringLiteral("Dir1"))->setPath(test.folder.path()));
         test.platform.yesNoAnswers.enqueue(answer);
-        window->Command4_Click();
+        click(window.get(), QStringLiteral("Command4"));
         QCOMPARE(test.platform.questions.size(), 1);
         QCOMPARE(test.platform.questions[0].text,
                  QStringLiteral("Im Ordner %1 gibt es schon eine Webseite. Soll sie ersetzt "

@@ -2,6 +2,7 @@
 #include "import/import_window.h"
 #include "test_pictures.h"
 #include "test_program.h"
+#include "window_controls.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -35,8 +36,8 @@ private:
         auto* motion = window->findChild<QComboBox*>(QStringLiteral("motionMode"));
         QVERIFY(motion);
         motion->setCurrentIndex(motion->findData(mode));
-        window->List1->addItems(pictures);
-        window->Command4->click();
+        control<QListWidget>(window, QStringLiteral("List1"))->addItems(pictures);
+        control<QPushButton>(window, QStringLiteral("Command4"))->click();
     }
 
 private slots:
@@ -48,8 +49,9 @@ private slots:
         ImportWindow* window = m_test->program.showForm4();
         auto* motion = window->findChild<QComboBox*>(QStringLiteral("motionMode"));
         QCOMPARE(motion->currentText(), QStringLiteral("Keine"));
-        window->List1->addItems({discFile(QStringLiteral("a.png"), QPoint(60, 60))});
-        window->Command4->click();
+        control<QListWidget>(window, QStringLiteral("List1"))
+            ->addItems({discFile(QStringLiteral("a.png"), QPoint(60, 60))});
+        control<QPushButton>(window, QStringLiteral("Command4"))->click();
         QCOMPARE(motionOf(slide(1)).mode, SlideMotion::Mode::None);
         QVERIFY(!slide(1).needsCompanion());
     }

@@ -3,6 +3,7 @@
 #include "platform/picture_view.h"
 #include "render/slide_look.h"
 #include "test_program.h"
+#include "window_controls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -71,7 +72,7 @@ private:
         ImportWindow* window = m_test->program.showForm4();
         if (!window)
             qFatal("import window did not open");
-        window->List1->addItems(entries);
+        control<QListWidget>(window, QStringLiteral("List1"))->addItems(entries);
         return window;
     }
 
@@ -84,11 +85,11 @@ private slots:
         ImportWindow* window = m_test->program.showForm4();
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), QStringLiteral("Bilder importieren"));
-        QCOMPARE(window->List1->count(), 0);
-        QCOMPARE(window->Text1->text(), QStringLiteral("0"));
-        QCOMPARE(window->Text4->text(), QString());
-        QCOMPARE(window->pb->value(), 0);
-        QVERIFY(!window->Image1->hasPicture());
+        QCOMPARE(control<QListWidget>(window, QStringLiteral("List1"))->count(), 0);
+        QCOMPARE(control<QLineEdit>(window, QStringLiteral("Text1"))->text(), QStringLiteral("0"));
+        QCOMPARE(control<QLineEdit>(window, QStringLiteral("Text4"))->text(), QString());
+        QCOMPARE(control<QProgressBar>(window, QStringLiteral("pb"))->value(), 0);
+        QVERIFY(!control<PictureView>(window, QStringLiteral("Image1"))->hasPicture());
         QCOMPARE(m_test->program.showForm4(), window);
     }
 
@@ -98,18 +99,18 @@ private slots:
         ImportWindow* window = m_test->program.showForm4();
         QVERIFY(window);
         QCOMPARE(window->size(), QSize(438, 387));
-        const QList<QWidget*> controls{window->List1,
-                                       window->Command2,
-                                       window->Command1,
-                                       window->Image1,
-                                       window->Text1,
-                                       window->Command3,
-                                       window->Text4,
-                                       window->UpDown1Up,
-                                       window->pb,
-                                       window->Command5,
-                                       window->Command4,
-                                       window->Combo1,
+        const QList<QWidget*> controls{control<QListWidget>(window, QStringLiteral("List1")),
+                                       control<QPushButton>(window, QStringLiteral("Command2")),
+                                       control<QPushButton>(window, QStringLiteral("Command1")),
+                                       control<PictureView>(window, QStringLiteral("Image1")),
+                                       control<QLineEdit>(window, QStringLiteral("Text1")),
+                                       control<QPushButton>(window, QStringLiteral("Command3")),
+                                       control<QLineEdit>(window, QStringLiteral("Text4")),
+                                       control<QToolButton>(window, QStringLiteral("UpDown1Up")),
+                                       control<QProgressBar>(window, QStringLiteral("pb")),
+                                       control<QPushButton>(window, QStringLiteral("Command5")),
+                                       control<QPushButton>(window, QStringLiteral("Command4")),
+                                       control<QComboBox>(window, QStringLiteral("Combo1")),
                                        window->findChild<QCheckBox*>("captionFromDate")};
         QList<QRect> places;
         for (QWidget* control : controls) {
@@ -144,7 +145,7 @@ private slots:
         document().DiaTexts(1)->Alignment = placement;
         ImportWindow* window =
             openWithEntries({picture(QStringLiteral("weit.png"), QSize(2048, 1536))});
-        window->Command4->click();
+        control<QPushButton>(window, QStringLiteral("Command4"))->click();
 
         const DiaRecord& slide = *document().Dias(1);
         const QSize screen = m_test->platform.screen;
@@ -180,7 +181,7 @@ private slots:
         QVERIFY(box);
         QCOMPARE(box->text(), QStringLiteral("Bildunterschrift aus Aufnahmedatum"));
         box->setChecked(true);
-        window->Command4->click();
+        control<QPushButton>(window, QStringLiteral("Command4"))->click();
         QCOMPARE(document().DiaTexts(1)->Text, QStringLiteral("{Datum}"));
         QCOMPARE(document().DiaTexts(1)->Alignment, placement);
     }
@@ -212,7 +213,7 @@ private slots:
         QFETCH(float, width);
         m_test->platform.screen = {1024, 768};
         ImportWindow* window = openWithEntries({picture(QStringLiteral("fit.png"), natural)});
-        window->Command4->click();
+        control<QPushButton>(window, QStringLiteral("Command4"))->click();
 
         const DiaRecord* slide = document().Dias(1);
         QCOMPARE(slide->PictureWidth, float(natural.width()));
@@ -223,7 +224,8 @@ private slots:
         // Centred by the editor on the page drawn at the fitted size.
         QCOMPARE(slide->Left, 512 - width / 2);
         QCOMPARE(slide->Top, 384 - height / 2);
-        QCOMPARE(m_test->program.editor().Image1->size(), QSize(int(width), int(height)));
+        QCOMPARE(control<PictureView>(m_test->program.editor(), QStringLiteral("Image1"))->size(),
+                 QSize(int(width), int(height)));
     }
 
     void appendsAfterTheShow()
@@ -232,7 +234,7 @@ private slots:
         const QString first = picture(QStringLiteral("a.png"), {400, 300});
         const QString second = picture(QStringLiteral("b.png"), {400, 300});
         ImportWindow* window = openWithEntries({first, second});
-        window->Command4->click();
+        control<QPushButton>(window, QStringLiteral("Command4"))->click();
 
         // Each new slide's picture is decoded once, whether ahead or by the
         // page view.
@@ -243,7 +245,8 @@ private slots:
         QCOMPARE(document().Dias(4)->PicturePath, first);
         QCOMPARE(document().Dias(5)->PicturePath, second);
         QVERIFY(!document().isOccupied(6));
-        QCOMPARE(m_test->program.editor().Text1->text(), QStringLiteral("5"));
+        QCOMPARE(control<QLineEdit>(m_test->program.editor(), QStringLiteral("Text1"))->text(),
+                 QStringLiteral("5"));
         QCOMPARE(m_test->program.form4(), nullptr);
         QVERIFY(m_test->platform.messages.isEmpty());
         for (int slot : {4, 5}) {
@@ -268,11 +271,12 @@ private slots:
         document().Dias(2)->Effect = QStringLiteral("Dissolve");
         ImportWindow* window =
             openWithEntries({picture(QStringLiteral("a.png")), picture(QStringLiteral("b.png"))});
-        QCOMPARE(window->Combo1->currentText(), QStringLiteral("Kein"));
-        QCOMPARE(window->Combo1->count(), 5);
+        QCOMPARE(control<QComboBox>(window, QStringLiteral("Combo1"))->currentText(),
+                 QStringLiteral("Kein"));
+        QCOMPARE(control<QComboBox>(window, QStringLiteral("Combo1"))->count(), 5);
         if (!word.isEmpty())
-            window->Combo1->setCurrentText(word);
-        window->Command4->click();
+            control<QComboBox>(window, QStringLiteral("Combo1"))->setCurrentText(word);
+        control<QPushButton>(window, QStringLiteral("Command4"))->click();
         QCOMPARE(document().DiaCount, qint16(4));
         const QString expected = word.isEmpty() ? QStringLiteral("Kein") : word;
         QCOMPARE(document().Dias(3)->Effect, expected);
@@ -283,11 +287,13 @@ private slots:
     void pageBoxAlreadyAtTheNewSlot()
     {
         makeShow(3);
-        m_test->program.editor().Text1->setText(QStringLiteral("4"));
+        control<QLineEdit>(m_test->program.editor(), QStringLiteral("Text1"))
+            ->setText(QStringLiteral("4"));
         ImportWindow* window = openWithEntries({picture(QStringLiteral("d.png"), {100, 80})});
-        window->Command4->click();
+        control<QPushButton>(window, QStringLiteral("Command4"))->click();
         QCOMPARE(document().Dias(4)->Width, 100.f);
-        QCOMPARE(m_test->program.editor().Image1->size(), QSize(100, 80));
+        QCOMPARE(control<PictureView>(m_test->program.editor(), QStringLiteral("Image1"))->size(),
+                 QSize(100, 80));
         QCOMPARE(document().Dias(4)->Left, 462.f);
         QCOMPARE(document().Dias(4)->Top, 344.f);
     }
@@ -296,11 +302,12 @@ private slots:
     {
         makeShow(2);
         ImportWindow* window = openWithEntries({});
-        window->Command4->click();
+        control<QPushButton>(window, QStringLiteral("Command4"))->click();
         QCOMPARE(m_test->program.form4(), nullptr);
         QCOMPARE(document().DiaCount, qint16(2));
         QVERIFY(!document().isOccupied(3));
-        QCOMPARE(m_test->program.editor().Text1->text(), QStringLiteral("1"));
+        QCOMPARE(control<QLineEdit>(m_test->program.editor(), QStringLiteral("Text1"))->text(),
+                 QStringLiteral("1"));
     }
 
     void slideFields_data()
@@ -336,9 +343,9 @@ private slots:
         const QString path = picture(folder + QStringLiteral("/see.jpg"));
         document().DiaTexts(1)->ForeColor = QString();
         ImportWindow* window = openWithEntries({path});
-        window->Text1->setText(colorText);
-        window->Text4->setText(durationText);
-        window->Command4->click();
+        control<QLineEdit>(window, QStringLiteral("Text1"))->setText(colorText);
+        control<QLineEdit>(window, QStringLiteral("Text4"))->setText(durationText);
+        control<QPushButton>(window, QStringLiteral("Command4"))->click();
 
         const DiaRecord* slide = document().Dias(1);
         QCOMPARE(slide->PicturePath, path);
@@ -354,7 +361,7 @@ private slots:
     {
         const QString path = picture(QStringLiteral("twice.png"));
         ImportWindow* window = openWithEntries({path, path});
-        window->Command4->click();
+        control<QPushButton>(window, QStringLiteral("Command4"))->click();
         QCOMPARE(document().DiaCount, qint16(2));
         QCOMPARE(document().Dias(1)->PicturePath, path);
         QCOMPARE(document().Dias(2)->PicturePath, path);
@@ -377,19 +384,23 @@ private slots:
             entries << picture(name);
         ImportWindow* window = openWithEntries(entries);
         if (selected >= 0)
-            window->List1->setCurrentRow(selected);
-        const bool hadPreview = window->Image1->hasPicture();
+            control<QListWidget>(window, QStringLiteral("List1"))->setCurrentRow(selected);
+        const bool hadPreview =
+            control<PictureView>(window, QStringLiteral("Image1"))->hasPicture();
         QCOMPARE(hadPreview, selected >= 0);
 
-        window->Command2->click();
+        control<QPushButton>(window, QStringLiteral("Command2"))->click();
         QStringList left;
-        for (int row = 0; row < window->List1->count(); ++row)
-            left << QFileInfo(window->List1->item(row)->text()).fileName();
+        for (int row = 0; row < control<QListWidget>(window, QStringLiteral("List1"))->count();
+             ++row)
+            left << QFileInfo(
+                        control<QListWidget>(window, QStringLiteral("List1"))->item(row)->text())
+                        .fileName();
         QCOMPARE(left, remaining);
-        QCOMPARE(window->Image1->hasPicture(), hadPreview);
+        QCOMPARE(control<PictureView>(window, QStringLiteral("Image1"))->hasPicture(), hadPreview);
         // Nothing is selected afterwards, so a second press removes nothing.
-        window->Command2->click();
-        QCOMPARE(window->List1->count(), remaining.size());
+        control<QPushButton>(window, QStringLiteral("Command2"))->click();
+        QCOMPARE(control<QListWidget>(window, QStringLiteral("List1"))->count(), remaining.size());
     }
 
     void preview()
@@ -397,11 +408,12 @@ private slots:
         const QString good = picture(QStringLiteral("preview.png"), {400, 300});
         const QString bad = notAPicture(QStringLiteral("broken.jpg"));
         ImportWindow* window = openWithEntries({good, bad});
-        window->List1->setCurrentRow(0);
-        QVERIFY(window->Image1->hasPicture());
-        QCOMPARE(window->Image1->image().size(), window->Image1->size());
-        window->List1->setCurrentRow(1);
-        QVERIFY(!window->Image1->hasPicture());
+        control<QListWidget>(window, QStringLiteral("List1"))->setCurrentRow(0);
+        QVERIFY(control<PictureView>(window, QStringLiteral("Image1"))->hasPicture());
+        QCOMPARE(control<PictureView>(window, QStringLiteral("Image1"))->image().size(),
+                 control<PictureView>(window, QStringLiteral("Image1"))->size());
+        control<QListWidget>(window, QStringLiteral("List1"))->setCurrentRow(1);
+        QVERIFY(!control<PictureView>(window, QStringLiteral("Image1"))->hasPicture());
     }
 
     void colourDialog_data()
@@ -416,11 +428,11 @@ private slots:
         QFETCH(std::optional<qint64>, answer);
         QFETCH(QString, expected);
         ImportWindow* window = openWithEntries({});
-        window->Text1->setText(QStringLiteral("255"));
+        control<QLineEdit>(window, QStringLiteral("Text1"))->setText(QStringLiteral("255"));
         m_test->platform.colorAnswers.enqueue(answer);
-        window->Command3->click();
+        control<QPushButton>(window, QStringLiteral("Command3"))->click();
         QCOMPARE(m_test->platform.colorPresets, QList<std::optional<qint64>>{255});
-        QCOMPARE(window->Text1->text(), expected);
+        QCOMPARE(control<QLineEdit>(window, QStringLiteral("Text1"))->text(), expected);
     }
 
     void upDown_data()
@@ -441,13 +453,16 @@ private slots:
         QFETCH(bool, up);
         QFETCH(QString, expected);
         ImportWindow* window = openWithEntries({});
-        window->Text4->setText(start);
-        (up ? window->UpDown1Up : window->UpDown1Down)->click();
-        QCOMPARE(window->Text4->text(), expected);
+        control<QLineEdit>(window, QStringLiteral("Text4"))->setText(start);
+        (up ? control<QToolButton>(window, QStringLiteral("UpDown1Up"))
+            : control<QToolButton>(window, QStringLiteral("UpDown1Down")))
+            ->click();
+        QCOMPARE(control<QLineEdit>(window, QStringLiteral("Text4"))->text(), expected);
         // The arrow keys in the box step the same way.
-        window->Text4->setText(start);
-        QTest::keyClick(window->Text4, up ? Qt::Key_Up : Qt::Key_Down);
-        QCOMPARE(window->Text4->text(), expected);
+        control<QLineEdit>(window, QStringLiteral("Text4"))->setText(start);
+        QTest::keyClick(control<QLineEdit>(window, QStringLiteral("Text4")),
+                        up ? Qt::Key_Up : Qt::Key_Down);
+        QCOMPARE(control<QLineEdit>(window, QStringLiteral("Text4"))->text(), expected);
     }
 
     void unreadableEntries_data()
@@ -468,7 +483,7 @@ private slots:
             brokenPaths << notAPicture(QStringLiteral("broken-%1.jpg").arg(i));
         entries << brokenPaths << good;
         ImportWindow* window = openWithEntries(entries);
-        window->Command4->click();
+        control<QPushButton>(window, QStringLiteral("Command4"))->click();
 
         QCOMPARE(document().DiaCount, qint16(2));
         QCOMPARE(document().Dias(1)->PicturePath, good);
@@ -494,7 +509,7 @@ private slots:
         const QString over1 = picture(QStringLiteral("over1.png"));
         const QString over2 = picture(QStringLiteral("over2.png"));
         ImportWindow* window = openWithEntries({last, over1, over2});
-        window->Command4->click();
+        control<QPushButton>(window, QStringLiteral("Command4"))->click();
 
         QCOMPARE(document().DiaCount, qint16(Document::Capacity));
         QCOMPARE(document().Dias(Document::Capacity)->PicturePath, last);
@@ -518,12 +533,16 @@ private slots:
         duringImport(m_test->program.session(), [&] {
             QVERIFY(guard);
             for (QWidget* control : std::initializer_list<QWidget*>{
-                     window->Command1, window->Command2, window->Command3, window->Command4,
-                     window->UpDown1Up, window->Command5})
+                     control<QPushButton>(window, QStringLiteral("Command1")),
+                     control<QPushButton>(window, QStringLiteral("Command2")),
+                     control<QPushButton>(window, QStringLiteral("Command3")),
+                     control<QPushButton>(window, QStringLiteral("Command4")),
+                     control<QToolButton>(window, QStringLiteral("UpDown1Up")),
+                     control<QPushButton>(window, QStringLiteral("Command5"))})
                 enabled << control->isEnabled();
-            window->Command5->click();
+            control<QPushButton>(window, QStringLiteral("Command5"))->click();
         });
-        window->Command4->click();
+        control<QPushButton>(window, QStringLiteral("Command4"))->click();
 
         QCOMPARE(enabled, (QList<bool>{false, false, false, false, false, true}));
         QCOMPARE(document().DiaCount, qint16(1));
@@ -541,8 +560,10 @@ private slots:
                                   picture(QStringLiteral("d1.png"))};
         ImportWindow* window = openWithEntries(entries);
         QPointer<ImportWindow> guard(window);
-        QTimer::singleShot(0, window, [window] { window->Command5->click(); });
-        window->Command4->click();
+        QTimer::singleShot(0, window, [window] {
+            control<QPushButton>(window, QStringLiteral("Command5"))->click();
+        });
+        control<QPushButton>(window, QStringLiteral("Command4"))->click();
 
         QCOMPARE(document().DiaCount, qint16(0));
         QCOMPARE(m_test->program.form4(), nullptr);
@@ -582,12 +603,12 @@ private slots:
             m_test->platform.yesNoAnswers.enqueue(true);
             if (open) {
                 m_test->platform.fileAnswers.enqueue(FakePlatform::choice(showFile));
-                m_test->program.editor().mnuFileOpen_Click();
+                trigger(m_test->program.editor(), QStringLiteral("mnuFileOpen"));
             } else {
-                m_test->program.editor().mnuFileNew_Click();
+                trigger(m_test->program.editor(), QStringLiteral("mnuFileNew"));
             }
         });
-        window->Command4->click();
+        control<QPushButton>(window, QStringLiteral("Command4"))->click();
 
         QCOMPARE(document().DiaCount, qint16(show.size()));
         for (int slot = 1; slot <= show.size() + 1; ++slot)
@@ -607,7 +628,7 @@ private slots:
             document().Dias(3)->PicturePath = QStringLiteral("/added.jpg");
             ++document().DiaCount;
         });
-        window->Command4->click();
+        control<QPushButton>(window, QStringLiteral("Command4"))->click();
 
         QCOMPARE(document().DiaCount, qint16(4));
         QCOMPARE(document().Dias(2)->PicturePath, first);
@@ -623,7 +644,7 @@ private slots:
         entries << notAPicture(QStringLiteral("q.jpg"));
         ImportWindow* window = openWithEntries(entries);
         duringImport(m_test->program.session(), [&] { m_test->program.quit(); });
-        window->Command4->click();
+        control<QPushButton>(window, QStringLiteral("Command4"))->click();
 
         QCOMPARE(document().DiaCount, qint16(1));
         QVERIFY(m_test->platform.messages.isEmpty());
@@ -658,11 +679,11 @@ private slots:
                 return false;
             }
         } log;
-        log.bar = window->pb;
+        log.bar = control<QProgressBar>(window, QStringLiteral("pb"));
         log.editor = &m_test->program.editor();
         log.document = &document();
         qApp->installEventFilter(&log);
-        window->Command4->click();
+        control<QPushButton>(window, QStringLiteral("Command4"))->click();
         qApp->removeEventFilter(&log);
 
         for (int seen : {25, 50, 75})

@@ -4,6 +4,7 @@
 #include "platform/picture_view.h"
 #include "test_pictures.h"
 #include "test_program.h"
+#include "window_controls.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -61,7 +62,7 @@ private:
         ImportWindow* importWindow = m_test->program.showForm4();
         if (!importWindow)
             qFatal("import window did not open");
-        importWindow->Command1->click();
+        control<QPushButton>(importWindow, QStringLiteral("Command1"))->click();
         PictureBrowser* browser = m_test->program.form6();
         if (!browser || !browser->setFolder(path))
             qFatal("browser did not open %s", qPrintable(path));
@@ -80,8 +81,10 @@ private slots:
         folder(QStringLiteral("Bilder/Unterordner.jpg"));
         PictureBrowser* browser = browse(bilder);
         QCOMPARE(browser->windowTitle(), QStringLiteral("Bilder auswählen"));
-        QCOMPARE(entries(browser->File1), (QStringList{"a.jpg", "b.gif", "B.JPG"}));
-        QCOMPARE(browser->File1->selectionMode(), QAbstractItemView::ExtendedSelection);
+        QCOMPARE(entries(control<QListWidget>(browser, QStringLiteral("File1"))),
+                 (QStringList{"a.jpg", "b.gif", "B.JPG"}));
+        QCOMPARE(control<QListWidget>(browser, QStringLiteral("File1"))->selectionMode(),
+                 QAbstractItemView::ExtendedSelection);
     }
 
     void handsOverInListOrder()
@@ -91,10 +94,10 @@ private slots:
             touch(bilder, name);
         PictureBrowser* browser = browse(bilder);
         QPointer<PictureBrowser> guard(browser);
-        select(browser->File1, {"c.bmp", "a.jpg"});
-        browser->Command1->click();
+        select(control<QListWidget>(browser, QStringLiteral("File1")), {"c.bmp", "a.jpg"});
+        control<QPushButton>(browser, QStringLiteral("Command1"))->click();
 
-        QCOMPARE(entries(m_test->program.form4()->List1),
+        QCOMPARE(entries(control<QListWidget>(m_test->program.form4(), QStringLiteral("List1"))),
                  (QStringList{bilder + "/a.jpg", bilder + "/c.bmp"}));
         QCOMPARE(m_test->program.form6(), nullptr);
         QTRY_VERIFY(guard.isNull());
@@ -104,12 +107,14 @@ private slots:
     {
         PictureBrowser* browser = browse(QStringLiteral("/"));
         QCOMPARE(browser->folder(), QStringLiteral("/"));
-        QCOMPARE(browser->Dir1->topLevelItem(0)->text(0), QStringLiteral("/"));
-        browser->File1->clear();
-        browser->File1->addItem(QStringLiteral("a.jpg"));
-        select(browser->File1, {"a.jpg"});
-        browser->Command1->click();
-        QCOMPARE(entries(m_test->program.form4()->List1), QStringList{"/a.jpg"});
+        QCOMPARE(control<FolderList>(browser, QStringLiteral("Dir1"))->topLevelItem(0)->text(0),
+                 QStringLiteral("/"));
+        control<QListWidget>(browser, QStringLiteral("File1"))->clear();
+        control<QListWidget>(browser, QStringLiteral("File1"))->addItem(QStringLiteral("a.jpg"));
+        select(control<QListWidget>(browser, QStringLiteral("File1")), {"a.jpg"});
+        control<QPushButton>(browser, QStringLiteral("Command1"))->click();
+        QCOMPARE(entries(control<QListWidget>(m_test->program.form4(), QStringLiteral("List1"))),
+                 QStringList{"/a.jpg"});
     }
 
     void nothingSelectedOrCancelled_data()
@@ -125,9 +130,12 @@ private slots:
         touch(bilder, QStringLiteral("a.jpg"));
         PictureBrowser* browser = browse(bilder);
         if (!ok)
-            select(browser->File1, {"a.jpg"});
-        (ok ? browser->Command1 : browser->Command2)->click();
-        QCOMPARE(m_test->program.form4()->List1->count(), 0);
+            select(control<QListWidget>(browser, QStringLiteral("File1")), {"a.jpg"});
+        (ok ? control<QPushButton>(browser, QStringLiteral("Command1"))
+            : control<QPushButton>(browser, QStringLiteral("Command2")))
+            ->click();
+        QCOMPARE(control<QListWidget>(m_test->program.form4(), QStringLiteral("List1"))->count(),
+                 0);
         QCOMPARE(m_test->program.form6(), nullptr);
     }
 
@@ -140,13 +148,13 @@ private slots:
         touch(second, QStringLiteral("schnee.jpg"));
 
         PictureBrowser* browser = browse(first);
-        select(browser->File1, {"see.jpg"});
-        browser->Command1->click();
+        select(control<QListWidget>(browser, QStringLiteral("File1")), {"see.jpg"});
+        control<QPushButton>(browser, QStringLiteral("Command1"))->click();
         browser = browse(second);
-        select(browser->File1, {"schnee.jpg", "berg.jpg"});
-        browser->Command1->click();
+        select(control<QListWidget>(browser, QStringLiteral("File1")), {"schnee.jpg", "berg.jpg"});
+        control<QPushButton>(browser, QStringLiteral("Command1"))->click();
 
-        QCOMPARE(entries(m_test->program.form4()->List1),
+        QCOMPARE(entries(control<QListWidget>(m_test->program.form4(), QStringLiteral("List1"))),
                  (QStringList{first + "/see.jpg", second + "/berg.jpg", second + "/schnee.jpg"}));
     }
 
@@ -156,15 +164,15 @@ private slots:
         touch(bilder, QStringLiteral("a.jpg"));
         PictureBrowser* browser = browse(bilder);
         QPointer<ImportWindow> importWindow = m_test->program.form4();
-        importWindow->Command5->click();
+        control<QPushButton>(importWindow, QStringLiteral("Command5"))->click();
         QTRY_VERIFY(importWindow.isNull());
 
-        select(browser->File1, {"a.jpg"});
-        browser->Command1->click();
+        select(control<QListWidget>(browser, QStringLiteral("File1")), {"a.jpg"});
+        control<QPushButton>(browser, QStringLiteral("Command1"))->click();
         QCOMPARE(m_test->program.form6(), nullptr);
         ImportWindow* reopened = m_test->program.showForm4();
         QVERIFY(reopened);
-        QCOMPARE(reopened->List1->count(), 0);
+        QCOMPARE(control<QListWidget>(reopened, QStringLiteral("List1"))->count(), 0);
     }
 
     // Never the working folder: the folder pictures were last chosen in.
@@ -177,26 +185,28 @@ private slots:
         m_test->platform.drives = {QStringLiteral("/"), drive};
         const QString before = QDir::currentPath();
         QVERIFY(QDir::setCurrent(elsewhere));
-        m_test->program.showForm4()->Command1->click();
+        control<QPushButton>(m_test->program.showForm4(), QStringLiteral("Command1"))->click();
         PictureBrowser* first = m_test->program.form6();
         QVERIFY(first);
         QVERIFY(first->folder() != elsewhere);
         QVERIFY(first->setFolder(work));
-        first->File1->item(0)->setSelected(true);
-        first->Command1_Click();
+        control<QListWidget>(first, QStringLiteral("File1"))->item(0)->setSelected(true);
+        click(first, QStringLiteral("Command1"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!m_test->program.form6());
 
-        m_test->program.showForm4()->Command1->click();
+        control<QPushButton>(m_test->program.showForm4(), QStringLiteral("Command1"))->click();
         QDir::setCurrent(before);
 
         PictureBrowser* browser = m_test->program.form6();
         QVERIFY(browser);
         QCOMPARE(browser->folder(), work);
-        QCOMPARE(browser->Drive1->currentText(), drive);
-        QCOMPARE(entries(browser->File1), QStringList{"x.png"});
+        QCOMPARE(control<QComboBox>(browser, QStringLiteral("Drive1"))->currentText(), drive);
+        QCOMPARE(entries(control<QListWidget>(browser, QStringLiteral("File1"))),
+                 QStringList{"x.png"});
         // The way from the drive down to the folder.
-        QTreeWidgetItem* item = browser->Dir1->topLevelItem(0);
+        QTreeWidgetItem* item =
+            control<FolderList>(browser, QStringLiteral("Dir1"))->topLevelItem(0);
         QStringList way;
         for (; item; item = item->childCount() ? item->child(0) : nullptr)
             way << item->text(0);
@@ -210,7 +220,8 @@ private slots:
         folder(QStringLiteral("Oben/Andere"));
         touch(inner, QStringLiteral("tief.gif"));
         PictureBrowser* browser = browse(top);
-        QTreeWidgetItem* current = browser->Dir1->currentItem();
+        QTreeWidgetItem* current =
+            control<FolderList>(browser, QStringLiteral("Dir1"))->currentItem();
         QVERIFY(current);
         QCOMPARE(current->text(0), QStringLiteral("Oben"));
         QStringList children;
@@ -218,10 +229,14 @@ private slots:
             children << current->child(i)->text(0);
         QCOMPARE(children, (QStringList{"Andere", "innen"}));
 
-        emit browser->Dir1->itemActivated(current->child(1), 0);
+        emit control<FolderList>(browser, QStringLiteral("Dir1"))
+            ->itemActivated(current->child(1), 0);
         QCOMPARE(browser->folder(), inner);
-        QCOMPARE(entries(browser->File1), QStringList{"tief.gif"});
-        emit browser->Dir1->itemActivated(browser->Dir1->currentItem()->parent(), 0);
+        QCOMPARE(entries(control<QListWidget>(browser, QStringLiteral("File1"))),
+                 QStringList{"tief.gif"});
+        emit control<FolderList>(browser, QStringLiteral("Dir1"))
+            ->itemActivated(
+                control<FolderList>(browser, QStringLiteral("Dir1"))->currentItem()->parent(), 0);
         QCOMPARE(browser->folder(), top);
     }
 
@@ -240,13 +255,16 @@ private slots:
         touch(start, QStringLiteral("s.jpg"));
         m_test->platform.drives = {QStringLiteral("/"), other};
         PictureBrowser* browser = browse(start);
-        QCOMPARE(browser->Drive1->currentText(), QStringLiteral("/"));
+        QCOMPARE(control<QComboBox>(browser, QStringLiteral("Drive1"))->currentText(),
+                 QStringLiteral("/"));
 
-        browser->Drive1->setCurrentIndex(1);
-        emit browser->Drive1->activated(1);
+        control<QComboBox>(browser, QStringLiteral("Drive1"))->setCurrentIndex(1);
+        emit control<QComboBox>(browser, QStringLiteral("Drive1"))->activated(1);
         QCOMPARE(browser->folder(), readable ? other : start);
-        QCOMPARE(browser->Drive1->currentText(), readable ? other : QStringLiteral("/"));
-        QCOMPARE(entries(browser->File1), readable ? QStringList() : QStringList{"s.jpg"});
+        QCOMPARE(control<QComboBox>(browser, QStringLiteral("Drive1"))->currentText(),
+                 readable ? other : QStringLiteral("/"));
+        QCOMPARE(entries(control<QListWidget>(browser, QStringLiteral("File1"))),
+                 readable ? QStringList() : QStringList{"s.jpg"});
     }
 
     void preview()
@@ -255,20 +273,28 @@ private slots:
         writeTestPicture(bilder, QStringLiteral("a.png"), {300, 200});
         touch(bilder, QStringLiteral("kaputt.jpg"));
         PictureBrowser* browser = browse(bilder);
-        QCOMPARE(browser->Picture1->palette().color(QPalette::Window), QColor(Qt::white));
-        QVERIFY(!browser->Picture1->geometry().intersects(browser->File1->geometry()));
+        QCOMPARE(control<PictureView>(browser, QStringLiteral("Picture1"))
+                     ->palette()
+                     .color(QPalette::Window),
+                 QColor(Qt::white));
+        QVERIFY(
+            !control<PictureView>(browser, QStringLiteral("Picture1"))
+                 ->geometry()
+                 .intersects(control<QListWidget>(browser, QStringLiteral("File1"))->geometry()));
 
-        browser->File1->setCurrentRow(0);
-        QVERIFY(browser->Picture1->hasPicture());
-        QCOMPARE(browser->Picture1->image().size(), browser->Picture1->size());
-        const QImage shown = browser->Picture1->image();
-        browser->File1->setCurrentRow(1);
-        QCOMPARE(browser->Picture1->image(), shown);
+        control<QListWidget>(browser, QStringLiteral("File1"))->setCurrentRow(0);
+        QVERIFY(control<PictureView>(browser, QStringLiteral("Picture1"))->hasPicture());
+        QCOMPARE(control<PictureView>(browser, QStringLiteral("Picture1"))->image().size(),
+                 control<PictureView>(browser, QStringLiteral("Picture1"))->size());
+        const QImage shown = control<PictureView>(browser, QStringLiteral("Picture1"))->image();
+        control<QListWidget>(browser, QStringLiteral("File1"))->setCurrentRow(1);
+        QCOMPARE(control<PictureView>(browser, QStringLiteral("Picture1"))->image(), shown);
 
         // The unreadable file can still be handed over.
-        select(browser->File1, {"kaputt.jpg"});
-        browser->Command1->click();
-        QCOMPARE(entries(m_test->program.form4()->List1), QStringList{bilder + "/kaputt.jpg"});
+        select(control<QListWidget>(browser, QStringLiteral("File1")), {"kaputt.jpg"});
+        control<QPushButton>(browser, QStringLiteral("Command1"))->click();
+        QCOMPARE(entries(control<QListWidget>(m_test->program.form4(), QStringLiteral("List1"))),
+                 QStringList{bilder + "/kaputt.jpg"});
     }
 };
 

@@ -8,6 +8,7 @@
 #include "player/player.h"
 #include "test_pictures.h"
 #include "test_program.h"
+#include "window_controls.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -119,7 +120,7 @@ private slots:
         TestProgram stage;
         stage.platform.screen = motionShow::screen;
         motionShow::write(stage.document(), stage.folder.path());
-        stage.editor().Text1->setText(QStringLiteral("1"));
+        control<QLineEdit>(&stage.editor(), QStringLiteral("Text1"))->setText(QStringLiteral("1"));
         PlayerWindow* player = stage.program.showForm3();
         QVERIFY(player);
         QCOMPARE(player->motion(), motionShow::motion());
@@ -164,7 +165,7 @@ private slots:
         stage.platform.screen = motionShow::screen;
         motionShow::write(stage.document(), stage.folder.path());
         stage.document().Dias(1)->Extras = QJsonObject();
-        stage.editor().Text1->setText(QStringLiteral("1"));
+        control<QLineEdit>(&stage.editor(), QStringLiteral("Text1"))->setText(QStringLiteral("1"));
         PlayerWindow* player = stage.program.showForm3();
         QVERIFY(player);
         QVERIFY(!player->motion().moves());

@@ -4,6 +4,7 @@
 #include "player/mpris_service.h"
 #include "player/playback_controller.h"
 #include "player_stage.h"
+#include "window_controls.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -134,7 +135,7 @@ private slots:
 
         QCOMPARE(callPlayer(QStringLiteral("PlayPause")), QStringLiteral("()"));
         QVERIFY(player->controller().isAutomatic());
-        QVERIFY(player->Check1->isChecked());
+        QVERIFY(control<QPushButton>(player, QStringLiteral("Check1"))->isChecked());
         QCOMPARE(playerProperty(QStringLiteral("PlaybackStatus")),
                  QStringLiteral("(<'Playing'>,)"));
         QCOMPARE(callPlayer(QStringLiteral("Pause")), QStringLiteral("()"));
@@ -161,7 +162,7 @@ private slots:
         QPointer<PlayerWindow> player = stage.open(QStringLiteral("1"));
         QVERIFY(player);
         QCOMPARE(nameHasOwner(), QStringLiteral("(true,)"));
-        player->Command3->click();
+        control<QPushButton>(player, QStringLiteral("Command3"))->click();
         QCOMPARE(nameHasOwner(), QStringLiteral("(false,)"));
         player = stage.open(QStringLiteral("1"));
         QVERIFY(player);

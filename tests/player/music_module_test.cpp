@@ -3,6 +3,7 @@
 // never mapped.
 #include "player/music_playback.h"
 #include "player_stage.h"
+#include "window_controls.h"
 
 #include <QFile>
 #include <QLabel>
@@ -47,7 +48,7 @@ private slots:
             ++notices;
             shown(text);
         };
-        QLabel* status = stage.program.editor().statusText;
+        QLabel* status = control<QLabel>(stage.program.editor(), QStringLiteral("statusText"));
 
         PlayerWindow* player = stage.open(QStringLiteral("1"));
         QVERIFY(player);
@@ -57,7 +58,7 @@ private slots:
                      said.contains(QStringLiteral("kormel_music.so")) &&
                      said.contains(QStringLiteral("ohne Musik")),
                  qPrintable(said));
-        player->Command2->click();
+        control<QPushButton>(player, QStringLiteral("Command2"))->click();
         QTRY_VERIFY(player->isShowingPosition());
         QCOMPARE(player->slideNumber(), 2.0);
         QCOMPARE(notices, 1);

@@ -1,4 +1,5 @@
 #include "player_stage.h"
+#include "window_controls.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -71,14 +72,14 @@ private slots:
                                  {QPoint(699, 439), Qt::red},
                                  {QPoint(701, 441), Qt::green}}));
 
-        QTest::mouseClick(player->Command2, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(player, QStringLiteral("Command2")), Qt::LeftButton);
         QTRY_VERIFY(screenShows({{corner, Qt::blue},
                                  {QPoint(510, 410), Qt::blue},
                                  {QPoint(700, 600), Qt::yellow},
                                  {QPoint(600, 400 - 2), Qt::blue},
                                  {QPoint(310, 210), Qt::blue}}));
 
-        QTest::mouseClick(player->Command2, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(player, QStringLiteral("Command2")), Qt::LeftButton);
         QTRY_VERIFY(!stage.program.form3());
         // The bare screen behind the player shows again.
         QTRY_VERIFY(!screenShows({{corner, Qt::blue}}));
@@ -111,7 +112,7 @@ private slots:
 
         const int framesBefore = player->paintedFrames();
         QElapsedTimer clock;
-        player->Command2->click();
+        control<QPushButton>(player, QStringLiteral("Command2"))->click();
         clock.start();
         QVERIFY(player->isInTransition());
         struct Grab

@@ -3,6 +3,7 @@
 #include "player/player.h"
 #include "test_pictures.h"
 #include "test_program.h"
+#include "window_controls.h"
 
 #include <QApplication>
 #include <QFile>
@@ -64,7 +65,7 @@ struct Stage : TestProgram
     // The editor's page box, then its start command.
     PlayerWindow* open(const QString& page)
     {
-        program.editor().Text1->setText(page);
+        control<QLineEdit>(program.editor(), QStringLiteral("Text1"))->setText(page);
         return program.showForm3();
     }
 };

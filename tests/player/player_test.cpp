@@ -1,7 +1,9 @@
 #include "platform/picture_view.h"
+#include "player/playback_controller.h"
 #include "player/show_music.h"
 #include "player_stage.h"
 #include "render/decode_ahead.h"
+#include "window_controls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -63,17 +65,17 @@ void act(PlayerWindow* player, const QString& event)
 {
     const QPoint onBackground(700, 500);
     if (event == u">>")
-        player->Command2->click();
+        control<QPushButton>(player, QStringLiteral("Command2"))->click();
     else if (event == u"<<")
-        player->Command1->click();
+        control<QPushButton>(player, QStringLiteral("Command1"))->click();
     else if (event == u"X")
-        player->Command3->click();
+        control<QPushButton>(player, QStringLiteral("Command3"))->click();
     else if (event == u"toggle")
-        player->Check1->click();
+        control<QPushButton>(player, QStringLiteral("Check1"))->click();
     else if (event == u"tick")
-        player->Timer1_Timer();
+        player->controller().tick();
     else if (event == u"Esc")
-        QTest::keyClick(player->Check1, Qt::Key_Escape);
+        QTest::keyClick(control<QPushButton>(player, QStringLiteral("Check1")), Qt::Key_Escape);
     else if (event == u"right")
         QTest::mouseClick(player, Qt::RightButton, {}, onBackground);
     else if (event == u"left")
@@ -145,7 +147,7 @@ private slots:
         QVERIFY(player);
         // The first slide has nothing to come from.
         QVERIFY(!player->isInTransition());
-        player->Command2->click();
+        control<QPushButton>(player, QStringLiteral("Command2"))->click();
         untilShown(player);
         QCOMPARE(player->slideNumber(), 2.0);
         QCOMPARE(int(player->transitionKind()), kind);
@@ -176,7 +178,7 @@ private slots:
         putThreeWithWord(stage, QStringLiteral("Zoom"), duration);
         PlayerWindow* player = stage.open(QStringLiteral("1"));
         QVERIFY(player);
-        player->Command2->click();
+        control<QPushButton>(player, QStringLiteral("Command2"))->click();
         untilShown(player);
         QCOMPARE(int(player->transitionKind()), int(TransitionKind::Zoom));
         QCOMPARE(player->transitionMs(), length);
@@ -191,22 +193,22 @@ private slots:
         PlayerWindow* player = stage.open(QStringLiteral("1"));
         QVERIFY(player);
         QSignalSpy ends(&player->transitionAnimator(), &TransitionAnimator::finished);
-        player->Command2->click();
+        control<QPushButton>(player, QStringLiteral("Command2"))->click();
         untilShown(player);
         QVERIFY(player->isInTransition());
         QVERIFY(player->transitionAnimator().progress() < 1);
-        player->Command2->click();
+        control<QPushButton>(player, QStringLiteral("Command2"))->click();
         untilShown(player);
         QCOMPARE(ends.size(), 1); // the first one was finished by the step
         QCOMPARE(player->slideNumber(), 3.0);
         QVERIFY(player->isInTransition());
         QCOMPARE(background(player), backColors[2]);
         // Back during the transition, then past the end: the show closes.
-        player->Command1->click();
+        control<QPushButton>(player, QStringLiteral("Command1"))->click();
         QCOMPARE(ends.size(), 2);
         QCOMPARE(player->slideNumber(), 2.0);
-        player->Command2->click();
-        player->Command2->click();
+        control<QPushButton>(player, QStringLiteral("Command2"))->click();
+        control<QPushButton>(player, QStringLiteral("Command2"))->click();
         QVERIFY(!stage.program.form3());
     }
 
@@ -271,14 +273,15 @@ private slots:
         putThreeSlides(stage);
         QPointer<PlayerWindow> player = stage.open(page);
         QVERIFY(player);
-        QCOMPARE(player->focusWidget(), player->Check1);
+        QCOMPARE(player->focusWidget(), control<QPushButton>(player, QStringLiteral("Check1")));
         for (int key : keys) {
             if (key == wheelDown)
                 turnWheel(player, -120);
             else if (key == wheelUp)
                 turnWheel(player, 120);
             else
-                QTest::keyClick(player->Check1, Qt::Key(key));
+                QTest::keyClick(control<QPushButton>(player, QStringLiteral("Check1")),
+                                Qt::Key(key));
         }
         untilShown(player);
         QCOMPARE(stage.program.form3() != nullptr, open);
@@ -287,7 +290,7 @@ private slots:
         QCOMPARE(player->slideNumber(), slide);
         QCOMPARE(background(player), backColors[int(slide) - 1]);
         QCOMPARE(player->isBlack(), black);
-        QCOMPARE(player->Check1->isChecked(), automatic);
+        QCOMPARE(control<QPushButton>(player, QStringLiteral("Check1"))->isChecked(), automatic);
     }
 
     // A burst of steps faster than the pictures decode: it ends on the slide
@@ -338,7 +341,7 @@ private slots:
         QSignalSpy shown(player.data(), &PlayerWindow::slideShown);
         // No event is handled between the presses, as when they pile up.
         for (int press = 0; press < 6; ++press)
-            player->Command2->click();
+            control<QPushButton>(player, QStringLiteral("Command2"))->click();
         QCOMPARE(player->slideNumber(), 7.0);
         untilShown(player);
         QCOMPARE(centreOf(player->shownPicture()), colours[6]);
@@ -386,7 +389,7 @@ private slots:
         stage.program.pictures().waitForIdle();
         QCoreApplication::processEvents();
         const int loads = stage.platform.pictureLoads;
-        QTest::keyClick(player->Check1, Qt::Key(key));
+        QTest::keyClick(control<QPushButton>(player, QStringLiteral("Check1")), Qt::Key(key));
         QCOMPARE(player->slideNumber(), slide);
         QVERIFY(player->isShowingPosition()); // shown within the key press
         QCOMPARE(centreOf(player->shownPicture()), QColor(Qt::green));
@@ -401,7 +404,7 @@ private slots:
         putThreeSlides(stage);
         PlayerWindow* player = stage.open(QStringLiteral("2"));
         QVERIFY(player);
-        QTest::keyClick(player->Check1, Qt::Key_B);
+        QTest::keyClick(control<QPushButton>(player, QStringLiteral("Check1")), Qt::Key_B);
         QVERIFY(player->isBlack());
         const QImage black = player->grab().toImage();
         QVERIFY(!black.isNull());
@@ -410,16 +413,21 @@ private slots:
                 if (black.pixelColor(x, y) != QColor(Qt::black))
                     QFAIL(qPrintable(QStringLiteral("pixel %1, %2 is not black").arg(x).arg(y)));
 
-        QTest::keyClick(player->Check1, Qt::Key_Space);
+        QTest::keyClick(control<QPushButton>(player, QStringLiteral("Check1")), Qt::Key_Space);
         QVERIFY(!player->isBlack());
         QCOMPARE(player->slideNumber(), 2.0);
-        for (QPushButton* button :
-             {player->Command1, player->Command2, player->Command3, player->Check1})
+        for (QPushButton* button : {control<QPushButton>(player, QStringLiteral("Command1")),
+                                    control<QPushButton>(player, QStringLiteral("Command2")),
+                                    control<QPushButton>(player, QStringLiteral("Command3")),
+                                    control<QPushButton>(player, QStringLiteral("Check1"))})
             QVERIFY(button->isVisible());
-        QCOMPARE(player->focusWidget(), player->Check1);
+        QCOMPARE(player->focusWidget(), control<QPushButton>(player, QStringLiteral("Check1")));
         const QImage shown = player->grab().toImage();
         QCOMPARE(shown.pixelColor(600, 600), backColors[1]);
-        QVERIFY(shown.pixelColor(player->Command2->geometry().center()) != backColors[1]);
+        QVERIFY(
+            shown.pixelColor(
+                control<QPushButton>(player, QStringLiteral("Command2"))->geometry().center()) !=
+            backColors[1]);
     }
 
     // The show's music plays while the player is open and fades out when it
@@ -437,16 +445,24 @@ private slots:
         QCOMPARE(music.source(), QUrl::fromLocalFile(tone));
         QCOMPARE(music.loops(), int(QMediaPlayer::Infinite));
         QCOMPARE(music.playbackState(), QMediaPlayer::PlayingState);
-        QVERIFY2(stage.program.editor().statusText->text().contains(tone),
-                 qPrintable(stage.program.editor().statusText->text()));
+        QVERIFY2(
+            control<QLabel>(stage.program.editor(), QStringLiteral("statusText"))
+                ->text()
+                .contains(tone),
+            qPrintable(
+                control<QLabel>(stage.program.editor(), QStringLiteral("statusText"))->text()));
 
         QSignalSpy stopped(&music, &ShowMusic::stopped);
-        player->Command3->click();
+        control<QPushButton>(player, QStringLiteral("Command3"))->click();
         QVERIFY(!stage.program.form3());
         QVERIFY(music.isFadingOut());
         // Nothing plays any more, and the status bar no longer says so.
-        QVERIFY2(!stage.program.editor().statusText->text().contains(tone),
-                 qPrintable(stage.program.editor().statusText->text()));
+        QVERIFY2(
+            !control<QLabel>(stage.program.editor(), QStringLiteral("statusText"))
+                 ->text()
+                 .contains(tone),
+            qPrintable(
+                control<QLabel>(stage.program.editor(), QStringLiteral("statusText"))->text()));
         QVERIFY(stopped.wait(10000));
         QCOMPARE(music.playbackState(), QMediaPlayer::StoppedState);
     }
@@ -467,13 +483,15 @@ private slots:
         Stage stage;
         putThreeSlides(stage);
         stage.program.document().Dias(1)->MusicPath = musicPath;
-        const QString before = stage.program.editor().statusText->text();
+        const QString before =
+            control<QLabel>(stage.program.editor(), QStringLiteral("statusText"))->text();
         PlayerWindow* player = stage.open(QStringLiteral("1"));
         QVERIFY(player);
-        player->Command2->click();
+        control<QPushButton>(player, QStringLiteral("Command2"))->click();
         untilShown(player);
         QCOMPARE(player->slideNumber(), 2.0);
-        const QString status = stage.program.editor().statusText->text();
+        const QString status =
+            control<QLabel>(stage.program.editor(), QStringLiteral("statusText"))->text();
         if (notice)
             QVERIFY2(status.contains(QStringLiteral("lied.mp3")) &&
                          status.contains(QStringLiteral("ohne Musik")),
@@ -567,9 +585,9 @@ private slots:
         QCOMPARE(player->slideNumber(), slide);
         QCOMPARE(background(player), backColors[int(slide) - 1]);
         QCOMPARE(centreOf(player->shownPicture()), backColors[int(slide) - 1]);
-        QCOMPARE(player->Check1->isChecked(), automatic);
-        QCOMPARE(player->Timer1->interval(), interval);
-        QCOMPARE(player->Timer1->isActive(), interval > 0);
+        QCOMPARE(control<QPushButton>(player, QStringLiteral("Check1"))->isChecked(), automatic);
+        QCOMPARE(control<QTimer>(player, QStringLiteral("Timer1"))->interval(), interval);
+        QCOMPARE(control<QTimer>(player, QStringLiteral("Timer1"))->isActive(), interval > 0);
     }
 
     // Mends: a page box without a slot behind it closes the player as an
@@ -591,15 +609,16 @@ private slots:
         Stage stage;
         putThreeSlides(stage);
         EditorWindow& editor = stage.program.editor();
-        editor.Text1->setText(page);
-        const QString pageBox = editor.Text1->text();
-        const QImage editorPicture = editor.Image1->image();
+        control<QLineEdit>(editor, QStringLiteral("Text1"))->setText(page);
+        const QString pageBox = control<QLineEdit>(editor, QStringLiteral("Text1"))->text();
+        const QImage editorPicture =
+            control<PictureView>(editor, QStringLiteral("Image1"))->image();
         const int loadsBefore = stage.platform.pictureLoads;
 
         QVERIFY(!stage.program.showForm3());
         QVERIFY(!stage.program.form3());
-        QCOMPARE(editor.Text1->text(), pageBox);
-        QCOMPARE(editor.Image1->image(), editorPicture);
+        QCOMPARE(control<QLineEdit>(editor, QStringLiteral("Text1"))->text(), pageBox);
+        QCOMPARE(control<PictureView>(editor, QStringLiteral("Image1"))->image(), editorPicture);
         QCOMPARE(stage.platform.pictureLoads, loadsBefore);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (QWidget* window : QApplication::topLevelWidgets())
@@ -613,21 +632,23 @@ private slots:
         putThreeSlides(stage);
         QPointer<PlayerWindow> player = stage.open(QStringLiteral("1"));
         QVERIFY(player);
-        QCOMPARE(player->focusWidget(), player->Check1);
-        player->Check1->click();
-        player->Command2->click();
+        QCOMPARE(player->focusWidget(), control<QPushButton>(player, QStringLiteral("Check1")));
+        control<QPushButton>(player, QStringLiteral("Check1"))->click();
+        control<QPushButton>(player, QStringLiteral("Command2"))->click();
         untilShown(player);
-        QCOMPARE(stage.program.editor().Text1->text(), QStringLiteral("1"));
-        player->Command3->click();
+        QCOMPARE(control<QLineEdit>(stage.program.editor(), QStringLiteral("Text1"))->text(),
+                 QStringLiteral("1"));
+        control<QPushButton>(player, QStringLiteral("Command3"))->click();
         QVERIFY(!stage.program.form3());
 
-        stage.program.editor().Text1->setText(QStringLiteral("2"));
+        control<QLineEdit>(stage.program.editor(), QStringLiteral("Text1"))
+            ->setText(QStringLiteral("2"));
         player = stage.program.showForm3();
         QVERIFY(player);
         QCOMPARE(player->slideNumber(), 2.0);
-        QVERIFY(!player->Check1->isChecked());
-        QCOMPARE(player->Timer1->interval(), 0);
-        QVERIFY(!player->Timer1->isActive());
+        QVERIFY(!control<QPushButton>(player, QStringLiteral("Check1"))->isChecked());
+        QCOMPARE(control<QTimer>(player, QStringLiteral("Timer1"))->interval(), 0);
+        QVERIFY(!control<QTimer>(player, QStringLiteral("Timer1"))->isActive());
     }
 
     // The document and the picture file are read at every step: a picture
@@ -638,23 +659,23 @@ private slots:
         putThreeSlides(stage);
         PlayerWindow* player = stage.open(QStringLiteral("1"));
         QVERIFY(player);
-        QCOMPARE(centreOf(player->Image2), QColor(Qt::red));
+        QCOMPARE(centreOf(player->buffer()), QColor(Qt::red));
 
         const QString first = stage.program.document().Dias(1)->PicturePath;
         QVERIFY(QFile::remove(first));
         QCOMPARE(stage.picture(QFileInfo(first).fileName(), Qt::cyan, QSize(50, 30)), first);
-        player->Command1->click(); // slide 1 again
+        control<QPushButton>(player, QStringLiteral("Command1"))->click(); // slide 1 again
         untilShown(player);
-        QCOMPARE(centreOf(player->Image2), QColor(Qt::cyan));
+        QCOMPARE(centreOf(player->buffer()), QColor(Qt::cyan));
 
         stage.program.document().Dias(2)->BackColor = QStringLiteral("65535");
         stage.program.document().Dias(2)->Width = 30;
         stage.program.document().Dias(2)->Height = 90; // other proportions than the file
-        player->Command2->click();
+        control<QPushButton>(player, QStringLiteral("Command2"))->click();
         untilShown(player);
         QCOMPARE(background(player), QColor(Qt::yellow));
         QCOMPARE(player->look().pictureRect.size(), QSize(30, 90));
-        QCOMPARE(player->Image2.size(), QSize(30, 90)); // decoded at the size shown
+        QCOMPARE(player->buffer().size(), QSize(30, 90)); // decoded at the size shown
         QCOMPARE(player->shownPicture().size(), QSize(30, 90));
         QCOMPARE(player->look().pictureRect.topLeft(), QPoint(200, 120));
     }
@@ -670,17 +691,17 @@ private slots:
         }
         QPointer<PlayerWindow> player = stage.open(QStringLiteral("1"));
         QVERIFY(player);
-        player->Check1->click();
-        QVERIFY(player->Check1->isChecked());
-        QVERIFY(!player->Timer1->isActive());
+        control<QPushButton>(player, QStringLiteral("Check1"))->click();
+        QVERIFY(control<QPushButton>(player, QStringLiteral("Check1"))->isChecked());
+        QVERIFY(!control<QTimer>(player, QStringLiteral("Timer1"))->isActive());
         QTest::qWait(100);
         QVERIFY(player);
         QCOMPARE(player->slideNumber(), 1.0);
 
-        player->Command2->click();
+        control<QPushButton>(player, QStringLiteral("Command2"))->click();
         untilShown(player);
         QCOMPARE(player->slideNumber(), 2.0);
-        QCOMPARE(player->Timer1->interval(), 30);
+        QCOMPARE(control<QTimer>(player, QStringLiteral("Timer1"))->interval(), 30);
         // The timer carries the show through slide 3 and past its end.
         QTRY_VERIFY(!stage.program.form3());
         QCOMPARE(stage.platform.pictureLoads, 3);
@@ -723,11 +744,11 @@ private slots:
         QVERIFY(player);
         // Handlers are called directly: no event loop runs, so no tick comes
         // between the steps.
-        player->Check1->setChecked(true);
+        control<QPushButton>(player, QStringLiteral("Check1"))->setChecked(true);
         if (!byToggle)
-            player->Command2_Click();
-        QCOMPARE(player->Timer1->interval(), interval);
-        QCOMPARE(player->Timer1->isActive(), interval > 0);
+            click(player, QStringLiteral("Command2"));
+        QCOMPARE(control<QTimer>(player, QStringLiteral("Timer1"))->interval(), interval);
+        QCOMPARE(control<QTimer>(player, QStringLiteral("Timer1"))->isActive(), interval > 0);
     }
 
     // A step by hand in automatic mode gives the new slide the full time,
@@ -757,16 +778,17 @@ private slots:
 
         PlayerWindow* player = stage.open(page);
         QVERIFY(player);
-        player->Check1->click();
-        QVERIFY(player->Timer1->isActive());
+        control<QPushButton>(player, QStringLiteral("Check1"))->click();
+        QVERIFY(control<QTimer>(player, QStringLiteral("Timer1"))->isActive());
         QTest::qWait(1500);
-        const int before = player->Timer1->remainingTime();
+        const int before = control<QTimer>(player, QStringLiteral("Timer1"))->remainingTime();
         QVERIFY(before < 10000);
         act(player, event);
         QCOMPARE(player->slideNumber(), 2.0);
-        QCOMPARE(player->Timer1->interval(), 10000);
-        QVERIFY(player->Timer1->isActive());
-        QVERIFY2(player->Timer1->remainingTime() > before, "the countdown went on");
+        QCOMPARE(control<QTimer>(player, QStringLiteral("Timer1"))->interval(), 10000);
+        QVERIFY(control<QTimer>(player, QStringLiteral("Timer1"))->isActive());
+        QVERIFY2(control<QTimer>(player, QStringLiteral("Timer1"))->remainingTime() > before,
+                 "the countdown went on");
     }
 
     // The caption takes its new font first and is placed with that size.
@@ -803,7 +825,7 @@ private slots:
         QVERIFY(player);
         const QPoint before = player->look().captionRect.topLeft();
         QCOMPARE(before, QPoint(200 + 120 + 30, 120));
-        player->Command2->click();
+        control<QPushButton>(player, QStringLiteral("Command2"))->click();
         untilShown(player);
 
         const SlideLook& look = player->look();
@@ -856,12 +878,12 @@ private slots:
         QVERIFY(player);
         QVERIFY(player->look().captionFont.bold() && player->look().captionFont.italic() &&
                 player->look().captionFont.underline());
-        player->Command2->click();
+        control<QPushButton>(player, QStringLiteral("Command2"))->click();
         untilShown(player);
         QCOMPARE(player->look().captionFont.bold(), on);
         QCOMPARE(player->look().captionFont.italic(), on);
         QCOMPARE(player->look().captionFont.underline(), on);
-        player->Command2->click();
+        control<QPushButton>(player, QStringLiteral("Command2"))->click();
         untilShown(player);
         QVERIFY(player->look().captionFont.bold());
     }
@@ -890,7 +912,7 @@ private slots:
 
         PlayerWindow* player = stage.open(QStringLiteral("1"));
         QVERIFY(player);
-        player->Command2->click();
+        control<QPushButton>(player, QStringLiteral("Command2"))->click();
         untilShown(player);
         QVERIFY(stage.program.form3());
         QCOMPARE(background(player), QColor(Qt::black)); // no leading number reads as 0
@@ -964,7 +986,7 @@ private slots:
 
         PlayerWindow* player = stage.open(QStringLiteral("1"));
         QVERIFY(player);
-        player->Command2->click();
+        control<QPushButton>(player, QStringLiteral("Command2"))->click();
         untilShown(player);
         QDir::setCurrent(working);
         QCOMPARE(player->shownPicture().size(), QSize(90, 45));
@@ -994,11 +1016,12 @@ private slots:
         PlayerWindow* player = stage.open(QStringLiteral("1"));
         QVERIFY(player);
         // The picture area and the caption are painted by the window itself.
-        QWidget* widget = target == u"<<"       ? player->Command1
-                          : target == u"X"      ? player->Command3
-                          : target == u"toggle" ? player->Check1
-                          : target == u">>"     ? player->Command2
-                                                : static_cast<QWidget*>(player);
+        QWidget* widget =
+            target == u"<<"       ? control<QPushButton>(player, QStringLiteral("Command1"))
+            : target == u"X"      ? control<QPushButton>(player, QStringLiteral("Command3"))
+            : target == u"toggle" ? control<QPushButton>(player, QStringLiteral("Check1"))
+            : target == u">>"     ? control<QPushButton>(player, QStringLiteral("Command2"))
+                                  : static_cast<QWidget*>(player);
         QTest::keyClick(widget, Qt::Key(key));
         QCOMPARE(stage.program.form3() == nullptr, closes);
         if (!closes)
@@ -1024,16 +1047,17 @@ private slots:
         putThreeSlides(stage);
         PlayerWindow* player = stage.open(QStringLiteral("2"));
         QVERIFY(player);
-        QWidget* widget = target == u"caption" ? static_cast<QWidget*>(player)
-                          : target == u">>"    ? player->Command2
-                          : target == u"<<"    ? player->Command1
-                                               : player->Check1;
+        QWidget* widget =
+            target == u"caption" ? static_cast<QWidget*>(player)
+            : target == u">>"    ? control<QPushButton>(player, QStringLiteral("Command2"))
+            : target == u"<<"    ? control<QPushButton>(player, QStringLiteral("Command1"))
+                                 : control<QPushButton>(player, QStringLiteral("Check1"));
         const QPoint point =
             target == u"caption" ? player->look().captionRect.center() : widget->rect().center();
         QTest::mouseClick(widget, Qt::MouseButton(button), {}, point);
         QVERIFY(stage.program.form3());
         QCOMPARE(player->slideNumber(), 2.0);
-        QVERIFY(!player->Check1->isChecked());
+        QVERIFY(!control<QPushButton>(player, QStringLiteral("Check1"))->isChecked());
     }
 };
 

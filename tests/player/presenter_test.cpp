@@ -6,6 +6,7 @@
 #include "player/screen_choice.h"
 #include "player_stage.h"
 #include "render/timeline.h"
+#include "window_controls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -114,7 +115,7 @@ private slots:
 
         // It closes with the show.
         QPointer<PresenterWindow> watched = presenter;
-        player->Command3->click();
+        control<QPushButton>(player, QStringLiteral("Command3"))->click();
         QTRY_VERIFY(!watched || !watched->isVisible());
         QVERIFY(!stage.program.presenter());
     }
@@ -186,8 +187,8 @@ private slots:
         // The buttons are the player's commands.
         button(presenter, "presenterAutomatic")->click();
         QVERIFY(player->controller().isAutomatic());
-        QVERIFY(player->Check1->isChecked());
-        player->Check1->click();
+        QVERIFY(control<QPushButton>(player, QStringLiteral("Check1"))->isChecked());
+        control<QPushButton>(player, QStringLiteral("Check1"))->click();
         QVERIFY(!button(presenter, "presenterAutomatic")->isChecked());
         button(presenter, "presenterBlack")->click();
         QVERIFY(player->isBlack());

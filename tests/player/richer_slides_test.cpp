@@ -6,6 +6,7 @@
 #include "platform/picture_view.h"
 #include "player_stage.h"
 #include "render/timeline.h"
+#include "window_controls.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -256,7 +257,8 @@ private slots:
 
         player->close();
         stage.program.session().refreshPage();
-        const QImage area = stage.editor().Image1->image();
+        const QImage area =
+            control<PictureView>(&stage.editor(), QStringLiteral("Image1"))->image();
         QVERIFY(!area.isNull());
         // The page's own colour shows through the margins there.
         check(area.scaled(800, 500), QPoint(100, 50), "editor", Qt::transparent);

@@ -1,4 +1,5 @@
 #include "player_stage.h"
+#include "window_controls.h"
 
 #include <QDBusConnection>
 #include <QProcess>
@@ -85,7 +86,7 @@ private slots:
             QCOMPARE(m_service.reasons, QStringList{QStringLiteral("Dia-Show läuft")});
             QVERIFY(m_service.released.isEmpty());
         }
-        player->Command3->click();
+        control<QPushButton>(player, QStringLiteral("Command3"))->click();
         QTRY_COMPARE(m_service.released.size(), 1);
         QCOMPARE(m_service.released, m_service.given);
     }

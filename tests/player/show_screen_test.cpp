@@ -1,5 +1,6 @@
 #include "player/screen_choice.h"
 #include "player_stage.h"
+#include "window_controls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,7 +22,7 @@ class ShowScreenTest : public QObject
 private:
     static QList<QAction*> screenEntries(EditorWindow& editor)
     {
-        return editor.mnuViewScreen->actions();
+        return control<QMenu>(editor, QStringLiteral("mnuViewScreen"))->actions();
     }
 
     // A red slide on a green page; its picture at 200, 100, 400 × 300 of the
@@ -50,7 +51,7 @@ private slots:
     {
         Stage stage;
         EditorWindow& editor = stage.program.editor();
-        QVERIFY(editor.mnuViewScreen->menuAction()->isVisible());
+        QVERIFY(control<QMenu>(editor, QStringLiteral("mnuViewScreen"))->menuAction()->isVisible());
         const QList<QAction*> entries = screenEntries(editor);
         QCOMPARE(entries.size(), 2);
         QCOMPARE(entries[0]->text(), QStringLiteral("DP-1 (1280 × 800)"));

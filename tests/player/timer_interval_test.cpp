@@ -1,5 +1,6 @@
 #include "player/timer_interval.h"
 #include "player_stage.h"
+#include "window_controls.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -47,10 +48,10 @@ private slots:
         stage.program.document().DiaCount = 3;
         QPointer<PlayerWindow> player = stage.open(QStringLiteral("1"));
         QVERIFY(player);
-        player->Check1->click();
-        QVERIFY(player->Check1->isChecked());
-        QCOMPARE(player->Timer1->interval(), 1);
-        QVERIFY(player->Timer1->isActive());
+        control<QPushButton>(player, QStringLiteral("Check1"))->click();
+        QVERIFY(control<QPushButton>(player, QStringLiteral("Check1"))->isChecked());
+        QCOMPARE(control<QTimer>(player, QStringLiteral("Timer1"))->interval(), 1);
+        QVERIFY(control<QTimer>(player, QStringLiteral("Timer1"))->isActive());
         QTRY_VERIFY(!player);
     }
 };

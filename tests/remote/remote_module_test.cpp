@@ -4,6 +4,7 @@
 #include "player/remote_link.h"
 #include "player/remote_window.h"
 #include "test_program.h"
+#include "window_controls.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -31,12 +32,12 @@ private slots:
         TestProgram test;
         for (int slot = 1; slot <= 2; ++slot)
             putPicture(test.document(), slot, test.picture(QStringLiteral("%1.png").arg(slot)));
-        test.editor().Text1->setText(QStringLiteral("1"));
+        control<QLineEdit>(test.editor(), QStringLiteral("Text1"))->setText(QStringLiteral("1"));
         PlayerWindow* player = test.program.showForm3();
         QVERIFY(player);
-        player->Command2_Click();
+        click(player, QStringLiteral("Command2"));
         QTRY_COMPARE(player->slideNumber(), 2.0);
-        player->Command3_Click();
+        click(player, QStringLiteral("Command3"));
         QVERIFY(!mapsRemoteLibraries());
 
         RemoteWindow* window = test.program.showRemote();

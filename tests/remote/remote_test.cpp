@@ -1,4 +1,5 @@
 #include "remote_stage.h"
+#include "window_controls.h"
 
 #include "player/player.h"
 #include "player/remote_rules.h"
@@ -408,7 +409,7 @@ private slots:
             putPicture(test.document(), slot, test.picture(QStringLiteral("%1.png").arg(slot)));
         RemoteLink& remote = test.program.remote();
         QCOMPARE(remote.start({QStringLiteral("127.0.0.1")}, 0), QString());
-        test.editor().Text1->setText(QStringLiteral("1"));
+        control<QLineEdit>(test.editor(), QStringLiteral("Text1"))->setText(QStringLiteral("1"));
         PlayerWindow* player = test.program.showForm3();
         QVERIFY(player);
         Phone phone(socketAddress(remote.pageAddresses().value(0)));
@@ -417,7 +418,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return player->slideNumber() == 2; }));
         QVERIFY(QTest::qWaitFor(
             [&] { return phone.states.last().value(QStringLiteral("slide")).toInt() == 2; }));
-        player->Command3_Click();
+        click(player, QStringLiteral("Command3"));
         QVERIFY(!remote.isRunning());
         QVERIFY(QTest::qWaitFor([&] { return phone.closed; }));
     }

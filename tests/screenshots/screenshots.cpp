@@ -14,6 +14,7 @@
 #include "editor/main_window.h"
 #include "platform/qt_platform.h"
 #include "player/player.h"
+#include "window_controls.h"
 
 #include <QApplication>
 #include <QDir>
@@ -292,10 +293,11 @@ int main(int argc, char* argv[])
     // The windows learn of the show as of one that was opened.
     program.session().notifyShowReplaced();
 
-    editor.Text1->setText(QStringLiteral("1"));
-    editor.Text1_Change();
-    if (editor.Check1 && !editor.Check1->isChecked())
-        editor.Check1->click(); // the preview strip
+    control<QLineEdit>(editor, QStringLiteral("Text1"))->setText(QStringLiteral("1"));
+    retypePage(editor); // the page box shows 1 already
+    if (control<QPushButton>(editor, QStringLiteral("Check1")) &&
+        !control<QPushButton>(editor, QStringLiteral("Check1"))->isChecked())
+        control<QPushButton>(editor, QStringLiteral("Check1"))->click(); // the preview strip
     wait(300);
 
     bool ok = true;
@@ -306,7 +308,7 @@ int main(int argc, char* argv[])
     if (AboutBox* about = program.about())
         about->close();
     if (wanted.contains(QStringLiteral("player"))) {
-        editor.Text1->setText(QStringLiteral(" 2"));
+        control<QLineEdit>(editor, QStringLiteral("Text1"))->setText(QStringLiteral(" 2"));
         ok &= grab(program.showForm3(), output.filePath(QStringLiteral("player.png")), err);
     }
     if (wanted.contains(QStringLiteral("layouts"))) {
@@ -333,7 +335,7 @@ int main(int argc, char* argv[])
         ok &= dialog && grab(dialog, output.filePath(QStringLiteral("slide-dialog.png")), err);
         if (dialog)
             dialog->close();
-        editor.Text1->setText(QStringLiteral("1"));
+        program.session().setPageText(QStringLiteral("1"));
         ok &= grab(program.showForm3(), output.filePath(QStringLiteral("layouts-player.png")), err);
     }
     return ok ? 0 : 1;

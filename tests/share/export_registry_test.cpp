@@ -7,6 +7,7 @@
 #include "export/commands/export_commands.h"
 #include "export/commands/exporters.h"
 #include "test_program.h"
+#include "window_controls.h"
 
 #include <QAction>
 #include <QFile>
@@ -70,7 +71,8 @@ private slots:
         putPicture(test.document(), 1, test.picture(QStringLiteral("see.jpg")), QSizeF(64, 48));
         putPicture(test.document(), 2, test.picture(QStringLiteral("berg.jpg")), QSizeF(64, 48));
         QStringList texts;
-        for (const QAction* action : test.editor().mnuFile->actions())
+        for (const QAction* action :
+             control<QMenu>(test.editor(), QStringLiteral("mnuFile"))->actions())
             texts << action->text();
         const qsizetype pdfAt = texts.indexOf(QStringLiteral("Als PDF exportieren..."));
         QVERIFY(pdfAt >= 0);
@@ -123,7 +125,7 @@ private slots:
         putPicture(test.document(), 1, test.picture(QStringLiteral("see.jpg")), QSizeF(64, 48));
         const QString show = test.folder.filePath(QStringLiteral("show.dia"));
         test.platform.fileAnswers.enqueue(FakePlatform::choice(show));
-        test.editor().mnuFileSaveAs_Click();
+        trigger(test.editor(), QStringLiteral("mnuFileSaveAs"));
         QVERIFY(QFile::exists(show));
         const QString target = test.folder.filePath(QStringLiteral("show.probe"));
         const StartRequest request =

@@ -7,6 +7,7 @@
 #include "platform/picture_view.h"
 #include "player/player.h"
 #include "test_program.h"
+#include "window_controls.h"
 
 #include "exif_photo.h"
 
@@ -38,9 +39,10 @@ private slots:
         putPicture(test.document(), 1, photo, QSizeF(80, 60), stored);
         test.program.session().turnTo(1);
 
-        QCOMPARE(test.editor().text->text(), shown);
-        QVERIFY(test.editor().Image1->accessibleDescription().endsWith(
-            QStringLiteral("Bildunterschrift: ") + shown));
+        QCOMPARE(control<QLabel>(test.editor(), QStringLiteral("text"))->text(), shown);
+        QVERIFY(control<PictureView>(test.editor(), QStringLiteral("Image1"))
+                    ->accessibleDescription()
+                    .endsWith(QStringLiteral("Bildunterschrift: ") + shown));
         QCOMPARE(test.program.session().show().slides().at(0).caption().Text, stored);
 
         QPointer<PlayerWindow> player = test.program.showForm3();

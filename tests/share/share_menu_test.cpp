@@ -1,5 +1,6 @@
 // The three ways of sharing a show in the "Datei" menu, through the program.
 #include "test_program.h"
+#include "window_controls.h"
 
 #include "document/slide_notes.h"
 #include "export/video_export_window.h"
@@ -15,13 +16,15 @@
 #include <QMenu>
 #include <QProcess>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 QAction* menuAction(EditorWindow& editor, const QString& text)
 {
-    for (QAction* action : editor.mnuFile->actions()) {
+    for (QAction* action : control<QMenu>(editor, QStringLiteral("mnuFile"))->actions()) {
         if (action->text() == text)
             return action;
     }
@@ -47,7 +50,8 @@ private slots:
     {
         TestProgram test;
         QStringList texts;
-        for (const QAction* action : test.editor().mnuFile->actions())
+        for (const QAction* action :
+             control<QMenu>(test.editor(), QStringLiteral("mnuFile"))->actions())
             texts << action->text();
         const qsizetype exportAt = texts.indexOf(QStringLiteral("Exportieren"));
         QVERIFY(exportAt >= 0);
@@ -100,10 +104,12 @@ private slots:
         second.Effect = QStringLiteral("Zoom");
 
         const QString file = test.folder.filePath(QStringLiteral("show.mp4"));
-        window->fileEdit->setText(file);
-        window->sizeBox->setCurrentIndex(window->sizeBox->count() - 1); // the show's screen
-        window->fpsBox->setCurrentIndex(0);                             // 25
-        window->exportClicked();
+        control<QLineEdit>(window, QStringLiteral("fileEdit"))->setText(file);
+        control<QComboBox>(window, QStringLiteral("sizeBox"))
+            ->setCurrentIndex(control<QComboBox>(window, QStringLiteral("sizeBox"))->count() -
+                              1); // the show's screen
+        control<QComboBox>(window, QStringLiteral("fpsBox"))->setCurrentIndex(0); // 25
+        click(window, QStringLiteral("exportButton"));
         QVERIFY(QFileInfo(file).isFile());
         const QJsonObject probed =
             QJsonDocument::fromJson(
@@ -130,9 +136,10 @@ private slots:
         VideoExportWindow* window = test.program.showVideoExport();
         QVERIFY(window);
         const QString file = test.folder.filePath(QStringLiteral("show.mp4"));
-        window->fileEdit->setText(file);
-        window->sizeBox->setCurrentIndex(window->sizeBox->count() - 1);
-        window->exportClicked();
+        control<QLineEdit>(window, QStringLiteral("fileEdit"))->setText(file);
+        control<QComboBox>(window, QStringLiteral("sizeBox"))
+            ->setCurrentIndex(control<QComboBox>(window, QStringLiteral("sizeBox"))->count() - 1);
+        click(window, QStringLiteral("exportButton"));
         QVERIFY(QFileInfo(file).isFile());
         QCOMPARE(test.platform.messages.size(), 1);
         QCOMPARE(test.platform.messages[0].icon, MessageIcon::Exclamation);
@@ -152,13 +159,20 @@ private slots:
         VideoExportWindow* window = test.program.showVideoExport();
         QVERIFY(window);
         const QString file = test.folder.filePath(QStringLiteral("show.mp4"));
-        window->fileEdit->setText(file);
-        window->sizeBox->setCurrentIndex(window->sizeBox->count() - 1);
-        connect(window->progress, &QProgressBar::valueChanged, window, [&test](int percent) {
-            if (percent >= 20 && !test.program.isQuitting())
+        control<QLineEdit>(window, QStringLiteral("fileEdit"))->setText(file);
+        control<QComboBox>(window, QStringLiteral("sizeBox"))
+            ->setCurrentIndex(control<QComboBox>(window, QStringLiteral("sizeBox"))->count() - 1);
+        // The program ends once the exports' progress window shows 20 %.
+        QTimer watch;
+        watch.setInterval(0);
+        connect(&watch, &QTimer::timeout, window, [&test, window] {
+            const auto* progress =
+                window->findChild<QProgressDialog*>(QStringLiteral("exportProgress"));
+            if (progress && progress->value() >= 20 && !test.program.isQuitting())
                 test.program.quit();
         });
-        window->exportClicked();
+        watch.start();
+        click(window, QStringLiteral("exportButton"));
         QVERIFY(test.program.isQuitting());
         QVERIFY(!QFileInfo::exists(file));
         const QStringList videos =

@@ -1,4 +1,5 @@
 #include "test_program.h"
+#include "window_controls.h"
 
 #include "test_pictures.h"
 
@@ -13,7 +14,7 @@ TestProgram::TestProgram()
     program.start();
     // The page at 100 %: a page pixel is a window pixel, as most tests
     // measure it. The tests of the fitted page choose "Ganze Seite".
-    program.editor().actualSize_Click();
+    trigger(program.editor(), QStringLiteral("actualSizeAction"));
 }
 
 QString TestProgram::picture(const QString& name, QSize size, QColor color)

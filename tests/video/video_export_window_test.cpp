@@ -1,15 +1,19 @@
 #include "export/video_export_window.h"
 #include "fake_platform.h"
+#include "window_controls.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -41,8 +45,10 @@ struct Fixture
 
     Fixture()
     {
-        window.sizeBox->setCurrentIndex(window.sizeBox->count() - 1); // the show's screen
-        window.fpsBox->setCurrentIndex(0);
+        control<QComboBox>(window, QStringLiteral("sizeBox"))
+            ->setCurrentIndex(control<QComboBox>(window, QStringLiteral("sizeBox"))->count() -
+                              1); // the show's screen
+        control<QComboBox>(window, QStringLiteral("fpsBox"))->setCurrentIndex(0);
         window.show();
     }
     QStringList files() const
@@ -86,10 +92,10 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(int, fps);
         Fixture f;
-        f.window.fileEdit->setText(file);
-        f.window.formatBox->setCurrentIndex(format);
-        f.window.sizeBox->setCurrentIndex(sizeRow);
-        f.window.fpsBox->setCurrentIndex(fpsRow);
+        control<QLineEdit>(f.window, QStringLiteral("fileEdit"))->setText(file);
+        control<QComboBox>(f.window, QStringLiteral("formatBox"))->setCurrentIndex(format);
+        control<QComboBox>(f.window, QStringLiteral("sizeBox"))->setCurrentIndex(sizeRow);
+        control<QComboBox>(f.window, QStringLiteral("fpsBox"))->setCurrentIndex(fpsRow);
         const VideoSettings settings = f.window.settings();
         QCOMPARE(settings.fileName, expectedFile);
         QCOMPARE(int(settings.container), format);
@@ -100,10 +106,11 @@ private slots:
     void browseAddsTheExtension()
     {
         Fixture f;
-        f.window.formatBox->setCurrentIndex(1);
+        control<QComboBox>(f.window, QStringLiteral("formatBox"))->setCurrentIndex(1);
         f.platform.fileAnswers.enqueue(FakePlatform::choice(f.folder.filePath("Urlaub")));
-        f.window.browseButton->click();
-        QCOMPARE(f.window.fileEdit->text(), f.folder.filePath("Urlaub.webm"));
+        control<QPushButton>(f.window, QStringLiteral("browseButton"))->click();
+        QCOMPARE(control<QLineEdit>(f.window, QStringLiteral("fileEdit"))->text(),
+                 f.folder.filePath("Urlaub.webm"));
         QCOMPARE(f.platform.fileDialogs.size(), 1);
         QVERIFY(f.platform.fileDialogs[0].save);
         QVERIFY(f.platform.fileDialogs[0].filter.contains("*.webm"));
@@ -112,13 +119,32 @@ private slots:
     void exports()
     {
         Fixture f;
-        f.window.fileEdit->setText(f.folder.filePath("show"));
-        f.window.exportButton->click();
+        // The exports' one progress window, while the frames are written.
+        QPointer<QProgressDialog> progress;
+        int highest = -1;
+        f.onFrame = [&](int) {
+            if (progress)
+                return;
+            progress = f.window.findChild<QProgressDialog*>(QStringLiteral("exportProgress"));
+        };
+        QTimer watch;
+        watch.setInterval(0);
+        connect(&watch, &QTimer::timeout, [&] {
+            if (progress)
+                highest = std::max(highest, progress->value());
+        });
+        watch.start();
+        control<QLineEdit>(f.window, QStringLiteral("fileEdit"))
+            ->setText(f.folder.filePath("show"));
+        control<QPushButton>(f.window, QStringLiteral("exportButton"))->click();
         QCOMPARE(f.files(), QStringList{"show.mp4"});
         QVERIFY(QFileInfo(f.folder.filePath("show.mp4")).size() > 0);
-        QCOMPARE(f.window.progress->value(), 100);
+        QCOMPARE(highest, 100);
+        QVERIFY(!progress || !progress->isVisible());
+        QCOMPARE(control<QLabel>(f.window, QStringLiteral("statusLabel"))->text(),
+                 QStringLiteral("Das Video ist fertig."));
         QVERIFY(!f.window.isExporting());
-        QVERIFY(f.window.exportButton->isEnabled());
+        QVERIFY(control<QPushButton>(f.window, QStringLiteral("exportButton"))->isEnabled());
         QCOMPARE(f.platform.messages.size(), 1);
         QCOMPARE(f.platform.messages[0].icon, MessageIcon::Information);
         QVERIFY(f.platform.messages[0].text.contains("show.mp4"));
@@ -129,33 +155,45 @@ private slots:
     void interrupted_data()
     {
         QTest::addColumn<bool>("closeWindow");
-        QTest::newRow("Abbrechen") << false;
-        QTest::newRow("window closed") << true;
+        QTest::addColumn<bool>("inProgressWindow");
+        QTest::newRow("Abbrechen") << false << false;
+        QTest::newRow("Abbrechen of the progress window") << false << true;
+        QTest::newRow("window closed") << true << false;
     }
     void interrupted()
     {
         QFETCH(bool, closeWindow);
+        QFETCH(bool, inProgressWindow);
         Fixture f;
         bool lockedMeanwhile = false;
         f.onFrame = [&](int frame) {
             if (frame != 3)
                 return;
-            lockedMeanwhile = !f.window.exportButton->isEnabled() &&
-                              !f.window.fileEdit->isEnabled() && f.window.cancelButton->isEnabled();
+            lockedMeanwhile =
+                !control<QPushButton>(f.window, QStringLiteral("exportButton"))->isEnabled() &&
+                !control<QLineEdit>(f.window, QStringLiteral("fileEdit"))->isEnabled() &&
+                control<QPushButton>(f.window, QStringLiteral("cancelButton"))->isEnabled();
+            auto* progress = f.window.findChild<QProgressDialog*>(QStringLiteral("exportProgress"));
+            lockedMeanwhile = lockedMeanwhile && progress;
             if (closeWindow)
                 f.window.close();
+            else if (inProgressWindow && progress)
+                progress->cancel();
             else
-                f.window.cancelButton->click();
+                control<QPushButton>(f.window, QStringLiteral("cancelButton"))->click();
         };
-        f.window.fileEdit->setText(f.folder.filePath("show.mp4"));
-        f.window.exportButton->click();
+        control<QLineEdit>(f.window, QStringLiteral("fileEdit"))
+            ->setText(f.folder.filePath("show.mp4"));
+        control<QPushButton>(f.window, QStringLiteral("exportButton"))->click();
         QVERIFY(lockedMeanwhile);
         QCOMPARE(f.frames, 3);
         QCOMPARE(f.files(), QStringList{});
         QVERIFY(!f.window.isExporting());
         QVERIFY(f.platform.messages.isEmpty());
         QCOMPARE(f.window.isVisible(), !closeWindow);
-        QVERIFY(f.window.statusLabel->text().contains("abgebrochen"));
+        QVERIFY(control<QLabel>(f.window, QStringLiteral("statusLabel"))
+                    ->text()
+                    .contains("abgebrochen"));
     }
 
     void existingFile_data()
@@ -175,8 +213,8 @@ private slots:
             old.write("alt");
         }
         f.platform.yesNoAnswers.enqueue(replace);
-        f.window.fileEdit->setText(path);
-        f.window.exportButton->click();
+        control<QLineEdit>(f.window, QStringLiteral("fileEdit"))->setText(path);
+        control<QPushButton>(f.window, QStringLiteral("exportButton"))->click();
         QCOMPARE(f.platform.questions.size(), 1);
         QVERIFY(f.platform.questions[0].text.contains("show.mp4"));
         QCOMPARE(f.frames > 0, replace);
@@ -198,9 +236,9 @@ private slots:
         VideoShow show{{{400, ""}}, {}, showScreen, QString(), QString()};
         show.showFiles = {picture};
         f.window.setShowSource([show] { return show; });
-        f.window.fileEdit->setText(picture);
+        control<QLineEdit>(f.window, QStringLiteral("fileEdit"))->setText(picture);
         f.platform.yesNoAnswers.enqueue(true);
-        f.window.exportButton->click();
+        control<QPushButton>(f.window, QStringLiteral("exportButton"))->click();
         QVERIFY(f.platform.questions.isEmpty());
         QCOMPARE(f.platform.messages.size(), 1);
         QVERIFY2(f.platform.messages[0].text.contains(u"gehört zur Show selbst"),
@@ -213,15 +251,17 @@ private slots:
     void failureIsShown()
     {
         Fixture f;
-        f.window.fileEdit->setText(f.folder.filePath("fehlt/show.mp4"));
-        f.window.exportButton->click();
+        control<QLineEdit>(f.window, QStringLiteral("fileEdit"))
+            ->setText(f.folder.filePath("fehlt/show.mp4"));
+        control<QPushButton>(f.window, QStringLiteral("exportButton"))->click();
         QCOMPARE(f.platform.messages.size(), 1);
         QCOMPARE(f.platform.messages[0].icon, MessageIcon::Exclamation);
         QVERIFY2(f.platform.messages[0].text.contains("fehlt"),
                  qPrintable(f.platform.messages[0].text));
-        QCOMPARE(f.window.statusLabel->text(), f.platform.messages[0].text);
+        QCOMPARE(control<QLabel>(f.window, QStringLiteral("statusLabel"))->text(),
+                 f.platform.messages[0].text);
         QCOMPARE(f.files(), QStringList{});
-        QVERIFY(f.window.exportButton->isEnabled());
+        QVERIFY(control<QPushButton>(f.window, QStringLiteral("exportButton"))->isEnabled());
     }
 };
 

@@ -5,6 +5,7 @@
 #include "export/video_export_window.h"
 #include "player/player.h"
 #include "test_program.h"
+#include "window_controls.h"
 
 #include <QDir>
 #include <QFile>
@@ -87,7 +88,7 @@ private slots:
         QVERIFY(file);
         file->setText(t.folder.filePath(QStringLiteral("abend.mp4")));
         t.platform.messages.clear();
-        window->exportClicked();
+        click(window, QStringLiteral("exportButton"));
         QCOMPARE(t.platform.messages.size(), 1);
         QVERIFY2(t.platform.messages[0].text.contains(unavailable),
                  qPrintable(t.platform.messages[0].text));

@@ -1,5 +1,7 @@
 #include "web_export_window.h"
 
+#include "export/export_menu.h"
+
 #include "document/conversions.h"
 #include "document/show_session.h"
 #include "platform/folder_list.h"
@@ -27,19 +29,20 @@ WebExportWindow::WebExportWindow(ShowSession& session, Platform& platform,
     auto* layout = new QGridLayout(this);
     layout->addWidget(new QLabel(tr("Exportieren nach:"), this), 0, 0, 1, 2);
     Drive1 = new QComboBox(this);
+    Drive1->setObjectName(QStringLiteral("Drive1"));
     layout->addWidget(Drive1, 1, 0, 1, 2);
     Dir1 = new FolderList(this);
+    Dir1->setObjectName(QStringLiteral("Dir1"));
     Dir1->setMinimumSize(320, 240);
     layout->addWidget(Dir1, 2, 0, 1, 2);
     Command1 = new QPushButton(tr("Ordner erstellen"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
     layout->addWidget(Command1, 3, 0);
-    progress = new QProgressBar(this);
-    progress->setTextVisible(false);
-    progress->hide();
-    layout->addWidget(progress, 4, 0, 1, 2);
     Command3 = new QPushButton(tr("Abbrechen"), this);
+    Command3->setObjectName(QStringLiteral("Command3"));
     layout->addWidget(Command3, 5, 0);
     Command4 = new QPushButton(tr("Exportieren"), this);
+    Command4->setObjectName(QStringLiteral("Command4"));
     Command4->setDefault(true);
     layout->addWidget(Command4, 5, 1);
 
@@ -128,8 +131,8 @@ void WebExportWindow::Command4_Click()
     for (QWidget* control : {static_cast<QWidget*>(Drive1), static_cast<QWidget*>(Dir1),
                              static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command4)})
         control->setEnabled(false);
-    progress->setRange(0, 0);
-    progress->show();
+    // The exports' one progress window; its "Abbrechen" stops the page.
+    ExportProgressWindow progress(m_isQuitting, this);
 
     QPointer<WebExportWindow> self(this);
     Platform& platform = m_platform;
@@ -141,12 +144,11 @@ void WebExportWindow::Command4_Click()
         folder, show.screen(), m_session.showFolder(),
         current.isEmpty() ? QString() : QFileInfo(current).completeBaseName(), replacePage};
     const WebExportResult result = exportWebPage(show, request, [&](int done, int total) {
-        progress->setRange(0, total);
-        progress->setValue(done);
         // The window stays responsive; it may be gone when the events return.
-        QCoreApplication::processEvents();
-        return self && !m_isQuitting() && !m_cancelled;
+        const bool goOn = progress.step(done, total);
+        return goOn && self && !m_cancelled;
     });
+    progress.finish();
     if (!self || m_isQuitting())
         return;
     m_exporting = false;
@@ -176,6 +178,5 @@ void WebExportWindow::Command4_Click()
     for (QWidget* control : {static_cast<QWidget*>(Drive1), static_cast<QWidget*>(Dir1),
                              static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command4)})
         control->setEnabled(true);
-    progress->hide();
     Dir1->refresh();
 }

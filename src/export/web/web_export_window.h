@@ -9,12 +9,12 @@ class ShowSession;
 class FolderList;
 class QComboBox;
 class QLabel;
-class QProgressBar;
 class QPushButton;
 
 // "Als Webseite exportieren": the folder is chosen as in the show export
 // (drive, folder list, "Ordner erstellen"); "Exportieren" writes the page
-// there with a progress bar, and "Abbrechen" stops it on the way.
+// there in the exports' one progress window, whose "Abbrechen" stops it on
+// the way.
 class WebExportWindow : public QDialog
 {
     Q_OBJECT
@@ -26,24 +26,23 @@ public:
                     QWidget* parent = nullptr);
 
     // Runs when the window is opened while not open.
-    bool Form_Load();
-
-    QComboBox* Drive1 = nullptr;
-    FolderList* Dir1 = nullptr;      // its open folder receives the page
-    QPushButton* Command1 = nullptr; // "Ordner erstellen"
-    QPushButton* Command3 = nullptr; // "Abbrechen"
-    QPushButton* Command4 = nullptr; // "Exportieren"
-    QProgressBar* progress = nullptr;
-
-    void Drive1_Change();
-    void Command1_Click();
-    void Command3_Click();
-    void Command4_Click();
+    bool load() { return Form_Load(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    bool Form_Load();
+    QComboBox* Drive1 = nullptr;
+    FolderList* Dir1 = nullptr;      // its open folder receives the page
+    QPushButton* Command1 = nullptr; // "Ordner erstellen"
+    QPushButton* Command3 = nullptr; // "Abbrechen"
+    QPushButton* Command4 = nullptr; // "Exportieren"
+    void Drive1_Change();
+    void Command1_Click();
+    void Command3_Click();
+    void Command4_Click();
+
     void selectDriveOf(const QString& folder);
 
     ShowSession& m_session;
