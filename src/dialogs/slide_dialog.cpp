@@ -25,29 +25,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QSlider>
-#include <QTabBar>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include <algorithm>
-
-namespace {
-
-// The toolkit's style with a quarter of the room beside each tab's title.
-class CloserTabs : public QProxyStyle
-{
-public:
-    int pixelMetric(PixelMetric metric, const QStyleOption* option,
-                    const QWidget* widget) const override
-    {
-        const int value = QProxyStyle::pixelMetric(metric, option, widget);
-        return metric == PM_TabBarTabHSpace ? value / 4 : value;
-    }
-};
-
-} // namespace
 
 namespace {
 // The top a new slide's picture gets.
@@ -153,21 +136,21 @@ void SlideDialog::buildControls()
     SSTab1->setGeometry(6, 6, clientWidth - 12, 332);
     SSTab1->addTab(buildGeneralTab(), tr("Allgemeine Einstellungen"));
     SSTab1->addTab(buildAdvancedTab(), tr("Erweiterte Einstellungen"));
+    // What a slide holds beyond the show file (several pictures, notes,
+    // motion) has its tabs under one more: five titles do not fit the
+    // dialog's width side by side.
+    auto* more = new QTabWidget;
+    more->setObjectName(QStringLiteral("moreTabs"));
     m_arrangement = new ArrangementTab;
-    SSTab1->addTab(m_arrangement, tr("Anordnung"));
-    SSTab1->addTab(buildNotesTab(), tr("Notizen"));
-    SSTab1->addTab(buildMotionTab(), tr("Bewegung"));
-    // Four tabs share the dialog's width: less room beside each title and a
-    // slightly smaller type let the German ones stand whole; longer ones
-    // are shortened, never scrolled out of sight.
-    auto* closerTabs = new CloserTabs;
-    closerTabs->setParent(SSTab1->tabBar());
-    SSTab1->tabBar()->setStyle(closerTabs);
-    QFont tabFont = SSTab1->tabBar()->font();
-    tabFont.setPointSizeF(tabFont.pointSizeF() * 0.85);
-    SSTab1->tabBar()->setFont(tabFont);
-    SSTab1->setUsesScrollButtons(false);
-    SSTab1->setElideMode(Qt::ElideRight);
+    more->addTab(m_arrangement, tr("Anordnung"));
+    more->addTab(buildNotesTab(), tr("Notizen"));
+    more->addTab(buildMotionTab(), tr("Bewegung"));
+    auto* morePage = new QWidget;
+    morePage->setObjectName(QStringLiteral("moreTab"));
+    auto* moreLayout = new QVBoxLayout(morePage);
+    moreLayout->setContentsMargins(4, 4, 4, 4);
+    moreLayout->addWidget(more);
+    SSTab1->addTab(morePage, tr("Mehr"));
 
     Command3 = button(tr("Abbrechen"), this, QRect(218, 346, 94, 28));
     Command3->setObjectName(QStringLiteral("Command3"));

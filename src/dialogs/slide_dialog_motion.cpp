@@ -38,19 +38,21 @@ QWidget* SlideDialog::buildMotionTab()
     modeLabel->setBuddy(m_motionMode);
     m_motionForAll = new QCheckBox(forAllSlidesText(), tab);
     m_motionForAll->setObjectName(QStringLiteral("motionForAll"));
-    m_motionForAll->setGeometry(252, 12, 140, 24);
+    m_motionForAll->setGeometry(250, 12, 136, 24);
     fitTextsInRow({modeLabel, m_motionMode, m_motionForAll}, m_motionMode);
 
     m_motionFrames = new MotionFrameEditor(tab);
     m_motionFrames->setObjectName(QStringLiteral("motionFrames"));
     m_motionFrames->setAccessibleName(tr("Anfang und Ende der Bewegung"));
-    m_motionFrames->setGeometry(8, 46, 232, 200);
+    m_motionFrames->setGeometry(8, 44, 232, 200);
     m_motionPreview = new MotionPreview(tab);
     m_motionPreview->setObjectName(QStringLiteral("motionPreview"));
     m_motionPreview->setAccessibleName(tr("Vorschau der Bewegung"));
-    m_motionPreview->setGeometry(250, 66, 144, 108);
-    captionLabel(tr("Vorschau"), tab, QRect(250, 46, 144, 20));
-    m_motionHint = captionLabel(QString(), tab, QRect(8, 250, 386, 44));
+    m_motionPreview->setGeometry(250, 64, 136, 102);
+    captionLabel(tr("Vorschau"), tab, QRect(250, 44, 136, 20));
+    // Beside the frames, under the preview: the tab sits under "Mehr" and
+    // has the height of the frames alone.
+    m_motionHint = captionLabel(QString(), tab, QRect(250, 172, 136, 72));
     m_motionHint->setObjectName(QStringLiteral("motionHint"));
     m_motionHint->setWordWrap(true);
     m_motionHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -40,7 +40,7 @@ QWidget* openWindow(EditorFixture& f, const QString& which)
     if (which == u"slide dialog" || which == u"slide dialog, second tab") {
         SlideDialog* dialog = f.program.showForm1();
         if (dialog && which.endsWith(u"tab"))
-            dialog->findChild<QTabWidget*>()->setCurrentIndex(1);
+            dialog->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
         return dialog;
     }
     if (which == u"import window")

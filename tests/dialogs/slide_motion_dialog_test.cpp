@@ -92,10 +92,14 @@ private:
             qWarning("the picture was not framed");
         return form;
     }
-    // Turns to the tab "Bewegung"; false when there is none.
+    // Turns to the tab "Bewegung" (under "Mehr"); false when there is none.
     static bool showMotionTab(SlideDialog* form)
     {
-        auto* tabs = form->findChild<QTabWidget*>();
+        auto* outer = form->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+        auto* tabs = form->findChild<QTabWidget*>(QStringLiteral("moreTabs"));
+        if (!outer || !tabs)
+            return false;
+        outer->setCurrentWidget(form->findChild<QWidget*>(QStringLiteral("moreTab")));
         for (int i = 0; i < tabs->count(); ++i) {
             if (tabs->tabText(i) == QLatin1String("Bewegung")) {
                 tabs->setCurrentIndex(i);

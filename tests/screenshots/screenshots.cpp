@@ -329,7 +329,11 @@ int main(int argc, char* argv[])
         ok &= grab(&editor, output.filePath(QStringLiteral("layouts-editor.png")), err);
         document.EditMode = QStringLiteral("BA");
         SlideDialog* dialog = program.showForm1();
-        if (auto* tabs = dialog ? dialog->findChild<QTabWidget*>() : nullptr)
+        if (auto* tabs =
+                dialog ? dialog->findChild<QTabWidget*>(QStringLiteral("SSTab1")) : nullptr)
+            tabs->setCurrentWidget(dialog->findChild<QWidget*>(QStringLiteral("moreTab")));
+        if (auto* tabs =
+                dialog ? dialog->findChild<QTabWidget*>(QStringLiteral("moreTabs")) : nullptr)
             if (auto* tab = dialog->findChild<QWidget*>(QStringLiteral("arrangementTab")))
                 tabs->setCurrentWidget(tab);
         ok &= dialog && grab(dialog, output.filePath(QStringLiteral("slide-dialog.png")), err);

@@ -2087,6 +2087,10 @@ Za každým snímkem s poznámkami následuje stránka s jeho poznámkami.</tran
         <source>Anordnung</source>
         <translation>Uspořádání</translation>
     </message>
+    <message>
+        <source>Mehr</source>
+        <translation>Další</translation>
+    </message>
 </context>
 <context>
     <name>SlideListModel</name>

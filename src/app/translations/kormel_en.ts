@@ -2086,6 +2086,10 @@ Each slide that has notes is followed by a page with its notes.</translation>
         <source>Anordnung</source>
         <translation>Layout</translation>
     </message>
+    <message>
+        <source>Mehr</source>
+        <translation>More</translation>
+    </message>
 </context>
 <context>
     <name>SlideListModel</name>

@@ -2086,6 +2086,10 @@ Tras cada diapositiva que tenga notas sigue una página con sus notas.</translat
         <source>Anordnung</source>
         <translation>Disposición</translation>
     </message>
+    <message>
+        <source>Mehr</source>
+        <translation>Más</translation>
+    </message>
 </context>
 <context>
     <name>SlideListModel</name>

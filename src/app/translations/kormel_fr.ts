@@ -2086,6 +2086,10 @@ Chaque diapositive qui a des notes est suivie d’une page avec ses notes.</tran
         <source>Anordnung</source>
         <translation>Disposition</translation>
     </message>
+    <message>
+        <source>Mehr</source>
+        <translation>Plus</translation>
+    </message>
 </context>
 <context>
     <name>SlideListModel</name>

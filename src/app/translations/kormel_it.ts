@@ -2086,6 +2086,10 @@ Ogni diapositiva che ha note è seguita da una pagina con le sue note.</translat
         <source>Anordnung</source>
         <translation>Disposizione</translation>
     </message>
+    <message>
+        <source>Mehr</source>
+        <translation>Altro</translation>
+    </message>
 </context>
 <context>
     <name>SlideListModel</name>

@@ -2086,6 +2086,10 @@ Na elke dia met notities volgt een pagina met die notities.</translation>
         <source>Anordnung</source>
         <translation>Indeling</translation>
     </message>
+    <message>
+        <source>Mehr</source>
+        <translation>Meer</translation>
+    </message>
 </context>
 <context>
     <name>SlideListModel</name>

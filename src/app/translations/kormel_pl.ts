@@ -2087,6 +2087,10 @@ Po każdym slajdzie z notatkami następuje strona z jego notatkami.</translation
         <source>Anordnung</source>
         <translation>Układ</translation>
     </message>
+    <message>
+        <source>Mehr</source>
+        <translation>Więcej</translation>
+    </message>
 </context>
 <context>
     <name>SlideListModel</name>

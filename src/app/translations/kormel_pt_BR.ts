@@ -2086,6 +2086,10 @@ Após cada slide que tem notas vem uma página com suas notas.</translation>
         <source>Anordnung</source>
         <translation>Disposição</translation>
     </message>
+    <message>
+        <source>Mehr</source>
+        <translation>Mais</translation>
+    </message>
 </context>
 <context>
     <name>SlideListModel</name>

@@ -2086,6 +2086,10 @@ Efter varje diabild som har anteckningar följer en sida med dess anteckningar.<
         <source>Anordnung</source>
         <translation>Layout</translation>
     </message>
+    <message>
+        <source>Mehr</source>
+        <translation>Mer</translation>
+    </message>
 </context>
 <context>
     <name>SlideListModel</name>
