@@ -101,11 +101,11 @@ void decodeScaleEncode(const QStringList& photos, QSize size, int quality)
 KORMEL_BENCH("web_export_all", [] {
     QTemporaryDir folder;
     const QStringList photos = manyPhotos(folder.path());
-    const std::unique_ptr<Document> document = showOf(photos);
+    const Show show = showOfDocument(*showOf(photos), screen);
     int run = 0;
     const auto exportPage = [&] {
         const WebExportResult result = exportWebPage(
-            *document, {folder.filePath(QStringLiteral("seite%1").arg(run++)), screen, {}, {}});
+            show, {folder.filePath(QStringLiteral("seite%1").arg(run++)), screen, {}, {}});
         if (!result.complete)
             qFatal("%s", qPrintable(result.error));
         QDir(folder.filePath(QStringLiteral("seite%1").arg(run - 1))).removeRecursively();
@@ -119,15 +119,14 @@ KORMEL_BENCH("web_export_all", [] {
 KORMEL_BENCH("pdf_export_all", [] {
     QTemporaryDir folder;
     const QStringList photos = manyPhotos(folder.path());
-    const std::unique_ptr<Document> document = showOf(photos);
+    const Show show = showOfDocument(*showOf(photos), screen);
     const PdfExportRequest request{folder.filePath(QStringLiteral("show.pdf")), screen, {}, {}};
     // The picture's share of the page's width at the PDF's resolution.
     const double pagePixels = request.pageWidthMm / 25.4 * request.resolution;
     const QSize onPage(int(std::ceil(pagePixels * shown.width() / screen.width())),
                        int(std::ceil(pagePixels * shown.height() / screen.width())));
     const auto exportPages = [&] {
-        const PdfExportResult result =
-            exportPdf(*document, request, renderedSlidePainter(*document, screen, {}));
+        const PdfExportResult result = exportPdf(show, request, renderedSlidePainter(show, {}));
         if (!result.complete)
             qFatal("%s", qPrintable(result.error));
     };

@@ -78,7 +78,7 @@ void motionFrame()
     QTemporaryDir folder;
     Document document;
     fillMovingShow(document, folder.path());
-    const ShowFrames frames(document, screen, folder.path());
+    const ShowFrames frames(showOfDocument(document, screen), folder.path());
     const QRectF target(QPointF(0, 0), QSizeF(screen));
     FramePages pages;
     QImage frame(screen, QImage::Format_RGB32);

@@ -77,8 +77,7 @@ void pack()
     document.DiaCount = photos;
     const Exporter* packer = standardExporters().find(QStringLiteral("pack"));
     ExportJob job;
-    job.document = &document;
-    job.screen = QSize(1920, 1080);
+    job.show = showOfDocument(document, QSize(1920, 1080));
     job.showFolder = root.path();
     job.target = root.filePath(QStringLiteral("show.kormel"));
     const QString copies = root.filePath(QStringLiteral("kopien"));

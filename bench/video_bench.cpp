@@ -123,7 +123,8 @@ struct BenchShow
         settings.musicPath = writeMusic(folder.path());
         Document document;
         fillShow(document, bench::largePhotos(6), moving);
-        frames = std::make_shared<const ShowFrames>(document, videoSize, folder.path());
+        frames =
+            std::make_shared<const ShowFrames>(showOfDocument(document, videoSize), folder.path());
         slides = frames->timelineSlides();
     }
 

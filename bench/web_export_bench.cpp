@@ -56,12 +56,12 @@ KORMEL_BENCH("web_export_per_picture", [] {
     const QStringList photos = jpegPhotos();
     if (photos.isEmpty())
         return;
-    const std::unique_ptr<Document> document = showOf(photos);
+    const Show show = showOfDocument(*showOf(photos), QSize(1920, 1080));
     QTemporaryDir target;
     int run = 0;
     const auto exportPage = [&] {
         const QString folder = target.filePath(QStringLiteral("seite%1").arg(run++));
-        exportWebPage(*document, {folder, QSize(1920, 1080), {}, {}});
+        exportWebPage(show, {folder, QSize(1920, 1080), {}, {}});
     };
     const auto floor = [&] {
         const QString folder = target.filePath(QStringLiteral("floor%1").arg(run++));

@@ -453,16 +453,17 @@ AboutBox* Program::makeAbout()
 
 VideoShow Program::currentVideoShow()
 {
-    const QSize screen = m_platform.screenSizePixels();
+    Show exported = m_session.show();
+    exported.setScreen(m_platform.screenSizePixels());
     const QString folder = m_session.showFolder();
-    auto frames = std::make_shared<const ShowFrames>(document(), screen, folder);
+    auto frames = std::make_shared<const ShowFrames>(exported, folder);
     VideoShow show;
     show.slides = frames->timelineSlides();
     show.compose = videoFrameComposer(frames);
-    show.screenSize = screen;
-    show.musicPath = showMusicFile(document(), folder);
+    show.screenSize = exported.screen();
+    show.musicPath = showMusicFile(exported, folder);
     show.missingPictures = frames->missingPictures();
-    show.showFiles = filesOfTheShow(document(), m_session.fileName(), folder);
+    show.showFiles = filesOfTheShow(exported, m_session.fileName(), folder);
     // Beside the show file, under its name.
     const QString current = m_session.fileName();
     if (!current.isEmpty()) {

@@ -121,6 +121,18 @@ void moveEveryStillSlide(Document& document)
     }
 }
 
+void moveEveryStillSlide(Show& show)
+{
+    SlideMotion automatic;
+    automatic.mode = SlideMotion::Mode::Automatic;
+    QList<Slide> slides = show.slides();
+    for (Slide& slide : slides) {
+        if (!motionOf(slide).moves())
+            setMotion(slide, automatic);
+    }
+    show.setSlides(slides);
+}
+
 QSizeF motionDecodeScale(const SlideMotion& motion, double maxZoom)
 {
     if (!motion.moves())

@@ -51,6 +51,7 @@ void setMotion(Slide& slide, const SlideMotion& motion);
 // --motion auto: every slide of the show without a motion of its own gets
 // automatic motion, its frames to be chosen from its picture.
 void moveEveryStillSlide(Document& document);
+void moveEveryStillSlide(Show& show);
 
 // How much larger than its place the picture is to be decoded so that its
 // smallest frame still paints pixel for pixel: the place's width and height

@@ -247,7 +247,9 @@ QPixmap SlideListModel::framed(const DiaRecord& dia, const DiaTextRecord& captio
     // Composed on the show's screen and painted by the frame painter, like
     // every other output of a slide.
     SteppedSlides slide(m_screen, m_captionDpi);
-    slide.step(composeSlideLook(startingSlideLook(m_screen), dia, caption), picture);
+    // A slide of several pictures shows its first picture in its cell; the
+    // others are not decoded for a thumbnail.
+    slide.step(composeSlideLook(startingSlideLook(m_screen), dia, caption), picture, {}, {picture});
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     paintFrame(painter, slide, TimelinePosition::still(1), QRectF(place));

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 ExportProgressWindow::ExportProgressWindow(std::function<bool()> isQuitting, QWidget* parent)
     : m_dialog(new QProgressDialog(
           QCoreApplication::translate("ExportMenu", "Die Show wird exportiert..."),
@@ -53,7 +55,9 @@ void ExportProgressWindow::finish()
 void exportFromMenu(const Exporter& exporter, ShowSession& session, Platform& platform,
                     const std::function<bool()>& isQuitting, QWidget* parent)
 {
-    Document& document = session.document();
+    // A copy: the show may change while the progress window answers events.
+    Show show = session.show();
+    show.setScreen(platform.screenSizePixels());
     const QString showFolder = session.showFolder();
     QString title = exporter.menuText();
     if (title.endsWith(QLatin1String("...")))
@@ -69,7 +73,7 @@ void exportFromMenu(const Exporter& exporter, ShowSession& session, Platform& pl
         target += u'.' + kind.captured(1);
     const QString current = session.fileName();
     if (const std::optional<QString> refusal =
-            refusedTarget(target, filesOfTheShow(document, current, showFolder))) {
+            refusedTarget(target, filesOfTheShow(show, current, showFolder))) {
         platform.showMessage(*refusal, MessageIcon::Exclamation, programTitle());
         return;
     }
@@ -77,9 +81,9 @@ void exportFromMenu(const Exporter& exporter, ShowSession& session, Platform& pl
     // Notes are asked for only where there are some to write.
     bool withNotes = false;
     if (exporter.takesNotes()) {
-        bool anyNotes = false;
-        for (int slot = 1; slot <= document.occupiedCount() && !anyNotes; ++slot)
-            anyNotes = !notesOf(*document.Dias(slot)).isEmpty();
+        const bool anyNotes =
+            std::any_of(show.slides().cbegin(), show.slides().cend(),
+                        [](const Slide& slide) { return !notesOf(slide).isEmpty(); });
         withNotes = anyNotes &&
                     platform.askYesNo(QCoreApplication::translate(
                                           "ExportMenu", "Mit Notizen exportieren?\nNach jedem Dia, "
@@ -90,8 +94,7 @@ void exportFromMenu(const Exporter& exporter, ShowSession& session, Platform& pl
 
     ExportProgressWindow progress(isQuitting, parent);
     ExportJob job;
-    job.document = &document;
-    job.screen = platform.screenSizePixels();
+    job.show = show;
     job.showFile = current;
     job.showFolder = showFolder;
     job.title = current.isEmpty() ? QString() : QFileInfo(current).completeBaseName();

@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <tuple>
 
 #include <cerrno>
@@ -185,20 +186,20 @@ QString numberedName(const QString& name, int number)
     return name.left(dot) + tag + name.mid(dot);
 }
 
-ExportPlan planExport(const Document& document, const ExportRequest& request)
+ExportPlan planExport(const Show& show, const ExportRequest& request)
 {
     ExportPlan plan;
     const QString& folder = request.folder;
     plan.showFilePath = joinPath(folder, request.showName + QStringLiteral(".dia"));
 
-    // Slots 1 to DiaCount, as long as they hold slides.
+    // The slides up to the counter, as long as there are slides: a slide the
+    // counter has not reached (an edit behind the last slide) stays out.
     PictureFinder finder(request.showFolder, request.canShow);
     std::vector<PlannedSlide> slides;
-    for (qint64 slot = 1; slot <= document.DiaCount; ++slot) {
-        const DiaRecord* dia = document.Dias(slot);
-        const DiaTextRecord* caption = document.DiaTexts(slot);
-        if (!dia || !caption || !dia->isOccupied())
-            break;
+    const qsizetype exportedCount = std::clamp<qsizetype>(show.counter(), 0, show.count());
+    for (const Slide& shown : show.slides().first(exportedCount)) {
+        const DiaRecord* dia = &shown.dia();
+        const DiaTextRecord* caption = &shown.caption();
         PlannedSlide slide{dia, caption, finder.find(*dia), missingOwner, copyName(*dia)};
         if (slide.source) {
             const QString canonical = QFileInfo(*slide.source).canonicalFilePath();
@@ -274,8 +275,8 @@ ExportPlan planExport(const Document& document, const ExportRequest& request)
     QList<Slide> exported; // as the copy's file holds them, for its companion
     writer.number(float(request.screenPixels.width()));
     writer.number(float(request.screenPixels.height()));
-    const QString music = document.Dias(1)->MusicPath;
-    if (music.isEmpty() || music == u"C:\\Musik") {
+    const QString music = showMusicOf(show);
+    if (music.isEmpty()) {
         writer.text(QStringLiteral("C:\\Musik"));
     } else {
         std::optional<QString> source;
@@ -448,27 +449,24 @@ QString exportFailureReason(const ExportFailure& failure)
     return reason;
 }
 
-QStringList filesOfTheShow(const Document& document, const QString& showFile,
-                           const QString& showFolder)
+QStringList filesOfTheShow(const Show& show, const QString& showFile, const QString& showFolder)
 {
     QStringList files;
     if (!showFile.isEmpty())
         files << showFile << showFile + QStringLiteral(".json");
     PictureFinder finder(showFolder, {});
-    for (qint64 slot = 1; slot <= document.DiaCount; ++slot) {
-        const DiaRecord* dia = document.Dias(slot);
-        if (!dia || !dia->isOccupied())
-            break;
-        if (const std::optional<QString> picture = finder.find(*dia))
+    // Every slide's, whatever the counter: the video, the web page and the
+    // PDF show them all.
+    for (const Slide& slide : show.slides()) {
+        if (const std::optional<QString> picture = finder.find(slide.dia()))
             files << *picture;
-        for (const PictureLayer& layer : dia->ExtraPictures) {
+        for (const PictureLayer& layer : slide.dia().ExtraPictures) {
             const DiaRecord named = recordNaming(layer);
             if (const std::optional<QString> picture = finder.find(named))
                 files << *picture;
         }
     }
-    const QString music = document.Dias(1)->MusicPath;
-    if (!music.isEmpty() && music != u"C:\\Musik") {
+    if (const QString music = showMusicOf(show); !music.isEmpty()) {
         files << music;
         if (const QString beside = ShowFolderSearch(showFolder).find(QString(), music);
             !beside.isEmpty())
@@ -501,12 +499,12 @@ QString exportFailureText(const ExportFailure& failure)
     return failure.file + QStringLiteral(": ") + exportFailureReason(failure);
 }
 
-QString showMusicOf(const Document& document)
+QString showMusicOf(const Show& show)
 {
-    const DiaRecord* first = document.Dias(1);
-    if (!first || first->MusicPath.isEmpty() || first->MusicPath == u"C:\\Musik")
+    const QString music = show.musicPath();
+    if (music.isEmpty() || music == u"C:\\Musik")
         return {};
-    return first->MusicPath;
+    return music;
 }
 
 std::vector<ExportFailure> runExportPlan(const ExportPlan& plan, const ExportProgress& progress)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/document.h"
+#include "document/show.h"
 
 #include <QByteArray>
 #include <QSize>
@@ -51,7 +52,7 @@ QString exportFailureReason(const ExportFailure& failure);
 QString exportFailureText(const ExportFailure& failure);
 
 // The music of the show as stored, or empty: "" and "C:\Musik" mean none.
-QString showMusicOf(const Document& document);
+QString showMusicOf(const Show& show);
 
 // done of total steps; returning false cancels the export.
 using ExportProgress = std::function<bool(int done, int total)>;
@@ -91,12 +92,13 @@ struct ExportPlan
     std::vector<ExportFailure> failures; // found while planning
 };
 
-// The export of slots 1 to DiaCount, stopping at an empty slot. Reads the
+// The export of the show's slides up to its counter (the number of slides
+// the add commands count; a show holds no slide behind its last). Reads the
 // file system (to find each picture and to tell files apart) but writes
 // nothing. A file already in the export folder is replaced only by a copy of
 // the same bytes; a picture whose name is taken by another file gets the
 // next free name ("bild (2).jpg").
-ExportPlan planExport(const Document& document, const ExportRequest& request);
+ExportPlan planExport(const Show& show, const ExportRequest& request);
 
 // The file the page view would show for a slide: the stored path when it is a
 // readable file, else the show folder with the stored bare name (in any letter
@@ -132,8 +134,7 @@ std::optional<ExportFailure> copyFileReplacing(const QString& source, const QStr
 
 // The files an export of the show never writes over: the show file, its
 // companion (NAME.dia.json), every picture the show shows and its music.
-QStringList filesOfTheShow(const Document& document, const QString& showFile,
-                           const QString& showFolder);
+QStringList filesOfTheShow(const Show& show, const QString& showFile, const QString& showFolder);
 
 // Why target may not be an export's file: it is one of files, by any path
 // or link. nullopt when it may be written.

@@ -233,8 +233,8 @@ void ExportWindow::Command4_Click()
         return platform.pictureSize(path).has_value();
     };
     const ExportPlan plan =
-        planExport(m_session.document(), {Dir1->path(), showName, platform.screenSizePixels(),
-                                          m_session.showFolder(), canShow});
+        planExport(m_session.show(), {Dir1->path(), showName, platform.screenSizePixels(),
+                                      m_session.showFolder(), canShow});
     progress->setRange(0, int(plan.copies.size()));
     progress->setValue(0);
     bool gone = false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/document.h"
+#include "document/show.h"
 #include "export/export_plan.h"
 
 #include <QSize>
@@ -21,8 +21,8 @@ class QTextStream;
 
 struct ExportJob
 {
-    const Document* document = nullptr;
-    QSize screen;       // the screen the show is laid out for
+    // The show as it was when the export began, laid out for its screen.
+    Show show;
     QString showFile;   // the show's own file; empty for a show never saved
     QString showFolder; // where pictures are sought by their bare name
     QString title;      // the show's name for titles; may be empty

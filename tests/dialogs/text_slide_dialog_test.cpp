@@ -187,7 +187,7 @@ private slots:
         request.folder = folder;
         request.showName = QStringLiteral("urlaub");
         request.screenPixels = m_test->platform.screen;
-        const ExportPlan plan = planExport(m_test->document(), request);
+        const ExportPlan plan = planExport(session().show(), request);
         QVERIFY(plan.failures.empty());
         QVERIFY(runExportPlan(plan).empty());
 

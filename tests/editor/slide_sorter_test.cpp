@@ -1,3 +1,4 @@
+#include "document/slide_layout.h"
 #include "document/slide_notes.h"
 #include "document/slide_order.h"
 #include "editor/slide_sorter.h"
@@ -136,6 +137,7 @@ private slots:
     void thumbnailsAreAskedOncePerPicture();
     void thumbnailShowsTheSlide_data();
     void thumbnailShowsTheSlide();
+    void thumbnailOfASlideOfTwoPictures();
     void lateThumbnailIsIgnored_data();
     void lateThumbnailIsIgnored();
     void decodeFitsBox_data();
@@ -697,6 +699,41 @@ void SlideSorterTest::thumbnailShowsTheSlide()
     // Outside the screen's place the box stays clear.
     if (fitted.height() < thumbnail.height())
         QCOMPARE(thumbnail.pixelColor(thumbnail.width() / 2, 0).alpha(), 0);
+}
+
+// A slide of two pictures side by side shows its first picture in the left
+// cell; the right one, not decoded for thumbnails, leaves the background.
+void SlideSorterTest::thumbnailOfASlideOfTwoPictures()
+{
+    const QSize screen(800, 600);
+    Document document;
+    fillShow(document, 1);
+    DiaRecord& dia = *document.Dias(1);
+    dia.BackColor = QStringLiteral("65280"); // green
+    dia.Left = 0;
+    dia.Top = 0;
+    dia.Width = 800;
+    dia.Height = 600;
+    dia.ExtraPictures.append({"/b/zwei.png", "zwei.png", 0, 0, 800, 600, 100, 800, 600});
+    SlideLayout layout;
+    layout.kind = LayoutKind::SideBySide;
+    setSlideLayout(dia, layout);
+    SlideListModel model(document);
+    model.setShowScreen(screen, 96);
+    model.setThumbnailRequest([](int, const QString&, QSize) {});
+    decorationOf(model, 1);
+    model.setThumbnail(1, dia.PicturePath, filled(Qt::red));
+
+    const QImage thumbnail = decorationOf(model, 1);
+    const QSize fitted = screen.scaled(thumbnail.size(), Qt::KeepAspectRatio);
+    const QPointF origin((thumbnail.width() - fitted.width()) / 2.0,
+                         (thumbnail.height() - fitted.height()) / 2.0);
+    const double scale = double(fitted.width()) / screen.width();
+    const auto at = [&](double x, double y) {
+        return thumbnail.pixelColor((origin + QPointF(x, y) * scale).toPoint());
+    };
+    QCOMPARE(at(200, 300), QColor(Qt::red));
+    QCOMPARE(at(600, 300), QColor(Qt::green));
 }
 
 void SlideSorterTest::lateThumbnailIsIgnored_data()

@@ -161,8 +161,9 @@ private slots:
         putSlide(document, 2, b, QStringLiteral("b.jpg"));
         document.DiaCount = 2;
 
-        const ExportPlan plan = planExport(
-            document, {QStringLiteral("/"), QStringLiteral("Urlaub"), {1024, 768}, {}, {}});
+        const ExportPlan plan =
+            planExport(showOfDocument(document, {1024, 768}),
+                       {QStringLiteral("/"), QStringLiteral("Urlaub"), {1024, 768}, {}, {}});
         QCOMPARE(plan.showFilePath, QStringLiteral("/Urlaub.dia"));
         QCOMPARE(plan.copies.size(), std::size_t(2));
         QCOMPARE(plan.copies[0].target, QStringLiteral("/a.jpg"));
@@ -215,8 +216,9 @@ private slots:
         document.DiaCount = 1;
         document.Dias(1)->MusicPath = music == u"<file>" ? song : music;
 
-        const ExportPlan plan = planExport(
-            document, {exportFolder, QStringLiteral("Urlaub"), {1024, 768}, showFolder, {}});
+        const ExportPlan plan =
+            planExport(showOfDocument(document, {1024, 768}),
+                       {exportFolder, QStringLiteral("Urlaub"), {1024, 768}, showFolder, {}});
         const QString copy = QDir(exportFolder).filePath("Lied.ogg");
         const QString expected3 = header3 == u"<copy>" ? copy : header3;
         QCOMPARE(plan.showFileBytes,
@@ -255,7 +257,8 @@ private slots:
         document.DiaCount = 1;
         document.Dias(1)->MusicPath = song;
         const ExportPlan plan =
-            planExport(document, {exportFolder, QStringLiteral("Urlaub"), {1024, 768}, {}, {}});
+            planExport(showOfDocument(document, {1024, 768}),
+                       {exportFolder, QStringLiteral("Urlaub"), {1024, 768}, {}, {}});
         QVERIFY(runPlan(plan).empty());
         const QString copy = QDir(exportFolder).filePath("lied (2).ogg");
         QVERIFY(plan.showFileBytes.contains("\"" + copy.toUtf8() + "\"\r\n"));
@@ -304,8 +307,8 @@ private slots:
         }
         document.DiaCount = qint16(slot);
 
-        const ExportPlan plan =
-            planExport(document, {folder, QStringLiteral("Urlaub"), {1024, 768}, {}, {}});
+        const ExportPlan plan = planExport(showOfDocument(document, {1024, 768}),
+                                           {folder, QStringLiteral("Urlaub"), {1024, 768}, {}, {}});
         QByteArray expected = exportHeader();
         for (const QString& name : names)
             expected += expectedRecord(joinPath(folder, name), name);
@@ -346,7 +349,8 @@ private slots:
         document.DiaCount = 2;
 
         const ExportPlan plan =
-            planExport(document, {folder, QStringLiteral("Urlaub"), {1024, 768}, show, {}});
+            planExport(showOfDocument(document, {1024, 768}),
+                       {folder, QStringLiteral("Urlaub"), {1024, 768}, show, {}});
         QCOMPARE(int(plan.copies.size()), 3);
         QCOMPARE(plan.failures.size(), size_t(1));
         QCOMPARE(plan.failures.front().problem, ExportProblem::PictureMissing);
@@ -366,7 +370,8 @@ private slots:
                                      joinPath(folder, QStringLiteral("fehlt.png")),
                                      joinPath(folder, QStringLiteral("see.png"))}));
         // The show's own further pictures are among the files no export writes over.
-        QVERIFY(filesOfTheShow(document, QString(), show).contains(beside));
+        QVERIFY(filesOfTheShow(showOfDocument(document, {1024, 768}), QString(), show)
+                    .contains(beside));
     }
 
     // Files the user keeps in the export folder are never replaced: a copy
@@ -434,8 +439,8 @@ private slots:
             kept.insert(name, bytes);
         }
 
-        const ExportPlan plan =
-            planExport(document, {folder, QStringLiteral("Urlaub"), {1024, 768}, {}, {}});
+        const ExportPlan plan = planExport(showOfDocument(document, {1024, 768}),
+                                           {folder, QStringLiteral("Urlaub"), {1024, 768}, {}, {}});
         QByteArray expected = exportHeader();
         for (const QString& name : names)
             expected += expectedRecord(joinPath(folder, name), name);
@@ -478,8 +483,8 @@ private slots:
         putSlide(document, 3, folder + QStringLiteral("/./see.jpg"), QStringLiteral("see.jpg"));
         document.DiaCount = 3;
 
-        const ExportPlan plan =
-            planExport(document, {folder, QStringLiteral("Urlaub"), {1024, 768}, {}, {}});
+        const ExportPlan plan = planExport(showOfDocument(document, {1024, 768}),
+                                           {folder, QStringLiteral("Urlaub"), {1024, 768}, {}, {}});
         QCOMPARE(plan.copies.size(), std::size_t(3));
         QCOMPARE(plan.copies[0].target, joinPath(folder, "bild (2).jpg"));
         QVERIFY(!plan.copies[0].sameFile);
@@ -527,8 +532,8 @@ private slots:
         putSlide(document, 1, picture, pictureName);
         document.DiaCount = 1;
 
-        const ExportPlan plan =
-            planExport(document, {folder, QStringLiteral("Urlaub"), {1024, 768}, {}, {}});
+        const ExportPlan plan = planExport(showOfDocument(document, {1024, 768}),
+                                           {folder, QStringLiteral("Urlaub"), {1024, 768}, {}, {}});
         const std::vector<ExportFailure> failures = runPlan(plan);
 
         QStringList added = entriesUnder(root.path());
@@ -580,7 +585,8 @@ private slots:
         document.DiaCount = 1;
 
         const ExportPlan plan =
-            planExport(document, {folder, QStringLiteral("Urlaub"), {1024, 768}, show + u'/', {}});
+            planExport(showOfDocument(document, {1024, 768}),
+                       {folder, QStringLiteral("Urlaub"), {1024, 768}, show + u'/', {}});
         QCOMPARE(plan.copies.size(), std::size_t(1));
         QCOMPARE(plan.copies[0].source, beside);
         QVERIFY(runPlan(plan).empty());
@@ -598,7 +604,8 @@ private slots:
         putSlide(document, 2, QStringLiteral("C:\\Bilder\\see.jpg"), QStringLiteral("see.jpg"));
         document.DiaCount = 2;
         const ExportPlan plan =
-            planExport(document, {root.path(), QStringLiteral("Urlaub"), {800, 600}, {}, {}});
+            planExport(showOfDocument(document, {800, 600}),
+                       {root.path(), QStringLiteral("Urlaub"), {800, 600}, {}, {}});
         QVERIFY(plan.copies.empty());
         QCOMPARE(plan.failures.size(), std::size_t(1));
         QCOMPARE(plan.failures[0].problem, ExportProblem::PictureMissing);
@@ -619,11 +626,54 @@ private slots:
         putSlide(document, 1, picture, QStringLiteral("a.jpg"));
         putSlide(document, 3, picture, QStringLiteral("a.jpg"));
         document.DiaCount = 3;
-        const ExportPlan plan =
-            planExport(document, {folder, QStringLiteral("Urlaub"), {1024, 768}, {}, {}});
+        const ExportPlan plan = planExport(showOfDocument(document, {1024, 768}),
+                                           {folder, QStringLiteral("Urlaub"), {1024, 768}, {}, {}});
         QCOMPARE(plan.copies.size(), std::size_t(1));
         QCOMPARE(plan.showFileBytes,
                  exportHeader() + expectedRecord(joinPath(folder, "a.jpg"), "a.jpg"));
+    }
+
+    // The copy holds the slides up to the show's counter, never more than the
+    // show has: a slide edited in behind the counter stays out. The show's own
+    // files are all its pictures whatever the counter, as the video, the web
+    // page and the PDF show them all.
+    void exportStopsAtTheCounter_data()
+    {
+        QTest::addColumn<int>("counter");
+        QTest::addColumn<int>("exported");
+        QTest::newRow("no slide counted") << 0 << 0;
+        QTest::newRow("counter behind the last slide") << 2 << 2;
+        QTest::newRow("counter at the last slide") << 3 << 3;
+        QTest::newRow("counter ahead of the show") << 5 << 3;
+    }
+    void exportStopsAtTheCounter()
+    {
+        QFETCH(int, counter);
+        QFETCH(int, exported);
+        QTemporaryDir root;
+        const QString pictures = makeFolder(root, QStringLiteral("Bilder"));
+        const QString folder = makeFolder(root, QStringLiteral("Export"));
+        const QStringList names{"a.jpg", "b.jpg", "c.jpg"};
+        Document document;
+        QStringList paths;
+        for (int slot = 1; slot <= 3; ++slot) {
+            paths << writeTestPicture(pictures, names[slot - 1], {8, 8});
+            putSlide(document, slot, paths.last(), names[slot - 1]);
+        }
+        Show show = showOfDocument(document, {1024, 768});
+        show.setCounter(qint16(counter));
+        QCOMPARE(show.count(), 3);
+
+        const ExportPlan plan =
+            planExport(show, {folder, QStringLiteral("Urlaub"), {1024, 768}, {}, {}});
+        QByteArray expected = exportHeader();
+        for (int i = 0; i < exported; ++i)
+            expected += expectedRecord(joinPath(folder, names[i]), names[i]);
+        QCOMPARE(plan.showFileBytes, expected);
+        QCOMPARE(plan.copies.size(), std::size_t(exported));
+        const QStringList own = filesOfTheShow(show, {}, {});
+        for (const QString& path : paths)
+            QVERIFY2(own.contains(QFileInfo(path).absoluteFilePath()), qPrintable(path));
     }
 
     // A write either replaces the target whole or leaves it, and leaves no

@@ -71,8 +71,9 @@ private slots:
         putSlide(document, 2, picture(root.path(), "gelb.png", Qt::yellow, {64, 48}), "65280");
         const QString file = root.filePath(QStringLiteral("show.pdf"));
         const QSize screen(1024, 768);
+        const Show show = showOfDocument(document, screen);
         const PdfExportResult result =
-            exportPdf(document, {file, screen, {}, {}}, renderedSlidePainter(document, screen, {}));
+            exportPdf(show, {file, screen, {}, {}}, renderedSlidePainter(show, {}));
         QVERIFY2(result.complete, qPrintable(result.error));
         QCOMPARE(result.pages, 2);
 
@@ -137,8 +138,8 @@ private slots:
         const QSize screen(1024, 768);
         PdfExportRequest request{file, screen, {}, {}};
         request.withNotes = withNotes;
-        const PdfExportResult result =
-            exportPdf(document, request, renderedSlidePainter(document, screen, {}));
+        const Show show = showOfDocument(document, screen);
+        const PdfExportResult result = exportPdf(show, request, renderedSlidePainter(show, {}));
         QVERIFY2(result.complete, qPrintable(result.error));
         QCOMPARE(result.pages, pageTexts.size());
         for (int page = 1; page <= pageTexts.size(); ++page) {
@@ -172,9 +173,8 @@ private slots:
         putSlide(document, 1, picture(root.path(), "foto.jpg", Qt::blue, natural), "0");
         const QString file = root.filePath(QStringLiteral("show.pdf"));
         const QSize screen(1024, 768);
-        QVERIFY(
-            exportPdf(document, {file, screen, {}, {}}, renderedSlidePainter(document, screen, {}))
-                .complete);
+        const Show show = showOfDocument(document, screen);
+        QVERIFY(exportPdf(show, {file, screen, {}, {}}, renderedSlidePainter(show, {})).complete);
         const QStringList lines =
             run(QStringLiteral("pdfimages"), {"-list", file}).split(u'\n', Qt::SkipEmptyParts);
         QVERIFY2(lines.size() == 3, qPrintable(lines.join(u'\n'))); // heading, rule, one image
@@ -192,7 +192,8 @@ private slots:
         const QString file = root.filePath(QStringLiteral("show.pdf"));
         QList<int> painted;
         QList<double> ratios;
-        const PdfExportResult result = exportPdf(document, {file, QSize(1920, 1080), {}, {}},
+        const Show show = showOfDocument(document, QSize(1920, 1080));
+        const PdfExportResult result = exportPdf(show, {file, QSize(1920, 1080), {}, {}},
                                                  [&](QPainter& painter, int slot, QRectF pageRect) {
                                                      painted << slot;
                                                      ratios << pageRect.width() / pageRect.height();
@@ -229,8 +230,9 @@ private slots:
             before.write("vorher");
         }
         const QSize screen(1024, 768);
+        const Show show = showOfDocument(document, screen);
         const PdfExportResult result =
-            exportPdf(document, {file, screen, {}, {}}, renderedSlidePainter(document, screen, {}),
+            exportPdf(show, {file, screen, {}, {}}, renderedSlidePainter(show, {}),
                       [cancel](int, int) { return !cancel; });
         QVERIFY(!result.complete);
         QVERIFY(!result.error.isEmpty());

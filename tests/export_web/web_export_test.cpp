@@ -104,7 +104,8 @@ private slots:
 
         const QString target = root.filePath(QStringLiteral("seite"));
         const WebExportResult result =
-            exportWebPage(document, {target, QSize(1024, 768), {}, QStringLiteral("Urlaub")});
+            exportWebPage(showOfDocument(document, QSize(1024, 768)),
+                          {target, QSize(1024, 768), {}, QStringLiteral("Urlaub")});
         QVERIFY2(result.complete, qPrintable(result.error));
         QVERIFY(result.failures.empty());
         QCOMPARE(entriesUnder(target),
@@ -187,7 +188,8 @@ private slots:
         Document document;
         putSlide(document, 1, path, QSizeF(shown));
         const QString target = root.filePath(QStringLiteral("seite"));
-        const WebExportResult result = exportWebPage(document, {target, QSize(800, 600), {}, {}});
+        const WebExportResult result = exportWebPage(showOfDocument(document, QSize(800, 600)),
+                                                     {target, QSize(800, 600), {}, {}});
         QVERIFY2(result.complete, qPrintable(result.error));
         const QString written =
             QDir(target).filePath(showData(result.indexPath)["slides"][0]["picture"].toString());
@@ -269,7 +271,8 @@ private slots:
         Document document;
         putSlide(document, 1, path, {240, 180}); // larger than the file: taken as it is
         const QString target = root.filePath(QStringLiteral("seite"));
-        const WebExportResult result = exportWebPage(document, {target, QSize(800, 600), {}, {}});
+        const WebExportResult result = exportWebPage(showOfDocument(document, QSize(800, 600)),
+                                                     {target, QSize(800, 600), {}, {}});
         QVERIFY2(result.complete, qPrintable(result.error));
         const QString written =
             QDir(target).filePath(showData(result.indexPath)["slides"][0]["picture"].toString());
@@ -300,7 +303,8 @@ private slots:
         }
         document.Dias(1)->MusicPath = music;
         const QString target = root.filePath(QStringLiteral("seite"));
-        const WebExportResult result = exportWebPage(document, {target, QSize(800, 600), {}, {}});
+        const WebExportResult result = exportWebPage(showOfDocument(document, QSize(800, 600)),
+                                                     {target, QSize(800, 600), {}, {}});
         QVERIFY2(result.complete, qPrintable(result.error));
         const QJsonObject show = showData(result.indexPath);
         const QJsonArray slides = show.value("slides").toArray();
@@ -340,7 +344,8 @@ private slots:
         const QString target = root.filePath(QStringLiteral("seite"));
         QDir().mkpath(target);
         QVERIFY(QFile::link(victim, QDir(target).filePath(linkName)));
-        const WebExportResult result = exportWebPage(document, {target, QSize(800, 600), {}, {}});
+        const WebExportResult result = exportWebPage(showOfDocument(document, QSize(800, 600)),
+                                                     {target, QSize(800, 600), {}, {}});
         QCOMPARE(result.complete, complete);
         QCOMPARE(fileBytes(victim), QByteArray("unberührt"));
         QVERIFY(QFileInfo(QDir(target).filePath(linkName)).isSymLink());
@@ -399,7 +404,8 @@ private slots:
 
         int steps = 0;
         const WebExportResult result =
-            exportWebPage(document, {folder, QSize(800, 600), folder, {}, how != u"page"},
+            exportWebPage(showOfDocument(document, QSize(800, 600)),
+                          {folder, QSize(800, 600), folder, {}, how != u"page"},
                           [&](int, int) { return how != u"cancel" || ++steps < 2; });
         QCOMPARE(result.complete, complete);
         QCOMPARE(result.pageInTheWay, how == u"page");
@@ -467,7 +473,8 @@ private slots:
         document.DiaTexts(1)->FontName = QStringLiteral("Evil\"</style>");
         const QString target = root.filePath(QStringLiteral("seite"));
         const WebExportResult result =
-            exportWebPage(document, {target, QSize(800, 600), {}, QStringLiteral("<b>Titel</b>")});
+            exportWebPage(showOfDocument(document, QSize(800, 600)),
+                          {target, QSize(800, 600), {}, QStringLiteral("<b>Titel</b>")});
         QVERIFY2(result.complete, qPrintable(result.error));
         const QByteArray html = fileBytes(result.indexPath);
         QCOMPARE(html.count("<script"), 2); // the data and the script file
@@ -496,8 +503,8 @@ private slots:
         document.Dias(1)->PictureName = QStringLiteral("see.jpg");
         putSlide(document, 2, QStringLiteral("/nirgends/weg.jpg"));
         const QString target = root.filePath(QStringLiteral("seite"));
-        const WebExportResult result =
-            exportWebPage(document, {target, QSize(800, 600), showFolder, {}});
+        const WebExportResult result = exportWebPage(showOfDocument(document, QSize(800, 600)),
+                                                     {target, QSize(800, 600), showFolder, {}});
         QVERIFY2(result.complete, qPrintable(result.error));
         QCOMPARE(result.failures.size(), size_t(1));
         QCOMPARE(result.failures[0].problem, ExportProblem::PictureMissing);
@@ -530,7 +537,8 @@ private slots:
         const QString target = root.filePath(QStringLiteral("seite"));
         if (targetIsAFile)
             QFile(target).open(QIODevice::WriteOnly);
-        const WebExportResult result = exportWebPage(document, {target, QSize(800, 600), {}, {}},
+        const WebExportResult result = exportWebPage(showOfDocument(document, QSize(800, 600)),
+                                                     {target, QSize(800, 600), {}, {}},
                                                      [cancel](int, int) { return !cancel; });
         QVERIFY(!result.complete);
         QVERIFY(!result.error.isEmpty());
@@ -559,7 +567,7 @@ private slots:
         }
         const auto exportWith = [&](int threads, const QString& folder,
                                     const ExportProgress& progress = {}) {
-            return exportWebPage(document,
+            return exportWebPage(showOfDocument(document, QSize(800, 600)),
                                  {root.filePath(folder), QSize(800, 600), {}, {}, false, threads},
                                  progress);
         };
@@ -602,7 +610,8 @@ private slots:
         caption.FontSize = 8.25f;
         caption.Alignment = QStringLiteral("unten"); // other case: not placed
         const QString target = root.filePath(QStringLiteral("seite"));
-        const WebExportResult result = exportWebPage(document, {target, QSize(800, 600), {}, {}});
+        const WebExportResult result = exportWebPage(showOfDocument(document, QSize(800, 600)),
+                                                     {target, QSize(800, 600), {}, {}});
         QVERIFY2(result.complete, qPrintable(result.error));
         const QJsonObject slide =
             showData(result.indexPath).value("slides").toArray()[0].toObject();
@@ -637,7 +646,8 @@ private slots:
         setSlideLayout(dia, SlideLayout{LayoutKind::SideBySide, {QPointF(0, 0.5)}, {}});
         setCaptionEntrance(dia, CaptionEntrance::SlideUp);
         const QString target = root.filePath(QStringLiteral("seite"));
-        const WebExportResult result = exportWebPage(document, {target, QSize(800, 600), {}, {}});
+        const WebExportResult result = exportWebPage(showOfDocument(document, QSize(800, 600)),
+                                                     {target, QSize(800, 600), {}, {}});
         QVERIFY(result.complete);
         QCOMPARE(result.failures.size(), size_t(1));
         QCOMPARE(result.failures.front().file, QStringLiteral("fehlt.png"));
@@ -700,8 +710,9 @@ private slots:
         QTemporaryDir root;
         Document document;
         putSlide(document, 1, writeTestPicture(root.path(), "see.jpg", {64, 48}));
-        const WebExportResult result = exportWebPage(
-            document, {root.filePath(QStringLiteral("seite")), QSize(800, 600), {}, {}});
+        const WebExportResult result =
+            exportWebPage(showOfDocument(document, QSize(800, 600)),
+                          {root.filePath(QStringLiteral("seite")), QSize(800, 600), {}, {}});
         QVERIFY2(result.complete, qPrintable(result.error));
         const QJsonObject show = showData(result.indexPath);
         QFETCH(QString, code);

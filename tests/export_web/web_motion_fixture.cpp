@@ -27,7 +27,8 @@ int main(int argc, char** argv)
     motionShow::write(document, root);
     const QString page = QDir(root).filePath(QStringLiteral("page"));
     const WebExportResult result =
-        exportWebPage(document, {page, motionShow::screen, root, QStringLiteral("Bewegung")});
+        exportWebPage(showOfDocument(document, motionShow::screen),
+                      {page, motionShow::screen, root, QStringLiteral("Bewegung")});
     if (!result.complete || !result.failures.empty()) {
         std::fprintf(stderr, "%s\n", qPrintable(result.error));
         return 1;
@@ -36,18 +37,17 @@ int main(int argc, char** argv)
     QJsonArray moments;
     for (const double ms : {0.0, 700.0, 1400.0, 2100.0, 2800.0}) {
         const QRectF frame = motion.frameAt(ms / motionShow::movingMs);
-        moments.append(QJsonObject{
-            {QStringLiteral("ms"), ms},
-            {QStringLiteral("frame"),
-             QJsonArray{frame.x(), frame.y(), frame.width(), frame.height()}}});
+        moments.append(
+            QJsonObject{{QStringLiteral("ms"), ms},
+                        {QStringLiteral("frame"),
+                         QJsonArray{frame.x(), frame.y(), frame.width(), frame.height()}}});
     }
     const QRect place = motionShow::place;
     const QJsonObject out{
         {QStringLiteral("folder"), QFileInfo(page).absoluteFilePath()},
         {QStringLiteral("screen"),
          QJsonArray{motionShow::screen.width(), motionShow::screen.height()}},
-        {QStringLiteral("place"),
-         QJsonArray{place.x(), place.y(), place.width(), place.height()}},
+        {QStringLiteral("place"), QJsonArray{place.x(), place.y(), place.width(), place.height()}},
         {QStringLiteral("movingMs"), motionShow::movingMs},
         {QStringLiteral("moments"), moments},
     };

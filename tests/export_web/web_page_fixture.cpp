@@ -94,7 +94,8 @@ int main(int argc, char** argv)
 
     const QString page = QDir(root).filePath(QStringLiteral("page"));
     const WebExportResult result =
-        exportWebPage(document, {page, QSize(1024, 768), pictures, QStringLiteral("Testshow")});
+        exportWebPage(showOfDocument(document, QSize(1024, 768)),
+                      {page, QSize(1024, 768), pictures, QStringLiteral("Testshow")});
     for (const ExportFailure& failure : result.failures)
         std::fprintf(stderr, "%s\n", qPrintable(exportFailureText(failure)));
     if (!result.complete || !result.failures.empty()) {

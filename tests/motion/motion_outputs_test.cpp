@@ -83,8 +83,8 @@ private slots:
             QSKIP("ffmpeg is not installed");
         TestProgram stage;
         motionShow::write(stage.document(), stage.folder.path());
-        auto frames = std::make_shared<const ShowFrames>(stage.document(), motionShow::screen,
-                                                         stage.folder.path());
+        auto frames = std::make_shared<const ShowFrames>(
+            showOfDocument(stage.document(), motionShow::screen), stage.folder.path());
         video::VideoSettings settings;
         settings.fileName = stage.folder.filePath(QStringLiteral("film.mp4"));
         settings.size = QSize(512, 384);
@@ -189,8 +189,8 @@ private slots:
     {
         TestProgram stage;
         motionShow::write(stage.document(), stage.folder.path());
-        const SlidePainter painter =
-            renderedSlidePainter(stage.document(), motionShow::screen, stage.folder.path());
+        const SlidePainter painter = renderedSlidePainter(
+            showOfDocument(stage.document(), motionShow::screen), stage.folder.path());
         QImage page(motionShow::screen, QImage::Format_RGB32);
         page.fill(Qt::black);
         const QRectF whole(page.rect());

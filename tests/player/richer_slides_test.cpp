@@ -140,8 +140,8 @@ private slots:
         QFETCH(int, entrance);
         Stage stage;
         putCaptionSlide(stage, 1, stage.picture("a.png", Qt::blue), CaptionEntrance(entrance));
-        const auto frames =
-            std::make_shared<const ShowFrames>(stage.document(), screen, stage.folder.path());
+        const auto frames = std::make_shared<const ShowFrames>(
+            showOfDocument(stage.document(), screen), stage.folder.path());
         const Timeline timeline(frames->timelineSlides());
         const video::ComposeFrame compose = videoFrameComposer(frames);
         checkEntrance(CaptionEntrance(entrance), frames->look(0).captionRect, [&](double ms) {
@@ -247,8 +247,8 @@ private slots:
         QCOMPARE(player->look().cells.size(), 3);
         check(player->grab().toImage(), QPoint(), "player");
 
-        const auto frames =
-            std::make_shared<const ShowFrames>(stage.document(), screen, stage.folder.path());
+        const auto frames = std::make_shared<const ShowFrames>(
+            showOfDocument(stage.document(), screen), stage.folder.path());
         QImage frame(screen, QImage::Format_RGB32);
         videoFrameComposer(frames)(frame, TimelinePosition::still(0));
         check(frame, QPoint(), "video");

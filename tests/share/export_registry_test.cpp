@@ -2,6 +2,7 @@
 // the command line, and runs from both.
 #include "app/command_line.h"
 #include "app/command_line_export.h"
+#include "document/show_session.h"
 #include "editor/main_window.h"
 #include "export/commands/export_commands.h"
 #include "export/commands/exporters.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -33,8 +35,8 @@ public:
             return outcome;
         }
         QFile file(job.target);
-        outcome.complete = file.open(QIODevice::WriteOnly) &&
-                           file.write(QByteArray::number(job.document->occupiedCount())) > 0;
+        outcome.complete =
+            file.open(QIODevice::WriteOnly) && file.write(QByteArray::number(job.show.count())) > 0;
         outcome.written = job.target;
         return outcome;
     }
@@ -86,6 +88,30 @@ private slots:
         QCOMPARE(test.platform.fileDialogs[0].filter, QStringLiteral("Probe (*.probe)"));
         QCOMPARE(bytesOf(test.folder.filePath(QStringLiteral("ausgabe.probe"))), QByteArray("2"));
         QVERIFY(test.platform.messages.isEmpty());
+    }
+
+    // The export runs on the show as it was when it began: a change made
+    // while the progress window answers events is not half in it.
+    void theMenuExportsTheShowAsItWasWhenItBegan()
+    {
+        TestProgram test;
+        putPicture(test.document(), 1, test.picture(QStringLiteral("see.jpg")), QSizeF(64, 48));
+        putPicture(test.document(), 2, test.picture(QStringLiteral("berg.jpg")), QSizeF(64, 48));
+        ShowSession& session = test.program.session();
+        QCOMPARE(session.show().count(), 2);
+        // Fires at the first events the progress window lets through.
+        QTimer::singleShot(0, &session, [&session] {
+            Show shorter = session.show();
+            shorter.setSlides(shorter.slides().first(1));
+            session.apply(QStringLiteral("Dia entfernen"), shorter);
+        });
+        test.platform.fileAnswers.enqueue(
+            FakePlatform::choice(test.folder.filePath(QStringLiteral("ausgabe"))));
+        auto* entry = test.editor().findChild<QAction*>(QStringLiteral("export-probe"));
+        QVERIFY(entry);
+        entry->trigger();
+        QCOMPARE(session.show().count(), 1);
+        QCOMPARE(bytesOf(test.folder.filePath(QStringLiteral("ausgabe.probe"))), QByteArray("2"));
     }
 
     void aRegisteredExportIsOnTheCommandLine()

@@ -116,7 +116,8 @@ private slots:
             small.Dias(1)->Width = 8;
             small.Dias(1)->Height = 6;
             const WebExportResult first =
-                exportWebPage(small, {QFileInfo(path).absolutePath(), QSize(320, 240), {}, {}});
+                exportWebPage(showOfDocument(small, QSize(320, 240)),
+                              {QFileInfo(path).absolutePath(), QSize(320, 240), {}, {}});
             QVERIFY2(first.complete, qPrintable(first.error));
         } else {
             QVERIFY(put(path, "alt"));
@@ -138,14 +139,15 @@ private slots:
             QVERIFY(failure);
             said = failure->detail;
         } else if (writer == u"web") {
-            const WebExportResult result = exportWebPage(
-                document, {QFileInfo(path).absolutePath(), QSize(320, 240), {}, {}, true});
+            const WebExportResult result =
+                exportWebPage(showOfDocument(document, QSize(320, 240)),
+                              {QFileInfo(path).absolutePath(), QSize(320, 240), {}, {}, true});
             QVERIFY(!result.complete);
             said = result.error;
         } else if (writer == u"pdf") {
-            const PdfExportResult result =
-                exportPdf(document, {path, QSize(320, 240), root.path(), {}},
-                          renderedSlidePainter(document, QSize(320, 240), root.path()));
+            const Show show = showOfDocument(document, QSize(320, 240));
+            const PdfExportResult result = exportPdf(show, {path, QSize(320, 240), root.path(), {}},
+                                                     renderedSlidePainter(show, root.path()));
             QVERIFY(!result.complete);
             said = result.error;
         } else if (writer == u"video") {

@@ -51,14 +51,15 @@ private slots:
         QCOMPARE(player->look().captionText, shown);
         player->close();
 
-        const ShowFrames frames(test.document(), test.platform.screen, test.folder.path());
+        const Show show = showOfDocument(test.document(), test.platform.screen);
+        const ShowFrames frames(show, test.folder.path());
         QCOMPARE(frames.look(0).captionText, shown);
 
         WebExportRequest request;
         request.folder = test.folder.filePath(QStringLiteral("seite"));
         request.screenPixels = test.platform.screen;
         request.showFolder = test.folder.path();
-        const WebExportResult page = exportWebPage(test.document(), request);
+        const WebExportResult page = exportWebPage(show, request);
         QVERIFY(page.complete);
         QFile index(page.indexPath);
         QVERIFY(index.open(QIODevice::ReadOnly));

@@ -235,7 +235,7 @@ private slots:
         foreign.PicturePath = QStringLiteral("C:\\Fotos\\berg.jpg");
         DiaRecord& gone = putPicture(test.document(), 3, test.folder.filePath("weg.jpg"));
         gone.PictureName = QStringLiteral("weg.jpg");
-        const ShowFrames frames(test.document(), screen, test.folder.path());
+        const ShowFrames frames(showOfDocument(test.document(), screen), test.folder.path());
         QCOMPARE(frames.count(), 3);
         QCOMPARE(frames.pictureFile(0), QFileInfo(first).absoluteFilePath());
         QCOMPARE(frames.pictureFile(1), QFileInfo(second).absoluteFilePath());
@@ -254,14 +254,15 @@ private slots:
         const std::vector<QImage> pages = playerPages(test, 3);
         QCOMPARE(pages.size(), size_t(3));
 
-        const auto frames =
-            std::make_shared<const ShowFrames>(test.document(), screen, test.folder.path());
+        const auto frames = std::make_shared<const ShowFrames>(
+            showOfDocument(test.document(), screen), test.folder.path());
         const std::vector<TimelineSlide> slides = frames->timelineSlides();
         video::VideoSettings settings;
         settings.fileName = test.folder.filePath(QStringLiteral("show.mp4"));
         settings.size = videoSize;
         settings.fps = fps;
-        settings.musicPath = showMusicFile(test.document(), test.folder.path());
+        settings.musicPath =
+            showMusicFile(showOfDocument(test.document(), screen), test.folder.path());
         QCOMPARE(settings.musicPath, test.folder.filePath(QStringLiteral("musik.wav")));
         const video::ExportResult result =
             video::exportVideo(settings, slides, videoFrameComposer(frames));
@@ -323,9 +324,9 @@ private slots:
                    test.picture(QStringLiteral("foto.jpg"), natural, Qt::yellow), QSizeF(240, 180),
                    QStringLiteral("Am See"));
         const QString file = test.folder.filePath(QStringLiteral("show.pdf"));
-        const PdfExportResult result =
-            exportPdf(test.document(), {file, screen, test.folder.path(), {}},
-                      renderedSlidePainter(test.document(), screen, test.folder.path()));
+        const Show show = showOfDocument(test.document(), screen);
+        const PdfExportResult result = exportPdf(show, {file, screen, test.folder.path(), {}},
+                                                 renderedSlidePainter(show, test.folder.path()));
         QVERIFY2(result.complete, qPrintable(result.error));
         const QStringList lines =
             QString::fromLocal8Bit(run(QStringLiteral("pdfimages"), {"-list", file}))
@@ -351,11 +352,11 @@ private slots:
                                            QSize(300 + 20 * slot, 240), Qt::magenta);
         }
         test.document().DiaCount = 12;
+        const Show show = showOfDocument(test.document(), screen);
         const auto exportWith = [&](int threads, const QString& name, const PdfProgress& progress) {
             PdfExportRequest request{test.folder.filePath(name), screen, test.folder.path(), {}};
             request.threads = threads;
-            return exportPdf(test.document(), request,
-                             renderedSlidePainter(test.document(), screen, test.folder.path()),
+            return exportPdf(show, request, renderedSlidePainter(show, test.folder.path()),
                              progress);
         };
         QList<int> pages;
@@ -399,9 +400,10 @@ private slots:
         QCOMPARE(pages.size(), size_t(3));
 
         const QString file = test.folder.filePath(QStringLiteral("show.pdf"));
+        const Show show = showOfDocument(test.document(), screen);
         const PdfExportResult result =
-            exportPdf(test.document(), {file, screen, test.folder.path(), QStringLiteral("Urlaub")},
-                      renderedSlidePainter(test.document(), screen, test.folder.path()));
+            exportPdf(show, {file, screen, test.folder.path(), QStringLiteral("Urlaub")},
+                      renderedSlidePainter(show, test.folder.path()));
         QVERIFY2(result.complete, qPrintable(result.error));
         QCOMPARE(result.pages, 3);
 
@@ -414,7 +416,7 @@ private slots:
         const QImage& expected = pages[1];
         // The page colour, a pixel inside the picture's contrasting quarter
         // and one inside its own colour, and the whole page alike.
-        const ShowFrames frames(test.document(), screen, test.folder.path());
+        const ShowFrames frames(showOfDocument(test.document(), screen), test.folder.path());
         const SlideLook& look = frames.look(1);
         const QRect picture = look.pictureRect;
         for (const QPoint at :
@@ -456,15 +458,16 @@ private slots:
         player->render(&fromPlayer, QPoint(), QRegion(), QWidget::RenderFlags()); // no buttons
         player->close();
 
-        const auto frames =
-            std::make_shared<const ShowFrames>(test.document(), screen, test.folder.path());
+        const auto frames = std::make_shared<const ShowFrames>(
+            showOfDocument(test.document(), screen), test.folder.path());
         QImage fromVideo(screen, QImage::Format_RGB32);
         fromVideo.fill(Qt::black);
         videoFrameComposer(frames)(fromVideo, TimelinePosition::still(slide));
 
         const QString file = test.folder.filePath(QStringLiteral("show.pdf"));
-        QVERIFY(exportPdf(test.document(), {file, screen, test.folder.path(), {}},
-                          renderedSlidePainter(test.document(), screen, test.folder.path()))
+        const Show show = showOfDocument(test.document(), screen);
+        QVERIFY(exportPdf(show, {file, screen, test.folder.path(), {}},
+                          renderedSlidePainter(show, test.folder.path()))
                     .complete);
         const QString prefix = test.folder.filePath(QStringLiteral("seite"));
         const QString page = QString::number(slide + 1);
@@ -496,7 +499,7 @@ private slots:
         QCOMPARE(fitDisplayTimesToMusic(test.document(), 60000), 10);
 
         const auto frames = std::make_shared<const ShowFrames>(
-            test.document(), test.platform.screen, test.folder.path());
+            showOfDocument(test.document(), test.platform.screen), test.folder.path());
         video::VideoSettings settings;
         settings.fileName = test.folder.filePath(QStringLiteral("show.mp4"));
         settings.size = QSize(160, 120);

@@ -20,8 +20,7 @@ namespace {
 
 struct LoadedShow
 {
-    std::unique_ptr<Document> document;
-    QSize screen;
+    Show show; // laid out on the screen its file names
     QString folder;
     QString title;
     QString file;
@@ -31,7 +30,7 @@ struct LoadedShow
 bool refused(const LoadedShow& show, const QString& target, QTextStream& errors)
 {
     const std::optional<QString> refusal =
-        refusedTarget(target, filesOfTheShow(*show.document, show.file, show.folder));
+        refusedTarget(target, filesOfTheShow(show.show, show.file, show.folder));
     if (refusal)
         errors << *refusal << Qt::endl;
     return refusal.has_value();
@@ -59,18 +58,19 @@ std::optional<LoadedShow> loadShow(const QString& path, QTextStream& errors)
                << Qt::endl;
         return std::nullopt;
     }
-    LoadedShow show{std::make_unique<Document>(),
-                    QSize(int(std::lround(width)), int(std::lround(height))), info.absolutePath(),
-                    info.completeBaseName(), info.absoluteFilePath()};
-    show.document->initialiseSlots();
-    applyShowFile(*show.document, *content, show.screen);
+    const QSize screen(int(std::lround(width)), int(std::lround(height)));
+    // Read into slots as "Öffnen" reads it, so the show is the same.
+    const auto document = std::make_unique<Document>();
+    document->initialiseSlots();
+    applyShowFile(*document, *content, screen);
+    LoadedShow show{showOfDocument(*document, screen), info.absolutePath(), info.completeBaseName(),
+                    info.absoluteFilePath()};
     // What the .dia cannot hold (notes, …) comes from its companion, as when
     // the show is opened; one that cannot be read is said and left out.
-    const std::optional<ShowCompanion::Reading> companion =
-        ShowCompanion::readBeside(path, showOfDocument(*show.document, show.screen),
-                                  ShowCompanion::DiaIdentity{reading.size, reading.sha256});
+    const std::optional<ShowCompanion::Reading> companion = ShowCompanion::readBeside(
+        path, show.show, ShowCompanion::DiaIdentity{reading.size, reading.sha256});
     if (companion)
-        putShowIntoDocument(*show.document, companion->show);
+        show.show = companion->show;
     else
         errors << QCoreApplication::translate("ExportCommands",
                                               "Die Zusatzdatei %1 konnte nicht gelesen werden; die "
@@ -107,7 +107,7 @@ int runExportCommand(const CommandLineExport& request, QTextStream& errors,
         }
         showFile = unpacked.showFile;
     }
-    const std::optional<LoadedShow> show = loadShow(showFile, errors);
+    std::optional<LoadedShow> show = loadShow(showFile, errors);
     if (!show || refused(*show, request.target, errors))
         return 1;
     if (unpackedInto) {
@@ -118,10 +118,9 @@ int runExportCommand(const CommandLineExport& request, QTextStream& errors,
         }
     }
     if (request.automaticMotion)
-        moveEveryStillSlide(*show->document);
+        moveEveryStillSlide(show->show);
     ExportJob job;
-    job.document = show->document.get();
-    job.screen = show->screen;
+    job.show = show->show;
     job.showFile = show->file;
     job.showFolder = show->folder;
     job.title = show->title;

@@ -56,12 +56,12 @@ public:
         }
         const QString name = job.title.isEmpty() ? QStringLiteral("DiaShow") : job.title;
         const ExportPlan plan =
-            planExport(*job.document, {job.target, name, job.screen, job.showFolder, {}});
+            planExport(job.show, {job.target, name, job.show.screen(), job.showFolder, {}});
         // Nobody can be asked here: a show file of that name is replaced only
         // when it already holds what the export would write, and never when
         // it is the show being exported.
         if (const std::optional<QString> refusal = refusedTarget(
-                plan.showFilePath, filesOfTheShow(*job.document, job.showFile, job.showFolder))) {
+                plan.showFilePath, filesOfTheShow(job.show, job.showFile, job.showFolder))) {
             outcome.error = *refusal;
             return outcome;
         }
@@ -115,7 +115,7 @@ public:
         std::variant<video::VideoSettings, QString> chosen =
             video::settingsForCommandLine(job.target, job.videoSize, job.framesPerSecond);
         if (auto* settings = std::get_if<video::VideoSettings>(&chosen))
-            settings->musicPath = showMusicFile(*job.document, job.showFolder);
+            settings->musicPath = showMusicFile(job.show, job.showFolder);
         return chosen;
     }
 
@@ -128,8 +128,7 @@ public:
             errors << *problem << Qt::endl;
             return 1;
         }
-        const auto frames =
-            std::make_shared<const ShowFrames>(*job.document, job.screen, job.showFolder);
+        const auto frames = std::make_shared<const ShowFrames>(job.show, job.showFolder);
         for (const QString& missing : frames->missingPictures())
             errors << QCoreApplication::translate("ExportCommands", "Nicht übernommen: ")
                    << exportFailureText({missing, ExportProblem::PictureMissing, {}}) << Qt::endl;
@@ -148,8 +147,7 @@ public:
             return outcome;
         }
         const video::VideoSettings& settings = std::get<video::VideoSettings>(chosen);
-        const auto frames =
-            std::make_shared<const ShowFrames>(*job.document, job.screen, job.showFolder);
+        const auto frames = std::make_shared<const ShowFrames>(job.show, job.showFolder);
         for (const QString& missing : frames->missingPictures())
             outcome.notTaken << exportFailureText({missing, ExportProblem::PictureMissing, {}});
         bool stopped = false;
@@ -194,7 +192,7 @@ public:
         const bool replacePage =
             WebExport::pageInFolder(job.target) == WebExport::PageInFolder::Kormel;
         const WebExportResult result = exportWebPage(
-            *job.document, {job.target, job.screen, job.showFolder, job.title, replacePage},
+            job.show, {job.target, job.show.screen(), job.showFolder, job.title, replacePage},
             progress);
         ExportOutcome outcome;
         outcome.complete = result.complete;
@@ -232,11 +230,10 @@ public:
     bool takesNotes() const override { return true; }
     ExportOutcome run(const ExportJob& job, const ExportProgress& progress) const override
     {
-        PdfExportRequest request{job.target, job.screen, job.showFolder, job.title};
+        PdfExportRequest request{job.target, job.show.screen(), job.showFolder, job.title};
         request.withNotes = job.withNotes;
         const PdfExportResult result =
-            exportPdf(*job.document, request,
-                      renderedSlidePainter(*job.document, job.screen, job.showFolder), progress);
+            exportPdf(job.show, request, renderedSlidePainter(job.show, job.showFolder), progress);
         ExportOutcome outcome;
         outcome.complete = result.complete;
         outcome.error = result.error;
@@ -277,11 +274,11 @@ public:
         const QString base = QFileInfo(job.target).completeBaseName();
         ExportRequest request{QString(),
                               base.isEmpty() ? QStringLiteral("DiaShow") : base,
-                              job.screen,
+                              job.show.screen(),
                               job.showFolder,
                               {}};
         request.bareNames = true;
-        const ExportPlan plan = planExport(*job.document, request);
+        const ExportPlan plan = planExport(job.show, request);
         std::vector<ShowBundle::Entry> entries{{plan.showFilePath, {}, plan.showFileBytes}};
         if (!plan.companionBytes.isEmpty())
             entries.push_back({ShowCompanion::pathFor(plan.showFilePath), {}, plan.companionBytes});

@@ -1,8 +1,8 @@
 #include "show_frames.h"
 
 #include "document/conversions.h"
-#include "document/document.h"
 #include "document/picture_search.h"
+#include "document/show.h"
 #include "document/slide_layout.h"
 #include "export/export_plan.h"
 #include "platform/picture_loader.h"
@@ -26,9 +26,9 @@ bool loadable(const QString& path)
 }
 } // namespace
 
-QString showMusicFile(const Document& document, const QString& showFolder)
+QString showMusicFile(const Show& show, const QString& showFolder)
 {
-    const QString music = showMusicOf(document);
+    const QString music = showMusicOf(show);
     if (music.isEmpty() || QFileInfo(music).isFile())
         return music;
     const QString found = ShowFolderSearch(showFolder.isEmpty() ? QStringLiteral(".") : showFolder)
@@ -36,8 +36,7 @@ QString showMusicFile(const Document& document, const QString& showFolder)
     return found.isEmpty() ? music : found;
 }
 
-ShowFrames::ShowFrames(const Document& document, QSize screen, QString showFolder)
-    : m_screen(screen)
+ShowFrames::ShowFrames(const Show& show, QString showFolder) : m_screen(show.screen())
 {
     // Captions are measured at the resolution an image is painted at, which
     // is the screen's, as the player measures them on its window.
@@ -47,15 +46,12 @@ ShowFrames::ShowFrames(const Document& document, QSize screen, QString showFolde
         showFolder = QStringLiteral(".");
     PictureSource::ShowFolder pictures(showFolder);
 
-    SlideLook look = startingSlideLook(screen);
+    SlideLook look = startingSlideLook(m_screen);
     QString shownBefore;
     QSet<QString> reported;
-    const int slideCount = document.occupiedCount();
-    for (int slot = 1; slot <= slideCount; ++slot) {
-        const DiaRecord* dia = document.Dias(slot);
-        const DiaTextRecord* caption = document.DiaTexts(slot);
-        if (!dia || !caption)
-            break;
+    for (const ::Slide& slide : show.slides()) {
+        const DiaRecord* dia = &slide.dia();
+        const DiaTextRecord* caption = &slide.caption();
         QString file = pictures.find(*dia, loadable);
         DiaTextRecord shownCaption = *caption;
         shownCaption.Text = shownCaptionText(caption->Text, file);
@@ -232,9 +228,9 @@ private:
 };
 } // namespace
 
-SlidePainter renderedSlidePainter(const Document& document, QSize screenPixels, QString showFolder)
+SlidePainter renderedSlidePainter(const Show& show, QString showFolder)
 {
-    auto frames = std::make_shared<const ShowFrames>(document, screenPixels, std::move(showFolder));
+    auto frames = std::make_shared<const ShowFrames>(show, std::move(showFolder));
     // The PDF's pages are painted with no transformation of their own, and
     // the PDF scales the pictures itself.
     return SlidePainter(

@@ -16,8 +16,8 @@
 #include <memory>
 #include <vector>
 
-class Document;
 class QPainter;
+class Show;
 
 // The show's slides composed as the player composes them, the frame source
 // behind the video's frames and the PDF's pages (painted by paintFrame).
@@ -29,16 +29,15 @@ class QPainter;
 class ShowFrames : public FrameSource
 {
 public:
-    // Slides 1 up to the first empty slot (a copy: the show may change while
-    // an export runs), laid out on a screen of `screen` pixels. Pictures are
+    // Every slide of the show, laid out on the show's screen. Pictures are
     // sought as the player seeks them: at their stored path, else by their
     // bare name in showFolder (the working folder when that is empty).
-    ShowFrames(const Document& document, QSize screen, QString showFolder);
+    ShowFrames(const Show& show, QString showFolder);
 
     int count() const override { return int(m_slides.size()); }
     QSize screen() const override { return m_screen; }
 
-    // Slide `index` (0 is slot 1) as the player composes it.
+    // Slide `index` (0 is the first) as the player composes it.
     const SlideLook& look(int index) const override;
     // The slide's picture decoded at `devicePixels`; any thread.
     QImage picture(int index, QSize devicePixels) const override;
@@ -92,7 +91,7 @@ private:
 // file, else a file of its bare name in the show folder, as the player finds
 // it. A path found nowhere is given back as it is, so the export says that it
 // is missing rather than leaving the video mute. Empty: no music.
-QString showMusicFile(const Document& document, const QString& showFolder);
+QString showMusicFile(const Show& show, const QString& showFolder);
 
 // The video's frames, painted by paintFrame into the page's place in the
 // frame; a transition's frames compose each of its two pages once.
@@ -101,4 +100,4 @@ video::ComposeFrame videoFrameComposer(std::shared_ptr<const ShowFrames> frames)
 // The PDF's painter: every page composed as the player composes the slide,
 // the pictures decoded ahead at the PDF's resolution or their own, whichever
 // is less, and painted by paintFrame.
-SlidePainter renderedSlidePainter(const Document& document, QSize screenPixels, QString showFolder);
+SlidePainter renderedSlidePainter(const Show& show, QString showFolder);

@@ -53,11 +53,11 @@ void paintNotesPage(QPainter& painter, int slot, const QString& caption, const Q
     painter.drawText(area, flags, notes);
 }
 
-PdfExportResult exportPdf(const Document& document, const PdfExportRequest& request,
+PdfExportResult exportPdf(const Show& show, const PdfExportRequest& request,
                           const SlidePainter& paint, const PdfProgress& progress)
 {
     PdfExportResult result;
-    const int slideCount = document.occupiedCount();
+    const int slideCount = show.count();
     if (slideCount == 0) {
         result.error = QCoreApplication::translate("PdfExport", "Die Show enthält keine Dias.");
         return result;
@@ -71,8 +71,8 @@ PdfExportResult exportPdf(const Document& document, const PdfExportRequest& requ
     }
 
     const auto canShow = [](const QString& path) { return PictureLoader::size(path).has_value(); };
-    for (int slot = 1; slot <= slideCount; ++slot) {
-        const DiaRecord& dia = *document.Dias(slot);
+    for (const Slide& slide : show.slides()) {
+        const DiaRecord& dia = slide.dia();
         if (!resolvePicture(dia, request.showFolder, canShow))
             result.failures.push_back(
                 {dia.PictureName.isEmpty() ? dia.PicturePath : dia.PictureName,
@@ -124,7 +124,8 @@ PdfExportResult exportPdf(const Document& document, const PdfExportRequest& requ
                     paint.paint(painter, slot, pageRect, prepared);
                     painter.restore();
                     ++result.pages;
-                    const QString notes = notesOf(*document.Dias(slot));
+                    const Slide& slide = show.slides()[index];
+                    const QString notes = notesOf(slide);
                     if (request.withNotes && !notes.trimmed().isEmpty()) {
                         if (!writer.newPage()) {
                             pageFailed = true;
@@ -132,8 +133,7 @@ PdfExportResult exportPdf(const Document& document, const PdfExportRequest& requ
                         }
                         painter.save();
                         painter.setClipRect(pageRect);
-                        paintNotesPage(painter, slot, document.DiaTexts(slot)->Text, notes,
-                                       pageRect);
+                        paintNotesPage(painter, slot, slide.caption().Text, notes, pageRect);
                         painter.restore();
                         ++result.pages;
                     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/document.h"
+#include "document/show.h"
 #include "export/export_plan.h"
 
 #include <QImage>
@@ -99,8 +99,8 @@ using PdfProgress = std::function<bool(int done, int total)>;
 void paintNotesPage(QPainter& painter, int slot, const QString& caption, const QString& notes,
                     QRectF pageRect);
 
-// Slides 1 up to the first empty slot, as the player plays them. The file
-// is written through a temporary file, so a failed or cancelled export
-// leaves what was there before.
-PdfExportResult exportPdf(const Document& document, const PdfExportRequest& request,
+// Every slide of the show, as the player plays them. The file is written
+// through a temporary file, so a failed or cancelled export leaves what was
+// there before.
+PdfExportResult exportPdf(const Show& show, const PdfExportRequest& request,
                           const SlidePainter& paint, const PdfProgress& progress = {});

@@ -502,13 +502,12 @@ PageInFolder pageInFolder(const QString& folder)
 
 } // namespace WebExport
 
-WebExportResult exportWebPage(const Document& document, const WebExportRequest& request,
+WebExportResult exportWebPage(const Show& slideShow, const WebExportRequest& request,
                               const ExportProgress& progress)
 {
     initialiseWebResources();
     WebExportResult result;
-    const int slideCount = document.occupiedCount();
-    if (slideCount == 0) {
+    if (slideShow.isEmpty()) {
         result.error = QCoreApplication::translate("WebExport", "Die Show enthält keine Dias.");
         return result;
     }
@@ -587,9 +586,10 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
     const auto showable = [](const QString& path) {
         return QFileInfo(path).isFile() && PictureLoader::size(path).has_value();
     };
-    for (int slot = 1; slot <= slideCount; ++slot) {
-        const DiaRecord* dia = document.Dias(slot);
-        Slide slide{dia, document.DiaTexts(slot), std::nullopt, {}, {}, {}};
+    for (int slot = 1; slot <= slideShow.count(); ++slot) {
+        const ::Slide& ofShow = slideShow.slides()[slot - 1];
+        const DiaRecord* dia = &ofShow.dia();
+        Slide slide{dia, &ofShow.caption(), std::nullopt, {}, {}, {}};
         if (const std::optional<QColor> colour = colorOf(pageColorNumber(dia->BackColor)))
             pageColour = *colour;
         // The cells are laid out in the area the record gives, as the
@@ -683,7 +683,7 @@ WebExportResult exportWebPage(const Document& document, const WebExportRequest& 
         slides.push_back(slide);
     }
 
-    const QString music = showMusicOf(document);
+    const QString music = showMusicOf(slideShow);
     const int total = int(pictures.size()) + (music.isEmpty() ? 0 : 1) + 3;
     int done = 0;
     const auto step = [&]() {

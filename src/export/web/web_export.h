@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/document.h"
+#include "document/show.h"
 #include "document/slide_motion.h"
 #include "export/export_plan.h"
 
@@ -53,8 +53,8 @@ struct WebExportResult
 // run made are removed again, and the result says it is incomplete. Once the
 // page's own files are being written the export runs to its end.
 
-// Slides 1 up to the first empty slot, as the player plays them.
-WebExportResult exportWebPage(const Document& document, const WebExportRequest& request,
+// Every slide of the show, as the player plays them.
+WebExportResult exportWebPage(const Show& show, const WebExportRequest& request,
                               const ExportProgress& progress = {});
 
 // The parts of the export that are worth testing on their own.

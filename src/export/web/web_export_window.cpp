@@ -137,15 +137,17 @@ void WebExportWindow::Command4_Click()
     QPointer<WebExportWindow> self(this);
     Platform& platform = m_platform;
     const QString current = m_session.fileName();
+    // A copy: the show may change while the window answers events.
+    Show show = m_session.show();
+    show.setScreen(platform.screenSizePixels());
     const WebExportRequest request{
-        folder, platform.screenSizePixels(), m_session.showFolder(),
+        folder, show.screen(), m_session.showFolder(),
         current.isEmpty() ? QString() : QFileInfo(current).completeBaseName(), replacePage};
-    const WebExportResult result =
-        exportWebPage(m_session.document(), request, [&](int done, int total) {
-            // The window stays responsive; it may be gone when the events return.
-            const bool goOn = progress.step(done, total);
-            return goOn && self && !m_cancelled;
-        });
+    const WebExportResult result = exportWebPage(show, request, [&](int done, int total) {
+        // The window stays responsive; it may be gone when the events return.
+        const bool goOn = progress.step(done, total);
+        return goOn && self && !m_cancelled;
+    });
     progress.finish();
     if (!self || m_isQuitting())
         return;
