@@ -3,6 +3,7 @@
 #include "main_window.h"
 #include "editor_actions.h"
 #include "editor_file_commands.h"
+#include "editor_page_view.h"
 #include "mnemonics.h"
 #include "page_frame.h"
 #include "page_look.h"
@@ -79,6 +80,7 @@ EditorWindow::EditorWindow(ShowSession& session, Platform& platform, EditorOpene
     : QMainWindow(parent), m_session(session), m_platform(platform), m_open(std::move(opener))
 {
     m_files = std::make_unique<EditorFileCommands>(*this, session, platform);
+    m_pageView = std::make_unique<EditorPageView>(*this, session, platform);
     // The window's long-standing name, which tests and scripts look for.
     setObjectName(QStringLiteral("frmMain"));
     initialiseEditorResources();
@@ -125,7 +127,7 @@ void EditorWindow::buildControls()
     m_pictureAtScale = new QTimer(this);
     m_pictureAtScale->setSingleShot(true);
     m_pictureAtScale->setInterval(100);
-    connect(m_pictureAtScale, &QTimer::timeout, this, &EditorWindow::reloadPagePicture);
+    connect(m_pictureAtScale, &QTimer::timeout, this, [this] { m_pageView->reloadPagePicture(); });
 
     // Picture and caption are made first so that every other control lies
     // above them.
@@ -460,7 +462,7 @@ void EditorWindow::resetControls()
     text->setFont(captionStartFont());
     setWidgetColor(text, QPalette::WindowText, Qt::white);
     text->move(captionDesignPlace);
-    sizeCaptionToText();
+    m_pageView->sizeCaptionToText();
     {
         const QSignalBlocker blocker(Check1);
         Check1->setChecked(false);
@@ -730,4 +732,19 @@ bool EditorWindow::mayReplaceShow()
 bool EditorWindow::openShowFile(const QString& path)
 {
     return m_files->openShowFile(path);
+}
+
+bool EditorWindow::setPageBackground(qint64 colorNumber)
+{
+    return m_pageView->setPageBackground(colorNumber);
+}
+
+qreal EditorWindow::shownPixelRatio() const
+{
+    return m_pageView->shownPixelRatio();
+}
+
+void EditorWindow::previewSlideLook(const DiaRecord& dia, const DiaTextRecord& caption)
+{
+    m_pageView->previewSlideLook(dia, caption);
 }

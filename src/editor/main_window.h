@@ -19,6 +19,7 @@
 class DecodeAhead;
 class EditorActions;
 class EditorFileCommands;
+class EditorPageView;
 class ShowSession;
 class PictureView;
 class PageFrame;
@@ -250,6 +251,9 @@ private:
     // and the open of a show by any way.
     friend class EditorFileCommands;
     std::unique_ptr<EditorFileCommands> m_files;
+    // What draws the page: picture, caption, background.
+    friend class EditorPageView;
+    std::unique_ptr<EditorPageView> m_pageView;
 
     void mnuFileExit_Click();
     void importe_Click();
@@ -305,8 +309,6 @@ private:
     void updateStartHints();
     // The window's size, place and state, kept for the next run.
     void rememberGeometry();
-    // The page's picture decoded again for the scale the page is shown at.
-    void reloadPagePicture();
     // The menus (EditorActions) built and their actions connected.
     void buildMenus();
     // Controls back to their start state (part of reload()).
@@ -330,21 +332,8 @@ private:
     void setQuickTip(QObject* control, const QString& tip);
     bool isMenuShortcut(const QKeyEvent* event) const;
 
-    // Page view steps (page_view.cpp).
-    void loadPagePicture(QSize shownSize, std::optional<int> page, QImage& decodedFromPath);
-    void showPictureArea(const DiaRecord& dia, QSize shownSize);
-    void setCaptionColor(const QString& foreColor);
-    void applyCaptionFont(const DiaTextRecord& caption);
-    void sizeCaptionToText();
-    // Moves the caption back inside the page where its size took it past
-    // an edge.
-    void keepCaptionOnPage();
     void thumbnailStep(double pageValue, const QImage& decodedFromPath);
     void loadThumbnail(int index, const QString& path, const QImage& alreadyDecoded = QImage());
-    // The page is as large as the show's screen, also after that changed.
-    void followShowScreen();
-    // Asks for the next two pages and the one before at their shown sizes.
-    void requestPagesAround(int page);
     // The strip's fourteen thumbnails, decoded on the workers; returns when
     // all have arrived, the event loop turning meanwhile.
     void loadThumbnailsInParallel();
