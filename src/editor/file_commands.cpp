@@ -1,4 +1,6 @@
 // The editor's file commands: new show, open, save, save as, remove slide.
+// Their texts keep the window's translation context.
+#include "editor_file_commands.h"
 #include "main_window.h"
 #include "recent_menu.h"
 
@@ -41,13 +43,18 @@ QString failureText(const QString& what, const QString& path, const QString& rea
 
 } // namespace
 
+EditorFileCommands::EditorFileCommands(EditorWindow& window, ShowSession& session,
+                                       Platform& platform)
+    : m_window(window), m_session(session), m_platform(platform)
+{}
+
 // A changed show is offered saving first ("Ja", "Nein", "Abbrechen", as
 // when closing); an unchanged one gets the long-standing question.
-void EditorWindow::mnuFileNew_Click()
+void EditorFileCommands::mnuFileNew_Click()
 {
     Platform& platform = m_platform;
     if (m_session.isModified()) {
-        if (!mayCloseShow())
+        if (!m_window.mayCloseShow())
             return;
     } else if (!platform.askYesNo(tr("Wollen Sie wirklich eine neue DiaShow erstellen??"),
                                   programTitle())) {
@@ -57,10 +64,10 @@ void EditorWindow::mnuFileNew_Click()
     m_session.setFileHoldsMoreSlides(false);
     m_session.setModified(false);
     m_session.notifyShowReplaced();
-    reload();
+    m_window.reload();
 }
 
-void EditorWindow::mnuFileOpen_Click()
+void EditorFileCommands::mnuFileOpen_Click()
 {
     if (!mayReplaceShow())
         return;
@@ -72,14 +79,14 @@ void EditorWindow::mnuFileOpen_Click()
     openShowFile(m_session.dialogChoice().fullPath);
 }
 
-bool EditorWindow::mayReplaceShow()
+bool EditorFileCommands::mayReplaceShow()
 {
     m_beforeOpen.reset();
     Document& document = m_session.document();
     // A changed show is offered saving first; a cancelled or failed save
     // keeps it. An unchanged one gets the long-standing question.
     if (m_session.isModified()) {
-        if (!mayCloseShow())
+        if (!m_window.mayCloseShow())
             return false;
     } else if (document.isEmpty()) {
         return true;
@@ -91,13 +98,13 @@ bool EditorWindow::mayReplaceShow()
     // Only a complete read may replace the show: an open that reads nothing
     // puts it back as it was, so that a save cannot write the reset show over
     // its file.
-    m_beforeOpen = BeforeOpen{takeSnapshot(document, 1, Document::Capacity), windowTitle(),
+    m_beforeOpen = BeforeOpen{takeSnapshot(document, 1, Document::Capacity), m_window.windowTitle(),
                               m_session.pageText(), m_session.isModified()};
-    reload();
+    m_window.reload();
     return true;
 }
 
-bool EditorWindow::openShowFile(const QString& path)
+bool EditorFileCommands::openShowFile(const QString& path)
 {
     Platform& platform = m_platform;
     Document& document = m_session.document();
@@ -105,7 +112,7 @@ bool EditorWindow::openShowFile(const QString& path)
     // A packed show opens from the folder it is unpacked into; the packed
     // file stays as it is.
     if (ShowBundle::isBundle(path)) {
-        const QString unpacked = unpackForOpening(path);
+        const QString unpacked = m_window.unpackForOpening(path);
         if (unpacked.isEmpty()) {
             putBackAfterOpen();
             return false;
@@ -137,9 +144,9 @@ bool EditorWindow::openShowFile(const QString& path)
     m_session.setFileHoldsMoreSlides(content.recordsLeftOut);
     m_session.setModified(false);
     m_session.notifyShowReplaced();
-    m_recent->remember(path);
-    Text1_Change();
-    lookForMissingPictures();
+    m_window.m_recent->remember(path);
+    m_window.Text1_Change();
+    m_window.lookForMissingPictures();
     if (content.recordsLeftOut)
         platform.showMessage(tr("Die Datei enthält mehr als 10000 Dias. Gelesen wurden "
                                 "die ersten 10000, der Rest wurde ausgelassen."),
@@ -152,21 +159,21 @@ bool EditorWindow::openShowFile(const QString& path)
                            "speichern.")),
             MessageIcon::Exclamation, programTitle());
     else if (const QString notice = ShowCompanion::matchingNotice(*companion); !notice.isEmpty())
-        showNotice(notice);
+        m_window.showNotice(notice);
     return true;
 }
 
 // The show, the title and the page as they were before the reload. The
 // reload told no view of its resets, so the views still show this show and
 // need only the page drawn again.
-void EditorWindow::putBackAfterOpen()
+void EditorFileCommands::putBackAfterOpen()
 {
     if (!m_beforeOpen)
         return;
     const BeforeOpen before = std::move(*m_beforeOpen);
     m_beforeOpen.reset();
     restoreSnapshot(m_session.document(), before.show);
-    setWindowTitle(before.title);
+    m_window.setWindowTitle(before.title);
     m_session.setModified(before.modified);
     if (m_session.pageText() == before.pageText)
         m_session.refreshPage();
@@ -174,12 +181,12 @@ void EditorWindow::putBackAfterOpen()
         m_session.setPageText(before.pageText);
 }
 
-void EditorWindow::mnuFileSave_Click()
+void EditorFileCommands::mnuFileSave_Click()
 {
     saveShow();
 }
 
-bool EditorWindow::saveShow()
+bool EditorFileCommands::saveShow()
 {
     // The open file held more slides than were read: it is not shortened
     // without the user choosing so.
@@ -191,19 +198,19 @@ bool EditorWindow::saveShow()
             return false;
         setTitleFromPath(document.CurrentFileName);
         m_session.setModified(false);
-        m_recent->remember(document.CurrentFileName);
+        m_window.m_recent->remember(document.CurrentFileName);
         return true;
     }
     return saveThroughDialog(tr("Speichern"));
 }
 
-void EditorWindow::mnuFileSaveAs_Click()
+void EditorFileCommands::mnuFileSaveAs_Click()
 {
     saveThroughDialog(tr("Speichern unter"));
 }
 
 // The chosen file becomes the current one only once the show is in it.
-bool EditorWindow::saveThroughDialog(const QString& title)
+bool EditorFileCommands::saveThroughDialog(const QString& title)
 {
     m_session.setDialogChoice(m_platform.saveFileDialog(title, showFilter(), QString()));
     if (m_session.dialogChoice().isEmpty())
@@ -215,18 +222,18 @@ bool EditorWindow::saveThroughDialog(const QString& title)
     m_session.setFileName(path);
     m_session.setFileHoldsMoreSlides(false);
     m_session.setModified(false);
-    m_recent->remember(path);
+    m_window.m_recent->remember(path);
     return true;
 }
 
-void EditorWindow::Diaentfernen_Click()
+void EditorFileCommands::Diaentfernen_Click()
 {
-    const std::optional<int> page = currentPage();
+    const std::optional<int> page = m_window.currentPage();
     const Show& show = m_session.show();
     // Removing the last slide is starting a new show, with its question.
     if (show.counter() <= 1) {
         mnuFileNew_Click();
-        Text1_Change();
+        m_window.Text1_Change();
         return;
     }
     // A page without a slide of its own has nothing to remove.
@@ -234,10 +241,10 @@ void EditorWindow::Diaentfernen_Click()
         return;
     const auto edited = ShowEdits::removeSlides(show, {*page}, *page);
     m_session.apply(tr("Dia entfernen"), edited->show, *page);
-    Text1_Change();
+    m_window.Text1_Change();
 }
 
-bool EditorWindow::writeShowFile(const QString& path)
+bool EditorFileCommands::writeShowFile(const QString& path)
 {
     // A text slide's picture goes beside the show first, so the show file
     // never names a picture that is not there.
@@ -276,7 +283,7 @@ bool EditorWindow::writeShowFile(const QString& path)
     return false;
 }
 
-void EditorWindow::setTitleFromPath(const QString& path)
+void EditorFileCommands::setTitleFromPath(const QString& path)
 {
-    setTitle(programTitle() + QStringLiteral(" [") + path + u']');
+    m_window.setTitle(programTitle() + QStringLiteral(" [") + path + u']');
 }

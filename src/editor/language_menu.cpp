@@ -2,6 +2,7 @@
 // the user chose one. The windows build their texts once, so the choice
 // takes effect at the next start, and the menu says so.
 
+#include "editor_actions.h"
 #include "main_window.h"
 
 #include <QActionGroup>
@@ -10,10 +11,10 @@
 void EditorWindow::setLanguages(const QList<QPair<QString, QString>>& languages,
                                 const QString& chosen)
 {
-    mnuViewLanguage->clear();
-    auto* group = new QActionGroup(mnuViewLanguage);
+    m_actions->mnuViewLanguage->clear();
+    auto* group = new QActionGroup(m_actions->mnuViewLanguage);
     const auto entry = [this, group, &chosen](const QString& caption, const QString& code) {
-        QAction* action = mnuViewLanguage->addAction(caption);
+        QAction* action = m_actions->mnuViewLanguage->addAction(caption);
         action->setCheckable(true);
         action->setChecked(code == chosen);
         action->setData(code);
@@ -21,10 +22,11 @@ void EditorWindow::setLanguages(const QList<QPair<QString, QString>>& languages,
         connect(action, &QAction::triggered, this, [this, code] { emit languageChosen(code); });
     };
     entry(tr("Wie das &System"), QString());
-    mnuViewLanguage->addSeparator();
+    m_actions->mnuViewLanguage->addSeparator();
     for (const QPair<QString, QString>& language : languages)
         entry(language.second, language.first);
-    mnuViewLanguage->addSeparator();
-    QAction* note = mnuViewLanguage->addAction(tr("Gilt ab dem nächsten Start von Kormel"));
+    m_actions->mnuViewLanguage->addSeparator();
+    QAction* note =
+        m_actions->mnuViewLanguage->addAction(tr("Gilt ab dem nächsten Start von Kormel"));
     note->setEnabled(false);
 }

@@ -1,6 +1,9 @@
 // The editor window: its controls, menus, top bar, status bar and the
 // commands that start the other windows.
 #include "main_window.h"
+#include "editor_actions.h"
+#include "editor_file_commands.h"
+#include "editor_page_view.h"
 #include "mnemonics.h"
 #include "page_frame.h"
 #include "page_look.h"
@@ -76,6 +79,8 @@ EditorWindow::EditorWindow(ShowSession& session, Platform& platform, EditorOpene
                            QWidget* parent)
     : QMainWindow(parent), m_session(session), m_platform(platform), m_open(std::move(opener))
 {
+    m_files = std::make_unique<EditorFileCommands>(*this, session, platform);
+    m_pageView = std::make_unique<EditorPageView>(*this, session, platform);
     // The window's long-standing name, which tests and scripts look for.
     setObjectName(QStringLiteral("frmMain"));
     initialiseEditorResources();
@@ -122,7 +127,7 @@ void EditorWindow::buildControls()
     m_pictureAtScale = new QTimer(this);
     m_pictureAtScale->setSingleShot(true);
     m_pictureAtScale->setInterval(100);
-    connect(m_pictureAtScale, &QTimer::timeout, this, &EditorWindow::reloadPagePicture);
+    connect(m_pictureAtScale, &QTimer::timeout, this, [this] { m_pageView->reloadPagePicture(); });
 
     // Picture and caption are made first so that every other control lies
     // above them.
@@ -202,8 +207,8 @@ void EditorWindow::buildControls()
         button(m_client, {560, 8, 33, 17}, "forward", arrowIcon, tr("Quick Tipp: Seite vor"));
     Command4->setObjectName(QStringLiteral("Command4"));
 
-    connect(Command6, &QPushButton::clicked, this, &EditorWindow::mnuFileOpen_Click);
-    connect(Command8, &QPushButton::clicked, this, &EditorWindow::mnuFileSave_Click);
+    connect(Command6, &QPushButton::clicked, this, [this] { m_files->mnuFileOpen_Click(); });
+    connect(Command8, &QPushButton::clicked, this, [this] { m_files->mnuFileSave_Click(); });
     connect(Command1, &QPushButton::clicked, this, &EditorWindow::Command1_Click);
     connect(Command3, &QPushButton::clicked, this, &EditorWindow::Command3_Click);
     connect(Command5, &QPushButton::clicked, this, &EditorWindow::Command5_Click);
@@ -240,7 +245,7 @@ void EditorWindow::buildStartHints()
     heading->setFont(headingFont);
     layout->addWidget(heading);
     auto entry = [this, layout](const char* name, const QString& caption,
-                                void (EditorWindow::*handler)()) {
+                                const std::function<void()>& handler) {
         auto* b = new QPushButton(caption, m_startHints);
         b->setObjectName(QLatin1String(name));
         b->setFlat(true);
@@ -250,14 +255,14 @@ void EditorWindow::buildStartHints()
         layout->addWidget(b);
     };
     entry("hintAddPictures", tr("Bilder hinzufügen... – Fotos auswählen, jedes wird ein Dia"),
-          &EditorWindow::addPictures_Click);
+          [this] { addPictures_Click(); });
     entry("hintImport", tr("Ordner importieren... – viele Bilder auf einmal"),
-          &EditorWindow::importe_Click);
+          [this] { importe_Click(); });
     auto* drop = new QLabel(tr("Oder Bilder aus dem Dateimanager hierher ziehen."), m_startHints);
     drop->setObjectName(QStringLiteral("hintDrop"));
     drop->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(drop);
-    entry("hintOpen", tr("Dia-Show öffnen..."), &EditorWindow::mnuFileOpen_Click);
+    entry("hintOpen", tr("Dia-Show öffnen..."), [this] { m_files->mnuFileOpen_Click(); });
     for (auto signal : {&ShowSession::showReplaced, &ShowSession::pageChanged})
         connect(&m_session, signal, this, &EditorWindow::updateStartHints);
     connect(&m_session, &ShowSession::slidesChanged, this, &EditorWindow::updateStartHints);
@@ -297,172 +302,70 @@ void EditorWindow::addPictures_Click()
 
 void EditorWindow::buildMenus()
 {
-    auto action = [this](QMenu* menu, const QString& caption, const QKeySequence& shortcut,
-                         void (EditorWindow::*handler)()) {
-        QAction* a = menu->addAction(caption);
-        a->setShortcut(shortcut);
-        connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
-
-    mnuFile = menuBar()->addMenu(tr("&Datei"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuFileNew = action(mnuFile, tr("&Neu"), QKeySequence(Qt::CTRL | Qt::Key_N),
-                        &EditorWindow::mnuFileNew_Click);
-    mnuFileNew->setObjectName(QStringLiteral("mnuFileNew"));
-    mnuFileOpen = action(mnuFile, tr("Ö&ffnen..."), QKeySequence(Qt::CTRL | Qt::Key_O),
-                         &EditorWindow::mnuFileOpen_Click);
-    mnuFileOpen->setObjectName(QStringLiteral("mnuFileOpen"));
-    m_recent = new RecentShowsMenu(mnuFile, m_platform,
-                                   {[this] { return mayReplaceShow(); },
-                                    [this](const QString& path) { return openShowFile(path); }},
-                                   this);
-    mnuFileRecent = m_recent->menu();
-    m_findMissingAction = action(mnuFile, tr("Fehlende Bilder suchen..."), QKeySequence(),
-                                 &EditorWindow::findMissingPictures_Click);
-    m_findMissingAction->setObjectName(QStringLiteral("findMissingPictures"));
-    mnuFile->addSeparator();
-    mnuFileSave = action(mnuFile, tr("&Speichern"), QKeySequence(Qt::CTRL | Qt::Key_S),
-                         &EditorWindow::mnuFileSave_Click);
-    mnuFileSave->setObjectName(QStringLiteral("mnuFileSave"));
-    mnuFileSaveAs = action(mnuFile, tr("Speichern &unter..."), QKeySequence(Qt::CTRL | Qt::Key_A),
-                           &EditorWindow::mnuFileSaveAs_Click);
-    mnuFileSaveAs->setObjectName(QStringLiteral("mnuFileSaveAs"));
-    mnuFile->addSeparator();
-    importe = action(mnuFile, tr("Importieren"), QKeySequence(Qt::CTRL | Qt::Key_I),
-                     &EditorWindow::importe_Click);
-    importe->setObjectName(QStringLiteral("importe"));
-    mnuFileProperties = action(mnuFile, tr("Exportieren"), QKeySequence(Qt::CTRL | Qt::Key_G),
-                               &EditorWindow::mnuFileProperties_Click);
-    mnuFileProperties->setObjectName(QStringLiteral("mnuFileProperties"));
-    for (const EditorOpener::ExportEntry& entry : m_open.exports) {
-        QAction* chosen = mnuFile->addAction(entry.text);
-        chosen->setObjectName(QStringLiteral("export-") + entry.name);
-        connect(chosen, &QAction::triggered, this, [run = entry.run] {
-            if (run)
-                run();
-        });
-    }
-    mnuFile->addSeparator();
-    mnuFileExit = action(mnuFile, tr("&Beenden"), QKeySequence(Qt::CTRL | Qt::Key_E),
-                         &EditorWindow::mnuFileExit_Click);
-    mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
-
-    Eigenschaftn = menuBar()->addMenu(tr("Bearbeiten"));
-    Eigenschaftn->setObjectName(QStringLiteral("Eigenschaftn"));
-    // Ctrl+Z centres the picture, so undo takes the older second undo key.
-    undoAction = action(Eigenschaftn, tr("Rückgängig"), QKeySequence(Qt::ALT | Qt::Key_Backspace),
-                        &EditorWindow::undo_Click);
-    undoAction->setObjectName(QStringLiteral("undoAction"));
-    undoAction->setStatusTip(tr("Macht die letzte Änderung der Dia-Show rückgängig"));
-    redoAction = action(Eigenschaftn, tr("Wiederholen"), QKeySequence(Qt::CTRL | Qt::Key_Y),
-                        &EditorWindow::redo_Click);
-    redoAction->setObjectName(QStringLiteral("redoAction"));
-    redoAction->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    redoAction->setStatusTip(tr("Stellt die rückgängig gemachte Änderung wieder her"));
+    QList<QPair<QString, QString>> exports;
+    for (const EditorOpener::ExportEntry& entry : m_open.exports)
+        exports.append({entry.name, entry.text});
+    m_actions = std::make_unique<EditorActions>(menuBar(), exports, [this](QMenu* file) {
+        m_recent = new RecentShowsMenu(file, m_platform,
+                                       {[this] { return mayReplaceShow(); },
+                                        [this](const QString& path) { return openShowFile(path); }},
+                                       this);
+        return m_recent->menu();
+    });
+    connect(m_actions->mnuFileNew, &QAction::triggered, this,
+            [this] { m_files->mnuFileNew_Click(); });
+    connect(m_actions->mnuFileOpen, &QAction::triggered, this,
+            [this] { m_files->mnuFileOpen_Click(); });
+    connect(m_actions->findMissingAction, &QAction::triggered, this,
+            &EditorWindow::findMissingPictures_Click);
+    connect(m_actions->mnuFileSave, &QAction::triggered, this,
+            [this] { m_files->mnuFileSave_Click(); });
+    connect(m_actions->mnuFileSaveAs, &QAction::triggered, this,
+            [this] { m_files->mnuFileSaveAs_Click(); });
+    connect(m_actions->importe, &QAction::triggered, this, &EditorWindow::importe_Click);
+    connect(m_actions->mnuFileProperties, &QAction::triggered, this,
+            &EditorWindow::mnuFileProperties_Click);
+    connect(m_actions->mnuFileExit, &QAction::triggered, this, &EditorWindow::mnuFileExit_Click);
+    connect(m_actions->undoAction, &QAction::triggered, this, &EditorWindow::undo_Click);
+    connect(m_actions->redoAction, &QAction::triggered, this, &EditorWindow::redo_Click);
+    connect(m_actions->adddia, &QAction::triggered, this, &EditorWindow::Command1_Click);
+    connect(m_actions->addPicturesAction, &QAction::triggered, this,
+            [this] { addPictures_Click(); });
+    connect(m_actions->bearbtn, &QAction::triggered, this, &EditorWindow::bearbtn_Click);
+    connect(m_actions->Diaentfernen, &QAction::triggered, this,
+            [this] { m_files->Diaentfernen_Click(); });
+    connect(m_actions->DaiZentrieren, &QAction::triggered, this, &EditorWindow::Command5_Click);
+    connect(m_actions->moveForwardAction, &QAction::triggered, this,
+            &EditorWindow::moveForward_Click);
+    connect(m_actions->moveBackwardAction, &QAction::triggered, this,
+            &EditorWindow::moveBackward_Click);
+    connect(m_actions->insertHereAction, &QAction::triggered, this,
+            &EditorWindow::insertHere_Click);
+    connect(m_actions->textSlideAction, &QAction::triggered, this,
+            &EditorWindow::insertTextSlide_Click);
+    connect(m_actions->duplicateAction, &QAction::triggered, this, &EditorWindow::duplicate_Click);
+    connect(m_actions->mnuViewRefresh, &QAction::triggered, this, &EditorWindow::Command3_Click);
+    connect(m_actions->sorterAction, &QAction::triggered, this, &EditorWindow::sorter_Click);
+    connect(m_actions->remoteAction, &QAction::triggered, this, &EditorWindow::remote_Click);
+    connect(m_actions->wholePageAction, &QAction::triggered, this, &EditorWindow::wholePage_Click);
+    connect(m_actions->actualSizeAction, &QAction::triggered, this,
+            &EditorWindow::actualSize_Click);
+    connect(m_actions->mnuViewMusic, &QAction::triggered, this, &EditorWindow::mnuViewMusic_Click);
+    connect(m_actions->mnuViewNoMusic, &QAction::triggered, this,
+            &EditorWindow::mnuViewNoMusic_Click);
+    connect(m_actions->mnuViewFitMusic, &QAction::triggered, this,
+            &EditorWindow::mnuViewFitMusic_Click);
+    connect(m_actions->mnuHelpAbout, &QAction::triggered, this, &EditorWindow::mnuHelpAbout_Click);
+    for (qsizetype i = 0; i < m_actions->exportActions.size(); ++i)
+        connect(m_actions->exportActions[i], &QAction::triggered, this,
+                [run = m_open.exports[std::size_t(i)].run] {
+                    if (run)
+                        run();
+                });
+    connect(m_actions->presenterViewAction, &QAction::triggered, this,
+            &EditorWindow::presenterViewChosen);
     connect(&m_session, &ShowSession::historyChanged, this, &EditorWindow::updateHistoryActions);
     updateHistoryActions();
-    Eigenschaftn->addSeparator();
-    adddia = action(Eigenschaftn, tr("Dia hinzufügen"), QKeySequence(Qt::Key_F2),
-                    &EditorWindow::Command1_Click);
-    adddia->setObjectName(QStringLiteral("adddia"));
-    addPicturesAction =
-        action(Eigenschaftn, tr("Bilder hinzufügen..."), QKeySequence(Qt::CTRL | Qt::Key_B),
-               &EditorWindow::addPictures_Click);
-    addPicturesAction->setObjectName(QStringLiteral("addPicturesAction"));
-    addPicturesAction->setStatusTip(tr("Macht aus ausgewählten Bildern neue Dias"));
-    bearbtn = action(Eigenschaftn, tr("Dia bearbeiten"), QKeySequence(Qt::Key_F3),
-                     &EditorWindow::bearbtn_Click);
-    bearbtn->setObjectName(QStringLiteral("bearbtn"));
-    Diaentfernen = action(Eigenschaftn, tr("Dia entfernen"), QKeySequence(Qt::Key_F4),
-                          &EditorWindow::Diaentfernen_Click);
-    Diaentfernen->setObjectName(QStringLiteral("Diaentfernen"));
-    DaiZentrieren = action(Eigenschaftn, tr("Dia zentrieren"), QKeySequence(Qt::CTRL | Qt::Key_Z),
-                           &EditorWindow::Command5_Click);
-    DaiZentrieren->setObjectName(QStringLiteral("DaiZentrieren"));
-    Eigenschaftn->addSeparator();
-    moveForwardAction =
-        action(Eigenschaftn, tr("Dia nach vorne"), QKeySequence(Qt::CTRL | Qt::Key_PageUp),
-               &EditorWindow::moveForward_Click);
-    moveForwardAction->setObjectName(QStringLiteral("moveForwardAction"));
-    moveForwardAction->setStatusTip(tr("Rückt das Dia eine Stelle nach vorne"));
-    moveBackwardAction =
-        action(Eigenschaftn, tr("Dia nach hinten"), QKeySequence(Qt::CTRL | Qt::Key_PageDown),
-               &EditorWindow::moveBackward_Click);
-    moveBackwardAction->setObjectName(QStringLiteral("moveBackwardAction"));
-    moveBackwardAction->setStatusTip(tr("Rückt das Dia eine Stelle nach hinten"));
-    insertHereAction =
-        action(Eigenschaftn, tr("Neues Dia hier einfügen..."), QKeySequence(Qt::SHIFT | Qt::Key_F2),
-               &EditorWindow::insertHere_Click);
-    insertHereAction->setObjectName(QStringLiteral("insertHereAction"));
-    insertHereAction->setStatusTip(tr("Fügt ein neues Dia nach dem angezeigten Dia ein"));
-    QAction* textSlideAction = action(Eigenschaftn, tr("Textdia einfügen..."), QKeySequence(),
-                                      &EditorWindow::insertTextSlide_Click);
-    textSlideAction->setObjectName(QStringLiteral("textSlideAction"));
-    textSlideAction->setStatusTip(tr("Fügt ein Dia nur mit Text an, etwa einen Titel"));
-    duplicateAction = action(Eigenschaftn, tr("Dia duplizieren"),
-                             QKeySequence(Qt::CTRL | Qt::Key_D), &EditorWindow::duplicate_Click);
-    duplicateAction->setObjectName(QStringLiteral("duplicateAction"));
-    duplicateAction->setStatusTip(tr("Fügt eine Kopie des Dias direkt nach ihm ein"));
-
-    mnuView = menuBar()->addMenu(tr("&Ansicht"));
-    mnuView->setObjectName(QStringLiteral("mnuView"));
-    mnuViewRefresh = action(mnuView, tr("Dia-Show starten"), QKeySequence(Qt::Key_F5),
-                            &EditorWindow::Command3_Click);
-    mnuViewRefresh->setObjectName(QStringLiteral("mnuViewRefresh"));
-    sorterAction =
-        action(mnuView, tr("Übersicht"), QKeySequence(Qt::Key_F6), &EditorWindow::sorter_Click);
-    sorterAction->setObjectName(QStringLiteral("sorterAction"));
-    sorterAction->setStatusTip(tr("Zeigt alle Dias auf einen Blick"));
-    remoteAction =
-        action(mnuView, tr("Fernbedienung..."), QKeySequence(), &EditorWindow::remote_Click);
-    remoteAction->setObjectName(QStringLiteral("remoteAction"));
-    remoteAction->setStatusTip(tr("Steuert die Vorführung von einem Telefon aus"));
-    mnuView->addSeparator();
-    wholePageAction = action(mnuView, tr("Ganze Seite"), QKeySequence(Qt::CTRL | Qt::Key_0),
-                             &EditorWindow::wholePage_Click);
-    wholePageAction->setObjectName(QStringLiteral("wholePageAction"));
-    wholePageAction->setStatusTip(tr("Zeigt die ganze Seite im Fenster"));
-    actualSizeAction = action(mnuView, tr("Originalgröße"), QKeySequence(Qt::CTRL | Qt::Key_1),
-                              &EditorWindow::actualSize_Click);
-    actualSizeAction->setObjectName(QStringLiteral("actualSizeAction"));
-    actualSizeAction->setStatusTip(tr("Zeigt die Seite in ihrer wahren Größe (100 %)"));
-    for (QAction* zoom : {wholePageAction, actualSizeAction})
-        zoom->setCheckable(true);
-    wholePageAction->setChecked(true);
-    mnuView->addSeparator();
-    mnuViewScreen = mnuView->addMenu(tr("Bildschirm für die Show"));
-    mnuViewScreen->setObjectName(QStringLiteral("mnuViewScreen"));
-    mnuViewScreen->menuAction()->setVisible(false);
-    m_presenterViewAction = mnuView->addAction(tr("Referentenansicht"));
-    m_presenterViewAction->setObjectName(QStringLiteral("presenterViewAction"));
-    m_presenterViewAction->setCheckable(true);
-    m_presenterViewAction->setStatusTip(
-        tr("Zeigt bei zwei Bildschirmen auf dem anderen das Dia, das nächste, die Notizen und "
-           "die Zeiten"));
-    connect(m_presenterViewAction, &QAction::triggered, this, &EditorWindow::presenterViewChosen);
-    mnuViewLanguage = mnuView->addMenu(tr("&Sprache"));
-    mnuViewLanguage->setObjectName(QStringLiteral("mnuViewLanguage"));
-    mnuView->addSeparator();
-    mnuViewMusic =
-        action(mnuView, tr("Musik wählen..."), QKeySequence(), &EditorWindow::mnuViewMusic_Click);
-    mnuViewMusic->setObjectName(QStringLiteral("mnuViewMusic"));
-    mnuViewNoMusic =
-        action(mnuView, tr("Musik entfernen"), QKeySequence(), &EditorWindow::mnuViewNoMusic_Click);
-    mnuViewNoMusic->setObjectName(QStringLiteral("mnuViewNoMusic"));
-    mnuViewFitMusic = action(mnuView, tr("Anzeigedauer an Musik anpassen"), QKeySequence(),
-                             &EditorWindow::mnuViewFitMusic_Click);
-    mnuViewFitMusic->setObjectName(QStringLiteral("mnuViewFitMusic"));
-
-    mnuHelp = menuBar()->addMenu(tr("&?"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHelpAbout = action(mnuHelp, tr("Inf&o "), QKeySequence(), &EditorWindow::mnuHelpAbout_Click);
-    mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
-
-    giveMnemonics(menuBar());
-    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
-        keepMnemonics(menu);
 }
 
 void EditorWindow::buildStatusBar()
@@ -559,7 +462,7 @@ void EditorWindow::resetControls()
     text->setFont(captionStartFont());
     setWidgetColor(text, QPalette::WindowText, Qt::white);
     text->move(captionDesignPlace);
-    sizeCaptionToText();
+    m_pageView->sizeCaptionToText();
     {
         const QSignalBlocker blocker(Check1);
         Check1->setChecked(false);
@@ -597,15 +500,15 @@ void EditorWindow::Form_Load()
 void EditorWindow::wholePage_Click()
 {
     m_pageFrame->setWholePage(true);
-    wholePageAction->setChecked(true);
-    actualSizeAction->setChecked(false);
+    m_actions->wholePageAction->setChecked(true);
+    m_actions->actualSizeAction->setChecked(false);
 }
 
 void EditorWindow::actualSize_Click()
 {
     m_pageFrame->setWholePage(false);
-    wholePageAction->setChecked(false);
-    actualSizeAction->setChecked(true);
+    m_actions->wholePageAction->setChecked(false);
+    m_actions->actualSizeAction->setChecked(true);
 }
 
 QSize EditorWindow::pageSize() const
@@ -750,7 +653,7 @@ void EditorWindow::resizeEvent(QResizeEvent* event)
 QList<QAction*> EditorWindow::commandActions() const
 {
     QList<QAction*> actions;
-    for (const QMenu* menu : {mnuFile, Eigenschaftn, mnuView, mnuHelp})
+    for (const QMenu* menu : m_actions->menus())
         for (QAction* action : menu->actions())
             if (!action->isSeparator() && !action->menu() && !action->shortcuts().isEmpty())
                 actions << action;
@@ -760,7 +663,7 @@ QList<QAction*> EditorWindow::commandActions() const
 bool EditorWindow::isMenuShortcut(const QKeyEvent* event) const
 {
     const QKeySequence pressed(event->keyCombination());
-    for (const QMenu* menu : {mnuFile, Eigenschaftn, mnuView, mnuHelp}) {
+    for (const QMenu* menu : m_actions->menus()) {
         for (const QAction* action : menu->actions()) {
             for (const QKeySequence& shortcut : action->shortcuts())
                 if (shortcut.matches(pressed) == QKeySequence::ExactMatch)
@@ -819,4 +722,29 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
 void EditorWindow::openRecentShow(const QString& path)
 {
     m_recent->open(path);
+}
+
+bool EditorWindow::mayReplaceShow()
+{
+    return m_files->mayReplaceShow();
+}
+
+bool EditorWindow::openShowFile(const QString& path)
+{
+    return m_files->openShowFile(path);
+}
+
+bool EditorWindow::setPageBackground(qint64 colorNumber)
+{
+    return m_pageView->setPageBackground(colorNumber);
+}
+
+qreal EditorWindow::shownPixelRatio() const
+{
+    return m_pageView->shownPixelRatio();
+}
+
+void EditorWindow::previewSlideLook(const DiaRecord& dia, const DiaTextRecord& caption)
+{
+    m_pageView->previewSlideLook(dia, caption);
 }

@@ -13,9 +13,13 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class DecodeAhead;
+class EditorActions;
+class EditorFileCommands;
+class EditorPageView;
 class ShowSession;
 class PictureView;
 class PageFrame;
@@ -240,47 +244,18 @@ private:
     QLabel* statusLength = nullptr; // the slide's display time and the show's length
     QLabel* statusDate = nullptr;   // panel 2
     QLabel* statusTime = nullptr;   // panel 3
-    QMenu* mnuFile = nullptr;
-    QAction* mnuFileNew = nullptr;
-    QAction* mnuFileOpen = nullptr;
-    QMenu* mnuFileRecent = nullptr; // "Zuletzt geöffnet"
-    QAction* mnuFileSave = nullptr;
-    QAction* mnuFileSaveAs = nullptr;
-    QAction* importe = nullptr;
-    QAction* mnuFileProperties = nullptr; // "Exportieren": opens the export, not properties
-    QAction* mnuFileExit = nullptr;
-    QMenu* Eigenschaftn = nullptr;
-    QAction* adddia = nullptr;
-    QAction* addPicturesAction = nullptr; // "Bilder hinzufügen..."
-    QAction* bearbtn = nullptr;
-    QAction* Diaentfernen = nullptr;
-    QAction* DaiZentrieren = nullptr;
-    QAction* undoAction = nullptr;
-    QAction* redoAction = nullptr;
-    QAction* moveForwardAction = nullptr;  // "Dia nach vorne"
-    QAction* moveBackwardAction = nullptr; // "Dia nach hinten"
-    QAction* insertHereAction = nullptr;
-    QAction* duplicateAction = nullptr;
-    QAction* sorterAction = nullptr;
-    QAction* remoteAction = nullptr;
-    QAction* wholePageAction = nullptr;  // "Ganze Seite"
-    QAction* actualSizeAction = nullptr; // "Originalgröße"
-    QMenu* mnuView = nullptr;
-    QAction* mnuViewRefresh = nullptr; // "Dia-Show starten": starts the show, refreshes nothing
-    QMenu* mnuViewScreen = nullptr;    // "Bildschirm für die Show", with more than one screen
-    QMenu* mnuViewLanguage = nullptr;  // "Sprache"
-    QAction* mnuViewMusic = nullptr;
-    QAction* mnuViewNoMusic = nullptr;
-    QAction* mnuViewFitMusic = nullptr;
-    QMenu* mnuHelp = nullptr;
-    QAction* mnuHelpAbout = nullptr;
+    // The menus and their actions, built in one place; the window connects
+    // them to the commands below.
+    std::unique_ptr<EditorActions> m_actions;
+    // "Neu", "Öffnen...", "Speichern", "Speichern unter...", "Dia entfernen"
+    // and the open of a show by any way.
+    friend class EditorFileCommands;
+    std::unique_ptr<EditorFileCommands> m_files;
+    // What draws the page: picture, caption, background.
+    friend class EditorPageView;
+    std::unique_ptr<EditorPageView> m_pageView;
 
-    void mnuFileNew_Click();
-    void mnuFileOpen_Click();
-    void mnuFileSave_Click();
-    void mnuFileSaveAs_Click();
     void mnuFileExit_Click();
-    void Diaentfernen_Click();
     void importe_Click();
     void mnuFileProperties_Click(); // opens the export
     void mnuHelpAbout_Click();
@@ -327,8 +302,6 @@ private:
     // beside it, unless another is chosen); the show file there, or empty
     // when it was cancelled or refused (the reason shown).
     QString unpackForOpening(const QString& bundle);
-    QAction* m_findMissingAction = nullptr;
-    QAction* m_presenterViewAction = nullptr;
 
     void buildControls();
     void buildStartHints();
@@ -336,20 +309,12 @@ private:
     void updateStartHints();
     // The window's size, place and state, kept for the next run.
     void rememberGeometry();
-    // The page's picture decoded again for the scale the page is shown at.
-    void reloadPagePicture();
+    // The menus (EditorActions) built and their actions connected.
     void buildMenus();
     // Controls back to their start state (part of reload()).
     void resetControls();
-    // Writes the show file to path through QSaveFile; on failure shows the
-    // message and returns false.
-    bool writeShowFile(const QString& path);
-    bool saveThroughDialog(const QString& title);
-    void setTitleFromPath(const QString& path);
     // The described title plus the placeholder where the modified mark goes.
     void setTitle(const QString& title);
-    // Save as "Speichern" does it; true when the show is in its file.
-    bool saveShow();
     void updateHistoryActions();
     // Moves the slide on view by delta places and turns the page with it.
     void moveSlideOnView(int delta, const QString& stepText);
@@ -358,17 +323,6 @@ private:
     // A thumbnail of the strip dragged onto another moves its slide there.
     void enableStripDragging();
     void moveStripSlide(int from, int to);
-    // What an open puts back when it ends without reading a file: the reload
-    // before it resets every slide's fonts and colours.
-    struct BeforeOpen
-    {
-        ShowSnapshot show;
-        QString title;
-        QString pageText;
-        bool modified = false;
-    };
-    // Puts the show before the reload back, if the last question reloaded.
-    void putBackAfterOpen();
     void importDroppedPictures(const DropRequest& request);
 
     void buildStrip();
@@ -378,21 +332,8 @@ private:
     void setQuickTip(QObject* control, const QString& tip);
     bool isMenuShortcut(const QKeyEvent* event) const;
 
-    // Page view steps (page_view.cpp).
-    void loadPagePicture(QSize shownSize, std::optional<int> page, QImage& decodedFromPath);
-    void showPictureArea(const DiaRecord& dia, QSize shownSize);
-    void setCaptionColor(const QString& foreColor);
-    void applyCaptionFont(const DiaTextRecord& caption);
-    void sizeCaptionToText();
-    // Moves the caption back inside the page where its size took it past
-    // an edge.
-    void keepCaptionOnPage();
     void thumbnailStep(double pageValue, const QImage& decodedFromPath);
     void loadThumbnail(int index, const QString& path, const QImage& alreadyDecoded = QImage());
-    // The page is as large as the show's screen, also after that changed.
-    void followShowScreen();
-    // Asks for the next two pages and the one before at their shown sizes.
-    void requestPagesAround(int page);
     // The strip's fourteen thumbnails, decoded on the workers; returns when
     // all have arrived, the event loop turning meanwhile.
     void loadThumbnailsInParallel();
@@ -421,7 +362,6 @@ private:
 
     ShowSession& m_session;
     Platform& m_platform;
-    std::optional<BeforeOpen> m_beforeOpen;
     EditorOpener m_open;
     PictureBox m_picture;
     QColor m_initialBackground;

@@ -1,4 +1,5 @@
 // The show's music and the screen it plays on, from the menu "Ansicht".
+#include "editor_actions.h"
 #include "main_window.h"
 #include "platform/announcement.h"
 
@@ -67,11 +68,11 @@ void EditorWindow::mnuViewFitMusic_Click()
 void EditorWindow::setShowScreens(const QList<QPair<QString, QString>>& screens,
                                   const QString& chosen)
 {
-    mnuViewScreen->clear();
-    auto* group = new QActionGroup(mnuViewScreen);
+    m_actions->mnuViewScreen->clear();
+    auto* group = new QActionGroup(m_actions->mnuViewScreen);
     bool anyChecked = false;
     for (const auto& [name, label] : screens) {
-        QAction* entry = mnuViewScreen->addAction(label);
+        QAction* entry = m_actions->mnuViewScreen->addAction(label);
         entry->setCheckable(true);
         entry->setData(name);
         group->addAction(entry);
@@ -88,10 +89,10 @@ void EditorWindow::setShowScreens(const QList<QPair<QString, QString>>& screens,
     // one plays.
     if (!anyChecked && !group->actions().isEmpty())
         group->actions().first()->setChecked(true);
-    mnuViewScreen->menuAction()->setVisible(screens.size() > 1);
+    m_actions->mnuViewScreen->menuAction()->setVisible(screens.size() > 1);
 }
 
 void EditorWindow::setPresenterView(bool on)
 {
-    m_presenterViewAction->setChecked(on);
+    m_actions->presenterViewAction->setChecked(on);
 }

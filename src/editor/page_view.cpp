@@ -1,5 +1,6 @@
 // The page view: draws the page whose number stands in the page box, the way
-// the player will show it.
+// the player will show it: its picture, its caption and its background.
+#include "editor_page_view.h"
 #include "main_window.h"
 #include "page_frame.h"
 #include "page_look.h"
@@ -24,12 +25,16 @@
 #include <array>
 #include <utility>
 
-bool EditorWindow::setPageBackground(qint64 colorNumber)
+EditorPageView::EditorPageView(EditorWindow& window, ShowSession& session, Platform& platform)
+    : m_window(window), m_session(session), m_platform(platform)
+{}
+
+bool EditorPageView::setPageBackground(qint64 colorNumber)
 {
     const std::optional<QColor> color = colorOf(colorNumber);
     if (!color)
         return false;
-    setWidgetColor(page, QPalette::Window, *color);
+    setWidgetColor(m_window.page, QPalette::Window, *color);
     return true;
 }
 
@@ -38,8 +43,8 @@ bool EditorWindow::setPageBackground(qint64 colorNumber)
 // picture control will have when the redraw is done. decodedFromPath gets
 // the picture when it came from PicturePath of the page's own slot, so the
 // thumbnail step need not decode the file again.
-void EditorWindow::loadPagePicture(QSize shownSize, std::optional<int> page,
-                                   QImage& decodedFromPath)
+void EditorPageView::loadPagePicture(QSize shownSize, std::optional<int> page,
+                                     QImage& decodedFromPath)
 {
     Document& document = m_session.document();
     Platform& platform = m_platform;
@@ -53,9 +58,9 @@ void EditorWindow::loadPagePicture(QSize shownSize, std::optional<int> page,
     if (const std::optional<double> whole = strictConversion(m_session.pageText()))
         wholeSlot = rounded<qint64>(*whole);
     if (const DiaRecord* dia = wholeSlot ? document.Dias(*wholeSlot) : nullptr) {
-        if (const auto loaded = shownPicture(m_pictures, pictureDecoderOf(platform),
+        if (const auto loaded = shownPicture(m_window.m_pictures, pictureDecoderOf(platform),
                                              dia->PicturePath, shownSize, ratio)) {
-            Image1->setImage(loaded->image);
+            m_window.Image1->setImage(loaded->image);
             if (page && *wholeSlot == *page)
                 decodedFromPath = loaded->image;
             return;
@@ -65,58 +70,61 @@ void EditorWindow::loadPagePicture(QSize shownSize, std::optional<int> page,
     const DiaRecord* dia = page ? document.Dias(*page) : nullptr;
     if (!dia)
         return;
-    const QString besideShow = PictureSource::besideShow(*dia, showFolder());
+    const QString besideShow = PictureSource::besideShow(*dia, m_window.showFolder());
     if (besideShow.isEmpty())
         return;
-    if (const auto loaded =
-            shownPicture(m_pictures, pictureDecoderOf(platform), besideShow, shownSize, ratio))
-        Image1->setImage(loaded->image);
+    if (const auto loaded = shownPicture(m_window.m_pictures, pictureDecoderOf(platform),
+                                         besideShow, shownSize, ratio))
+        m_window.Image1->setImage(loaded->image);
 }
 
 // A slide of several pictures shows them all in its picture area, laid out
 // as the player lays them out.
-void EditorWindow::showPictureArea(const DiaRecord& dia, QSize shownSize)
+void EditorPageView::showPictureArea(const DiaRecord& dia, QSize shownSize)
 {
     const auto fileOf = [this](const PictureLayer& picture) {
         if (QFileInfo(picture.path).isFile())
             return picture.path;
         const DiaRecord named = recordNaming(picture);
-        return PictureSource::besideShow(named, showFolder());
+        return PictureSource::besideShow(named, m_window.showFolder());
     };
     const auto naturalSize = [this](const QString& path) { return m_platform.pictureSize(path); };
     const auto decode = [this](const QString& path, QSize size) {
-        const auto loaded = shownPicture(m_pictures, pictureDecoderOf(m_platform), path, size, 1.0);
+        const auto loaded =
+            shownPicture(m_window.m_pictures, pictureDecoderOf(m_platform), path, size, 1.0);
         return loaded ? loaded->image : QImage();
     };
     const QImage area =
         pictureAreaImage(dia, shownSize, shownPixelRatio(), fileOf, naturalSize, decode);
     if (!area.isNull())
-        Image1->setImage(area);
+        m_window.Image1->setImage(area);
 }
 
-void EditorWindow::followShowScreen()
+void EditorPageView::followShowScreen()
 {
     const QSize screen = m_platform.screenSizePixels();
-    if (!screen.isEmpty() && screen != page->size())
-        m_pageFrame->setPageSize(screen);
+    if (!screen.isEmpty() && screen != m_window.page->size())
+        m_window.m_pageFrame->setPageSize(screen);
 }
 
-qreal EditorWindow::shownPixelRatio() const
+qreal EditorPageView::shownPixelRatio() const
 {
-    return devicePixelRatioF() * pageScale();
+    return m_window.devicePixelRatioF() * m_window.pageScale();
 }
 
-void EditorWindow::reloadPagePicture()
+void EditorPageView::reloadPagePicture()
 {
-    if (!Image1->hasPicture() || !(currentPageValue() > 0) || m_session.document().isEmpty())
+    if (!m_window.Image1->hasPicture() || !(m_window.currentPageValue() > 0) ||
+        m_session.document().isEmpty())
         return;
     QImage unused;
-    loadPagePicture(Image1->size().expandedTo(QSize(1, 1)), currentPage(), unused);
+    loadPagePicture(m_window.Image1->size().expandedTo(QSize(1, 1)), m_window.currentPage(),
+                    unused);
 }
 
-void EditorWindow::requestPagesAround(int page)
+void EditorPageView::requestPagesAround(int page)
 {
-    if (!m_pictures)
+    if (!m_window.m_pictures)
         return;
     const qreal ratio = shownPixelRatio();
     const Document& document = m_session.document();
@@ -131,129 +139,60 @@ void EditorWindow::requestPagesAround(int page)
         if (!width || !height)
             continue;
         const QSize shown = QSize(*width, *height).expandedTo(QSize(1, 1));
-        m_pictures->request(dia->PicturePath, decodeSizeFor(shown, ratio), priority);
+        m_window.m_pictures->request(dia->PicturePath, decodeSizeFor(shown, ratio), priority);
     }
 }
 
-void EditorWindow::setCaptionColor(const QString& foreColor)
+void EditorPageView::setCaptionColor(const QString& foreColor)
 {
     if (const std::optional<QColor> color = colorOf(captionColorNumber(foreColor)))
-        setWidgetColor(text, QPalette::WindowText, *color);
+        setWidgetColor(m_window.text, QPalette::WindowText, *color);
 }
 
-void EditorWindow::keepCaptionOnPage()
+void EditorPageView::keepCaptionOnPage()
 {
-    const QSize room = pageSize() - text->size();
-    const QPoint inside(std::clamp(text->x(), 0, std::max(0, room.width())),
-                        std::clamp(text->y(), 0, std::max(0, room.height())));
-    if (inside != text->pos())
-        text->move(inside);
+    const QSize room = m_window.pageSize() - m_window.text->size();
+    const QPoint inside(std::clamp(m_window.text->x(), 0, std::max(0, room.width())),
+                        std::clamp(m_window.text->y(), 0, std::max(0, room.height())));
+    if (inside != m_window.text->pos())
+        m_window.text->move(inside);
 }
 
 // The caption is a label that sizes itself to its text; a caption wider than
 // the page wraps into lines as wide as the page, as the player wraps it.
-void EditorWindow::sizeCaptionToText()
+void EditorPageView::sizeCaptionToText()
 {
-    text->setWordWrap(false);
-    const QSize natural = text->sizeHint();
-    const int pageWidth = pageSize().width();
+    m_window.text->setWordWrap(false);
+    const QSize natural = m_window.text->sizeHint();
+    const int pageWidth = m_window.pageSize().width();
     if (pageWidth > 0 && natural.width() > pageWidth) {
-        text->setWordWrap(true);
-        text->resize(pageWidth, text->heightForWidth(pageWidth));
+        m_window.text->setWordWrap(true);
+        m_window.text->resize(pageWidth, m_window.text->heightForWidth(pageWidth));
         return;
     }
-    text->resize(natural);
+    m_window.text->resize(natural);
 }
 
 // The caption's font as the slide gives it (name, the three styles, then the
 // size), and the caption's box sized to its text.
-void EditorWindow::applyCaptionFont(const DiaTextRecord& caption)
+void EditorPageView::applyCaptionFont(const DiaTextRecord& caption)
 {
-    text->setFont(captionFont(text->font(), caption));
+    m_window.text->setFont(captionFont(m_window.text->font(), caption));
     sizeCaptionToText();
 }
 
-// Draws page p. Every step that cannot be done (no such slot, a picture that
-// cannot be read, a colour that is no number) is skipped, and the redraw goes
-// on with the next step.
-void EditorWindow::Text1_Change()
-{
-    followShowScreen();
-    Document& document = m_session.document();
-    const double value = currentPageValue();
-    if (!(value > 0) || document.isEmpty()) {
-        if (value < 0)
-            m_session.setPageText(QStringLiteral("0"));
-        return;
-    }
-    const std::optional<int> page = currentPage();
-    const DiaRecord* dia = page ? document.Dias(*page) : nullptr;
-    const DiaTextRecord* caption = page ? document.DiaTexts(*page) : nullptr;
-
-    const std::optional<int> shownWidth = dia ? widgetExtent(dia->Width) : std::nullopt;
-    const std::optional<int> shownHeight = dia ? widgetExtent(dia->Height) : std::nullopt;
-    const QSize shownSize =
-        QSize(shownWidth.value_or(Image1->width()), shownHeight.value_or(Image1->height()))
-            .expandedTo(QSize(1, 1));
-    QImage decodedFromPath;
-    loadPagePicture(shownSize, page, decodedFromPath);
-    if (dia && !dia->ExtraPictures.isEmpty())
-        showPictureArea(*dia, shownSize);
-
-    if (dia) {
-        if (const auto number = pageColorNumber(dia->BackColor))
-            setPageBackground(*number);
-        setPictureHeight(dia->Height);
-        setPictureWidth(dia->Width);
-        setPictureTop(dia->Top);
-        setPictureLeft(dia->Left);
-    }
-
-    if (caption) {
-        setCaptionColor(caption->ForeColor);
-        // A caption far longer than a screen is laid out only as far as it
-        // can be seen.
-        const QString shown =
-            dia ? shownCaptionText(caption->Text, *dia, m_session.showFolder()) : caption->Text;
-        text->setText(captionTextShown(shown, m_platform.screenSizePixels(), text->font(),
-                                       captionFont(text->font(), *caption)));
-        // Measured in the font the caption still has from the page before.
-        sizeCaptionToText();
-    }
-    // A text slide's picture shows its text; its caption is only carried.
-    text->setVisible(!(dia && isTextSlide(*dia)));
-    if (caption) {
-        moveCaption(page);
-        applyCaptionFont(*caption);
-        setCaptionColor(caption->ForeColor);
-        // Placed in the font of the page before, the caption may have grown
-        // past the page's edge in its own font: it is kept on the page.
-        keepCaptionOnPage();
-    }
-
-    thumbnailStep(value, decodedFromPath);
-    describePage();
-
-    // Once this page is drawn, the pages the user turns to next are decoded
-    // on the workers.
-    if (page && m_pictures) {
-        QMetaObject::invokeMethod(
-            this, [this, turnedTo = *page] { requestPagesAround(turnedTo); }, Qt::QueuedConnection);
-    }
-}
-
-void EditorWindow::previewSlideLook(const DiaRecord& dia, const DiaTextRecord& caption)
+void EditorPageView::previewSlideLook(const DiaRecord& dia, const DiaTextRecord& caption)
 {
     if (const auto background = pageColorNumber(dia.BackColor))
         setPageBackground(*background);
     if (const auto height = widgetExtent(dia.Height))
-        Image1->resize(Image1->width(), *height);
+        m_window.Image1->resize(m_window.Image1->width(), *height);
     if (const auto width = widgetExtent(dia.Width))
-        Image1->resize(*width, Image1->height());
+        m_window.Image1->resize(*width, m_window.Image1->height());
 
-    text->setText(shownCaptionText(caption.Text, dia, m_session.showFolder()));
-    text->setFont(captionFont(text->font(), caption));
+    m_window.text->setText(shownCaptionText(caption.Text, dia, m_session.showFolder()));
+    m_window.text->setFont(captionFont(m_window.text->font(), caption));
     if (const auto color = colorOf(captionColorNumber(caption.ForeColor)))
-        setWidgetColor(text, QPalette::WindowText, *color);
+        setWidgetColor(m_window.text, QPalette::WindowText, *color);
     sizeCaptionToText();
 }

@@ -1,6 +1,7 @@
 // Placing the picture with the mouse or centring it on the screen. The place
 // is stored in the slide; the caption follows by the placement rule and is
 // never stored.
+#include "editor_page_view.h"
 #include "main_window.h"
 #include "page_frame.h"
 #include "page_look.h"
@@ -128,7 +129,7 @@ void EditorWindow::Command5_Click()
     DiaRecord* dia = page ? m_session.document().Dias(*page) : nullptr;
     if (!dia)
         return;
-    followShowScreen();
+    m_pageView->followShowScreen();
     const QSize screen = m_platform.screenSizePixels();
     const PictureBox box = pictureBox();
     const auto left = toSingle(screen.width() / 2.0 - double(box.width) / 2);

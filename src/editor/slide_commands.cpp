@@ -1,5 +1,7 @@
 // The editor's commands that rearrange the show, undo and redo, and the
 // question before a changed show is closed.
+#include "editor_actions.h"
+#include "editor_file_commands.h"
 #include "main_window.h"
 #include "preview_strip.h"
 #include "strip_drag.h"
@@ -31,12 +33,12 @@ QString EditorWindow::titleText() const
 void EditorWindow::updateHistoryActions()
 {
     const ShowHistory& history = m_session.history();
-    undoAction->setEnabled(history.canUndo());
-    undoAction->setText(history.canUndo() ? tr("Rückgängig: %1").arg(history.undoText())
-                                          : tr("Rückgängig"));
-    redoAction->setEnabled(history.canRedo());
-    redoAction->setText(history.canRedo() ? tr("Wiederholen: %1").arg(history.redoText())
-                                          : tr("Wiederholen"));
+    m_actions->undoAction->setEnabled(history.canUndo());
+    m_actions->undoAction->setText(history.canUndo() ? tr("Rückgängig: %1").arg(history.undoText())
+                                                     : tr("Rückgängig"));
+    m_actions->redoAction->setEnabled(history.canRedo());
+    m_actions->redoAction->setText(history.canRedo() ? tr("Wiederholen: %1").arg(history.redoText())
+                                                     : tr("Wiederholen"));
 }
 
 void EditorWindow::undo_Click()
@@ -182,7 +184,7 @@ bool EditorWindow::mayCloseShow()
                                       programTitle())) {
     case YesNoCancel::Yes:
         // A cancelled or failed save keeps the show open.
-        return saveShow();
+        return m_files->saveShow();
     case YesNoCancel::No:
         return true;
     case YesNoCancel::Cancel:
