@@ -190,3 +190,12 @@ void SafeTemporaryFile::remove()
     QFile::remove(m_path);
     m_path.clear();
 }
+
+bool fileHoldsBytes(const QString& path, const QByteArray& bytes)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.isSymLink() || info.size() != bytes.size())
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
+}

@@ -24,6 +24,10 @@ std::optional<QString> writeSafely(const QString& path,
 std::optional<QString> writeSafely(const QString& path, const QByteArray& bytes,
                                    std::optional<QFileDevice::Permissions> permissions = {});
 
+// Whether path is a regular file (no link) holding exactly `bytes`: what a
+// writer may leave in place or take as its own earlier output.
+bool fileHoldsBytes(const QString& path, const QByteArray& bytes);
+
 // For writers that must be handed a file name (a library that opens the file
 // itself): a hidden ".NAME.XXXXXX.part" file beside the target, created empty
 // and private to the user, and removed by remove() or the destructor unless

@@ -135,7 +135,7 @@ FramePages::Page& FramePages::layers(const FrameSource& source, int slide, QSize
         if (known.slide == slide && known.size == size)
             return known;
     }
-    m_pages.push_back({slide, size, {}, {}, {}, {}, -1, {}});
+    m_pages.push_back({slide, size, {}, {}, {}, {}, -1, false, {}});
     // The slide left and the slide entered are all a transition needs.
     if (m_pages.size() > 2)
         m_pages.pop_front();
@@ -236,10 +236,15 @@ QImage FramePages::page(const FrameSource& source, int slide, QSize size, double
     }
     if (page.image.size() != size)
         page.image = QImage(size, QImage::Format_RGB32);
-    if ((page.shownMotion != motion || std::isfinite(slideMs)) && !page.image.isNull()) {
+    // The image changes with the motion, and with every frame while the
+    // caption enters.
+    const SlideLook& look = source.look(slide);
+    const bool entering = !captionStateOf(look, slideMs).settled(look.captionText.size());
+    if ((page.shownMotion != motion || entering || page.shownEntering) && !page.image.isNull()) {
         QPainter painter(&page.image);
         paintMoving(painter, source, page, QRectF(page.image.rect()), motion, slideMs);
         page.shownMotion = motion;
+        page.shownEntering = entering;
     }
     return page.image;
 }

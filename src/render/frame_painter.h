@@ -77,6 +77,7 @@ private:
         QImage caption;
         QPoint captionAt;
         double shownMotion = -1;
+        bool shownEntering = false; // the image shows the caption entering
         // A still slide's page without its caption, which enters over it.
         QImage bare;
     };

@@ -10,21 +10,13 @@ import { spawn } from "node:child_process";
 import { once } from "node:events";
 import { createInterface } from "node:readline";
 import assert from "node:assert/strict";
-
-let chromium;
-try {
-  ({ chromium } = await import("playwright-core"));
-} catch {
-  console.error("playwright-core fehlt: scripts/install-deps ausführen (npm ci in tests/web).");
-  process.exit(1);
-}
+import { launchChromium } from "./browser.mjs";
 
 const fixturePath = process.argv[2];
 if (!fixturePath) {
   console.error("Aufruf: node remote_page_test.mjs remote_fixture");
   process.exit(2);
 }
-const browserPath = process.env.KORMEL_CHROMIUM || "/usr/bin/chromium";
 
 const fixture = spawn(fixturePath, [], { stdio: ["pipe", "pipe", "inherit"] });
 const heard = [];
@@ -55,9 +47,7 @@ try {
   const code = url.pathname.split("/")[1];
   assert.match(code, /^[0-9a-f]{32}$/);
 
-  const args = [];
-  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-  browser = await chromium.launch({ executablePath: browserPath, headless: true, args });
+  browser = await launchChromium();
   const phone = await browser.newPage({ viewport: { width: 390, height: 800 }, hasTouch: true });
 
   // Without the code, or with another one, nothing but an empty 404.

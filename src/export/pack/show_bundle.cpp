@@ -309,15 +309,6 @@ bool holdsMember(zip_t* zip, const Member& member, const QString& path)
     });
 }
 
-bool holdsBytes(const QString& path, const QByteArray& bytes)
-{
-    const QFileInfo info(path);
-    if (!info.isFile() || info.isSymLink() || info.size() != bytes.size())
-        return false;
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
-}
-
 // What the folder holds by each name of the bundle: the same names in any
 // letter case, as a memory stick ignores it.
 QHash<QString, QString> presentNames(const QString& folder)
@@ -362,13 +353,13 @@ FolderPlan planFolder(Directory& directory, const QString& bundle, const QString
         return joinPath(folder, *found);
     };
     if (const auto path = there(showMember.name)) {
-        plan.showThere = holdsBytes(*path, plan.show.show);
+        plan.showThere = fileHoldsBytes(*path, plan.show.show);
         if (!plan.showThere)
             clashes << showMember.name;
     }
     if (const auto path = there(companionName)) {
         plan.companionThere =
-            !plan.show.companion.isEmpty() && holdsBytes(*path, plan.show.companion);
+            !plan.show.companion.isEmpty() && fileHoldsBytes(*path, plan.show.companion);
         if (!plan.companionThere)
             clashes << companionName;
     }

@@ -2,6 +2,7 @@
 
 #include "document/caption_entrance.h"
 #include "document/conversions.h"
+#include "document/safe_write.h"
 #include "document/slide_layout.h"
 #include "document/text_slide.h"
 #include "platform/picture_loader.h"
@@ -79,15 +80,6 @@ bool standsInTheWay(const QString& path)
 {
     const QFileInfo info(path);
     return info.isSymLink() || (info.exists() && !info.isFile());
-}
-
-bool holdsBytes(const QString& path, const QByteArray& bytes)
-{
-    const QFileInfo info(path);
-    if (!info.isFile() || info.isSymLink() || info.size() != bytes.size())
-        return false;
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
 }
 
 // The files of one run: every name is chosen against what the folder
@@ -487,7 +479,7 @@ PageInFolder pageInFolder(const QString& folder)
     for (const char* name : {scriptName, styleName}) {
         const QString path = joinPath(folder, QString::fromLatin1(name));
         if (QFileInfo(path).isSymLink() || QFileInfo::exists(path))
-            other = other || !holdsBytes(path, resourceBytes(QString::fromLatin1(name)));
+            other = other || !fileHoldsBytes(path, resourceBytes(QString::fromLatin1(name)));
     }
     const QFileInfo info(index);
     if (!info.exists() && !info.isSymLink())
@@ -720,7 +712,7 @@ WebExportResult exportWebPage(const Show& slideShow, const WebExportRequest& req
             bool already = false;
             const QString name = files.claim(
                 (base.isEmpty() ? QStringLiteral("bild") : base) + u'.' + prepared.suffix,
-                [&](const QString& path) { return holdsBytes(path, prepared.bytes); }, already);
+                [&](const QString& path) { return fileHoldsBytes(path, prepared.bytes); }, already);
             if (already)
                 pictureNames.insert(key, name);
             else if (std::optional<ExportFailure> failure = files.write(name, prepared.bytes))
